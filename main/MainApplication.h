@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QGuiApplication>
+#include <QUrl>
+#include <memory>
+
+class QQmlApplicationEngine;
+namespace models { class Main; }
+
+class MainApplication : public QGuiApplication
+{
+public:
+    // The window URL is fixed for the program; the tests hand in a broken one.
+    MainApplication(int &argc, char **argv,
+                    const QUrl &mainWindow = QUrl(QStringLiteral("qrc:/main/Qml/MainWindow.qml")));
+    ~MainApplication() override;
+
+    bool event(QEvent *e) override;
+
+private:
+    QQmlApplicationEngine *engine = nullptr;
+    std::unique_ptr<models::Main> rootModel;
+    bool closing = false;
+};

@@ -1,0 +1,119 @@
+#include "Node.h"
+#include "ListModel.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace models {
+
+namespace {
+
+const QString trPrefix = QStringLiteral("tr:");
+
+bool isTranslatable(const QJsonValue &json)
+{
+    if (json.isString())
+        return json.toString().startsWith(trPrefix);
+    if (json.isArray()) {
+        const QJsonArray array = json.toArray();
+        return std::any_of(array.begin(), array.end(), [](const QJsonValue &v) { return isTranslatable(v); });
+    }
+    return false;
+}
+
+} // namespace
+
+Node::Node(QObject *parent) : QQmlPropertyMap(this, parent) {}
+
+void Node::update()
+{
+    active = true;
+    emit activated();
+}
+
+void Node::idle()
+{
+    active = false;
+    emit idled();
+}
+
+QVariant Node::build(const QJsonValue &json, QObject *parent, const QString &context)
+{
+    if (json.isString()) {
+        const QString text = json.toString();
+        if (text.startsWith(trPrefix))
+            return QCoreApplication::translate(context.toUtf8().constData(), text.mid(trPrefix.size()).toUtf8().constData());
+        return text;
+    }
+    if (json.isArray()) {
+        QVariantList list;
+        for (const QJsonValue &v : json.toArray())
+            list.append(build(v, parent, context));
+        return list;
+    }
+    if (!json.isObject())
+        return json.toVariant();
+
+    const QJsonObject object = json.toObject();
+    const QString type = object.value(QStringLiteral("@type")).toString();
+    const QString ownContext = object.value(QStringLiteral("@context")).toString(context);
+    if (type == QLatin1String("list"))
+        return QVariant::fromValue<QObject *>(ListModel::fromJson(object, parent, ownContext));
+    Node *node = type == QLatin1String("enum") ? new EnumNode(parent) : new Node(parent);
+    node->fill(object, ownContext);
+    return QVariant::fromValue<QObject *>(node);
+}
+
+void Node::fill(const QJsonObject &json, const QString &context)
+{
+    trContext = context;
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        if (it.key().startsWith(u'@'))
+            continue;
+        if (isTranslatable(it.value()))
+            translatable.insert(it.key(), it.value());
+        insert(it.key(), build(it.value(), this, context));
+    }
+}
+
+Node *Node::fromResource(const QString &path, QObject *parent)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing model data %s", qPrintable(path));
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError)
+        qFatal("model data %s: %s", qPrintable(path), qPrintable(error.errorString()));
+    auto *node = new Node(parent);
+    node->fill(doc.object(), doc.object().value(QStringLiteral("@context")).toString(QStringLiteral("models")));
+    return node;
+}
+
+void Node::retranslate()
+{
+    for (auto it = translatable.cbegin(); it != translatable.cend(); ++it)
+        insert(it.key(), build(it.value(), this, trContext));
+    for (const QString &key : keys()) {
+        QObject *object = value(key).value<QObject *>();
+        if (auto *node = qobject_cast<Node *>(object))
+            node->retranslate();
+        else if (auto *list = qobject_cast<ListModel *>(object))
+            list->retranslate();
+    }
+}
+
+Node *Node::child(const QString &key) const
+{
+    return qobject_cast<Node *>(value(key).value<QObject *>());
+}
+
+void EnumNode::selected(int index)
+{
+    emit chosen(index);
+}
+
+} // namespace models

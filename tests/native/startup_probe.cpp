@@ -1,0 +1,90 @@
+// Runs the program's real start-up and shutdown, then does one thing a test
+// asks for: log from many threads, change the language (also while closing),
+// or crash.
+#include "MainApplication.h"
+
+#include <models/Main.h>
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QThread>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+int languageChanges = 0;
+
+// Destroyed with the main window, that is while the application is closing.
+class ShutdownLanguageChange : public QObject
+{
+public:
+    using QObject::QObject;
+    ~ShutdownLanguageChange() override
+    {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    }
+};
+
+QObject *modelOf(QQuickWindow *window)
+{
+    return qmlEngine(window)->rootContext()->contextProperty(QStringLiteral("mainModel")).value<QObject *>();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const int urlAt = args.indexOf(QStringLiteral("--url"));
+    const QUrl url = urlAt >= 0 ? QUrl::fromLocalFile(args.value(urlAt + 1))
+                                : QUrl(QStringLiteral("qrc:/main/Qml/MainWindow.qml"));
+    int result;
+    {
+        MainApplication app(argc, argv, url);
+        std::printf("style %s\n", qPrintable(QQuickStyle::name()));
+
+        QQuickWindow *window = nullptr;
+        for (QWindow *w : QGuiApplication::topLevelWindows())
+            if ((window = qobject_cast<QQuickWindow *>(w)))
+                break;
+
+        if (window && args.contains(QStringLiteral("--language"))) {
+            auto *model = qobject_cast<models::Main *>(modelOf(window));
+            QObject::connect(model, &models::Main::appLanguageChanged, &app, [] { ++languageChanges; });
+            QTimer::singleShot(0, &app, [] {
+                QEvent change(QEvent::LanguageChange);
+                QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+            });
+            new ShutdownLanguageChange(window);
+        }
+        if (window && args.contains(QStringLiteral("--threads"))) {
+            QList<QThread *> threads;
+            for (int t = 0; t < 8; ++t)
+                threads << QThread::create([t] {
+                    for (int i = 0; i < 500; ++i)
+                        qInfo("thread %d line %d of a message long enough to interleave", t, i);
+                });
+            for (QThread *thread : threads)
+                thread->start();
+            for (QThread *thread : threads) {
+                thread->wait();
+                delete thread;
+            }
+        }
+        if (window && args.contains(QStringLiteral("--crash")))
+            QTimer::singleShot(0, &app, [] { std::raise(SIGSEGV); });
+
+        QTimer::singleShot(300, &app, &QCoreApplication::quit);
+        result = app.exec();
+    }
+    std::printf("languageChanges %d\n", languageChanges);
+    return result;
+}

@@ -1,0 +1,201 @@
+// The program's start-up, log file and crash hook, seen from outside: each case
+// runs the real start-up in a child process with its own data and settings folders.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+    struct Run
+    {
+        int exitCode = 0;
+        QProcess::ExitStatus status = QProcess::NormalExit;
+        QString out, err;
+    };
+
+    QTemporaryDir home;
+
+    QString dataDir() const { return home.path() + QStringLiteral("/data/Quellin/VelmarGNSS/"); }
+    QString configFile() const { return home.path() + QStringLiteral("/config/Quellin/VelmarGNSS.conf"); }
+
+    Run probe(const QStringList &args = {}, const QString &dataHome = {})
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.isEmpty() ? home.path() + QStringLiteral("/data") : dataHome);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(VELMAR_PROBE), args);
+        if (!process.waitForFinished(60000))
+            qFatal("the probe did not finish");
+        return {process.exitCode(), process.exitStatus(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+                QString::fromLocal8Bit(process.readAllStandardError())};
+    }
+
+    QStringList logLines(const QString &file = {}) const
+    {
+        QFile log(file.isEmpty() ? dataDir() + QStringLiteral("log.txt") : file);
+        if (!log.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
+        QStringList lines = QString::fromLocal8Bit(log.readAll()).split(u'\n');
+        if (lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+
+private slots:
+    void init()
+    {
+        QDir(home.path()).removeRecursively();
+        QDir().mkpath(home.path());
+    }
+
+    void styleIsStoredOnFirstRunAndNotAppliedWhenPresent()
+    {
+        // A window without controls: the style then shows only what start-up applied.
+        const QStringList plainWindow{QStringLiteral("--url"), QStringLiteral(VELMAR_TEST_DATA "/ConsoleWindow.qml")};
+        const Run first = probe(plainWindow);
+        QCOMPARE(first.exitCode, 0);
+        QVERIFY2(first.out.contains(QStringLiteral("style Material")), qPrintable(first.out));
+        QCOMPARE(QSettings(configFile(), QSettings::IniFormat).value("style").toString(), QStringLiteral("Material"));
+
+        // Present, whatever it says: no style is applied at all.
+        QSettings(configFile(), QSettings::IniFormat).setValue("style", "Universal");
+        const Run second = probe(plainWindow);
+        QCOMPARE(second.exitCode, 0);
+        QVERIFY2(!second.out.contains(QStringLiteral("style Universal")),
+                 qPrintable(second.out));
+        QCOMPARE(QSettings(configFile(), QSettings::IniFormat).value("style").toString(), QStringLiteral("Universal"));
+    }
+
+    void logStartsWithQuotedTimeAndFollowsThePattern()
+    {
+        QVERIFY(probe().exitCode == 0);
+        QFile stale(dataDir() + QStringLiteral("log.txt"));
+        QVERIFY(stale.open(QIODevice::Append));
+        stale.write("a line of an earlier run\n");
+        stale.close();
+
+        QCOMPARE(probe({QStringLiteral("--url"), QStringLiteral(VELMAR_TEST_DATA "/ConsoleWindow.qml")}).exitCode, 0);
+        const QStringList lines = logLines();
+        QVERIFY(lines.size() >= 4);
+        QVERIFY2(QRegularExpression(QStringLiteral(R"(^"\d\d/\d\d/\d{4}, \d\d:\d\d:\d\d"$)")).match(lines.first()).hasMatch(),
+                 qPrintable(lines.first()));
+        QVERIFY(!lines.join(u'\n').contains(QStringLiteral("earlier run")));
+
+        const int debug = lines.indexOf(QRegularExpression(QStringLiteral(R"(^\[ *\d+\.\d{3}, debug\] probe says hello$)")));
+        QVERIFY2(debug > 0, qPrintable(lines.join(u'\n')));
+        QVERIFY2(QRegularExpression(QStringLiteral(R"(^\tgreet, 6$)")).match(lines.at(debug + 1)).hasMatch(),
+                 qPrintable(lines.at(debug + 1)));
+        const int info = lines.indexOf(QRegularExpression(QStringLiteral(R"(^\[ *\d+\.\d{3}, info\] probe informs$)")));
+        QVERIFY(info > debug);
+        QVERIFY(info + 1 == lines.size() || lines.at(info + 1).startsWith(u'['));
+    }
+
+    void linesFromManyThreadsNeverInterleave()
+    {
+        QCOMPARE(probe({QStringLiteral("--threads")}).exitCode, 0);
+        const QRegularExpression line(QStringLiteral(R"(^\[ *\d+\.\d{3}, info\] thread (\d) line (\d+) of a message long enough to interleave$)"));
+        int threadLines = 0;
+        for (const QString &text : logLines().mid(1)) {
+            if (text.contains(QStringLiteral("thread"))) {
+                QVERIFY2(line.match(text).hasMatch(), qPrintable(text));
+                ++threadLines;
+            }
+        }
+        QCOMPARE(threadLines, 8 * 500);
+    }
+
+    void brokenMainWindowExitsWithMinusOne()
+    {
+        const Run run = probe({QStringLiteral("--url"), QStringLiteral(VELMAR_TEST_DATA "/BrokenWindow.qml")});
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 255);
+        QVERIFY(logLines().join(u'\n').contains(QStringLiteral("NoSuchType")));
+    }
+
+    void languageChangeRetranslatesButNotWhileClosing()
+    {
+        const Run run = probe({QStringLiteral("--language")});
+        QCOMPARE(run.exitCode, 0);
+        // One change while running; the one sent while the window is destroyed is ignored.
+        QVERIFY2(run.out.contains(QStringLiteral("languageChanges 1\n")), qPrintable(run.out));
+    }
+
+    void unwritableDataFolderKeepsRunningAndStillReportsToThePreviousHandler()
+    {
+        const Run run = probe({}, QStringLiteral("/proc/velmar-cannot-be-created"));
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(QRegularExpression(QStringLiteral(R"("\d\d/\d\d/\d{4}, \d\d:\d\d:\d\d")")).match(run.err).hasMatch(), qPrintable(run.err));
+    }
+
+    void corruptSettingsFileDoesNotStopStartUp()
+    {
+        QDir().mkpath(QFileInfo(configFile()).absolutePath());
+        QFile conf(configFile());
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        static const char garbage[] = "\x00\xff[style\n=\n[[[\x01garbage";
+        conf.write(garbage, sizeof garbage - 1);
+        conf.close();
+        QCOMPARE(probe().exitCode, 0);
+    }
+
+    void crashWritesDumpReportAndLogCopy()
+    {
+        const Run run = probe({QStringLiteral("--crash")});
+        QCOMPARE(run.status, QProcess::CrashExit);
+        QVERIFY(run.err.contains(QStringLiteral("Crash Detected")));
+
+        const QString dir = dataDir() + QStringLiteral("crash_dumps/");
+        const QStringList dumps = QDir(dir).entryList({QStringLiteral("crash_*.dmp")});
+        QCOMPARE(dumps.size(), 1);
+        const QString stamp = dumps.first().mid(6).chopped(4);
+        QVERIFY(QRegularExpression(QStringLiteral(R"(^\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d$)")).match(stamp).hasMatch());
+
+        QFile dump(dir + dumps.first());
+        QVERIFY(dump.open(QIODevice::ReadOnly));
+        const QByteArray dumpText = dump.readAll();
+        QVERIFY(dumpText.contains("SIGSEGV"));
+        QVERIFY(dumpText.contains("Backtrace"));
+
+        const QStringList report = logLines(dir + QStringLiteral("crash_") + stamp + QStringLiteral(".txt"));
+        QCOMPARE(report.mid(0, 8), (QStringList{"Crash Report", "============", "Timestamp: " + stamp, "",
+                                                "Environment Info:", "App Version: unknown",
+                                                "Build Config: Release", "Platform: Linux"}));
+        QVERIFY(report.value(8).startsWith(QStringLiteral("Executable: /")));
+        QVERIFY(report.value(8).endsWith(QStringLiteral("startup_probe")));
+
+        const QStringList copy = logLines(dir + QStringLiteral("log_") + stamp + QStringLiteral(".txt"));
+        QVERIFY(copy.size() >= 3);
+        QVERIFY(copy.first().startsWith(u'"'));
+        QVERIFY2(QRegularExpression(QStringLiteral(R"(^\[ *\d+\.\d{3}, critical\] Crash occurred. Dump and log written to:$)"))
+                     .match(copy.at(copy.size() - 2)).hasMatch(), qPrintable(copy.at(copy.size() - 2)));
+        QCOMPARE(copy.last(), QStringLiteral("\t \"") + dir + u'"');
+    }
+
+    void crashWhoseLogCopyExistsSaysSoInTheLog()
+    {
+        // The copy never overwrites: take every name the next seconds could give.
+        const QString dir = dataDir() + QStringLiteral("crash_dumps/");
+        QDir().mkpath(dir);
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int s = -2; s < 30; ++s) {
+            QFile taken(dir + QStringLiteral("log_") + now.addSecs(s).toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")) + QStringLiteral(".txt"));
+            QVERIFY(taken.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(probe({QStringLiteral("--crash")}).status, QProcess::CrashExit);
+        const QStringList lines = logLines();
+        QVERIFY2(QRegularExpression(QStringLiteral(R"(^\[ *\d+\.\d{3}, critical\] Cannot copy the log file to the dump folder$)"))
+                     .match(lines.last()).hasMatch(), qPrintable(lines.last()));
+    }
+};
+
+QTEST_GUILESS_MAIN(StartupTest)
+#include "tst_startup.moc"

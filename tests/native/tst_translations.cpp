@@ -1,0 +1,122 @@
+// Every text the interface marks for translation, and every "tr:" text of the
+// stand-in's model data, has a finished Russian entry under the same context.
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+using Key = QPair<QString, QString>; // context, source
+
+// Reads a .ts file: the key of every message and whether it is translated.
+QHash<Key, bool> readCatalogue(const QString &path)
+{
+    QHash<Key, bool> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    bool translated = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            if (xml.isEndElement() && xml.name() == QLatin1String("message"))
+                messages.insert({context, source}, translated);
+            continue;
+        }
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            translated = type.isEmpty() && !xml.readElementText().isEmpty();
+        }
+    }
+    if (xml.hasError())
+        qWarning() << path << xml.errorString();
+    return messages;
+}
+
+void collectModelTexts(const QJsonValue &value, const QString &context, QSet<Key> &out)
+{
+    if (value.isString() && value.toString().startsWith(QLatin1String("tr:")))
+        out.insert({context, value.toString().mid(3)});
+    else if (value.isArray())
+        for (const QJsonValue &v : value.toArray())
+            collectModelTexts(v, context, out);
+    else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        const QString own = object.value(QLatin1String("@context")).toString(context);
+        for (auto it = object.begin(); it != object.end(); ++it)
+            collectModelTexts(it.value(), own, out);
+    }
+}
+
+} // namespace
+
+class TranslationsTest : public QObject
+{
+    Q_OBJECT
+    QHash<Key, bool> russian;
+
+    void requireAll(const QSet<Key> &marked)
+    {
+        QStringList missing;
+        for (const Key &key : marked)
+            if (!russian.value(key))
+                missing << key.first + QStringLiteral(": \"") + key.second + u'"';
+        missing.sort();
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no Russian entry for\n  ") + missing.join(QStringLiteral("\n  "))));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QDirIterator it(QStringLiteral(VELMAR_SOURCE_DIR "/i18n/ru"), {QStringLiteral("*.ts")});
+        while (it.hasNext()) {
+            const QHash<Key, bool> part = readCatalogue(it.next());
+            for (auto m = part.begin(); m != part.end(); ++m)
+                russian.insert(m.key(), russian.value(m.key()) || m.value());
+        }
+    }
+
+    void everyInterfaceTextHasItsRussianEntry()
+    {
+        QTemporaryDir dir;
+        const QString scanned = dir.filePath(QStringLiteral("scan.ts"));
+        QProcess lupdate;
+        lupdate.start(QStringLiteral(VELMAR_LUPDATE),
+                      {QStringLiteral("-silent"), QStringLiteral("-extensions"), QStringLiteral("qml,js"),
+                       QStringLiteral(VELMAR_SOURCE_DIR "/main/Qml"), QStringLiteral("-ts"), scanned});
+        QVERIFY(lupdate.waitForFinished(120000));
+        QCOMPARE(lupdate.exitCode(), 0);
+        const QHash<Key, bool> marked = readCatalogue(scanned);
+        requireAll(QSet<Key>(marked.keyBegin(), marked.keyEnd()));
+    }
+
+    void everyModelTextHasItsRussianEntry()
+    {
+        QSet<Key> marked;
+        QDirIterator it(QStringLiteral(VELMAR_SOURCE_DIR "/standin/models/data"), {QStringLiteral("*.json")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+            QVERIFY2(!doc.isNull(), qPrintable(file.fileName()));
+            collectModelTexts(doc.object(), QStringLiteral("models"), marked);
+        }
+        requireAll(marked);
+    }
+};
+
+QTEST_GUILESS_MAIN(TranslationsTest)
+#include "tst_translations.moc"

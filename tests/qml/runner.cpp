@@ -1,0 +1,51 @@
+// The Qt Quick Test runner: every test file gets a fresh stand-in `mainModel`
+// and `Enums`, a data folder of its own, and the application's retranslation
+// on a language change, as the program has them.
+#include <models/Enums.h>
+#include <models/Main.h>
+
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QtQuickTest>
+
+class Setup : public QObject
+{
+    Q_OBJECT
+    QQmlEngine *engine = nullptr;
+    models::Main *model = nullptr;
+
+public slots:
+    void qmlEngineAvailable(QQmlEngine *e)
+    {
+        engine = e;
+        model = new models::Main(e);
+        e->rootContext()->setContextProperty(QStringLiteral("mainModel"), model);
+        qmlRegisterUncreatableMetaObject(Enums::staticMetaObject, "Enums", 1, 0, "Enums",
+                                         QStringLiteral("Error: only enums"));
+        qApp->installEventFilter(this);
+    }
+
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == qApp && event->type() == QEvent::LanguageChange && engine) {
+            engine->retranslate();
+            emit model->appLanguageChanged();
+        }
+        return false;
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    QTEST_SET_MAIN_SOURCE_PATH
+    Setup setup;
+    return quick_test_main_with_setup(argc, argv, "velmar", QUICK_TEST_SOURCE_DIR, &setup);
+}
+
+#include "runner.moc"
