@@ -1,0 +1,191 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>MessageSet</name>
+    <message>
+        <source>Messages</source>
+        <translation>Сообщения</translation>
+    </message>
+    <message>
+        <source>&lt; none &gt;</source>
+        <translation>&lt; нет &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Header</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
+    <name>Geo</name>
+    <message>
+        <source>Latitude</source>
+        <translation>Широта</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Долгота</translation>
+    </message>
+    <message>
+        <source>Altitude, m</source>
+        <translation>Высота, м</translation>
+    </message>
+    <message>
+        <source>Altitude must be in the range [%1..%2]</source>
+        <translation>Высота должна быть в диапазоне [%1..%2]</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Downloading interrupted by user</source>
+        <translation>Скачивание прервано пользователем</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFileDialog</name>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFolderDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+</context>
+<context>
+    <name>models::receiver::control::position::Direction</name>
+    <message>
+        <source>Direction</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>Ю</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>З</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Север</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Юг</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Восток</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Запад</translation>
+    </message>
+    <message>
+        <source>Unknown direction</source>
+        <translation>Неизвестное направление</translation>
+    </message>
+</context>
+<context>
+    <name>models::receiver::control::position::Angle</name>
+    <message>
+        <source>Latitude degrees must be a whole number from 0 to 90</source>
+        <translation>Градусы широты должны быть целым числом от 0 до 90</translation>
+    </message>
+    <message>
+        <source>Longitude degrees must be a whole number from 0 to 180</source>
+        <translation>Градусы долготы должны быть целым числом от 0 до 180</translation>
+    </message>
+    <message>
+        <source>Minutes must be a whole number from 0 to 59</source>
+        <translation>Минуты должны быть целым числом от 0 до 59</translation>
+    </message>
+    <message>
+        <source>Seconds must be at least 0 and less than 60</source>
+        <translation>Секунды должны быть не меньше 0 и меньше 60</translation>
+    </message>
+    <message>
+        <source>Latitude cannot exceed 90°</source>
+        <translation>Широта не может превышать 90°</translation>
+    </message>
+    <message>
+        <source>Longitude cannot exceed 180°</source>
+        <translation>Долгота не может превышать 180°</translation>
+    </message>
+</context>
+<context>
+    <name>models::receiver::control::position::Coordinate</name>
+    <message>
+        <source>Altitude must be a number</source>
+        <translation>Высота должна быть числом</translation>
+    </message>
+    <message>
+        <source>The position is out of range</source>
+        <translation>Положение вне допустимого диапазона</translation>
+    </message>
+</context>
+<context>
+    <name>models::MessageSet</name>
+    <message>
+        <source>Unknown messages: %1</source>
+        <translation>Неизвестные сообщения: %1</translation>
+    </message>
+    <message>
+        <source>Limit of messages on one port: %1</source>
+        <translation>Предел числа сообщений на одном порту: %1</translation>
+    </message>
+</context>
+<context>
+    <name>models::Operation</name>
+    <message>
+        <source>The device stopped answering</source>
+        <translation>Устройство перестало отвечать</translation>
+    </message>
+    <message>
+        <source>The operation failed</source>
+        <translation>Операция не удалась</translation>
+    </message>
+</context>
+</TS>
