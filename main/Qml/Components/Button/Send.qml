@@ -1,0 +1,9 @@
+import QtQuick
+import "../" as Components
+
+Components.Button {
+    id: control
+
+    implicitWidth: parent ? parent.width / 2 : 0
+    text: qsTr("Send")
+}

@@ -1,0 +1,18 @@
+import QtQuick as QtQuick
+
+QtQuick.Text {
+    id: control
+
+    readonly property var modelStyle: mainModel.collection.style
+    readonly property var modelSize: modelStyle.size
+    property int fontShift: 0
+
+    horizontalAlignment: QtQuick.Text.AlignHCenter
+    verticalAlignment: QtQuick.Text.AlignVCenter
+    font.pointSize: modelSize.text.label + fontShift
+    // styleColor is never set, so it stays black: the enabled colour of every text.
+    color: enabled ? styleColor : modelStyle.color.disable.primary
+    wrapMode: QtQuick.Text.WrapAtWordBoundaryOrAnywhere
+    maximumLineCount: 2
+    elide: QtQuick.Text.ElideRight
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import "../" as Components
+
+Components.Text {
+    id: control
+
+    font.bold: true
+    color: modelStyle.color.general.primary
+}

@@ -1,0 +1,14 @@
+import QtQuick
+import "." as Text
+
+Text.Cell {
+    id: control
+
+    height: 1.2 * modelSize.height.cell
+    anchors.verticalCenter: undefined
+    anchors.top: parent ? parent.top : undefined
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+    fontShift: 2
+    font.bold: true
+    color: modelStyle.color.general.tertiary
+}

@@ -1,0 +1,139 @@
+import QtQuick
+import QtTest
+
+// The styled texts: one font rule, one colour rule, one wrapping rule.
+Item {
+    id: root
+
+    width: 600
+    height: 400
+
+    Item {
+        id: holder
+        width: 300
+        height: 100
+    }
+
+    TestCase {
+        name: "Texts"
+        when: windowShown
+
+        readonly property var style: mainModel.collection.style
+
+        function make(url, props, parent) {
+            const component = Qt.createComponent("qrc:/main/Qml/Components/" + url)
+            compare(component.status, Component.Ready, component.errorString())
+            const object = createTemporaryObject(component, parent || holder, props || {})
+            verify(object, url)
+            return object
+        }
+
+        function cleanup() {
+            holder.enabled = true
+            style.size.text.label = 12
+        }
+
+        function test_fontAndColourFollowTheType_data() {
+            const general = mainModel.collection.style.color.general
+            return [
+                { tag: "Components.Text", url: "Text.qml", shift: 0, bold: false, kept: null },
+                { tag: "Components.Text shifted", url: "Text.qml", props: { fontShift: 10 }, shift: 10, bold: false, kept: null },
+                { tag: "Components.Title", url: "Title.qml", props: { name: "GNSS" }, shift: 4, bold: true, kept: general.primary },
+                { tag: "Components.Title, own shift replaces its own", url: "Title.qml", props: { name: "GNSS", fontShift: -2 }, shift: -2, bold: true, kept: general.primary },
+                { tag: "Text.Cell", url: "Text/Cell.qml", shift: 0, bold: false, kept: null },
+                { tag: "Text.Name", url: "Text/Name.qml", shift: 0, bold: false, kept: null },
+                { tag: "Text.Value", url: "Text/Value.qml", shift: 0, bold: false, kept: null },
+                { tag: "Text.Header", url: "Text/Header.qml", shift: 0, bold: true, kept: general.primary },
+                { tag: "Text.Subtitle", url: "Text/Subtitle.qml", shift: 2, bold: true, kept: general.tertiary },
+                { tag: "Text.Title", url: "Text/Title.qml", shift: 0, bold: true, kept: general.primary },
+                { tag: "Text.Selectable", url: "Text/Selectable.qml", props: { selected: false }, shift: 0, bold: false, kept: "black" },
+                { tag: "Text.Selectable selected", url: "Text/Selectable.qml", props: { selected: true }, shift: 2, bold: true, kept: "white" },
+                { tag: "Text.Selectable selected, own shift", url: "Text/Selectable.qml", props: { selected: true, fontShift: 1 }, shift: 1, bold: true, kept: "white" },
+            ]
+        }
+
+        function test_fontAndColourFollowTheType(data) {
+            const props = Object.assign({ text: "Elevation mask" }, data.props || {})
+            const text = make(data.url, props)
+            compare(text.font.pointSize, 12 + data.shift)
+            compare(text.font.bold, data.bold)
+            const enabledColour = data.kept === null ? "black" : data.kept
+            verify(Qt.colorEqual(text.color, enabledColour), "enabled colour " + text.color)
+
+            holder.enabled = false
+            const disabledColour = data.kept === null ? style.color.disable.primary : data.kept
+            verify(Qt.colorEqual(text.color, disabledColour), "disabled colour " + text.color)
+
+            style.size.text.label = 14
+            compare(text.font.pointSize, 14 + data.shift)
+        }
+
+        function test_sectionHeaderShowsItsValueAsText_data() {
+            return [
+                { tag: "text", section: "GPS", shown: "GPS" },
+                { tag: "number", section: 7, shown: "7" },
+            ]
+        }
+
+        function test_sectionHeaderShowsItsValueAsText(data) {
+            const header = make("SectionDelegate.qml", { section: data.section })
+            const label = header.children[0]
+            compare(label.text, data.shown)
+            compare(header.implicitWidth, holder.width)
+            compare(header.implicitHeight, style.size.height.cell)
+            verify(Qt.colorEqual(header.color, style.color.general.secondary))
+            verify(label.font.bold)
+            holder.enabled = false
+            verify(Qt.colorEqual(label.color, style.color.general.primary))
+        }
+
+        function test_textWithAWidthWrapsOntoTwoLinesAndElides() {
+            const longText = "The antenna reference point height above the mark, measured vertically to the base of the mount"
+            // A row tall enough for two lines; the stand-in's 36-pixel cell holds one.
+            const cell = make("Text/Cell.qml", { text: longText, width: 120, height: 60 })
+            compare(cell.lineCount, 2)
+            verify(cell.truncated)
+
+            const free = make("Text.qml", { text: longText })
+            compare(free.lineCount, 1)
+            verify(!free.truncated)
+            compare(free.width, free.implicitWidth)
+            verify(free.width > 120)
+        }
+
+        function test_emptyCellKeepsTheRowHeight() {
+            const cell = make("Text/Cell.qml", { text: "" })
+            compare(cell.height, style.size.height.cell)
+            compare(cell.width, holder.width)
+            compare(cell.y + cell.height / 2, holder.height / 2)
+        }
+
+        function test_subtitleSitsOnTopOfItsParent() {
+            const subtitle = make("Text/Subtitle.qml", { text: "Options" })
+            compare(subtitle.y, 0)
+            compare(subtitle.height, 1.2 * style.size.height.cell)
+            compare(subtitle.width, holder.width)
+        }
+
+        function test_selectingARowSwitchesItsCellsAtOnce() {
+            const cell = make("Text/Selectable.qml", { text: "log_0417.jps", selected: false })
+            const looks = [[false, 12, "black"], [true, 14, "white"], [false, 12, "black"]]
+            for (const [selected, size, colour] of looks) {
+                cell.selected = selected
+                compare(cell.font.bold, selected)
+                compare(cell.font.pointSize, size)
+                verify(Qt.colorEqual(cell.color, colour))
+            }
+            compare(cell.height, holder.height)
+        }
+
+        function test_nameAndValueKeepTwoPixelsFromTheRowEdges() {
+            const name = make("Text/Name.qml", { text: "Port", width: 100 })
+            const value = make("Text/Value.qml", { text: "COM3", width: 100 })
+            compare(name.x, 2)
+            compare(value.x + value.width, holder.width - 2)
+            compare(name.effectiveHorizontalAlignment, Text.AlignLeft)
+            compare(value.effectiveHorizontalAlignment, Text.AlignRight)
+        }
+    }
+}
