@@ -1,54 +1,314 @@
 #include "Main.h"
+#include "Connection.h"
+#include "IoWorker.h"
 #include "Language.h"
+#include "Logging.h"
 #include "MainToolbar.h"
 #include "Node.h"
+#include "Secrets.h"
+#include "Simulator.h"
 
-#include <QTimer>
+#include <QDir>
 
 namespace models {
+
+namespace {
+constexpr qsizetype guiPortion = 1024 * 1024; // bytes decoded per pass of the event loop
+constexpr qsizetype maxLine = 4096;
+} // namespace
 
 Main::Main(QObject *parent)
     : QObject(parent),
       tree(Node::fromResource(QStringLiteral(":/models/data/collection.json"), this)),
       toolbar(new MainToolbar(tree)),
-      language(new Language(tree))
+      language(new Language(tree)),
+      secrets(new Secrets(this)),
+      worker(new IoWorker),
+      decoder(QStringDecoder::Utf8)
 {
     tree->insert(QStringLiteral("mainToolbar"), QVariant::fromValue<QObject *>(toolbar));
     tree->insert(QStringLiteral("language"), QVariant::fromValue<QObject *>(language));
     tree->child(QStringLiteral("about"))->insert(QStringLiteral("date"), QStringLiteral(__DATE__));
 
+    ioThread.setObjectName(QStringLiteral("velmar-io"));
+    worker->moveToThread(&ioThread);
+    ioThread.start();
+
+    connection = new Connection(secrets, tree);
+    tree->insert(QStringLiteral("connection"), QVariant::fromValue<QObject *>(connection));
+    Node *receiver = tree->child(QStringLiteral("receiver"));
+    if (!receiver) {
+        receiver = new Node(tree);
+        tree->insert(QStringLiteral("receiver"), QVariant::fromValue<QObject *>(receiver));
+    }
+    logging = new Logging(worker, receiver);
+    receiver->insert(QStringLiteral("logging"), QVariant::fromValue<QObject *>(logging));
+
+    connect(worker, &IoWorker::opened, this, &Main::onOpened);
+    connect(worker, &IoWorker::failed, this, &Main::onFailed);
+    connect(worker, &IoWorker::dataPending, this, &Main::onData);
+    connect(logging, &Logging::savedBeforeClose, this, [this](const QString &path) {
+        emit message(tr("Logging was stopped before the connection closed; the log is saved in %1.")
+                         .arg(QDir::toNativeSeparators(path)));
+    });
+
+    identifyTimer.setSingleShot(true);
+    connect(&identifyTimer, &QTimer::timeout, this, [this] {
+        const QString port = currentSpec.shortText();
+        drop(false);
+        emit error(tr("The device on %1 was not recognised: use Terminal Mode for this device.").arg(port));
+    });
+    reopenTimer.setSingleShot(true);
+    connect(&reopenTimer, &QTimer::timeout, this, [this] { open(reopenSpec); });
+
     // Texts of the model follow the interface language.
     connect(this, &Main::appLanguageChanged, tree, &Node::retranslate);
+    connect(this, &Main::appLanguageChanged, connection, &Connection::retranslate);
+    connect(this, &Main::appLanguageChanged, logging, &Logging::fileSizeChanged);
 }
 
-Main::~Main() = default;
+Main::~Main()
+{
+    // The log is saved, the link closed, and the I/O thread ends before the
+    // model goes.
+    QMetaObject::invokeMethod(worker, [w = worker] { w->shutdown(); }, Qt::BlockingQueuedConnection);
+    ioThread.quit();
+    ioThread.wait();
+    delete worker;
+}
 
 QObject *Main::collection() const { return tree; }
 
-bool Main::isConnected() const { return !family.isEmpty(); }
-bool Main::win32() const { return false; }
+bool Main::isConnected() const { return state == State::Connected; }
+
+bool Main::win32() const
+{
+#ifdef Q_OS_WIN
+    return true;
+#else
+    return false;
+#endif
+}
+
 bool Main::isSino() const { return family == QLatin1String("sino"); }
 bool Main::isJavad() const { return family == QLatin1String("javad"); }
 bool Main::isVelmar() const { return family == QLatin1String("velmar"); }
 bool Main::isVelmarModem() const { return family == QLatin1String("velmarModem"); }
 bool Main::isDownloadMode() const { return false; }
-bool Main::bluetooth() const { return false; }
-bool Main::serialPort() const { return false; }
+bool Main::bluetooth() const { return isConnected() && currentSpec.kind == ConnectionSpec::Bluetooth; }
+bool Main::serialPort() const { return isConnected() && currentSpec.kind == ConnectionSpec::Serial; }
 
-void Main::openNewPort() {}
-void Main::openLastPort() {}
-void Main::openRecentPort(int) {}
+bool Main::terminalMode() const
+{
+    const Node *mode = tree->child(QStringLiteral("terminalMode"));
+    return mode && mode->value(QStringLiteral("active")).toBool();
+}
+
+void Main::openNewPort()
+{
+    const ConnectionSpec spec = connection->newSpec();
+    if (!spec.isValid()) {
+        emit error(tr("Choose the connection parameters first."));
+        return;
+    }
+    ++openRequest;
+    open(spec);
+}
+
+void Main::openLastPort()
+{
+    openWithSecrets(connection->lastSpec());
+}
+
+void Main::openRecentPort(int row)
+{
+    openWithSecrets(connection->recentList()->spec(row));
+}
+
+void Main::openWithSecrets(ConnectionSpec spec)
+{
+    if (!spec.isValid())
+        return;
+    const quint64 request = ++openRequest;
+    if (spec.kind != ConnectionSpec::Network) {
+        open(spec);
+        return;
+    }
+    // The passwords come from the keychain, which answers later.
+    secrets->get(spec.networkSecretKey(), this, [this, spec, request](const QString &password) mutable {
+        spec.password = password;
+        const auto go = [this, request](const ConnectionSpec &ready) {
+            if (request == openRequest)
+                open(ready);
+        };
+        if (!spec.proxyEnabled) {
+            go(spec);
+            return;
+        }
+        secrets->get(spec.proxySecretKey(), this, [spec, go](const QString &proxyPassword) mutable {
+            spec.proxyPassword = proxyPassword;
+            go(spec);
+        });
+    });
+}
+
+void Main::openLink(const LinkFactory &factory, const QString &label)
+{
+    ConnectionSpec spec;
+    spec.kind = ConnectionSpec::Custom;
+    spec.customLabel = label;
+    ++openRequest;
+    open(spec, factory);
+}
+
+void Main::open(const ConnectionSpec &spec, const LinkFactory &factory)
+{
+    reopenTimer.stop();
+    if (state != State::Idle)
+        drop(true);
+    state = State::Opening;
+    currentSpec = spec;
+    decoder.resetState();
+    lineBuffer.clear();
+    const quint64 id = ++linkId;
+    QMetaObject::invokeMethod(worker, [w = worker, id, spec, factory] { w->open(id, spec, factory); },
+                              Qt::QueuedConnection);
+}
+
+void Main::drop(bool announce)
+{
+    const bool wasConnected = state == State::Connected;
+    // Closing the connection never loses a log: it is saved first.
+    if (logging->active())
+        logging->stopBeforeClose();
+    const quint64 id = linkId;
+    QMetaObject::invokeMethod(worker, [w = worker, id] { w->close(id); }, Qt::QueuedConnection);
+    ++linkId; // whatever the old link still sends is not this connection's
+    state = State::Idle;
+    family.clear();
+    identifyTimer.stop();
+    connection->setCurrent({});
+    if (wasConnected && announce)
+        QMetaObject::invokeMethod(this, &Main::disconnected, Qt::QueuedConnection);
+}
 
 void Main::closeCurrentPort()
 {
-    if (family.isEmpty())
-        return;
-    family.clear();
-    QTimer::singleShot(0, this, &Main::disconnected);
+    reopenTimer.stop();
+    ++openRequest;
+    if (state != State::Idle)
+        drop(true);
 }
 
-void Main::reconnect() {}
-void Main::reconnectEx(int) {}
-void Main::send(const QString &) {}
+void Main::reconnect()
+{
+    reconnectEx(0);
+}
+
+void Main::reconnectEx(int seconds)
+{
+    const bool open = state != State::Idle;
+    ConnectionSpec spec = open ? currentSpec : connection->lastSpec();
+    if (!spec.isValid())
+        return;
+    if (open)
+        drop(true);
+    if (!open) {
+        openWithSecrets(spec);
+        return;
+    }
+    // The device restarts meanwhile: the connection is made again once it can answer.
+    ++openRequest;
+    reopenSpec = spec;
+    reopenTimer.start(std::max(0, seconds) * 1000);
+}
+
+void Main::send(const QString &text)
+{
+    if (state != State::Connected) {
+        emit error(tr("No device is connected."));
+        return;
+    }
+    const QByteArray bytes = text.toUtf8();
+    const quint64 id = linkId;
+    QMetaObject::invokeMethod(worker, [w = worker, id, bytes] { w->write(id, bytes); }, Qt::QueuedConnection);
+}
+
+void Main::onOpened(quint64 id)
+{
+    if (id != linkId || state != State::Opening)
+        return;
+    if (terminalMode()) {
+        becomeConnected(QString());
+        return;
+    }
+    state = State::Identifying;
+    identifyTimer.start(SimulatedDevices::identifyTimeoutMs());
+}
+
+void Main::onFailed(quint64 id, const QString &text)
+{
+    if (id != linkId || state == State::Idle)
+        return;
+    const bool wasConnected = state == State::Connected;
+    if (logging->active())
+        logging->stopBeforeClose();
+    ++linkId;
+    state = State::Idle;
+    family.clear();
+    identifyTimer.stop();
+    connection->setCurrent({});
+    emit error(text);
+    if (wasConnected)
+        emit disconnected();
+}
+
+void Main::onData()
+{
+    bool more = false;
+    const QList<IoWorker::Chunk> chunks = worker->take(guiPortion, &more);
+    for (const IoWorker::Chunk &chunk : chunks) {
+        if (chunk.link != linkId || state == State::Idle)
+            continue;
+        const QString text = decoder.decode(chunk.bytes);
+        emit bytesReceived(chunk.bytes);
+        if (!text.isEmpty())
+            emit responsedRawData(text);
+        if (state == State::Identifying)
+            identify(text);
+    }
+    // What is left waits for the next pass, so the interface keeps its pace.
+    if (more)
+        QMetaObject::invokeMethod(this, &Main::onData, Qt::QueuedConnection);
+}
+
+void Main::identify(const QString &text)
+{
+    lineBuffer += text;
+    qsizetype end;
+    while ((end = lineBuffer.indexOf(u'\n')) >= 0) {
+        const QString line = lineBuffer.left(end).trimmed();
+        lineBuffer.remove(0, end + 1);
+        for (const SimulatedDevices::Family &f : SimulatedDevices::families()) {
+            if (f.identify.match(line).hasMatch()) {
+                becomeConnected(f.family);
+                return;
+            }
+        }
+    }
+    if (lineBuffer.size() > maxLine)
+        lineBuffer = lineBuffer.right(maxLine);
+}
+
+void Main::becomeConnected(const QString &familyName)
+{
+    identifyTimer.stop();
+    lineBuffer.clear();
+    family = familyName;
+    state = State::Connected;
+    connection->setCurrent(currentSpec);
+    connection->remember(currentSpec);
+    emit connected();
+}
 
 } // namespace models

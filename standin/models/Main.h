@@ -1,14 +1,29 @@
 #pragma once
 
+#include "ConnectionSpec.h"
+#include "Link.h"
+
 #include <QObject>
+#include <QStringDecoder>
+#include <QThread>
+#include <QTimer>
 
 namespace models {
 
 class Node;
 class MainToolbar;
 class Language;
+class Connection;
+class Logging;
+class Secrets;
+class IoWorker;
 
 // The root of the device model, published to the interface as `mainModel`.
+//
+// A connection goes Idle -> Opening (the link opens in the I/O thread) ->
+// Identifying (the family is recognised from what the device sends; skipped in
+// terminal mode) -> Connected. `connected` and `disconnected` are always
+// emitted from the event loop, never inside the call that causes them.
 class Main : public QObject
 {
     Q_OBJECT
@@ -26,6 +41,7 @@ public:
     Q_INVOKABLE bool isVelmar() const;
     Q_INVOKABLE bool isVelmarModem() const;
     Q_INVOKABLE bool isDownloadMode() const;
+    // The open connection's kind.
     Q_INVOKABLE bool bluetooth() const;
     Q_INVOKABLE bool serialPort() const;
 
@@ -37,6 +53,13 @@ public:
     Q_INVOKABLE void reconnectEx(int seconds);
     Q_INVOKABLE void send(const QString &text);
 
+    // Opens a link made in the I/O thread by `factory` (benchmarks, tests, tools).
+    void openLink(const LinkFactory &factory, const QString &label);
+    Connection *connectionModel() const { return connection; }
+    Logging *loggingModel() const { return logging; }
+    IoWorker *ioWorker() const { return worker; }
+    QString familyName() const { return family; }
+
 signals:
     void connected();
     void disconnected();
@@ -44,12 +67,41 @@ signals:
     void message(const QString &text);
     void responsedRawData(const QString &text);
     void appLanguageChanged();
+    // The same data as responsedRawData, undecoded, for the family models.
+    void bytesReceived(const QByteArray &bytes);
 
 private:
+    enum class State { Idle, Opening, Identifying, Connected };
+
+    void open(const ConnectionSpec &spec, const LinkFactory &factory = {});
+    void openWithSecrets(ConnectionSpec spec);
+    void drop(bool announce);
+    void onOpened(quint64 id);
+    void onFailed(quint64 id, const QString &text);
+    void onData();
+    void identify(const QString &text);
+    void becomeConnected(const QString &familyName);
+    bool terminalMode() const;
+
     Node *tree;
     MainToolbar *toolbar;
     Language *language;
+    Secrets *secrets;
+    IoWorker *worker;
+    QThread ioThread;
+    Connection *connection;
+    Logging *logging;
+
+    State state = State::Idle;
+    quint64 linkId = 0;
+    quint64 openRequest = 0; // an open waiting for passwords goes stale when this moves on
+    ConnectionSpec currentSpec;
     QString family; // "sino", "javad", "velmar", "velmarModem" while connected
+    QStringDecoder decoder;
+    QString lineBuffer;
+    QTimer identifyTimer;
+    QTimer reopenTimer;
+    ConnectionSpec reopenSpec;
 };
 
 } // namespace models

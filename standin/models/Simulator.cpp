@@ -1,0 +1,329 @@
+#include "Simulator.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTimeZone>
+#include <QTimer>
+
+#include <cmath>
+
+namespace models {
+
+namespace SimulatedDevices {
+
+namespace {
+
+struct Catalogue
+{
+    QJsonObject root;
+    QList<QJsonObject> devices;
+    QList<Family> families;
+
+    Catalogue()
+    {
+        QFile file(QStringLiteral(":/models/data/simulated.json"));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("missing simulated device data");
+        root = QJsonDocument::fromJson(file.readAll()).object();
+        for (const QJsonValue &v : root.value("devices").toArray()) {
+            QJsonObject device = v.toObject();
+            // A device names its command table; the tables are shared.
+            device.insert("commands", root.value(device.value("commands").toString()));
+            devices.append(device);
+        }
+        for (const QJsonValue &v : root.value("families").toArray())
+            families.append({v["family"].toString(), QRegularExpression(v["identify"].toString())});
+    }
+};
+
+const Catalogue &catalogue()
+{
+    static const Catalogue instance;
+    return instance;
+}
+
+} // namespace
+
+QList<QJsonObject> all() { return catalogue().devices; }
+
+bool isSimulated(const QString &portName) { return !device(portName).isEmpty(); }
+
+QJsonObject device(const QString &portName)
+{
+    for (const QJsonObject &d : catalogue().devices)
+        if (d.value("port").toString() == portName)
+            return d;
+    return {};
+}
+
+QList<Family> families() { return catalogue().families; }
+
+int identifyTimeoutMs() { return catalogue().root.value("identifyTimeoutMs").toInt(4000); }
+
+QString text(const QJsonValue &value)
+{
+    const QString text = value.toString();
+    if (!text.startsWith(QLatin1String("tr:")))
+        return text;
+    const QString context = catalogue().root.value("@context").toString();
+    return QCoreApplication::translate(context.toUtf8().constData(), text.mid(3).toUtf8().constData());
+}
+
+} // namespace SimulatedDevices
+
+namespace Nmea {
+
+quint8 checksum(const QByteArray &body)
+{
+    quint8 sum = 0;
+    for (char c : body)
+        sum ^= quint8(c);
+    return sum;
+}
+
+QByteArray sentence(const QByteArray &body)
+{
+    return '$' + body + '*' + QByteArray::number(checksum(body), 16).rightJustified(2, '0').toUpper() + "\r\n";
+}
+
+} // namespace Nmea
+
+namespace {
+
+constexpr double orbitSeconds = 43082.0; // half a sidereal day: a GNSS satellite's pace
+constexpr double pi = 3.14159265358979323846;
+
+QByteArray coordinate(double value, int degreeDigits, char positive, char negative)
+{
+    const char hemisphere = value >= 0 ? positive : negative;
+    value = std::fabs(value);
+    int degrees = int(value);
+    double minutes = (value - degrees) * 60.0;
+    if (minutes >= 59.9999995) { // rounding would print 60 minutes
+        minutes = 0;
+        ++degrees;
+    }
+    return QByteArray::number(degrees).rightJustified(degreeDigits, '0')
+           + QByteArray::number(minutes, 'f', 6).rightJustified(9, '0') + ',' + hemisphere;
+}
+
+int prnBase(const QByteArray &talker) { return talker == "GL" ? 64 : 0; }
+
+} // namespace
+
+SimulatedLink::SimulatedLink(const QJsonObject &device, QObject *parent)
+    : Link(parent), device(device), receiver(device.contains("sky")),
+      epochTimer(new QTimer(this)), commandGap(new QTimer(this)),
+      random(quint32(device.value("seed").toInt(1)))
+{
+    const QJsonObject position = device.value("position").toObject();
+    lat = lat0 = position.value("lat").toDouble();
+    lon = lon0 = position.value("lon").toDouble();
+    alt = alt0 = position.value("alt").toDouble();
+
+    // The sky: each satellite rises and sets on its own track, fixed by the seed.
+    const QJsonObject sky = device.value("sky").toObject();
+    for (const char *talker : {"GP", "GL", "GA", "GB"}) {
+        const int count = sky.value(QLatin1String(talker)).toInt();
+        QList<int> prns;
+        while (prns.size() < count) {
+            const int prn = 1 + int(random.bounded(talker == QByteArray("GL") ? 24 : 32));
+            if (!prns.contains(prn))
+                prns.append(prn);
+        }
+        for (int i = 0; i < count; ++i) {
+            satellites.append({talker, prnBase(talker) + prns[i], 25.0 + random.bounded(60.0),
+                               2 * pi * (i + random.bounded(1.0)) / count, random.bounded(360.0),
+                               (random.bounded(2) ? 1 : -1) * (360.0 / orbitSeconds) * (0.5 + random.bounded(1.0))});
+        }
+    }
+
+    epochTimer->setInterval(1000);
+    connect(epochTimer, &QTimer::timeout, this, &SimulatedLink::tick);
+    commandGap->setSingleShot(true);
+    commandGap->setInterval(300);
+    connect(commandGap, &QTimer::timeout, this, &SimulatedLink::takeCommand);
+}
+
+void SimulatedLink::open()
+{
+    QTimer::singleShot(0, this, [this] {
+        emit opened();
+        start();
+    });
+}
+
+void SimulatedLink::start()
+{
+    running = true;
+    if (receiver) {
+        emit received(Nmea::sentence("GPTXT,01,01,02," + device.value("identity").toString().toLatin1()));
+        tick();
+        epochTimer->start();
+    } else {
+        emit received(device.value("identity").toString().toLatin1() + "\r\nREADY\r\n");
+    }
+}
+
+void SimulatedLink::close()
+{
+    running = false;
+    epochTimer->stop();
+    commandGap->stop();
+}
+
+void SimulatedLink::tick()
+{
+    if (running)
+        emit received(epoch(QDateTime::currentMSecsSinceEpoch()));
+}
+
+SimulatedLink::Sky SimulatedLink::skyAt(double t, QList<QList<int>> *gsv) const
+{
+    Sky sky;
+    for (const Satellite &s : satellites) {
+        const double el = s.elMax * std::sin(s.phase + 2 * pi * t / orbitSeconds);
+        if (el < 1.0)
+            continue;
+        ++sky.inView;
+        if (el >= 10.0)
+            ++sky.used;
+        if (gsv) {
+            const double az = std::fmod(std::fmod(s.az0 + s.azRate * t, 360.0) + 360.0, 360.0);
+            // Signal strength grows with elevation, with a little scintillation.
+            const int snr = int(28 + 20 * std::sin(el * pi / 180) + std::sin(t * 0.7 + s.prn) * 2);
+            gsv->append({s.talker == "GP" ? 0 : s.talker == "GL" ? 1 : s.talker == "GA" ? 2 : 3, s.prn, int(el),
+                         int(az) % 360, snr});
+        }
+    }
+    return sky;
+}
+
+QByteArray SimulatedLink::epoch(qint64 msecsSinceEpochUtc)
+{
+    const double t = msecsSinceEpochUtc / 1000.0;
+    // The antenna wanders a metre or two, as an autonomous fix does.
+    const double north = 1.2 * std::sin(t / 700.0 + lat0) + (random.bounded(1.0) - 0.5) * 0.04;
+    const double east = 1.2 * std::cos(t / 900.0 + lon0) + (random.bounded(1.0) - 0.5) * 0.04;
+    lat = lat0 + north / 111320.0;
+    lon = lon0 + east / (111320.0 * std::cos(lat0 * pi / 180));
+    alt = alt0 + 0.5 * std::sin(t / 500.0) + (random.bounded(1.0) - 0.5) * 0.06;
+
+    QList<QList<int>> visible;
+    const Sky sky = skyAt(t, &visible);
+    std::sort(visible.begin(), visible.end());
+
+    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(msecsSinceEpochUtc, QTimeZone::UTC);
+    const QByteArray time = utc.toString(QStringLiteral("hhmmss.zzz")).left(9).toLatin1();
+    const QByteArray date = utc.toString(QStringLiteral("ddMMyy")).toLatin1();
+    const QByteArray position = coordinate(lat, 2, 'N', 'S') + ',' + coordinate(lon, 3, 'E', 'W');
+    const int quality = device.value("fixQuality").toInt(1);
+    const QByteArray hdop = QByteArray::number(0.6 + 0.3 * std::fabs(std::sin(t / 300.0)), 'f', 1);
+    const bool differential = quality >= 2;
+
+    QByteArray out;
+    out += Nmea::sentence("GNGGA," + time + ',' + position + ',' + QByteArray::number(quality) + ','
+                          + QByteArray::number(sky.used).rightJustified(2, '0') + ',' + hdop + ','
+                          + QByteArray::number(alt, 'f', 3) + ",M,14.2,M,"
+                          + (differential ? QByteArray("1.0,0000") : QByteArray(",")));
+    const char mode = quality == 4 ? 'R' : quality == 5 ? 'F' : differential ? 'D' : 'A';
+    out += Nmea::sentence("GNRMC," + time + ",A," + position + ",0.02,0.0," + date + ",,," + mode);
+
+    static const char *const talkers[] = {"GP", "GL", "GA", "GB"};
+    for (int system = 0; system < 4; ++system) {
+        QList<QList<int>> own;
+        for (const QList<int> &s : visible)
+            if (s[0] == system)
+                own.append(s);
+        const int messages = int((own.size() + 3) / 4);
+        for (int m = 0; m < messages; ++m) {
+            QByteArray body = QByteArray(talkers[system]) + "GSV," + QByteArray::number(messages) + ','
+                              + QByteArray::number(m + 1) + ',' + QByteArray::number(own.size()).rightJustified(2, '0');
+            for (int i = m * 4; i < std::min<int>(own.size(), m * 4 + 4); ++i)
+                body += ',' + QByteArray::number(own[i][1]).rightJustified(2, '0') + ','
+                        + QByteArray::number(own[i][2]).rightJustified(2, '0') + ','
+                        + QByteArray::number(own[i][3]).rightJustified(3, '0') + ','
+                        + QByteArray::number(own[i][4]).rightJustified(2, '0');
+            out += Nmea::sentence(body);
+        }
+    }
+    return out;
+}
+
+void SimulatedLink::write(const QByteArray &bytes)
+{
+    if (!running)
+        return;
+    commandBuffer += bytes;
+    // A command ends with a line end, or with a pause (the modem's "+++" and "p"
+    // come without one).
+    qsizetype end;
+    while ((end = commandBuffer.indexOf('\n')) >= 0 || (end = commandBuffer.indexOf('\r')) >= 0) {
+        const QString command = QString::fromLatin1(commandBuffer.left(end)).trimmed();
+        commandBuffer.remove(0, end + 1);
+        if (!command.isEmpty()) {
+            const QByteArray answer = reply(command);
+            QTimer::singleShot(30, this, [this, answer] {
+                if (running)
+                    emit received(answer);
+            });
+        }
+    }
+    if (commandBuffer.size() > 4096)
+        commandBuffer.clear();
+    if (!commandBuffer.isEmpty())
+        commandGap->start();
+}
+
+void SimulatedLink::takeCommand()
+{
+    if (commandBuffer.isEmpty())
+        return;
+    commandBuffer += '\n';
+    write({});
+}
+
+QByteArray SimulatedLink::reply(const QString &command)
+{
+    for (const QJsonValue &v : device.value("commands").toArray()) {
+        const QRegularExpression match(v["match"].toString(), QRegularExpression::CaseInsensitiveOption);
+        if (!match.match(command).hasMatch())
+            continue;
+        if (v["action"].toString() == QLatin1String("restart")) {
+            // The device reboots: it goes quiet, then greets again.
+            QTimer::singleShot(40, this, [this] {
+                running = false;
+                epochTimer->stop();
+                QTimer::singleShot(1500, this, &SimulatedLink::start);
+            });
+        }
+        return fill(v["reply"].toString(), command).toLatin1() + "\r\n";
+    }
+    return fill(device.value("unknown").toString(), command).toLatin1() + "\r\n";
+}
+
+QString SimulatedLink::fill(QString text, const QString &command) const
+{
+    const Sky sky = skyAt(QDateTime::currentMSecsSinceEpoch() / 1000.0);
+    const QList<std::pair<const char *, QString>> values = {
+        {"{identity}", device.value("identity").toString()},
+        {"{model}", device.value("model").toString()},
+        {"{serial}", device.value("serialNumber").toString()},
+        {"{firmware}", device.value("firmware").toString()},
+        {"{lat}", QString::number(lat, 'f', 8)},
+        {"{lon}", QString::number(lon, 'f', 8)},
+        {"{alt}", QString::number(alt, 'f', 3)},
+        {"{sats}", QString::number(sky.inView)},
+        {"{used}", QString::number(sky.used)},
+        {"{utc}", QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+    };
+    for (const auto &[key, value] : values)
+        text.replace(QLatin1String(key), value);
+    // The command goes last: its text is never read for placeholders.
+    return text.replace(QLatin1String("{command}"), command.left(80));
+}
+
+} // namespace models

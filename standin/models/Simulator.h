@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Link.h"
+
+#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QList>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+class QTimer;
+
+namespace models {
+
+// The simulated devices of data/simulated.json and the rules that recognise a
+// device family in what a device sends.
+namespace SimulatedDevices {
+
+struct Family
+{
+    QString family;
+    QRegularExpression identify;
+};
+
+QList<QJsonObject> all();
+bool isSimulated(const QString &portName);
+QJsonObject device(const QString &portName);
+QList<Family> families();
+int identifyTimeoutMs();
+// A "tr:" text of the data, in the current language.
+QString text(const QJsonValue &value);
+
+} // namespace SimulatedDevices
+
+namespace Nmea {
+// "$" + body + "*" + checksum + CR LF
+QByteArray sentence(const QByteArray &body);
+quint8 checksum(const QByteArray &body);
+} // namespace Nmea
+
+// A simulated device behind a serial port: a receiver streams NMEA 0183 (GGA,
+// RMC, GSV) once a second under a slowly moving sky; every device answers the
+// commands its data lists. It runs on timers in the I/O thread like any link.
+class SimulatedLink : public Link
+{
+    Q_OBJECT
+public:
+    explicit SimulatedLink(const QJsonObject &device, QObject *parent = nullptr);
+    void open() override;
+    void write(const QByteArray &bytes) override;
+    void close() override;
+
+    // One epoch's sentences at `secs` seconds of the day (for tests of the stream).
+    QByteArray epoch(qint64 msecsSinceEpochUtc);
+
+private:
+    struct Satellite
+    {
+        QByteArray talker;
+        int prn;
+        double elMax;   // degrees
+        double phase;   // radians
+        double az0;     // degrees
+        double azRate;  // degrees per second
+    };
+    struct Sky { int inView = 0; int used = 0; };
+
+    void start();
+    void tick();
+    void takeCommand();
+    QByteArray reply(const QString &command);
+    QString fill(QString text, const QString &command) const;
+    Sky skyAt(double t, QList<QList<int>> *gsv = nullptr) const;
+
+    QJsonObject device;
+    bool receiver;
+    QTimer *epochTimer;
+    QTimer *commandGap;
+    QByteArray commandBuffer;
+    QList<Satellite> satellites;
+    QRandomGenerator random;
+    double lat0, lon0, alt0;
+    double lat, lon, alt;
+    bool running = false;
+};
+
+} // namespace models

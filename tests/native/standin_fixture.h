@@ -1,0 +1,87 @@
+#pragma once
+// Helpers of the native tests of the stand-in device model: a fresh data folder
+// per test program, the model tree's members by path, and a scripted link.
+
+#include <models/Connection.h>
+#include <models/Enums.h>
+#include <models/Link.h>
+#include <models/Main.h>
+#include <models/Node.h>
+
+#include <QCoreApplication>
+#include <QQmlPropertyMap>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace fixture {
+
+// Call first in main(): the model's store and the log go to a folder of their
+// own, and no password reaches the developer's real keychain.
+inline QTemporaryDir &isolate()
+{
+    static QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    qputenv("VELMAR_KEYCHAIN", "off");
+    return home;
+}
+
+// A member of the model tree by its dotted path below `collection`.
+inline QObject *object(models::Main &model, const QString &path)
+{
+    QObject *at = model.collection();
+    for (const QString &key : path.split(u'.')) {
+        if (auto *map = qobject_cast<QQmlPropertyMap *>(at))
+            at = map->value(key).value<QObject *>();
+        else
+            at = at->property(key.toUtf8()).value<QObject *>();
+        if (!at)
+            return nullptr;
+    }
+    return at;
+}
+
+inline QQmlPropertyMap *node(models::Main &model, const QString &path)
+{
+    return qobject_cast<QQmlPropertyMap *>(object(model, path));
+}
+
+// Chooses a port of the serial-port list as the page does: by writing `index`.
+inline bool choosePort(models::Main &model, const QString &name)
+{
+    model.connectionModel()->setSource(Enums::SerialPort);
+    QQmlPropertyMap *ports = node(model, QStringLiteral("connection.port.serialPort.port"));
+    const int row = int(ports->value(QStringLiteral("values")).toStringList().indexOf(name));
+    if (row < 0)
+        return false;
+    // A write from QML goes through updateValue() and valueChanged(); so does this.
+    ports->setProperty("index", row);
+    return ports->value(QStringLiteral("index")).toInt() == row;
+}
+
+inline void setTerminalMode(models::Main &model, bool on)
+{
+    node(model, QStringLiteral("terminalMode"))->insert(QStringLiteral("active"), on);
+}
+
+// A device that says what it is told to, then echoes what it gets.
+class ScriptLink : public models::Link
+{
+public:
+    explicit ScriptLink(QList<QByteArray> greeting) : greeting(std::move(greeting)) {}
+    void open() override
+    {
+        QTimer::singleShot(0, this, [this] {
+            emit opened();
+            for (const QByteArray &b : std::as_const(greeting))
+                emit received(b);
+        });
+    }
+    void write(const QByteArray &bytes) override { emit received(bytes); }
+    void close() override {}
+
+private:
+    QList<QByteArray> greeting;
+};
+
+} // namespace fixture
