@@ -1,0 +1,38 @@
+import QtQuick
+import "../" as Components
+import "../Text" as Text
+
+Item {
+    id: control
+
+    required property var param
+
+    signal paramValueChanged(bool checked)
+
+    implicitWidth: parent ? parent.width : 0
+    height: Math.max(name.height, switch_.height)
+
+    Text.Name {
+        id: name
+
+        anchors.right: switch_.left
+        height: implicitHeight
+        maximumLineCount: undefined
+        text: control.param.name ?? ""
+    }
+
+    Components.Switch {
+        id: switch_
+
+        anchors.right: parent.right
+        anchors.verticalCenter: name.verticalCenter
+        checked: Boolean(control.param.value)
+
+        onCheckedChanged: {
+            if (checked === control.param.value)
+                return
+            control.param.value = checked
+            control.paramValueChanged(control.param.value)
+        }
+    }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import "." as Text
+
+Text.Param {
+    id: control
+
+    widthValue: width / 2
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import "../" as Components
+
+Components.TextField {
+    id: control
+
+    onTextEdited: value = text
+}
