@@ -1,0 +1,97 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Material
+import "Last" as Last
+
+// The connection the program would reopen, or the open one; its switch
+// reopens or closes it.
+GroupBox {
+    id: control
+
+    required property int page
+    required property var model
+    required property var logging
+    required property var modelMainToolbar
+
+    readonly property bool activePage: modelMainToolbar.lastActivePage === page
+    readonly property string titleName: title.titleName
+    readonly property bool android: Qt.platform.os == "android"
+
+    function updateAll(connected) {
+        title.update(connected)
+        block.update(connected)
+    }
+
+    function update() {
+        if (!activePage)
+            return
+        model.updateCurrent()
+        updateAll(true)
+    }
+
+    function idle() {
+        if (activePage)
+            updateAll(false)
+    }
+
+    Material.elevation: android ? 0 : 1
+    Material.accent: mainModel.collection.style.color.general.primary
+
+    Last.Title {
+        id: title
+
+        anchors.top: parent.top
+        width: parent.width
+        height: 35
+        model: control.model
+        logging: control.logging
+    }
+
+    Flickable {
+        id: list
+
+        anchors.top: title.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        contentHeight: contentItem.childrenRect.height
+
+        Last.Block {
+            id: block
+
+            width: list.width
+            height: list.height
+            model: control.model
+        }
+    }
+
+    Connections {
+        target: mainModel
+
+        function onConnected() {
+            control.update()
+        }
+
+        function onDisconnected() {
+            control.idle()
+        }
+
+        function onAppLanguageChanged() {
+            control.updateAll(mainModel.isConnected())
+        }
+    }
+
+    Connections {
+        target: control.modelMainToolbar
+
+        function onLastActivePageChanged() {
+            if (mainModel.isConnected())
+                control.update()
+        }
+    }
+
+    Component.onCompleted: {
+        model.updateCurrent()
+        updateAll(false)
+    }
+}

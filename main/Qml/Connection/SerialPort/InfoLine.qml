@@ -1,0 +1,37 @@
+import QtQuick
+import "../../Components/Text" as Text
+
+// A label on the left half, its value on the right half; "none" for no value.
+Item {
+    id: control
+
+    required property string name
+    required property string value
+
+    readonly property string none: qsTr("none")
+
+    function valueText(text) {
+        return text === "" ? none : text
+    }
+
+    width: parent ? parent.width : 0
+    height: textName.height
+
+    Text.Name {
+        id: textName
+
+        width: (control.width - 6) / 2
+        fontShift: -1
+        text: control.name
+    }
+
+    Text.Value {
+        id: textValue
+
+        width: textName.width
+        font.bold: true
+        fontShift: textName.fontShift
+        opacity: 0.9
+        text: control.valueText(control.value)
+    }
+}

@@ -1,0 +1,217 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Enums
+import "Find.js" as Find
+
+// The last-connection panel: what it shows connected and idle, and its switch.
+Item {
+    id: root
+
+    // The program's model; the fake below shadows `mainModel` for the documents.
+    readonly property var standIn: mainModel
+
+    width: 500
+    height: 400
+
+    FakeDevice {
+        id: device
+
+        realModel: root.standIn
+    }
+
+    QtObject {
+        id: notice
+
+        property bool active: false
+        property int opened: 0
+
+        function open() {
+            opened++
+        }
+    }
+
+    TestCase {
+        name: "LastConnection"
+        when: windowShown
+
+        readonly property var connection: device.connection
+        readonly property int connect: Enums.LastActivePage.Connect
+        readonly property int terminal: Enums.LastActivePage.Terminal
+
+        function init() {
+            device.family = ""
+            device.toolbar.lastActivePage = connect
+            device.toolbar.previousPage = -1
+            connection.currentConnectionType = "Serial port"
+            connection.currentConnection = "ttyUSB0, 115200"
+            notice.active = false
+            notice.opened = 0
+            device.clear()
+        }
+
+        function make() {
+            const component = device.component("qrc:/main/Qml/Connection/Last.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            const panel = createTemporaryObject(component, root, {
+                width: 400, height: 240, page: connect, model: connection,
+                logging: notice, modelMainToolbar: device.toolbar
+            })
+            verify(panel)
+            return panel
+        }
+
+        function action(panel) {
+            return Find.item(panel, i => i instanceof Switch)
+        }
+
+        function typeText(panel) {
+            return Find.item(panel, i => i.fontShift === 6)
+        }
+
+        function paramsText(panel) {
+            return Find.all(panel, i => i.fontShift === 6)[1]
+        }
+
+        function verifyLook(panel, connected) {
+            compare(panel.titleName, connected ? "Current connection" : "Last connection")
+            compare(action(panel).checked, connected)
+            const type = typeText(panel)
+            compare(String(type.color), connected ? "#008000" : "#000000")
+            compare(type.opacity, connected ? 1 : 0.35)
+            const params = paramsText(panel)
+            compare(String(params.color), String(type.color))
+            compare(params.opacity, type.opacity)
+        }
+
+        function test_aFirstStartWithoutHistoryShowsNothingToReopen() {
+            connection.currentConnectionType = ""
+            connection.currentConnection = ""
+            const panel = make()
+            compare(device.calls, ["updateCurrent"])
+            compare(panel.titleName, "Last connection")
+            verify(!action(panel).checked)
+            verify(!action(panel).enabled)
+            compare(typeText(panel).text, "")
+        }
+
+        function test_theLastConnectionIsShownIdleAtCreation() {
+            const panel = make()
+            verifyLook(panel, false)
+            compare(typeText(panel).text, "Serial port")
+            verify(action(panel).enabled)
+        }
+
+        function test_switchingOnReopensTheLastConnection() {
+            const panel = make()
+            device.clear()
+            mouseClick(action(panel))
+            compare(device.calls, ["openLastPort"])
+            verify(action(panel).checked)
+            compare(panel.titleName, "Last connection")
+
+            connection.currentConnection = "ttyUSB0, 115200 (open)"
+            device.connectDevice("javad")
+            compare(device.count("updateCurrent"), 1)
+            verifyLook(panel, true)
+            compare(paramsText(panel).text, "ttyUSB0, 115200 (open)")
+        }
+
+        function test_aFailedReopenLeavesTheSwitchOnUntilTheNextClickOrLanguageChange() {
+            const panel = make()
+            mouseClick(action(panel))
+            verify(action(panel).checked)
+            device.clear()
+            mouseClick(action(panel))
+            verify(!action(panel).checked)
+            compare(device.calls, ["openLastPort"])
+            mouseClick(action(panel))
+            verify(action(panel).checked)
+            device.mainModel.appLanguageChanged()
+            verifyLook(panel, false)
+        }
+
+        function test_switchingOffWhileLoggingKeepsTheConnection() {
+            const panel = make()
+            device.connectDevice("javad")
+            notice.active = true
+            device.clear()
+            mouseClick(action(panel))
+            verify(action(panel).checked)
+            compare(notice.opened, 1)
+            compare(device.calls, [])
+        }
+
+        function test_switchingOffClosesThePortAndTheIdleLookFollowsDisconnected() {
+            const panel = make()
+            device.connectDevice("javad")
+            device.clear()
+            mouseClick(action(panel))
+            compare(device.calls, ["closeCurrentPort", "message:"])
+            // The look changes only when the model reports the disconnection.
+            compare(panel.titleName, "Current connection")
+            connection.currentConnection = "ttyUSB1, 9600"
+            device.disconnectDevice()
+            verifyLook(panel, false)
+            compare(paramsText(panel).text, "ttyUSB1, 9600")
+            compare(device.count("updateCurrent"), 0)
+        }
+
+        function test_aDisconnectionOnAnotherPageShowsTheIdleLookOnReturn() {
+            const panel = make()
+            device.connectDevice("javad")
+            device.toolbar.show(terminal)
+            // The main window makes the connect page current before the panel hears of it.
+            device.family = ""
+            device.toolbar.show(connect)
+            device.mainModel.disconnected()
+            verifyLook(panel, false)
+        }
+
+        function test_aConnectionInTerminalModeKeepsTheIdleLookUntilTheConnectPageIsShown() {
+            const panel = make()
+            device.toolbar.show(terminal)
+            device.connectDevice("other")
+            verifyLook(panel, false)
+            device.toolbar.show(connect)
+            verifyLook(panel, true)
+        }
+
+        function test_aLanguageChangeSetsTheHeadingAgain_data() {
+            return [
+                { tag: "connected", family: "javad", connected: true },
+                { tag: "disconnected", family: "", connected: false },
+            ]
+        }
+
+        function test_aLanguageChangeSetsTheHeadingAgain(data) {
+            const panel = make()
+            if (data.family)
+                device.connectDevice(data.family)
+            device.clear()
+            device.mainModel.appLanguageChanged()
+            verifyLook(panel, data.connected)
+            compare(device.count("updateCurrent"), 0)
+        }
+
+        function test_theTitleBarAndTextsAreLaidOut() {
+            connection.currentConnection = "a very long list of connection parameters that cannot fit on two lines of this panel at all"
+            const panel = make()
+            const check = action(panel)
+            const title = Find.item(panel, i => i.name === "Last connection")
+            compare(title.parent.height, 35)
+            compare(check.height, 28)
+            compare(check.opacity, 0.9)
+            compare(title.x, check.width)
+            compare(title.x + title.width, check.x)
+            const type = typeText(panel)
+            const params = paramsText(panel)
+            const block = type.parent
+            compare(type.height, block.height * 0.4)
+            compare(params.y, type.height)
+            compare(params.height, block.height - type.height)
+            compare(params.maximumLineCount, 2)
+            verify(params.truncated)
+        }
+    }
+}
