@@ -6,7 +6,15 @@
 
 namespace models {
 
-IoWorker::IoWorker(QObject *parent) : QObject(parent) {}
+IoWorker::IoWorker(QObject *parent) : QObject(parent), sizeReport(new QTimer(this))
+{
+    sizeReport->setSingleShot(true);
+    sizeReport->setInterval(200);
+    connect(sizeReport, &QTimer::timeout, this, [this] {
+        if (log)
+            emit logSize(logId, log->size());
+    });
+}
 
 IoWorker::~IoWorker() = default;
 
@@ -63,9 +71,8 @@ void IoWorker::received(quint64 id, const QByteArray &bytes)
     if (log && !log->failed()) {
         if (!log->write(bytes)) {
             finishLog(true, log->errorString());
-        } else if (sizeReport.elapsed() >= 200) {
-            sizeReport.restart();
-            emit logSize(logId, log->size());
+        } else if (!sizeReport->isActive()) {
+            sizeReport->start();
         }
     }
 
@@ -122,7 +129,6 @@ void IoWorker::startLog(quint64 id, const QString &path)
         return;
     }
     log = std::move(file);
-    sizeReport.start();
     emit logStarted(id, QString());
 }
 

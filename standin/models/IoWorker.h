@@ -3,10 +3,10 @@
 #include "ConnectionSpec.h"
 #include "Link.h"
 
-#include <QElapsedTimer>
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <deque>
 #include <memory>
@@ -69,7 +69,7 @@ private:
     quint64 linkId = 0;
     std::unique_ptr<LogFile> log;
     quint64 logId = 0;
-    QElapsedTimer sizeReport;
+    QTimer *sizeReport; // the size goes out at most five times a second, and after the last write
 
     mutable QMutex mutex;
     std::deque<Chunk> pending;

@@ -84,4 +84,49 @@ private:
     QList<QByteArray> greeting;
 };
 
+// A device that sends `data` in pieces of `piece` bytes, one piece per turn of
+// the event loop, and stays open afterwards.
+class StreamLink : public models::Link
+{
+public:
+    StreamLink(QByteArray data, qsizetype piece) : data(std::move(data)), piece(piece) {}
+    void open() override
+    {
+        QTimer::singleShot(0, this, [this] {
+            emit opened();
+            next();
+        });
+    }
+    void write(const QByteArray &) override {}
+    void close() override { closed = true; }
+
+private:
+    void next()
+    {
+        if (closed || sent >= data.size())
+            return;
+        emit received(data.mid(sent, piece));
+        sent += piece;
+        QTimer::singleShot(0, this, [this] { next(); });
+    }
+    QByteArray data;
+    qsizetype piece;
+    qsizetype sent = 0;
+    bool closed = false;
+};
+
+// Bytes of every value, in an order that shows a lost, doubled or swapped piece.
+inline QByteArray pattern(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    quint32 x = 2463534242u;
+    for (qsizetype i = 0; i < size; ++i) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        bytes[i] = char(x);
+    }
+    return bytes;
+}
+
 } // namespace fixture
