@@ -29,7 +29,9 @@ Item {
         onCheckedChanged: {
             if (checked === control.param.value)
                 return
-            control.param.value = checked
+            // Reflect.set: a plain assignment site that has written a literal
+            // param notifies a model param's change twice on its next write.
+            Reflect.set(control.param, "value", checked)
             control.paramValueChanged(control.param.value)
         }
     }

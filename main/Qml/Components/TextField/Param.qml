@@ -46,7 +46,9 @@ Item {
 
         onTextEdited: control.checkValid(text)
         onSetValue: {
-            control.param.value = text
+            // Reflect.set: a plain assignment site that has written a literal
+            // param notifies a model param's change twice on its next write.
+            Reflect.set(control.param, "value", text)
             control.valid()
         }
     }
