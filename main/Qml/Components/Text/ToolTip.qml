@@ -22,7 +22,7 @@ MouseArea {
         delay: 1000
         x: (control.x + control.width) / 2 - width / 2
         // Above the text while there is room on the screen, else below it.
-        y: due && control.mapToGlobal(0, 0).y - height > 0 ? control.y - height : control.y + control.height
+        y: visible && control.mapToGlobal(0, 0).y - height > 0 ? control.y - height : control.y + control.height
 
         contentItem: Item {
             implicitWidth: Math.max(headerLine.implicitWidth, bodyLine.implicitWidth)
