@@ -17,9 +17,13 @@ case "$name" in
     echo "startup to first frame: median ${median} ms, min $(echo "$times" | head -1) ms, max $(echo "$times" | tail -1) ms over $n runs"
     awk '/peak-memory-kib/ {if ($2>m) m=$2} END {printf "peak memory: %.1f MiB\n", m/1024}' /tmp/velmar-startup.txt
     ;;
+  logging)
+    # 50 MB from a simulated source into a log file, checked byte for byte.
+    ./${VELMAR_BUILD_DIR:-build}/bench/bench_logging
+    ;;
   *)
     ls bench/ | sed -n 's/^\(.*\)\.cpp$/\1/p'
-    echo "usage: tools/dev bench startup" >&2
+    echo "usage: tools/dev bench startup|logging" >&2
     exit 2
     ;;
 esac

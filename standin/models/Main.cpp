@@ -13,7 +13,7 @@
 namespace models {
 
 namespace {
-constexpr qsizetype guiPortion = 1024 * 1024; // bytes decoded per pass of the event loop
+constexpr qsizetype guiPortion = 256 * 1024; // bytes decoded per pass of the event loop
 constexpr qsizetype maxLine = 4096;
 } // namespace
 
