@@ -26,14 +26,15 @@ Group.Block {
     function model() {
         if (terminalMode)
             return null
+        // A family's models, like its summary, may not be part of the program yet.
         if (mainModel.isSino())
-            return modelReceiver.sino.info
+            return modelReceiver.sino?.info ?? null
         if (mainModel.isJavad())
-            return modelReceiver.javad.info
+            return modelReceiver.javad?.info ?? null
         if (mainModel.isVelmar())
-            return modelReceiver.velmar.info
+            return modelReceiver.velmar?.info ?? null
         if (mainModel.isVelmarModem())
-            return modelReceiver.velmarModem.params
+            return modelReceiver.velmarModem?.params ?? null
         console.debug("[ERROR] ReceiverInfo: info => unknown receiver")
         return null
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import QtTest
 import Enums
 import "Find.js" as Find
@@ -167,7 +168,7 @@ Item {
             tryVerify(() => !notice.visible)
 
             device.connectDevice("javad")
-            mouseClick(Find.item(lastPanel(page), i => i instanceof Switch))
+            mouseClick(Find.item(lastPanel(page), i => i instanceof T.Switch))
             tryVerify(() => notice.visible)
             compare(device.count("closeCurrentPort"), 0)
         }

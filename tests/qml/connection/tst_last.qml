@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import QtTest
 import Enums
 import "Find.js" as Find
@@ -62,7 +63,7 @@ Item {
         }
 
         function action(panel) {
-            return Find.item(panel, i => i instanceof Switch)
+            return Find.item(panel, i => i instanceof T.Switch)
         }
 
         function typeText(panel) {

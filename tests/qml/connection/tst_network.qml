@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import QtTest
 import "Find.js" as Find
 
@@ -59,11 +60,11 @@ Item {
         // The field of the row named `name`; the first such row is the network's, the second the proxy's.
         function field(page, name, which) {
             const rows = Find.all(page, i => i.name === name && i.passwordMode !== undefined)
-            return Find.item(rows[which || 0], i => i instanceof TextField)
+            return Find.item(rows[which || 0], i => i instanceof T.TextField)
         }
 
         function proxySwitch(page) {
-            return Find.item(page, i => i instanceof Switch)
+            return Find.item(page, i => i instanceof T.Switch)
         }
 
         function proxyBox(page) {
@@ -197,7 +198,7 @@ Item {
                 compare(row.y, i * cell)
                 compare(row.width, page.width)
                 compare(row.height, cell)
-                const f = Find.item(row, x => x instanceof TextField)
+                const f = Find.item(row, x => x instanceof T.TextField)
                 compare(f.width, page.width * 0.4)
                 compare(f.x + f.width, row.width - 2)
             }
