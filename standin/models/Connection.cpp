@@ -221,7 +221,7 @@ void RecentConnections::remove(int row)
         return;
     entries.removeAt(order[row]);
     save();
-    rebuild();
+    rebuild(row);
 }
 
 void RecentConnections::update()
@@ -255,22 +255,40 @@ void RecentConnections::save() const
     Store::setValue(storeRecent, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
 }
 
-void RecentConnections::rebuild()
+void RecentConnections::rebuild(int removedRow)
 {
     // Each kind forms one section; the section of the newest entry comes first.
     QList<ConnectionSpec::Kind> kinds;
     for (const Entry &e : std::as_const(entries))
         if (!kinds.contains(e.spec.kind))
             kinds.append(e.spec.kind);
-    order.clear();
+    QList<int> newOrder;
     QList<QVariantMap> rows;
     for (ConnectionSpec::Kind kind : kinds)
         for (int i = 0; i < entries.size(); ++i)
             if (entries[i].spec.kind == kind) {
-                order.append(i);
+                newOrder.append(i);
                 rows.append({{QStringLiteral("info"), entries[i].spec.text()},
                              {QStringLiteral("title"), entries[i].spec.typeText()}});
             }
+    order = newOrder;
+    // A view keeps its current row through a removal or a change of texts, not
+    // through a reset: reset only when the rows moved.
+    QList<QVariantMap> before = shown;
+    shown = rows;
+    if (removedRow >= 0 && removedRow < before.size()) {
+        before.removeAt(removedRow);
+        if (before == rows) {
+            removeRow(removedRow);
+            return;
+        }
+    }
+    if (rows.size() == count()) {
+        for (int row = 0; row < rows.size(); ++row)
+            for (auto it = rows[row].cbegin(); it != rows[row].cend(); ++it)
+                setValue(row, it.key(), it.value());
+        return;
+    }
     setRows(rows);
 }
 

@@ -75,10 +75,11 @@ private:
         qint64 time;
     };
     void save() const;
-    void rebuild();
+    void rebuild(int removedRow = -1);
 
-    QList<Entry> entries;  // newest first
-    QList<int> order;      // row -> entry
+    QList<Entry> entries;      // newest first
+    QList<int> order;          // row -> entry
+    QList<QVariantMap> shown;  // the rows as the view has them
 };
 
 // `mainModel.collection.connection`: the chosen source with its parameters, the

@@ -3,6 +3,10 @@
 #include "standin_fixture.h"
 
 
+#include <models/Language.h>
+
+#include <QBluetoothLocalDevice>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -144,6 +148,71 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(received.count(QStringLiteral("VELMAR MODEM VM-UHF-SIM")) >= 2, 2000);
         model.send(QStringLiteral("bogus\r\n"));
         QTRY_VERIFY_WITH_TIMEOUT(received.endsWith(QStringLiteral("ERROR\r\n")), 2000);
+    }
+
+    void reconnectingAfterARestartClosesAndOpensAgain()
+    {
+        Main model;
+        QVERIFY(choosePort(model, QStringLiteral("SIM-SINO")));
+        QSignalSpy connected(&model, &Main::connected);
+        QSignalSpy disconnected(&model, &Main::disconnected);
+        model.openNewPort();
+        QVERIFY(connected.wait(3000));
+
+        QElapsedTimer clock;
+        clock.start();
+        model.reconnectEx(1);
+        QVERIFY(!model.isConnected());
+        QVERIFY(disconnected.wait(1000));
+        QVERIFY(connected.wait(4000));
+        QVERIFY(clock.elapsed() >= 1000);
+        QVERIFY(model.isSino());
+        QCOMPARE(connected.count(), 2);
+
+        model.reconnect();
+        QVERIFY(connected.wait(3000));
+        QCOMPARE(disconnected.count(), 2);
+        QCOMPARE(connected.count(), 3);
+    }
+
+    void theModelsTextsFollowTheLanguage()
+    {
+        Main model;
+        QVERIFY(choosePort(model, QStringLiteral("SIM-JAVAD")));
+        QSignalSpy connected(&model, &Main::connected);
+        model.openNewPort();
+        QVERIFY(connected.wait(3000));
+        auto *language = qobject_cast<models::Language *>(object(model, QStringLiteral("language")));
+        language->selectLanguage(1);
+        emit model.appLanguageChanged(); // as the application does on the language change
+        models::Connection *connection = model.connectionModel();
+        QCOMPARE(connection->currentConnectionType(), QStringLiteral("Последовательный порт"));
+        QCOMPARE(connection->newConnect(), QStringLiteral("Подключиться к SIM-JAVAD"));
+        QCOMPARE(node(model, QStringLiteral("connection.port.serialPort.params.parity"))->value(QStringLiteral("values")).toStringList().first(),
+                 QStringLiteral("Нет"));
+        QCOMPARE(node(model, QStringLiteral("connection.port.serialPort.port.info"))->value(QStringLiteral("description")).toString(),
+                 QStringLiteral("Имитация приёмника Javad"));
+        QCOMPARE(connection->recentList()->get(0).value(QStringLiteral("title")).toString(), QStringLiteral("Последовательный порт"));
+        QObject *bluetooth = object(model, QStringLiteral("connection.port.bluetooth"));
+        QVERIFY(QStringList({QStringLiteral("Сканировать"), QStringLiteral("Bluetooth недоступен")}).contains(bluetooth->property("state").toString()));
+        language->selectLanguage(0);
+        emit model.appLanguageChanged();
+        QCOMPARE(connection->currentConnectionType(), QStringLiteral("Serial port"));
+    }
+
+    void withoutAnAdapterTheBluetoothSourceSaysSo()
+    {
+        if (!QBluetoothLocalDevice::allDevices().isEmpty())
+            QSKIP("this computer has a Bluetooth adapter");
+        Main model;
+        QObject *bluetooth = object(model, QStringLiteral("connection.port.bluetooth"));
+        QSignalSpy errorChanged(bluetooth, SIGNAL(errorChanged()));
+        QMetaObject::invokeMethod(bluetooth, "requestState");
+        QTRY_COMPARE_WITH_TIMEOUT(bluetooth->property("state").toString(), QStringLiteral("Bluetooth unavailable"), 10000);
+        QCOMPARE(bluetooth->property("error").toString(), QStringLiteral("No Bluetooth adapter was found on this computer."));
+        QCOMPARE(bluetooth->property("devices").toInt(), 0);
+        model.connectionModel()->setSource(Enums::Bluetooth);
+        QCOMPARE(model.connectionModel()->newConnect(), QString());
     }
 
     void sendingWithoutAConnectionIsAnError()
