@@ -162,19 +162,19 @@ Ctrls.ApplicationWindow {
                 height: parent.height
                 spacing: 10
                 Toolbar.PageButton {
-                    srcUp: "qrc:/assets/eraseU.svg"
-                    srcFocus: "qrc:/assets/eraseF.svg"
-                    srcDisable: "qrc:/assets/eraseX.svg"
+                    srcUp: "qrc:/assets/deleteU.svg"
+                    srcFocus: "qrc:/assets/deleteF.svg"
+                    srcDisable: "qrc:/assets/deleteX.svg"
                 }
                 Toolbar.PageButton {
-                    srcUp: "qrc:/assets/logU.svg"
-                    srcFocus: "qrc:/assets/logF.svg"
-                    srcDisable: "qrc:/assets/logA.svg"
+                    srcUp: "qrc:/assets/networkU.svg"
+                    srcFocus: "qrc:/assets/networkF.svg"
+                    srcDisable: "qrc:/assets/networkA.svg"
                     disableAsPressed: true
                 }
                 Toolbar.PageButton {
-                    srcUp: "qrc:/assets/deleteU.svg"
-                    srcFocus: "qrc:/assets/deleteF.svg"
+                    srcUp: "qrc:/assets/filterU.svg"
+                    srcFocus: "qrc:/assets/filterF.svg"
                 }
             }
         }

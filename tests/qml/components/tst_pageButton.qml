@@ -46,7 +46,7 @@ Item {
         }
 
         function test_buttonIsASquareInsetIconCentredInItsBar() {
-            const button = makeButton()
+            const button = makeButton({ srcUp: "qrc:/assets/deleteU.svg", srcFocus: "qrc:/assets/deleteF.svg" })
             compare([button.width, button.height], [32, 32])
             compare(button.y, 4)
             const image = button.children[0]
