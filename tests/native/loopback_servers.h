@@ -205,4 +205,91 @@ private:
     std::vector<std::unique_ptr<Session>> sessions;
 };
 
+// A minimal HTTP proxy: CONNECT to a loopback target, Basic login asked by 407.
+class HttpProxy : public QObject
+{
+public:
+    HttpProxy(const QString &user, const QString &password)
+        : expected("Basic " + (user + u':' + password).toUtf8().toBase64())
+    {
+        server.listen(QHostAddress::LocalHost);
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket *client = server.nextPendingConnection();
+            auto buffer = std::make_shared<QByteArray>();
+            connect(client, &QTcpSocket::readyRead, this, [this, client, buffer] {
+                *buffer += client->readAll();
+                serve(client, buffer);
+            });
+        });
+    }
+    ~HttpProxy() override
+    {
+        for (QTcpSocket *socket : findChildren<QTcpSocket *>())
+            socket->disconnect();
+    }
+    quint16 port() const { return server.serverPort(); }
+
+    int challenged = 0;
+    QByteArray seenTarget;
+    int relayed = 0;
+
+private:
+    void serve(QTcpSocket *client, const std::shared_ptr<QByteArray> &pending)
+    {
+        QByteArray &buffer = *pending;
+        if (client->property("upstream").isValid())
+            return relay(client, buffer);
+        const qsizetype end = buffer.indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        const QByteArray head = buffer.left(end);
+        buffer.remove(0, end + 4);
+        const QList<QByteArray> lines = head.split('\n');
+        QByteArray authorization;
+        for (const QByteArray &line : lines)
+            if (line.toLower().startsWith("proxy-authorization:"))
+                authorization = line.mid(line.indexOf(':') + 1).trimmed();
+        const QList<QByteArray> request = lines.value(0).trimmed().split(' ');
+        if (request.value(0) != "CONNECT") {
+            client->write("HTTP/1.1 405 Method Not Allowed\r\nContent-Length: 0\r\n\r\n");
+            return;
+        }
+        if (authorization != expected) {
+            ++challenged;
+            client->write("HTTP/1.1 407 Proxy Authentication Required\r\n"
+                          "Proxy-Authenticate: Basic realm=\"velmar\"\r\n"
+                          "Content-Length: 0\r\nProxy-Connection: keep-alive\r\n\r\n");
+            return;
+        }
+        seenTarget = request.value(1);
+        const qsizetype colon = seenTarget.lastIndexOf(':');
+        const QHostAddress host(QString::fromLatin1(seenTarget.left(colon)));
+        if (!host.isLoopback()) { // this proxy reaches nothing beyond this machine
+            client->write("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n");
+            return;
+        }
+        auto *upstream = new QTcpSocket(client);
+        client->setProperty("upstream", QVariant::fromValue<QObject *>(upstream));
+        connect(upstream, &QTcpSocket::connected, this, [this, client, pending] {
+            client->write("HTTP/1.1 200 Connection established\r\n\r\n");
+            relay(client, *pending);
+        });
+        connect(upstream, &QTcpSocket::readyRead, this, [this, client, upstream] {
+            const QByteArray bytes = upstream->readAll();
+            relayed += int(bytes.size());
+            client->write(bytes);
+        });
+        upstream->connectToHost(host, quint16(seenTarget.mid(colon + 1).toUInt()));
+    }
+    void relay(QTcpSocket *client, QByteArray &buffer)
+    {
+        auto *upstream = qobject_cast<QTcpSocket *>(client->property("upstream").value<QObject *>());
+        if (upstream && upstream->state() == QAbstractSocket::ConnectedState && !buffer.isEmpty())
+            upstream->write(std::exchange(buffer, {}));
+    }
+
+    QTcpServer server;
+    QByteArray expected;
+};
+
 } // namespace fixture

@@ -29,33 +29,36 @@ class NetworkTest : public QObject
 private slots:
     void bytesArriveInOrderBothWays_data()
     {
-        QTest::addColumn<bool>("viaProxy");
-        QTest::newRow("direct") << false;
-        QTest::newRow("through a SOCKS5 proxy with login") << true;
+        QTest::addColumn<QString>("proxyKind");
+        QTest::newRow("direct") << "";
+        QTest::newRow("through a SOCKS5 proxy with login") << "socks5";
+        QTest::newRow("through an HTTP proxy with login") << "http";
     }
 
     void bytesArriveInOrderBothWays()
     {
-        QFETCH(bool, viaProxy);
+        QFETCH(QString, proxyKind);
         const QByteArray stream = pattern(600 * 1024);
         DeviceServer device(javadGreeting + stream);
-        Socks5Proxy proxy(QStringLiteral("relay"), QStringLiteral("Pr0xy-Secret?"));
+        Socks5Proxy socks(QStringLiteral("relay"), QStringLiteral("Pr0xy-Secret?"));
+        HttpProxy http(QStringLiteral("relay"), QStringLiteral("Pr0xy-Secret?"));
 
         Main model;
         model.connectionModel()->setSource(Enums::Network);
         fill(node(model, QStringLiteral("connection.port.network")),
              {{"host", "127.0.0.1"}, {"port", QString::number(device.port())}});
-        if (viaProxy)
-            fill(node(model, QStringLiteral("connection.port.proxy")),
-                 {{"enable", true}, {"host", "127.0.0.1"}, {"port", QString::number(proxy.port())},
-                  {"login", "relay"}, {"password", "Pr0xy-Secret?"}});
+        const quint16 proxyPort = proxyKind == QLatin1String("http") ? http.port() : socks.port();
+        fill(node(model, QStringLiteral("connection.port.proxy")),
+             {{"enable", !proxyKind.isEmpty()}, {"host", proxyKind + QStringLiteral("://127.0.0.1")},
+              {"port", QString::number(proxyPort)}, {"login", "relay"}, {"password", "Pr0xy-Secret?"}});
         QCOMPARE(model.connectionModel()->newConnect(), QStringLiteral("Connect to 127.0.0.1:%1").arg(device.port()));
 
         QByteArray received;
         connect(&model, &Main::bytesReceived, this, [&received](const QByteArray &b) { received += b; });
         QSignalSpy connected(&model, &Main::connected);
+        QSignalSpy errors(&model, &Main::error);
         model.openNewPort();
-        QVERIFY(connected.wait(5000));
+        QVERIFY2(connected.wait(5000), qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
         QVERIFY(model.isJavad());
 
         for (int i = 0; i < 50; ++i)
@@ -69,15 +72,21 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(device.received.size(), expected.size(), 5000);
         QCOMPARE(device.received, expected);
 
-        if (viaProxy) {
-            QCOMPARE(proxy.seenUser, QStringLiteral("relay"));
-            QCOMPARE(proxy.seenPassword, QStringLiteral("Pr0xy-Secret?"));
-            QCOMPARE(proxy.seenPort, int(device.port()));
-            QVERIFY(proxy.relayed >= stream.size());
-            QVERIFY(model.connectionModel()->currentConnection().contains(QStringLiteral("via SOCKS5 proxy 127.0.0.1:")));
+        const QString shown = model.connectionModel()->currentConnection();
+        if (proxyKind == QLatin1String("socks5")) {
+            QCOMPARE(socks.seenUser, QStringLiteral("relay"));
+            QCOMPARE(socks.seenPassword, QStringLiteral("Pr0xy-Secret?"));
+            QCOMPARE(socks.seenPort, int(device.port()));
+            QVERIFY(socks.relayed >= stream.size());
+            QVERIFY(shown.contains(QStringLiteral("via SOCKS5 proxy 127.0.0.1:")));
+        } else if (proxyKind == QLatin1String("http")) {
+            QVERIFY(http.challenged >= 1); // the login went only where it was asked for
+            QCOMPARE(http.seenTarget, QStringLiteral("127.0.0.1:%1").arg(device.port()).toLatin1());
+            QVERIFY(http.relayed >= stream.size());
+            QVERIFY(shown.contains(QStringLiteral("via HTTP proxy 127.0.0.1:")));
         } else {
-            QCOMPARE(proxy.relayed, 0);
-            QCOMPARE(model.connectionModel()->currentConnectionType(), QStringLiteral("Network"));
+            QCOMPARE(socks.relayed + http.relayed, 0);
+            QCOMPARE(shown, QStringLiteral("127.0.0.1:%1").arg(device.port()));
         }
     }
 
