@@ -1,0 +1,9 @@
+import QtQuick
+import "." as ConfirmDialog
+
+ConfirmDialog.Text {
+    id: control
+
+    font.bold: true
+    fontShift: 4
+}

@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick.Dialogs
+
+// The chosen folder is `selectedFolder`, also announced by `folderChosen`.
+// `currentFolder` is where the dialog was browsing, which on some desktops is
+// the parent of the folder the operator picked.
+FolderDialog {
+    id: control
+
+    // The item disabled while the dialog is open; not an object parent.
+    property var parent: root.contentItem
+
+    signal folderChosen(url folder)
+
+    modality: Qt.ApplicationModal
+    acceptLabel: qsTr("Save")
+
+    onVisibleChanged: parent.enabled = !visible
+    onAccepted: folderChosen(selectedFolder)
+}
