@@ -152,6 +152,17 @@ Item {
             verify(lastSwitch(page).checked)
             const info = Find.item(page, i => i.name === "Receiver Info" && i.hideBlock !== undefined)
             verify(!info.hideBlock)
+
+            // The connection is now the newest recent one, current in the list
+            // even when the list was empty before.
+            const recent = connection.recent
+            const panel = Find.item(page, i => i.model === recent && i.logging !== undefined)
+            tryVerify(() => panel.visible)
+            const list = Find.item(panel, i => i instanceof ListView)
+            compare(list.currentIndex, 0)
+            const button = Find.item(panel, i => i.openRecentPortStarted !== undefined)
+            compare(button.contentItem.text, recent.info(0))
+            verify(button.contentItem.text.indexOf("SIM-JAVAD") >= 0)
         }
 
         function test_theLastConnectionSwitchClosesAndReopens() {

@@ -53,5 +53,8 @@ Item {
         anchors.right: action.left
         height: parent.height
         name: control.lastConnection
+        // Beside the switch a long translation shrinks rather than losing its end.
+        fontSizeMode: Text.HorizontalFit
+        minimumPointSize: modelSize.text.label
     }
 }

@@ -19,17 +19,33 @@ ListView {
 
     clip: true
 
+    // A model that resets instead of inserting or removing rows still leaves a
+    // current row: the first when the list fills, else the one nearest the old.
+    onCountChanged: {
+        if (count > 0 && (currentIndex < 0 || currentIndex >= count))
+            currentIndex = Math.min(Math.max(currentIndex, 0), count - 1)
+    }
+
     section.property: "title"
     section.criteria: ViewSection.FullString
-    section.delegate: Components.Text {
+    // The heading's light colour needs a dark band under it to be read.
+    section.delegate: Rectangle {
+        id: heading
+
         required property string section
 
         width: control.width
         height: control.heightSection
-        text: section
-        font.bold: true
-        fontShift: 2
-        color: control.colorSection
+        radius: 2
+        color: control.modelColorGeneral.primary
+
+        Components.Text {
+            anchors.fill: parent
+            text: heading.section
+            font.bold: true
+            fontShift: 2
+            color: control.colorSection
+        }
     }
 
     delegate: Rectangle {
