@@ -296,7 +296,7 @@ void RecentConnections::rebuild(int removedRow)
 
 Connection::Connection(Secrets *secrets, QObject *parent)
     : QObject(parent), secrets(secrets),
-      sourceValue(Store::value(QStringLiteral("connection/source"), int(Enums::SerialPort)).toInt())
+      sourceValue(Store::value(QStringLiteral("connection/source"), int(Enums::ConnectionSource::SerialPort)).toInt())
 {
     QFile file(QStringLiteral(":/models/data/connection.json"));
     if (!file.open(QIODevice::ReadOnly))
@@ -420,8 +420,8 @@ int Connection::code(const QString &param) const
 ConnectionSpec Connection::newSpec() const
 {
     ConnectionSpec spec;
-    switch (sourceValue) {
-    case Enums::SerialPort:
+    switch (Enums::ConnectionSource(sourceValue)) {
+    case Enums::ConnectionSource::SerialPort:
         spec.kind = ConnectionSpec::Serial;
         spec.portName = ports->selectedName();
         if (!SimulatedDevices::isSimulated(spec.portName)
@@ -433,7 +433,7 @@ ConnectionSpec Connection::newSpec() const
         spec.stopBits = code(QStringLiteral("stopBits"));
         spec.flowControl = code(QStringLiteral("flowControl"));
         break;
-    case Enums::Network: {
+    case Enums::ConnectionSource::Network: {
         spec.kind = ConnectionSpec::Network;
         spec.host = hostName(network->value(QStringLiteral("host")));
         spec.port = portNumber(network->value(QStringLiteral("port")));
@@ -457,7 +457,7 @@ ConnectionSpec Connection::newSpec() const
         spec.proxyPassword = proxy->value(QStringLiteral("password")).toString();
         break;
     }
-    case Enums::Bluetooth:
+    case Enums::ConnectionSource::Bluetooth:
         spec.kind = ConnectionSpec::Bluetooth;
         spec.btAddress = bt->selectedAddress();
         spec.btName = bt->selectedName();

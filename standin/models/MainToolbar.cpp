@@ -4,7 +4,7 @@
 namespace models {
 
 MainToolbar::MainToolbar(QObject *parent)
-    : QObject(parent), current(Enums::Connect), previous(-1), imageSet(new ToolbarImages(this))
+    : QObject(parent), current(int(Enums::LastActivePage::Connect)), previous(-1), imageSet(new ToolbarImages(this))
 {
 }
 

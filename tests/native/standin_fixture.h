@@ -49,7 +49,7 @@ inline QQmlPropertyMap *node(models::Main &model, const QString &path)
 // Chooses a port of the serial-port list as the page does: by writing `index`.
 inline bool choosePort(models::Main &model, const QString &name)
 {
-    model.connectionModel()->setSource(Enums::SerialPort);
+    model.connectionModel()->setSource(int(Enums::ConnectionSource::SerialPort));
     QQmlPropertyMap *ports = node(model, QStringLiteral("connection.port.serialPort.port"));
     const int row = int(ports->value(QStringLiteral("values")).toStringList().indexOf(name));
     if (row < 0)

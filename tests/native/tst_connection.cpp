@@ -211,7 +211,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(bluetooth->property("state").toString(), QStringLiteral("Bluetooth unavailable"), 10000);
         QCOMPARE(bluetooth->property("error").toString(), QStringLiteral("No Bluetooth adapter was found on this computer."));
         QCOMPARE(bluetooth->property("devices").toInt(), 0);
-        model.connectionModel()->setSource(Enums::Bluetooth);
+        model.connectionModel()->setSource(int(Enums::ConnectionSource::Bluetooth));
         QCOMPARE(model.connectionModel()->newConnect(), QString());
     }
 

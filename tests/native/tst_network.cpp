@@ -44,7 +44,7 @@ private slots:
         HttpProxy http(QStringLiteral("relay"), QStringLiteral("Pr0xy-Secret?"));
 
         Main model;
-        model.connectionModel()->setSource(Enums::Network);
+        model.connectionModel()->setSource(int(Enums::ConnectionSource::Network));
         fill(node(model, QStringLiteral("connection.port.network")),
              {{"host", "127.0.0.1"}, {"port", QString::number(device.port())}});
         const quint16 proxyPort = proxyKind == QLatin1String("http") ? http.port() : socks.port();
@@ -95,7 +95,7 @@ private slots:
         DeviceServer device(javadGreeting);
         Socks5Proxy proxy(QStringLiteral("relay"), QStringLiteral("right"));
         Main model;
-        model.connectionModel()->setSource(Enums::Network);
+        model.connectionModel()->setSource(int(Enums::ConnectionSource::Network));
         fill(node(model, QStringLiteral("connection.port.network")),
              {{"host", "127.0.0.1"}, {"port", QString::number(device.port())}});
         fill(node(model, QStringLiteral("connection.port.proxy")),
@@ -119,7 +119,7 @@ private slots:
             unused = probe.serverPort();
         }
         Main model;
-        model.connectionModel()->setSource(Enums::Network);
+        model.connectionModel()->setSource(int(Enums::ConnectionSource::Network));
         fill(node(model, QStringLiteral("connection.port.network")), {{"host", "127.0.0.1"}, {"port", QString::number(unused)}});
         QSignalSpy errors(&model, &Main::error);
         model.openNewPort();
@@ -132,7 +132,7 @@ private slots:
     {
         DeviceServer device(javadGreeting, {{"login: ", "surveyor\r\n"}, {"Password: ", "N0t-In-Files!\r\n"}});
         Main model;
-        model.connectionModel()->setSource(Enums::Network);
+        model.connectionModel()->setSource(int(Enums::ConnectionSource::Network));
         fill(node(model, QStringLiteral("connection.port.network")),
              {{"host", "localhost"}, {"port", QString::number(device.port())}, {"login", "surveyor"},
               {"password", "N0t-In-Files!"}});
@@ -172,7 +172,7 @@ private slots:
         QFETCH(QString, proxyHost);
         QFETCH(QString, label);
         Main model;
-        model.connectionModel()->setSource(Enums::Network);
+        model.connectionModel()->setSource(int(Enums::ConnectionSource::Network));
         fill(node(model, QStringLiteral("connection.port.network")), {{"host", host}, {"port", port}});
         fill(node(model, QStringLiteral("connection.port.proxy")),
              {{"enable", proxy}, {"host", proxyHost}, {"port", "3128"}});

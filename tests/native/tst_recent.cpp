@@ -72,7 +72,7 @@ private slots:
             QVERIFY(connectTo(model, QStringLiteral("SIM-JAVAD")));
             QVERIFY(closePort(model));
 
-            model.connectionModel()->setSource(Enums::Network);
+            model.connectionModel()->setSource(int(Enums::ConnectionSource::Network));
             QQmlPropertyMap *network = node(model, QStringLiteral("connection.port.network"));
             network->setProperty("host", QStringLiteral("127.0.0.1"));
             network->setProperty("port", QString::number(device.port()));
@@ -166,7 +166,7 @@ private slots:
         const QtMessageHandler previous = qInstallMessageHandler(keepLogLine);
 
         Main model;
-        model.connectionModel()->setSource(Enums::Network);
+        model.connectionModel()->setSource(int(Enums::ConnectionSource::Network));
         QQmlPropertyMap *network = node(model, QStringLiteral("connection.port.network"));
         for (const auto &[key, value] : {std::pair{"host", QStringLiteral("127.0.0.1")},
                                          {"port", QString::number(device.port())},
