@@ -1,31 +1,106 @@
 import QtQuick
 import QtQuick.Controls.Material
+import Enums
+import "." as Main
 
 ApplicationWindow {
     id: root
 
-    title: "VelmarGNSS"
-    width: 1380
-    height: 820
-    minimumWidth: 640
-    minimumHeight: 480
-    visible: true
+    readonly property bool landscape: Screen.width > Screen.height
+    readonly property int defWidth: 1380
+    readonly property int defHeight: 820
+    readonly property int minWidth: 640
+    readonly property int minHeight: 480
+    readonly property var modelCollection: mainModel.collection
+    readonly property var modelMainToolbar: modelCollection.mainToolbar
+    readonly property var modelStyle: modelCollection.style
 
-    footer: StatusBar {
+    // Loads the view of the device just connected: the terminal-only page in
+    // terminal mode, else the page set of the first family test that holds.
+    function loadViews() {
+        if (modelCollection.terminalMode.active) {
+            loader.source = "TerminalMode.qml"
+            return
+        }
+        const views = [["isSino", "Sino.qml"], ["isJavad", "Javad.qml"],
+                       ["isVelmar", "Velmar.qml"], ["isVelmarModem", "VelmarModem.qml"]]
+        for (const [test, url] of views) {
+            if (mainModel[test]()) {
+                loader.source = url
+                return
+            }
+        }
+        console.debug("loadViews: incorrect view")
+    }
+
+    title: qsTr("VelmarGNSS")
+    width: landscape ? defWidth : defHeight
+    height: landscape ? defHeight : defWidth
+    minimumWidth: landscape ? minWidth : minHeight
+    minimumHeight: landscape ? minHeight : minWidth
+    visible: true
+    Material.background: modelStyle.color.general.background
+
+    header: Main.Toolbar {}
+
+    footer: Main.StatusBar {
         id: statusBar
+        modelLogging: root.modelCollection.receiver.logging
+    }
+
+    // The Connect page is looked up by URL so that the window stands even
+    // while that page cannot be loaded.
+    Loader {
+        id: connection
+        objectName: "connectPage"
+
+        readonly property int page: Enums.LastActivePage.Connect
+
+        anchors.fill: parent
+        visible: root.modelMainToolbar.lastActivePage === page
+        Component.onCompleted: setSource("Connection.qml", { "page": page })
+        onStatusChanged: {
+            if (status === Loader.Error)
+                console.warn("MainWindow: the Connect page", source, "is not available")
+        }
+    }
+
+    Main.Menu {
+        objectName: "menuPage"
+        page: Enums.LastActivePage.Menu
+        visible: root.modelMainToolbar.lastActivePage === page
+    }
+
+    Loader {
+        id: loader
+        objectName: "viewLoader"
+        anchors.fill: parent
+        onStatusChanged: {
+            if (status === Loader.Error)
+                console.warn("loadViews: the view", source, "is not available, nothing is shown for this device")
+        }
     }
 
     Connections {
         target: mainModel
 
-        function onError(text) {
-            statusBar.error = true
-            statusBar.message = text
+        function onConnected() {
+            root.loadViews()
         }
 
-        function onMessage(text) {
+        function onDisconnected() {
+            loader.source = ""
+            root.modelMainToolbar.lastActivePage = connection.page
+        }
+
+        function onError(msg) {
+            statusBar.message = msg
+            statusBar.error = true
+        }
+
+        function onMessage(msg) {
+            statusBar.message = msg
             statusBar.error = false
-            statusBar.message = text
         }
     }
 

@@ -1,30 +1,52 @@
 import QtQuick
 import QtQuick.Controls.Material
+import "Components" as Components
+import "Logging" as Logging
 
-ToolBar {
+Item {
     id: control
 
+    required property var modelLogging
     property string message
     property bool error: false
 
-    readonly property var modelStyle: mainModel.collection.style
+    height: 50
 
-    height: modelStyle.size.height.cell
-    Material.background: modelStyle.color.general.background
+    GroupBox {
+        anchors.fill: parent
+        anchors.leftMargin: 1
+        anchors.rightMargin: 1
+        anchors.bottomMargin: 2
+        leftPadding: 1
+        rightPadding: 2
+        topPadding: 2
+        bottomPadding: 2
+        Material.elevation: Qt.platform.os === "android" ? 0 : 1
 
-    Text {
-        objectName: "statusText"
-        anchors.left: parent.left
-        anchors.leftMargin: control.modelStyle.size.margin.def
-        anchors.verticalCenter: parent.verticalCenter
-        font.bold: true
-        font.pointSize: control.modelStyle.size.text.label
-        color: control.error ? "red" : "blue"
-        text: control.message
+        Components.Text {
+            id: name
+            objectName: "statusText"
+            anchors.left: parent.left
+            height: parent.height
+            width: parent.width - (logging.visible ? logging.width : 0)
+            text: control.message
+            color: control.error ? "red" : "blue"
+            font.bold: true
 
-        MouseArea {
-            anchors.fill: parent
-            onClicked: control.message = ""
+            MouseArea {
+                anchors.fill: parent
+                onClicked: control.message = ""
+            }
+        }
+
+        Logging.StatusBar {
+            id: logging
+            objectName: "loggingIndicator"
+            anchors.right: parent.right
+            width: parent.width * 0.2
+            height: parent.height
+            model: control.modelLogging
+            visible: model.active
         }
     }
 }

@@ -5,13 +5,18 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaEnum>
+#include <QQmlPropertyMap>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickWindow>
 #include <QTimer>
+
+#include <models/Enums.h>
 
 #include <cstdio>
 #include <ctime>
@@ -70,6 +75,32 @@ long peakMemoryKiB()
     return -1;
 }
 
+// Connects the simulated device of a family ("sino", "javad", "velmar",
+// "velmarModem") as an operator would: serial-port source, its port, Connect.
+bool connectSimulated(QObject *model, const QString &family)
+{
+    auto *connection = member(model, QStringLiteral("collection.connection"));
+    auto *ports = qobject_cast<QQmlPropertyMap *>(member(model, QStringLiteral("collection.connection.port.serialPort.port")));
+    if (!connection || !ports)
+        return false;
+    const QString port = family == QLatin1String("velmarModem") ? QStringLiteral("SIM-MODEM")
+                                                               : QStringLiteral("SIM-") + family.toUpper();
+    const int row = int(ports->value(QStringLiteral("values")).toStringList().indexOf(port));
+    if (row < 0)
+        return false;
+    connection->setProperty("source", QMetaEnum::fromType<Enums::ConnectionSource>().keyToValue("SerialPort"));
+    ports->setProperty("index", row);
+    QMetaObject::invokeMethod(model, "openNewPort");
+    return true;
+}
+
+// The toolbar page of that name (an Enums::LastActivePage key), -1 if none.
+int pageValue(const QString &name)
+{
+    const QMetaEnum pages = QMetaEnum::fromType<Enums::LastActivePage>();
+    return pages.keyToValue(name.toLatin1().constData());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -85,6 +116,9 @@ int main(int argc, char *argv[])
         {QStringLiteral("wait"), QStringLiteral("milliseconds to let the window settle"), QStringLiteral("ms"), QStringLiteral("1200")},
         {QStringLiteral("size"), QStringLiteral("window size"), QStringLiteral("WxH")},
         {QStringLiteral("first-frame"), QStringLiteral("print the time to the first frame and the peak memory, then quit")},
+        {QStringLiteral("terminal-mode"), QStringLiteral("turn terminal mode on first")},
+        {QStringLiteral("connect"), QStringLiteral("connect the simulated device of a family (sino, javad, velmar, velmarModem)"), QStringLiteral("family")},
+        {QStringLiteral("page"), QStringLiteral("page to show (Connect, Menu, ReceiverParams, Terminal, Satellites, Files, Tools)"), QStringLiteral("name")},
     });
     parser.parse(args);
 
@@ -123,6 +157,37 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "velmar-render: --out FILE is required\n");
         return 2;
     }
+    if (parser.isSet(QStringLiteral("terminal-mode")) && model)
+        if (auto *mode = qobject_cast<QQmlPropertyMap *>(member(model, QStringLiteral("collection.terminalMode"))))
+            mode->insert(QStringLiteral("active"), true);
+    const auto showPage = [&] {
+        if (!parser.isSet(QStringLiteral("page")) || !model)
+            return;
+        const int page = pageValue(parser.value(QStringLiteral("page")));
+        if (page < 0)
+            std::fprintf(stderr, "velmar-render: no page %s\n", qPrintable(parser.value(QStringLiteral("page"))));
+        else
+            member(model, QStringLiteral("collection.mainToolbar"))->setProperty("lastActivePage", page);
+    };
+    if (parser.isSet(QStringLiteral("connect")) && model) {
+        // A local loop: quitting the application's own would end its windows' rendering.
+        QEventLoop waiting;
+        QObject::connect(model, SIGNAL(connected()), &waiting, SLOT(quit()));
+        QObject::connect(model, SIGNAL(error(QString)), &waiting, SLOT(quit()));
+        QTimer::singleShot(15000, &waiting, &QEventLoop::quit);
+        bool connected = false;
+        if (connectSimulated(model, parser.value(QStringLiteral("connect")))) {
+            waiting.exec();
+            QMetaObject::invokeMethod(model, "isConnected", qReturnArg(connected));
+        }
+        if (!connected) {
+            std::fprintf(stderr, "velmar-render: the simulated %s device did not connect\n",
+                         qPrintable(parser.value(QStringLiteral("connect"))));
+            return 3;
+        }
+    }
+    showPage();
+
     int result = 1;
     QTimer::singleShot(parser.value(QStringLiteral("wait")).toInt(), &app, [&] {
         const QImage image = window->grabWindow();

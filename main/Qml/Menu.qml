@@ -1,0 +1,50 @@
+import QtQuick
+
+Item {
+    id: control
+
+    required property int page
+    readonly property bool terminalMode: mainModel.collection.terminalMode.active
+
+    // Chooses the menu document: the common one in terminal mode and for the
+    // families without a menu of their own, the Javad one for Javad receivers.
+    function loadView() {
+        if (terminalMode || mainModel.isVelmar() || mainModel.isSino() || mainModel.isVelmarModem())
+            show("Menu/Block.qml", {})
+        else if (mainModel.isJavad())
+            show("Javad/Menu.qml", { "page": page })
+    }
+
+    function show(url, props) {
+        if (String(loader.source) !== String(Qt.resolvedUrl(url)))
+            loader.setSource(url, props)
+    }
+
+    anchors.fill: parent
+    anchors.margins: mainModel.collection.style.size.margin.def
+
+    onTerminalModeChanged: loadView()
+    Component.onCompleted: loadView()
+
+    Loader {
+        id: loader
+        objectName: "menuLoader"
+        anchors.fill: parent
+        onStatusChanged: {
+            if (status === Loader.Error)
+                console.warn("Menu: the menu document", source, "is not available, the menu stays empty")
+        }
+    }
+
+    Connections {
+        target: mainModel
+
+        function onConnected() {
+            control.loadView()
+        }
+
+        function onDisconnected() {
+            control.loadView()
+        }
+    }
+}
