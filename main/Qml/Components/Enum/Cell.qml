@@ -1,0 +1,68 @@
+import QtQuick
+import "../Text" as Text
+
+// The value of an enumeration with a right arrow; a click opens the list of
+// choices as a drill-down page.
+Item {
+    id: control
+
+    required property var model
+    required property var stack
+    readonly property var modelStyle: mainModel.collection.style
+    readonly property var modelSize: modelStyle.size
+    readonly property var modelColor: modelStyle.color
+    property string name: model?.name ?? ""
+    property string value: {
+        const values = model?.values
+        const index = model?.index
+        return values && index >= 0 && index < values.length ? values[index] : ""
+    }
+    readonly property bool android: Qt.platform.os === "android"
+    property string source: android ? "qrc:/main/Qml/Components/Enum/Android/Page.qml"
+                                    : "qrc:/main/Qml/Components/Enum/Page.qml"
+    property var props: ({ "stack": stack, "name": name, "model": model })
+    property color textColor: textValue.styleColor
+    property bool textBold: false
+    property int fontShift: 0
+
+    implicitWidth: parent ? parent.width / 2 : 0
+    implicitHeight: modelSize.height.cell
+
+    Text.Value {
+        id: textValue
+
+        anchors.right: image.left
+        anchors.rightMargin: 4
+        width: control.width - image.width
+        height: control.height
+        text: control.value
+        color: enabled ? control.textColor : control.modelColor.disable.primary
+        font.bold: control.textBold
+        fontShift: control.fontShift
+    }
+
+    Image {
+        id: image
+
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: mainModel.win32() ? 1 : 0
+        height: control.height * 0.34
+        width: height
+        sourceSize.width: width
+        sourceSize.height: height
+        source: "qrc:/assets/right.svg"
+        opacity: enabled ? 0.45 : 0.2
+    }
+
+    MouseArea {
+        anchors.fill: parent
+
+        onClicked: {
+            // Taking the focus first lets a field being edited on this page
+            // finish its edit before the list covers it.
+            control.focus = true
+            control.stack.push([control.source, control.props])
+        }
+    }
+}

@@ -1,0 +1,66 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import "../Text" as Text
+
+// The choices of an enumeration; a click writes the choice and closes the page.
+Item {
+    id: control
+
+    required property var model
+    required property var stack
+
+    function choose(row) {
+        const enumModel = control.model
+        if (enumModel && enumModel.index !== row) {
+            enumModel.index = row
+            // `selected` is optional and may be a signal or any method; whatever
+            // it does or returns, the page still closes.
+            if (typeof enumModel.selected === "function") {
+                try {
+                    enumModel.selected(row)
+                } catch (error) {
+                    console.warn("selected(" + row + "):", error)
+                }
+            }
+        }
+        control.stack.pop()
+    }
+
+    ListView {
+        id: list
+
+        readonly property var modelStyle: mainModel.collection.style
+        readonly property real heightCell: modelStyle.size.height.cell
+        readonly property color colorRowSelection: modelStyle.color.general.secondary
+
+        anchors.fill: parent
+        clip: true
+        currentIndex: control.model?.index ?? -1
+        model: control.model?.aliases ?? control.model?.values ?? []
+
+        delegate: Rectangle {
+            id: row
+
+            required property int index
+            required property var modelData
+
+            width: ListView.view.width
+            height: list.heightCell
+            color: index === control.model?.index ? list.colorRowSelection : "transparent"
+
+            Text.Cell {
+                text: row.modelData
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: control.choose(row.index)
+            }
+        }
+
+        Component.onCompleted: {
+            if (currentIndex >= 0 && currentIndex < count)
+                positionViewAtIndex(currentIndex, ListView.Contain)
+        }
+    }
+}

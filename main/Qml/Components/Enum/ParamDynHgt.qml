@@ -1,0 +1,44 @@
+import QtQuick
+import "../Text" as Text
+import "." as Enum
+
+// A parameter row whose name wraps onto as many lines as it needs.
+Item {
+    id: control
+
+    required property var model
+    required property var stack
+    property string name: model?.name ?? ""
+    property real widthValue: width * 0.5
+    property real widthName: width - widthValue - 4
+
+    implicitWidth: parent ? parent.width : 0
+    // The row holds both the wrapped name and the cell, so rows stacked under
+    // it never overlap either.
+    height: Math.max(name.height, enum_.height)
+
+    Text.Name {
+        id: name
+
+        // Centred on the cell while it fits beside it; a taller name starts at
+        // the row's top instead of rising above it.
+        anchors.verticalCenter: undefined
+        y: Math.max(0, (enum_.height - height) / 2)
+        width: control.widthName
+        height: implicitHeight
+        maximumLineCount: undefined
+        text: control.name
+    }
+
+    Enum.Cell {
+        id: enum_
+
+        anchors.right: parent.right
+        anchors.rightMargin: 2
+        anchors.top: parent.top
+        width: control.widthValue
+        name: control.name
+        model: control.model
+        stack: control.stack
+    }
+}

@@ -1,0 +1,66 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import "ExpandedList" as ExpandedList
+
+// A list of collapsible sections; each entry is {title, source, props}, the
+// source an ExpandedList.Actions document that keeps its open state in its model.
+ListView {
+    id: control
+
+    clip: true
+
+    delegate: Item {
+        id: item
+
+        required property string title
+        required property url source
+        required property var props
+        readonly property bool expanded: block.item ? block.item.expanded : false
+
+        width: ListView.view.width
+        height: title_.height
+        clip: true
+
+        states: State {
+            name: "expanded"
+            when: item.expanded
+
+            PropertyChanges {
+                item.height: title_.height + block.height
+            }
+        }
+
+        transitions: Transition {
+            NumberAnimation {
+                property: "height"
+                duration: 100
+                easing.type: Easing.Linear
+            }
+        }
+
+        ExpandedList.Title {
+            id: title_
+
+            width: item.width
+            name: item.title
+            expanded: item.expanded
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    if (block.item)
+                        block.item.expanded = !block.item.expanded
+                }
+            }
+        }
+
+        Loader {
+            id: block
+
+            anchors.top: title_.bottom
+            width: item.width
+
+            Component.onCompleted: setSource(item.source, item.props)
+        }
+    }
+}

@@ -1,0 +1,14 @@
+import QtQml
+
+// Records calls in the order they happen.
+QtObject {
+    property var entries: []
+
+    function add(entry) {
+        entries = entries.concat([entry])
+    }
+
+    function clear() {
+        entries = []
+    }
+}
