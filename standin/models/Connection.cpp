@@ -75,7 +75,8 @@ PortList::PortList(QObject *parent) : Node(this, parent)
     // The first listing is made at once, so the saved port is chosen from the start.
     QList<Port> real;
     for (const QSerialPortInfo &p : QSerialPortInfo::availablePorts())
-        real.append({p.portName(), p.manufacturer(), p.serialNumber(), p.systemLocation(), p.description()});
+        real.append({p.portName(), p.manufacturer(), p.serialNumber(), p.systemLocation(), p.description(), false,
+                     p.hasVendorIdentifier()});
     apply(real);
 }
 
@@ -91,7 +92,8 @@ void PortList::refresh()
     QThreadPool::globalInstance()->start([self] {
         QList<Port> real;
         for (const QSerialPortInfo &p : QSerialPortInfo::availablePorts())
-            real.append({p.portName(), p.manufacturer(), p.serialNumber(), p.systemLocation(), p.description()});
+            real.append({p.portName(), p.manufacturer(), p.serialNumber(), p.systemLocation(), p.description(), false,
+                         p.hasVendorIdentifier()});
         QMetaObject::invokeMethod(qApp, [self, real] {
             if (!self)
                 return;
@@ -110,15 +112,18 @@ void PortList::apply(const QList<Port> &real)
     for (const QJsonObject &d : SimulatedDevices::all())
         list.append({d.value("port").toString(), d.value("manufacturer").toString(), d.value("serialNumber").toString(),
                      QStringLiteral("simulated:") + d.value("family").toString(),
-                     SimulatedDevices::text(d.value("description")), true});
+                     SimulatedDevices::text(d.value("description")), true, false});
     const bool changed = list.size() != ports.size()
                          || !std::equal(list.begin(), list.end(), ports.begin(), [](const Port &a, const Port &b) {
                                 return a.name == b.name && a.description == b.description;
                             });
     ports = list;
-    // A newcomer finds a port chosen: the first one listed.
+    // A newcomer finds a port chosen: a USB adapter's, else a simulated
+    // receiver's (a built-in port rarely has a receiver on it).
     if (selected.isEmpty() && !ports.isEmpty()) {
-        selected = ports.first().name;
+        const auto usb = std::find_if(ports.cbegin(), ports.cend(), [](const Port &p) { return p.usb; });
+        const auto simulated = std::find_if(ports.cbegin(), ports.cend(), [](const Port &p) { return p.simulated; });
+        selected = (usb != ports.cend() ? usb : simulated != ports.cend() ? simulated : ports.cbegin())->name;
         emit selectionChanged();
     }
     if (changed)

@@ -39,6 +39,7 @@ private:
         QString systemLocation;
         QString description;
         bool simulated = false;
+        bool usb = false; // where receivers are usually plugged in
     };
 
     void apply(const QList<Port> &real);

@@ -4,9 +4,11 @@
 
 
 #include <models/Language.h>
+#include <models/Store.h>
 
 #include <QBluetoothLocalDevice>
 #include <QElapsedTimer>
+#include <QSerialPortInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -69,7 +71,14 @@ private slots:
 
     void theSimulatedPortsAreListedWithTheirDetails()
     {
+        models::Store::remove(QStringLiteral("connection/serial/port"));
         Main model;
+        // A newcomer finds a port chosen: a USB adapter's, else a simulated receiver's.
+        const QList<QSerialPortInfo> real = QSerialPortInfo::availablePorts();
+        if (std::none_of(real.begin(), real.end(), [](const QSerialPortInfo &p) { return p.hasVendorIdentifier(); })) {
+            QCOMPARE(model.connectionModel()->portList()->selectedName(), QStringLiteral("SIM-JAVAD"));
+            QCOMPARE(model.connectionModel()->newConnect(), QStringLiteral("Connect to SIM-JAVAD"));
+        }
         QQmlPropertyMap *ports = node(model, QStringLiteral("connection.port.serialPort.port"));
         const QStringList values = ports->value(QStringLiteral("values")).toStringList();
         for (const char *name : {"SIM-JAVAD", "SIM-SINO", "SIM-VELMAR", "SIM-MODEM"})
