@@ -244,6 +244,10 @@ void Main::onOpened(quint64 id)
     }
     state = State::Identifying;
     identifyTimer.start(SimulatedDevices::identifyTimeoutMs());
+    for (const SimulatedDevices::Family &f : SimulatedDevices::families())
+        if (!f.query.isEmpty())
+            QMetaObject::invokeMethod(worker, [w = worker, id, query = f.query] { w->write(id, query); },
+                                      Qt::QueuedConnection);
 }
 
 void Main::onFailed(quint64 id, const QString &text)

@@ -35,7 +35,8 @@ struct Catalogue
             devices.append(device);
         }
         for (const QJsonValue &v : root.value("families").toArray())
-            families.append({v["family"].toString(), QRegularExpression(v["identify"].toString())});
+            families.append({v["family"].toString(), QRegularExpression(v["identify"].toString()),
+                             v["query"].toString().toUtf8()});
     }
 };
 

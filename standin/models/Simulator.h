@@ -19,7 +19,8 @@ namespace SimulatedDevices {
 struct Family
 {
     QString family;
-    QRegularExpression identify;
+    QRegularExpression identify; // matched against each line the device sends
+    QByteArray query;            // sent once the link is open, for devices that only answer
 };
 
 QList<QJsonObject> all();
