@@ -59,6 +59,7 @@ Main::Main(QObject *parent)
         emit error(tr("The device on %1 was not recognised: use Terminal Mode for this device.").arg(port));
     });
     reopenTimer.setSingleShot(true);
+    reopenTimer.setTimerType(Qt::PreciseTimer); // never sooner than the device was given
     connect(&reopenTimer, &QTimer::timeout, this, [this] { open(reopenSpec); });
 
     // Texts of the model follow the interface language.
