@@ -224,6 +224,21 @@ private slots:
         QCOMPARE(model.connectionModel()->newConnect(), QString());
     }
 
+    void textSplitBetweenReadsIsDecodedWhole()
+    {
+        Main model;
+        setTerminalMode(model, true);
+        QString text;
+        QByteArray bytes;
+        connect(&model, &Main::responsedRawData, this, [&text](const QString &t) { text += t; });
+        connect(&model, &Main::bytesReceived, this, [&bytes](const QByteArray &b) { bytes += b; });
+        const QByteArray word = QStringLiteral("Приём\r\n").toUtf8();
+        // Every two-byte letter is cut in the middle by a read.
+        model.openLink([word] { return new StreamLink(word, 1); }, QStringLiteral("utf-8"));
+        QTRY_COMPARE_WITH_TIMEOUT(bytes, word, 3000);
+        QCOMPARE(text, QStringLiteral("Приём\r\n"));
+    }
+
     void sendingWithoutAConnectionIsAnError()
     {
         Main model;
