@@ -35,10 +35,10 @@ Item {
         when: windowShown
 
         readonly property var toolbar: mainModel.collection.mainToolbar
-        readonly property int connect: Enums.Connect
-        readonly property int terminal: Enums.Terminal
-        readonly property int satellites: Enums.Satellites
-        readonly property int tools: Enums.Tools
+        readonly property int connect: Enums.LastActivePage.Connect
+        readonly property int terminal: Enums.LastActivePage.Terminal
+        readonly property int satellites: Enums.LastActivePage.Satellites
+        readonly property int tools: Enums.LastActivePage.Tools
 
         // Models outlive the views that drive them, as in the program.
         property var models: []

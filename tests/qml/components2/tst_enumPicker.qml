@@ -277,16 +277,26 @@ Item {
 
         function test_pageOpenedWithoutANameFallsBackToTheModelsName_data() {
             return [
-                { tag: "named model", component: noSelected, title: "Parity" },
-                { tag: "unnamed model", component: selectedSignal, title: "[undefined]" },
+                { tag: "named model", component: noSelected, page: "Enum/Page.qml", title: "Parity" },
+                { tag: "unnamed model", component: selectedSignal, page: "Enum/Page.qml", title: "[undefined]" },
+                { tag: "named model, Android page", component: noSelected, page: "Enum/Android/Page.qml", title: "Parity" },
+                { tag: "unnamed model, Android page", component: selectedSignal, page: "Enum/Android/Page.qml",
+                  title: "[undefined]" },
             ]
         }
 
         function test_pageOpenedWithoutANameFallsBackToTheModelsName(data) {
             const model = createTemporaryObject(data.component, root)
-            stack.push("qrc:/main/Qml/Components/Enum/Page.qml", { stack: stack, model: model })
+            stack.push("qrc:/main/Qml/Components/" + data.page, { stack: stack, model: model })
             tryCompare(stack, "depth", 2)
             compare(stack.currentItem.name, data.title)
+            compare(Tree.texts(stack.currentItem)[0], data.title)
+            const list = Tree.listView(stack.currentItem)
+            compare(list.count, model.values.length, "the page lists the model's values")
+            tryCompare(stack, "busy", false)
+            keyClick(Qt.Key_Escape)
+            tryCompare(stack, "depth", 1)
+            compare(model.index, 0, "closing by Escape changes nothing")
         }
 
         function test_cellTakesTheFocusSoAnEditFinishesBeforeTheListCovers() {

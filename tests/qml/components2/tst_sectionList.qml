@@ -43,7 +43,7 @@ Item {
         function init() {
             models.forEach(model => model.destroy())
             models = []
-            toolbar.lastActivePage = Enums.Terminal
+            toolbar.lastActivePage = Enums.LastActivePage.Terminal
             device.deviceConnected = false
             recorder.clear()
         }
@@ -56,8 +56,8 @@ Item {
 
         function entries(first, second) {
             return [
-                { title: "Antenna", source: Qt.resolvedUrl("Section.qml"), props: { page: Enums.Terminal, model: first } },
-                { title: "Rover", source: Qt.resolvedUrl("Section.qml"), props: { page: Enums.Terminal, model: second } },
+                { title: "Antenna", source: Qt.resolvedUrl("Section.qml"), props: { page: Enums.LastActivePage.Terminal, model: first } },
+                { title: "Rover", source: Qt.resolvedUrl("Section.qml"), props: { page: Enums.LastActivePage.Terminal, model: second } },
             ]
         }
 
@@ -104,12 +104,16 @@ Item {
             compare(heading.x + heading.width, arrow.x - 2)
             compare(heading.y, 2)
             compare(heading.height, cell - 4)
-            verify(Qt.colorEqual(heading.color, "white"))
+            verify(Qt.colorEqual(heading.color, style.color.general.primary), "readable on the light bar")
+            const tertiary = style.color.general.tertiary
+            style.color.general.tertiary = "#1e4f7a"
+            verify(Qt.colorEqual(heading.color, "white"), "white on a dark bar")
+            style.color.general.tertiary = tertiary
             compare(heading.font.bold, true)
         }
 
         function test_clickOnTheTitleTogglesTheSection() {
-            toolbar.lastActivePage = Enums.Terminal
+            toolbar.lastActivePage = Enums.LastActivePage.Terminal
             device.connectDevice()
             const first = model("a", false)
             const list = makeList(entries(first, model("b", false)))

@@ -10,12 +10,12 @@ Item {
 
     readonly property var modelMainToolbar: mainModel.collection.mainToolbar
     readonly property bool activePage: modelMainToolbar.lastActivePage === page
-    property bool expanded: model.expanded === true
+    property bool expanded: model?.expanded === true
 
     clip: true
 
     onExpandedChanged: {
-        if (Boolean(model.expanded) === expanded)
+        if (Boolean(model?.expanded) === expanded)
             return
         model.expanded = expanded
         if (!mainModel.isConnected())

@@ -37,7 +37,8 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 2
         verticalAlignment: Qt.AlignVCenter
-        color: "white"
+        // White reads on a dark bar; on a light one the title keeps its primary colour.
+        color: control.color.hslLightness > 0.6 ? control.modelStyle.color.general.primary : "white"
         name: control.name
     }
 }
