@@ -1,0 +1,56 @@
+import QtQuick
+import "../../Enum" as Enum
+import "../../Text" as Text
+import "Row" as Row
+
+// One coordinate: label, degrees, minutes, seconds and hemisphere.
+Item {
+    id: control
+
+    required property var name
+    required property var coord
+    required property var stack
+
+    width: parent ? parent.width : 0
+    height: mainModel.collection.style.size.height.cell
+
+    Enum.Cell {
+        id: direction
+
+        anchors.right: parent.right
+        anchors.top: parent.top
+        width: 30
+        model: control.coord.direction
+        stack: control.stack
+    }
+
+    Row.Second {
+        id: second
+
+        anchors.right: direction.left
+        anchors.rightMargin: 2
+        coord: control.coord
+    }
+
+    Row.Minute {
+        id: minute
+
+        anchors.right: second.left
+        coord: control.coord
+    }
+
+    Row.Degree {
+        id: degree
+
+        anchors.right: minute.left
+        coord: control.coord
+    }
+
+    Text.Name {
+        anchors.top: parent.top
+        anchors.verticalCenter: undefined
+        anchors.right: degree.left
+        anchors.rightMargin: 2
+        text: control.name
+    }
+}
