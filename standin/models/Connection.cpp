@@ -393,10 +393,8 @@ void Connection::fetchPassword(Node *node, const QString &key)
 void Connection::saveForm(const QString &group, const QString &key, const QVariant &value)
 {
     // Passwords never go to the store: the keychain keeps them once they were used.
-    if (key != QLatin1String("password") && key != QLatin1String("type"))
+    if (key != QLatin1String("password"))
         Store::setValue(QStringLiteral("connection/%1/%2").arg(group, key), value);
-    else if (key == QLatin1String("type"))
-        Store::setValue(QStringLiteral("connection/proxy/type"), value);
     updateNew();
 }
 

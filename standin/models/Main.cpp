@@ -60,7 +60,12 @@ Main::Main(QObject *parent)
     });
     reopenTimer.setSingleShot(true);
     reopenTimer.setTimerType(Qt::PreciseTimer); // never sooner than the device was given
-    connect(&reopenTimer, &QTimer::timeout, this, [this] { open(reopenSpec); });
+    connect(&reopenTimer, &QTimer::timeout, this, [this] {
+        if (reopenFromLast)
+            openWithSecrets(reopenSpec); // its passwords are not at hand yet
+        else
+            open(reopenSpec, currentFactory);
+    });
 
     // Texts of the model follow the interface language.
     connect(this, &Main::appLanguageChanged, tree, &Node::retranslate);
@@ -169,6 +174,7 @@ void Main::open(const ConnectionSpec &spec, const LinkFactory &factory)
         drop(true);
     state = State::Opening;
     currentSpec = spec;
+    currentFactory = factory;
     decoder.resetState();
     lineBuffer.clear();
     const quint64 id = ++linkId;
@@ -209,18 +215,15 @@ void Main::reconnect()
 void Main::reconnectEx(int seconds)
 {
     const bool open = state != State::Idle;
-    ConnectionSpec spec = open ? currentSpec : connection->lastSpec();
+    const ConnectionSpec spec = open ? currentSpec : connection->lastSpec();
     if (!spec.isValid())
         return;
     if (open)
         drop(true);
-    if (!open) {
-        openWithSecrets(spec);
-        return;
-    }
     // The device restarts meanwhile: the connection is made again once it can answer.
     ++openRequest;
     reopenSpec = spec;
+    reopenFromLast = !open;
     reopenTimer.start(std::max(0, seconds) * 1000);
 }
 

@@ -102,6 +102,8 @@ private:
     QTimer identifyTimer;
     QTimer reopenTimer;
     ConnectionSpec reopenSpec;
+    bool reopenFromLast = false;
+    LinkFactory currentFactory; // how the open link was made, when not from its spec
 };
 
 } // namespace models

@@ -182,6 +182,15 @@ private slots:
         QVERIFY(connected.wait(3000));
         QCOMPARE(disconnected.count(), 2);
         QCOMPARE(connected.count(), 3);
+
+        // With the connection already gone, the last one is made again after the wait.
+        model.closeCurrentPort();
+        QVERIFY(disconnected.wait(1000));
+        clock.restart();
+        model.reconnectEx(1);
+        QVERIFY(connected.wait(4000));
+        QVERIFY(clock.elapsed() >= 1000);
+        QVERIFY(model.isSino());
     }
 
     void theModelsTextsFollowTheLanguage()
