@@ -6,6 +6,7 @@
 #include <models/Logging.h>
 
 #include <QDir>
+#include <QLocale>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -68,7 +69,7 @@ private slots:
         QVERIFY(finished.wait(5000));
         QCOMPARE(finished.first().first().toBool(), true);
         QCOMPARE(read(target), data);
-        QCOMPARE(logging->fileSize(), QStringLiteral("3.0 MB"));
+        QCOMPARE(logging->fileSize(), QLocale().toString(3.0, 'f', 1) + QStringLiteral(" MB"));
         // The temporary file went with the commit.
         QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("exact.txt*")}, QDir::Files), QStringList{"exact.txt"});
     }
