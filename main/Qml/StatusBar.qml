@@ -49,4 +49,15 @@ Item {
             visible: model.active
         }
     }
+
+    // Logging can fail after the terminal page that reports its errors is gone
+    // (a log saved as the connection closes): the line shows them all the same.
+    Connections {
+        target: control.modelLogging
+
+        function onErrorOccured(text) {
+            control.message = text
+            control.error = true
+        }
+    }
 }

@@ -227,6 +227,16 @@ Item {
             compare(text.width, full)
         }
 
+        function test_loggingErrorsReachTheStatusLineWithoutATerminalPage() {
+            const bar = statusBar()
+            const text = findChild(bar, "statusText")
+            bar.message = "Receiver found"
+            logging.errorOccured("Cannot save the log stream.txt (disk full). The data is kept in stream.txt.part.")
+            compare(text.text, "Cannot save the log stream.txt (disk full). The data is kept in stream.txt.part.")
+            verify(bar.error)
+            verify(Qt.colorEqual(text.color, "red"))
+        }
+
         function test_longStatusTextIsCutAfterTwoLines() {
             const bar = statusBar()
             const text = findChild(bar, "statusText")
