@@ -9,7 +9,7 @@ namespace {
 const char *const catalogues[] = {":/i18n/main_en.qm", ":/i18n/main_ru.qm"};
 }
 
-Language::Language(QObject *parent) : QObject(parent)
+Language::Language(QObject *parent) : QAbstractListModel(parent)
 {
     selectLanguage(Store::value(QStringLiteral("language/index"), 0).toInt());
 }
@@ -31,7 +31,24 @@ void Language::selectLanguage(int index)
         qWarning() << "cannot load the catalogue" << catalogues[index];
     current = index;
     Store::setValue(QStringLiteral("language/index"), index);
-    emit languageSelected(index);
+    emit indexChanged();
+}
+
+int Language::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant Language::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= count() || role != Qt::UserRole)
+        return {};
+    return list().at(index.row());
+}
+
+QHash<int, QByteArray> Language::roleNames() const
+{
+    return {{Qt::UserRole, "name"}};
 }
 
 } // namespace models

@@ -1,27 +1,36 @@
 #pragma once
 
-#include <QObject>
+#include <QAbstractListModel>
 #include <QStringList>
 #include <QTranslator>
 
 namespace models {
 
-// The interface language: installs the matching catalogue from /i18n/, which
-// makes the application retranslate everything shown.
-class Language : public QObject
+// The interface language, a list model with the role `name`: choosing a row
+// installs the matching catalogue from /i18n/, which makes the application
+// retranslate everything shown.
+class Language : public QAbstractListModel
 {
     Q_OBJECT
     Q_PROPERTY(QStringList list READ list CONSTANT)
-    Q_PROPERTY(int index READ index NOTIFY languageSelected)
+    Q_PROPERTY(int count READ count CONSTANT)
+    Q_PROPERTY(int index READ currentIndex NOTIFY indexChanged)
 public:
     explicit Language(QObject *parent = nullptr);
 
     QStringList list() const;
-    int index() const { return current; }
+    int count() const { return int(list().size()); }
+    int currentIndex() const { return current; }
     Q_INVOKABLE void selectLanguage(int index);
+    // Whether the language of that row is the current one.
+    Q_INVOKABLE bool languageSelected(int index) const { return index == current; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
 
 signals:
-    void languageSelected(int index);
+    void indexChanged();
 
 private:
     QTranslator translator;
