@@ -218,8 +218,12 @@
         <translation>Имитация приёмника Velmar</translation>
     </message>
     <message>
-        <source>Simulated VelmarModem radio modem</source>
-        <translation>Имитация радиомодема VelmarModem</translation>
+        <source>Simulated VelmarModem</source>
+        <translation>Имитация VelmarModem</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Имитация</translation>
     </message>
 </context>
 <context>

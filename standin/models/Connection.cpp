@@ -111,8 +111,7 @@ void PortList::apply(const QList<Port> &real)
     std::sort(list.begin(), list.end(), [](const Port &a, const Port &b) { return a.name < b.name; });
     for (const QJsonObject &d : SimulatedDevices::all())
         list.append({d.value("port").toString(), d.value("manufacturer").toString(), d.value("serialNumber").toString(),
-                     QStringLiteral("simulated:") + d.value("family").toString(),
-                     SimulatedDevices::text(d.value("description")), true, false});
+                     SimulatedDevices::location(), SimulatedDevices::text(d.value("description")), true, false});
     const bool changed = list.size() != ports.size()
                          || !std::equal(list.begin(), list.end(), ports.begin(), [](const Port &a, const Port &b) {
                                 return a.name == b.name && a.description == b.description;
@@ -190,8 +189,10 @@ void PortList::retranslate()
 {
     insert(QStringLiteral("name"), tr("Port"));
     for (Port &p : ports)
-        if (p.simulated)
+        if (p.simulated) {
             p.description = SimulatedDevices::text(SimulatedDevices::device(p.name).value("description"));
+            p.systemLocation = SimulatedDevices::location();
+        }
     showInfo();
 }
 

@@ -64,6 +64,8 @@ QList<Family> families() { return catalogue().families; }
 
 int identifyTimeoutMs() { return catalogue().root.value("identifyTimeoutMs").toInt(4000); }
 
+QString location() { return text(catalogue().root.value("location")); }
+
 QString text(const QJsonValue &value)
 {
     const QString text = value.toString();

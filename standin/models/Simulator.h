@@ -28,6 +28,8 @@ bool isSimulated(const QString &portName);
 QJsonObject device(const QString &portName);
 QList<Family> families();
 int identifyTimeoutMs();
+// Where the simulated ports are, as the port details show it.
+QString location();
 // A "tr:" text of the data, in the current language.
 QString text(const QJsonValue &value);
 

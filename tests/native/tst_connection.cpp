@@ -91,7 +91,8 @@ private slots:
         const int row = int(values.indexOf(QStringLiteral("SIM-MODEM")));
         QString info2;
         QMetaObject::invokeMethod(ports, "valueInfo", Q_RETURN_ARG(QString, info2), Q_ARG(int, row));
-        QCOMPARE(info2, QStringLiteral("Simulated VelmarModem radio modem"));
+        QCOMPARE(info2, QStringLiteral("Simulated VelmarModem"));
+        QCOMPARE(info->value(QStringLiteral("systemLocation")).toString(), QStringLiteral("Simulation"));
         QMetaObject::invokeMethod(ports, "valueInfo", Q_RETURN_ARG(QString, info2), Q_ARG(int, 999));
         QCOMPARE(info2, QString());
     }
