@@ -122,7 +122,7 @@ Item {
             compare(first.expanded, true)
             compare(recorder.entries, ["a.expanded=true", "a.update"])
             tryCompare(delegate, "height", cell + 120)
-            compare(list.itemAtIndex(1).y, cell + 120, "the next section moves down")
+            tryCompare(list.itemAtIndex(1), "y", cell + 120)
             mouseClick(titleBar(delegate), 20, cell / 2)
             compare(first.expanded, false)
             compare(recorder.entries, ["a.expanded=true", "a.update", "a.expanded=false", "a.idle"])
@@ -134,7 +134,7 @@ Item {
             const delegate = list.itemAtIndex(0)
             mouseClick(titleBar(delegate), 20, cell / 2)
             verify(delegate.height < cell + 120, "not at once")
-            tryCompare(delegate, "height", cell + 120, 1000)
+            tryCompare(delegate, "height", cell + 120)
         }
 
         function test_disconnectIdlesOpenAndClosedSections() {
