@@ -52,6 +52,8 @@ Item {
         }
 
         function cleanup() {
+            // A running transition keeps the stack from taking clicks.
+            tryCompare(stack, "busy", false)
             while (stack.depth > 1)
                 stack.pop(null, StackView.Immediate)
             mainModel.collection.language.selectLanguage(0)

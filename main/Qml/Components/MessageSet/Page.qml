@@ -1,0 +1,71 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import "../" as Components
+import "../Text" as Text
+import "." as MessageSet
+
+// Every message with its switch, in one section per group.
+ListView {
+    id: control
+
+    readonly property real widthDescription: width * 0.58
+    readonly property real widthName: (width - widthDescription) / 2
+    readonly property int heighCell: mainModel.collection.style.size.height.cell
+
+    clip: true
+
+    header: MessageSet.Header {
+        width: control.width
+        height: control.heighCell + 8
+        widthDescription: control.widthDescription
+        widthName: control.widthName
+
+        onUnselectAll: control.model.unselectAll()
+    }
+
+    section.property: "group"
+    section.delegate: Components.SectionDelegate {}
+
+    delegate: Item {
+        id: row
+
+        required property string name
+        required property string description
+        required property bool selected
+        required property int index
+
+        width: control.width
+        height: control.heighCell
+
+        Text.Name {
+            id: name
+
+            anchors.leftMargin: 4
+            width: control.widthName
+            font.bold: true
+            text: row.name
+        }
+
+        Text.Cell {
+            anchors.left: name.right
+            anchors.leftMargin: 8
+            anchors.right: switch_.left
+            horizontalAlignment: Qt.AlignLeft
+            text: row.description
+        }
+
+        Components.Switch {
+            id: switch_
+
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            checked: row.selected
+
+            onClicked: {
+                control.model.select(row.index)
+                // The model may refuse the change: show what it holds.
+                checked = Qt.binding(() => row.selected)
+            }
+        }
+    }
+}

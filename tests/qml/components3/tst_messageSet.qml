@@ -1,0 +1,211 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import "Finder.js" as Finder
+
+// The message-set row and its list page, over a model that records its calls.
+Item {
+    id: root
+
+    width: 800
+    height: 600
+
+    StackView {
+        id: stack
+
+        anchors.fill: parent
+        initialItem: Item {
+            id: page
+        }
+    }
+
+    FakeMessageSet {
+        id: messages
+    }
+
+    TestCase {
+        name: "MessageSet"
+        when: windowShown
+
+        readonly property var style: mainModel.collection.style
+
+        function init() {
+            messages.limit = 0
+            messages.fill([
+                ["GGA", "Fix data", "NMEA"],
+                ["RMC", "Recommended minimum", "NMEA"],
+                ["PVT", "Position and velocity", "Binary"],
+                ["ZDA", "Time and date", "NMEA"],
+            ])
+            messages.calls = []
+        }
+
+        function cleanup() {
+            // A running transition keeps the stack from taking clicks.
+            tryCompare(stack, "busy", false)
+            while (stack.depth > 1)
+                stack.pop(null, StackView.Immediate)
+            mainModel.collection.language.selectLanguage(0)
+        }
+
+        function make(url, props) {
+            const component = Qt.createComponent("qrc:/main/Qml/Components/" + url)
+            compare(component.status, Component.Ready, component.errorString())
+            const object = createTemporaryObject(component, page, props)
+            verify(object, url)
+            return object
+        }
+
+        function makeRow() {
+            return make("MessageSet.qml", { model: messages, stack: stack, width: 600 })
+        }
+
+        function makeList() {
+            const list = make("MessageSet/Page.qml", { model: messages, width: 700, height: 500 })
+            waitForRendering(list)
+            return list
+        }
+
+        function cellOf(row) {
+            return row.children.find(child => child.textBold !== undefined)
+        }
+
+        // Section bands and message rows of the list, top to bottom.
+        function bands(list) {
+            return list.contentItem.children
+                .filter(item => item.section !== undefined && item.visible)
+                .sort((a, b) => a.y - b.y)
+                .map(item => String(item.section))
+        }
+
+        function rowOf(list, name) {
+            return list.contentItem.children.find(item => item.name === name && item.selected !== undefined)
+        }
+
+        function switchOf(row) {
+            return row.children.find(child => child.checked !== undefined)
+        }
+
+        function test_theRowShowsNoneInBoldRedUntilSomethingIsChosen() {
+            const row = makeRow()
+            const cell = cellOf(row)
+            compare(cell.value, "< none >")
+            verify(cell.textBold)
+            compare(String(cell.textColor), "#ff0000")
+            messages.select(0)
+            messages.select(2)
+            compare(cell.value, "GGA,PVT")
+            verify(!cell.textBold)
+            compare(String(cell.textColor), "#000000")
+            messages.unselectAll()
+            compare(cell.value, "< none >")
+            verify(cell.textBold)
+            compare(row.height, style.size.height.cell)
+            compare(cell.width, 450)
+            compare(cell.x + cell.width, 598)
+            verify(Finder.byText(row, "Messages"))
+        }
+
+        function test_aSelectionGivenAsTextIsShownUnchanged() {
+            const row = makeRow()
+            messages.selectedItems = "GGA, RMC (1 Hz)"
+            compare(cellOf(row).value, "GGA, RMC (1 Hz)")
+        }
+
+        function test_aClickOnTheCellOpensTheListPageTitledMessages() {
+            const row = makeRow()
+            mouseClick(Finder.byText(row, "Messages"))
+            compare(stack.depth, 1, "the label does not react")
+            mouseClick(cellOf(row))
+            tryCompare(stack, "busy", false)
+            compare(stack.depth, 2)
+            compare(stack.currentItem.name, "Messages")
+            compare(String(stack.currentItem.source), "qrc:/main/Qml/Components/MessageSet/Page.qml")
+            compare(stack.currentItem.props.model, messages)
+            tryVerify(() => Finder.byText(stack.currentItem, "Position and velocity"))
+            keyClick(Qt.Key_Escape)
+            tryCompare(stack, "depth", 1)
+        }
+
+        function test_aSectionBandOpensWheneverTheGroupChanges() {
+            const list = makeList()
+            compare(bands(list), ["NMEA", "Binary", "NMEA"])
+            messages.fill([["A1", "", "A"], ["A2", "", "A"], ["B1", "", "B"]])
+            waitForRendering(list)
+            compare(bands(list), ["A", "B"])
+        }
+
+        function test_aModelWithoutRowsShowsTheHeaderAlone() {
+            messages.fill([])
+            const list = makeList()
+            verify(list.headerItem)
+            compare(list.headerItem.height, style.size.height.cell + 8)
+            compare(list.headerItem.width, list.width)
+            compare(bands(list), [])
+            compare(list.count, 0)
+        }
+
+        function test_theSwitchOfARowCallsSelectWithTheRowsIndexEitherWay() {
+            const list = makeList()
+            const pvt = rowOf(list, "PVT")
+            const toggle = switchOf(pvt)
+            verify(!toggle.checked)
+            mouseClick(toggle)
+            compare(messages.calls, ["select 2"])
+            verify(toggle.checked)
+            mouseClick(toggle)
+            compare(messages.calls, ["select 2", "select 2"])
+            verify(!toggle.checked)
+            mouseClick(Finder.byText(pvt, "Position and velocity"))
+            mouseClick(Finder.byText(pvt, "PVT"))
+            compare(messages.calls.length, 2, "only the switch reacts")
+        }
+
+        function test_aSwitchTheModelRefusesShowsTheModelsState() {
+            messages.limit = 1
+            const list = makeList()
+            mouseClick(switchOf(rowOf(list, "GGA")))
+            const refused = switchOf(rowOf(list, "ZDA"))
+            mouseClick(refused)
+            compare(messages.calls, ["select 0", "select 3"])
+            verify(!refused.checked)
+            messages.setProperty(3, "selected", true)
+            verify(refused.checked, "still follows the model")
+        }
+
+        function test_theEraseButtonCallsUnselectAllAlsoWithNothingChosen() {
+            const list = makeList()
+            const header = list.headerItem
+            let button = null
+            const walk = item => {
+                for (const child of item.children) {
+                    if (child.srcUp !== undefined)
+                        button = child
+                    else
+                        walk(child)
+                }
+            }
+            walk(header)
+            verify(button)
+            compare(button.srcUp, "qrc:/assets/eraseU.svg")
+            fuzzyCompare(button.height, header.height * 0.7, 0.01)
+            fuzzyCompare(header.width - (button.mapToItem(header, 0, 0).x + button.width), (header.height - button.height) / 2, 0.5)
+            mouseClick(button)
+            compare(messages.calls, ["unselectAll"])
+            messages.select(1)
+            mouseClick(button)
+            compare(messages.calls, ["unselectAll", "select 1", "unselectAll"])
+            compare(messages.selectedItems.length, 0)
+        }
+
+        function test_theTextsFollowTheLanguage() {
+            const row = makeRow()
+            const list = makeList()
+            mainModel.collection.language.selectLanguage(1)
+            compare(cellOf(row).value, "< нет >")
+            verify(Finder.byText(row, "Сообщения"))
+            verify(Finder.byText(list.headerItem, "Имя"))
+            verify(Finder.byText(list.headerItem, "Описание"))
+        }
+    }
+}
