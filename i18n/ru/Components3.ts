@@ -188,4 +188,77 @@
         <translation>Операция не удалась</translation>
     </message>
 </context>
+<context>
+    <name>MessageSetGallery</name>
+    <message>
+        <source>Time, position and fix data</source>
+        <translation>Время, координаты и качество решения</translation>
+    </message>
+    <message>
+        <source>Dilution of precision and active satellites</source>
+        <translation>Геометрический фактор и активные спутники</translation>
+    </message>
+    <message>
+        <source>Satellites in view</source>
+        <translation>Видимые спутники</translation>
+    </message>
+    <message>
+        <source>Recommended minimum navigation data</source>
+        <translation>Минимальный набор навигационных данных</translation>
+    </message>
+    <message>
+        <source>Time and date</source>
+        <translation>Время и дата</translation>
+    </message>
+    <message>
+        <source>Position, velocity and time</source>
+        <translation>Координаты, скорость и время</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Двоичные</translation>
+    </message>
+    <message>
+        <source>Raw measurements of every satellite tracked, with signal strength and lock time</source>
+        <translation>Сырые измерения каждого отслеживаемого спутника с уровнем сигнала и временем захвата</translation>
+    </message>
+    <message>
+        <source>Ephemerides</source>
+        <translation>Эфемериды</translation>
+    </message>
+    <message>
+        <source>Messages on port A</source>
+        <translation>Сообщения на порту A</translation>
+    </message>
+</context>
+<context>
+    <name>PositionGallery</name>
+    <message>
+        <source>Reference station</source>
+        <translation>Базовая станция</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Положение</translation>
+    </message>
+</context>
+<context>
+    <name>DialogsGallery</name>
+    <message>
+        <source>Remove all files</source>
+        <translation>Удалить все файлы</translation>
+    </message>
+    <message>
+        <source>Every file stored in the receiver will be removed. This cannot be undone. Remove them?</source>
+        <translation>Все файлы, хранящиеся в приёмнике, будут удалены. Это нельзя отменить. Удалить их?</translation>
+    </message>
+    <message>
+        <source>Saving the changed parameters to the modem</source>
+        <translation>Сохранение изменённых параметров в модеме</translation>
+    </message>
+    <message>
+        <source>Downloading log_20240312.jps</source>
+        <translation>Скачивание log_20240312.jps</translation>
+    </message>
+</context>
 </TS>
