@@ -12,6 +12,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace models::receiver::control::position;
@@ -22,6 +23,7 @@ class PositionEditorTest : public QObject
     QQmlEngine *engine = nullptr;
     models::Main *mainModel = nullptr;
     QQuickWindow *window = nullptr;
+    QTemporaryDir home;
     Coordinate *coordinate = nullptr;
     QQuickItem *editor = nullptr;
 
@@ -64,6 +66,9 @@ class PositionEditorTest : public QObject
 private slots:
     void initTestCase()
     {
+        // A fresh data folder: the model starts in English whatever an earlier run chose.
+        qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
         QQuickStyle::setStyle(QStringLiteral("Material"));
         engine = new QQmlEngine(this);
         mainModel = new models::Main(this);
