@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import QtQuick.Controls.Material
-import "Tree.js" as Tree
+import "../shared/Tree.js" as Tree
 
 // The containers that load their content by URL: Components.Block, Group.Block
 // and Group.List.

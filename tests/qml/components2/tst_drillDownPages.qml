@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import "Tree.js" as Tree
+import "../shared/Tree.js" as Tree
 
 // Drill-down pages: pushed by URL with initial properties, closed by the back
 // arrow or Escape, one page at a time.

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import "Tree.js" as Tree
+import "../shared/Tree.js" as Tree
 
 // The enumeration picker: a value cell that opens the list of choices as a page.
 Item {

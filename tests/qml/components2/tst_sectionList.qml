@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Enums
-import "Tree.js" as Tree
+import "../shared/Tree.js" as Tree
 
 // The list of collapsible sections: title bars, open heights, toggling by click.
 Item {

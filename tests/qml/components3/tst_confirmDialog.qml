@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "Finder.js" as Finder
+import "../shared/Tree.js" as Tree
 
 // The Yes/No question and the button that asks first.
 Item {
@@ -70,8 +70,8 @@ Item {
             compare(dialog.x, (content.width - dialog.width) / 2)
             compare(dialog.y, (content.height - dialog.height) / 2)
             verify(dialog.activeFocus || dialog.contentItem.activeFocus)
-            verify(Finder.byText(dialog.contentItem, "Delete file"))
-            verify(Finder.byText(dialog.contentItem, "Delete the file log.txt?"))
+            verify(Tree.byText(dialog.contentItem, "Delete file"))
+            verify(Tree.byText(dialog.contentItem, "Delete the file log.txt?"))
         }
 
         function test_yesClosesTheDialogAndThenConfirms() {
@@ -79,7 +79,7 @@ Item {
             const events = []
             dialog.aboutToHide.connect(() => events.push("closing"))
             dialog.confirmed.connect(() => events.push("confirmed " + (dialog.opened ? "open" : "closing")))
-            mouseClick(Finder.byText(dialog.contentItem, "Yes"))
+            mouseClick(Tree.byText(dialog.contentItem, "Yes"))
             compare(events, ["closing", "confirmed closing"])
             tryCompare(dialog, "visible", false)
             compare(confirmedSpy.count, 1)
@@ -96,7 +96,7 @@ Item {
         function test_anyOtherAnswerClosesWithoutConfirming(data) {
             const dialog = openDialog()
             if (data.tag === "No")
-                mouseClick(Finder.byText(dialog.contentItem, "No"))
+                mouseClick(Tree.byText(dialog.contentItem, "No"))
             else if (data.tag === "Escape")
                 keyClick(Qt.Key_Escape)
             else
@@ -108,8 +108,8 @@ Item {
 
         function test_theButtonsSitBottomRightYesBeforeNo() {
             const dialog = openDialog()
-            const yes = Finder.byText(dialog.contentItem, "Yes")
-            const no = Finder.byText(dialog.contentItem, "No")
+            const yes = Tree.byText(dialog.contentItem, "Yes")
+            const no = Tree.byText(dialog.contentItem, "No")
             const area = dialog.contentItem
             compare(no.x + no.width, area.width)
             compare(no.y + no.height, area.height)
@@ -148,10 +148,10 @@ Item {
         function test_theAnswersFollowTheLanguage() {
             mainModel.collection.language.selectLanguage(1)
             const dialog = openDialog()
-            verify(Finder.byText(dialog.contentItem, "Да"))
-            verify(Finder.byText(dialog.contentItem, "Нет"))
+            verify(Tree.byText(dialog.contentItem, "Да"))
+            verify(Tree.byText(dialog.contentItem, "Нет"))
             mainModel.collection.language.selectLanguage(0)
-            verify(Finder.byText(dialog.contentItem, "Yes"))
+            verify(Tree.byText(dialog.contentItem, "Yes"))
         }
 
         function test_confirmButtonAsksWithItsOwnLabelAndConfirmsOnlyAfterYes() {
@@ -168,16 +168,16 @@ Item {
             verify(overlayDialog)
             tryCompare(overlayDialog, "opened", true)
             compare(overlayDialog.title, "Factory reset")
-            verify(Finder.byText(overlayDialog.contentItem, "Factory reset"))
-            verify(Finder.byText(overlayDialog.contentItem, "Reset the receiver?"))
+            verify(Tree.byText(overlayDialog.contentItem, "Factory reset"))
+            verify(Tree.byText(overlayDialog.contentItem, "Reset the receiver?"))
 
-            mouseClick(Finder.byText(overlayDialog.contentItem, "No"))
+            mouseClick(Tree.byText(overlayDialog.contentItem, "No"))
             tryCompare(overlayDialog, "visible", false)
             compare(buttonSpy.count, 0)
 
             mouseClick(button)
             tryCompare(overlayDialog, "opened", true)
-            mouseClick(Finder.byText(overlayDialog.contentItem, "Yes"))
+            mouseClick(Tree.byText(overlayDialog.contentItem, "Yes"))
             compare(buttonSpy.count, 1)
         }
     }

@@ -110,7 +110,7 @@ Item {
 
         function test_theFileHandedOverIsTheChosenOne(data) {
             const dialog = make(data.name)
-            const file = String(Qt.resolvedUrl("Finder.js"))
+            const file = String(Qt.resolvedUrl("tst_fileDialogs.qml"))
             const chosen = []
             dialog.fileChosen.connect(file => chosen.push(String(file)))
             dialog.currentFolder = Qt.resolvedUrl(".")

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import "Finder.js" as Finder
+import "../shared/Tree.js" as Tree
 
 // The message-set row and its list page, over a model that records its calls.
 Item {
@@ -103,7 +103,7 @@ Item {
             compare(row.height, style.size.height.cell)
             compare(cell.width, 450)
             compare(cell.x + cell.width, 598)
-            verify(Finder.byText(row, "Messages"))
+            verify(Tree.byText(row, "Messages"))
         }
 
         function test_aSelectionGivenAsTextIsShownUnchanged() {
@@ -114,7 +114,7 @@ Item {
 
         function test_aClickOnTheCellOpensTheListPageTitledMessages() {
             const row = makeRow()
-            mouseClick(Finder.byText(row, "Messages"))
+            mouseClick(Tree.byText(row, "Messages"))
             compare(stack.depth, 1, "the label does not react")
             mouseClick(cellOf(row))
             tryCompare(stack, "busy", false)
@@ -122,7 +122,7 @@ Item {
             compare(stack.currentItem.name, "Messages")
             compare(String(stack.currentItem.source), "qrc:/main/Qml/Components/MessageSet/Page.qml")
             compare(stack.currentItem.props.model, messages)
-            tryVerify(() => Finder.byText(stack.currentItem, "Position and velocity"))
+            tryVerify(() => Tree.byText(stack.currentItem, "Position and velocity"))
             keyClick(Qt.Key_Escape)
             tryCompare(stack, "depth", 1)
         }
@@ -156,8 +156,8 @@ Item {
             mouseClick(toggle)
             compare(messages.calls, ["select 2", "select 2"])
             verify(!toggle.checked)
-            mouseClick(Finder.byText(pvt, "Position and velocity"))
-            mouseClick(Finder.byText(pvt, "PVT"))
+            mouseClick(Tree.byText(pvt, "Position and velocity"))
+            mouseClick(Tree.byText(pvt, "PVT"))
             compare(messages.calls.length, 2, "only the switch reacts")
         }
 
@@ -203,9 +203,9 @@ Item {
             const list = makeList()
             mainModel.collection.language.selectLanguage(1)
             compare(cellOf(row).value, "< нет >")
-            verify(Finder.byText(row, "Сообщения"))
-            verify(Finder.byText(list.headerItem, "Имя"))
-            verify(Finder.byText(list.headerItem, "Описание"))
+            verify(Tree.byText(row, "Сообщения"))
+            verify(Tree.byText(list.headerItem, "Имя"))
+            verify(Tree.byText(list.headerItem, "Описание"))
         }
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import "Finder.js" as Finder
+import "../shared/Tree.js" as Tree
 
 // The position editor over a coordinate model that refuses what it cannot hold.
 Item {
@@ -139,9 +139,9 @@ Item {
             compare([f.lat.degree.width, f.lat.minute.width, f.lat.second.width, f.lat.direction.width], [36, 30, 90, 30])
             const row = rows(editor)[0]
             compare(f.lat.direction.x + f.lat.direction.width, row.width)
-            verify(Finder.byText(row, "Latitude"))
-            verify(Finder.byText(rows(editor)[1], "Longitude"))
-            verify(Finder.byText(editor, "Altitude, m"))
+            verify(Tree.byText(row, "Latitude"))
+            verify(Tree.byText(rows(editor)[1], "Longitude"))
+            verify(Tree.byText(editor, "Altitude, m"))
             editor.visible = false
             compare(editor.height, 0)
         }
@@ -256,7 +256,7 @@ Item {
             compare(coordinate.writes, ["lat.degree=56"])
             tryCompare(stack, "busy", false)
             compare(stack.depth, 2)
-            const south = Finder.byText(stack.currentItem, "South")
+            const south = Tree.byText(stack.currentItem, "South")
             verify(south)
             mouseClick(south)
             compare(coordinate.lat.direction.index, 1)
@@ -278,9 +278,9 @@ Item {
         function test_theLabelsFollowTheLanguage() {
             const editor = makeEditor()
             mainModel.collection.language.selectLanguage(1)
-            verify(Finder.byText(rows(editor)[0], "Широта"))
-            verify(Finder.byText(rows(editor)[1], "Долгота"))
-            verify(Finder.byText(editor, "Высота, м"))
+            verify(Tree.byText(rows(editor)[0], "Широта"))
+            verify(Tree.byText(rows(editor)[1], "Долгота"))
+            verify(Tree.byText(editor, "Высота, м"))
         }
     }
 }

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "Finder.js" as Finder
+import "../shared/Tree.js" as Tree
 
 // The dialog a page shows while a long operation runs.
 Item {
@@ -75,7 +75,7 @@ Item {
             const events = []
             dialog.cancel.connect(() => events.push("cancel"))
             mainModel.error.connect(text => events.push("error " + text))
-            mouseClick(Finder.byText(dialog.contentItem, "Cancel"))
+            mouseClick(Tree.byText(dialog.contentItem, "Cancel"))
             compare(events, ["cancel", "error Downloading interrupted by user"])
             compare(cancelSpy.count, 1)
             wait(50)
@@ -85,7 +85,7 @@ Item {
         function test_aPageThatClosesOnCancelStillShowsTheText() {
             const dialog = openDialog()
             dialog.cancel.connect(() => dialog.close())
-            mouseClick(Finder.byText(dialog.contentItem, "Cancel"))
+            mouseClick(Tree.byText(dialog.contentItem, "Cancel"))
             tryCompare(dialog, "visible", false)
             compare(errorSpy.count, 1)
             compare(errorSpy.signalArguments[0][0], "Downloading interrupted by user")
@@ -111,7 +111,7 @@ Item {
         function test_withoutCancelTheDialogIsLowAndTheBarSitsAtItsBottom() {
             const dialog = openDialog({ visibleCancel: false })
             compare(dialog.height, 80)
-            const button = Finder.byText(dialog.contentItem, "Cancel")
+            const button = Tree.byText(dialog.contentItem, "Cancel")
             verify(!button.visible)
             const progress = bar(dialog)
             compare(progress.height, 25)
@@ -145,7 +145,7 @@ Item {
         function test_theCancelTextFollowsTheLanguage() {
             mainModel.collection.language.selectLanguage(1)
             const dialog = openDialog()
-            mouseClick(Finder.byText(dialog.contentItem, "Отмена"))
+            mouseClick(Tree.byText(dialog.contentItem, "Отмена"))
             compare(errorSpy.signalArguments[0][0], "Скачивание прервано пользователем")
             mainModel.collection.language.selectLanguage(0)
         }

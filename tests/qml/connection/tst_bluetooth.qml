@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "Find.js" as Find
+import "../shared/Tree.js" as Tree
 
 // The Bluetooth source page: device list, filter toggle, scan button, errors.
 Item {
@@ -53,7 +53,7 @@ Item {
         }
 
         function list(page) {
-            return Find.item(page, i => i instanceof ListView)
+            return Tree.find(page, i => i instanceof ListView)
         }
 
         function row(page, index) {
@@ -66,10 +66,10 @@ Item {
             const page = make()
             compare(list(page).count, 3)
             const second = row(page, 1)
-            verify(Find.text(second, "Base"))
-            verify(Find.text(second, "00:00:00:00:00:02"))
-            compare(Find.text(second, "Base").font.pointSize, 14)
-            compare(Find.text(second, "00:00:00:00:00:02").font.pointSize, 10)
+            verify(Tree.text(second, "Base"))
+            verify(Tree.text(second, "00:00:00:00:00:02"))
+            compare(Tree.text(second, "Base").font.pointSize, 14)
+            compare(Tree.text(second, "00:00:00:00:00:02").font.pointSize, 10)
             const selected = String(mainModel.collection.style.color.general.secondary)
             compare(String(row(page, 0).color), selected)
             compare(String(second.color), String(Qt.color("transparent")))
@@ -107,18 +107,18 @@ Item {
             const page = make()
             // Renamed in place: the model announces nothing until the count changes.
             bluetooth.names.splice(0, 3, "A", "B", "C", "D")
-            verify(Find.text(row(page, 0), "Rover"))
+            verify(Tree.text(row(page, 0), "Rover"))
             bluetooth.devices = 4
             compare(list(page).count, 4)
-            verify(Find.text(row(page, 0), "A"))
-            verify(Find.text(row(page, 3), "D"))
+            verify(Tree.text(row(page, 0), "A"))
+            verify(Tree.text(row(page, 3), "D"))
         }
 
         function test_noDevicesLeavesTheScanButtonWorking() {
             bluetooth.devices = 0
             const page = make()
             compare(list(page).count, 0)
-            const scan = Find.text(page, "Scan Devices")
+            const scan = Tree.text(page, "Scan Devices")
             verify(scan)
             device.clear()
             mouseClick(scan)
@@ -131,12 +131,12 @@ Item {
             device.mainModel.appLanguageChanged()
             compare(device.count("bluetooth.requestState"), 2)
             bluetooth.state = "Stop"
-            verify(Find.text(page, "Stop"))
+            verify(Tree.text(page, "Stop"))
         }
 
         function test_theFilterButtonTogglesTheModelsFilter() {
             const page = make()
-            const button = Find.item(page, i => i.suffix !== undefined)
+            const button = Tree.find(page, i => i.suffix !== undefined)
             compare(button.srcUp, "qrc:/assets/filterU.svg")
             compare(button.srcFocus, "qrc:/assets/filterF.svg")
             mouseClick(button)
@@ -161,12 +161,12 @@ Item {
         function test_layoutKeepsToolbarAndButtonInPlace() {
             const page = make()
             const style = mainModel.collection.style
-            const toolbar = Find.item(page, i => i.model === bluetooth && i.radius === 4)
+            const toolbar = Tree.find(page, i => i.model === bluetooth && i.radius === 4)
             compare(toolbar.height, style.size.height.pageToolbar - 8)
             compare(toolbar.width, page.width)
             const view = list(page)
             compare(view.y, toolbar.height + 4)
-            const scan = Find.item(page, i => i.text === "Scan Devices" && i.clicked !== undefined)
+            const scan = Tree.find(page, i => i.text === "Scan Devices" && i.clicked !== undefined)
             compare(scan.x, 4)
             compare(scan.width, page.width - 8)
             compare(scan.y + scan.height, page.height)

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Templates as T
 import QtTest
 import Enums
-import "Find.js" as Find
+import "../shared/Tree.js" as Tree
 
 // The connect page frame: three columns, the shared logging notice and the
 // switch to the terminal after a connection in terminal mode.
@@ -66,11 +66,11 @@ Item {
         }
 
         function group(page, name) {
-            return Find.item(page, i => i.name === name && i.hideBlock !== undefined)
+            return Tree.find(page, i => i.name === name && i.hideBlock !== undefined)
         }
 
         function lastPanel(page) {
-            return Find.item(page, i => i.titleName !== undefined && i.updateAll !== undefined)
+            return Tree.find(page, i => i.titleName !== undefined && i.updateAll !== undefined)
         }
 
         function test_threeEqualColumnsFillThePage() {
@@ -115,7 +115,7 @@ Item {
             compare(lastPanel(page).titleName, "Last connection")
             // No recent connections: the right column keeps its title over an empty body.
             const right = group(page, "Recent connections")
-            const recent = Find.item(right, i => i.model === device.recent && i.logging !== undefined)
+            const recent = Tree.find(right, i => i.model === device.recent && i.logging !== undefined)
             verify(recent)
             verify(!recent.visible)
         }
@@ -153,14 +153,14 @@ Item {
             verify(notice.active)
             verify(notice.parent === area)
 
-            const connect = Find.item(page, i => i.textNewConnect !== undefined)
+            const connect = Tree.find(page, i => i.textNewConnect !== undefined)
             mouseClick(connect)
             tryVerify(() => notice.visible)
             compare(device.count("openNewPort"), 0)
             keyClick(Qt.Key_Escape)
             tryVerify(() => !notice.visible)
 
-            const recentConnect = Find.item(page, i => i.openRecentPortStarted !== undefined)
+            const recentConnect = Tree.find(page, i => i.openRecentPortStarted !== undefined)
             mouseClick(recentConnect)
             tryVerify(() => notice.visible)
             compare(device.calls.filter(c => c.startsWith("openRecentPort")), [])
@@ -168,7 +168,7 @@ Item {
             tryVerify(() => !notice.visible)
 
             device.connectDevice("javad")
-            mouseClick(Find.item(lastPanel(page), i => i instanceof T.Switch))
+            mouseClick(Tree.find(lastPanel(page), i => i instanceof T.Switch))
             tryVerify(() => notice.visible)
             compare(device.count("closeCurrentPort"), 0)
         }

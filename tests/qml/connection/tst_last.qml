@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Templates as T
 import QtTest
 import Enums
-import "Find.js" as Find
+import "../shared/Tree.js" as Tree
 
 // The last-connection panel: what it shows connected and idle, and its switch.
 Item {
@@ -63,15 +63,15 @@ Item {
         }
 
         function action(panel) {
-            return Find.item(panel, i => i instanceof T.Switch)
+            return Tree.find(panel, i => i instanceof T.Switch)
         }
 
         function typeText(panel) {
-            return Find.item(panel, i => i.fontShift === 6)
+            return Tree.find(panel, i => i.fontShift === 6)
         }
 
         function paramsText(panel) {
-            return Find.all(panel, i => i.fontShift === 6)[1]
+            return Tree.all(panel, i => i.fontShift === 6)[1]
         }
 
         function verifyLook(panel, connected) {
@@ -199,7 +199,7 @@ Item {
             connection.currentConnection = "a very long list of connection parameters that cannot fit on two lines of this panel at all"
             const panel = make()
             const check = action(panel)
-            const title = Find.item(panel, i => i.name === "Last connection")
+            const title = Tree.find(panel, i => i.name === "Last connection")
             compare(title.parent.height, 35)
             compare(check.height, 28)
             compare(check.opacity, 0.9)

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
 import QtTest
-import "Find.js" as Find
+import "../shared/Tree.js" as Tree
 
 // The network source page: host, port and login of the target and of a proxy,
 // written into the model keystroke by keystroke.
@@ -59,16 +59,16 @@ Item {
 
         // The field of the row named `name`; the first such row is the network's, the second the proxy's.
         function field(page, name, which) {
-            const rows = Find.all(page, i => i.name === name && i.passwordMode !== undefined)
-            return Find.item(rows[which || 0], i => i instanceof T.TextField)
+            const rows = Tree.all(page, i => i.name === name && i.passwordMode !== undefined)
+            return Tree.find(rows[which || 0], i => i instanceof T.TextField)
         }
 
         function proxySwitch(page) {
-            return Find.item(page, i => i instanceof T.Switch)
+            return Tree.find(page, i => i instanceof T.Switch)
         }
 
         function proxyBox(page) {
-            return Find.item(page, i => i instanceof Rectangle && i.border.color == "#cccccc")
+            return Tree.find(page, i => i instanceof Rectangle && i.border.color == "#cccccc")
         }
 
         function type(item, text) {
@@ -194,16 +194,16 @@ Item {
             const cell = mainModel.collection.style.size.height.cell
             const names = ["Host", "Port", "Login", "Password"]
             for (let i = 0; i < names.length; ++i) {
-                const row = Find.all(page, r => r.name === names[i] && r.passwordMode !== undefined)[0]
+                const row = Tree.all(page, r => r.name === names[i] && r.passwordMode !== undefined)[0]
                 compare(row.y, i * cell)
                 compare(row.width, page.width)
                 compare(row.height, cell)
-                const f = Find.item(row, x => x instanceof T.TextField)
+                const f = Tree.find(row, x => x instanceof T.TextField)
                 compare(f.width, page.width * 0.4)
                 compare(f.x + f.width, row.width - 2)
             }
             const box = proxyBox(page)
-            const password = Find.all(box, r => r.name === "Password" && r.passwordMode !== undefined)[0]
+            const password = Tree.all(box, r => r.name === "Password" && r.passwordMode !== undefined)[0]
             compare(box.height, password.mapToItem(box, 0, 0).y + password.height + 4)
         }
     }

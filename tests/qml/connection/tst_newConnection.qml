@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Enums
-import "Find.js" as Find
+import "../shared/Tree.js" as Tree
 
 // The new-connection panel: source buttons, the source page and the connect button.
 Item {
@@ -69,15 +69,15 @@ Item {
         }
 
         function sourceButton(panel, name) {
-            return Find.item(panel, i => i.name === name && i.srcUp !== undefined)
+            return Tree.find(panel, i => i.name === name && i.srcUp !== undefined)
         }
 
         function pageLoader(panel) {
-            return Find.item(panel, i => i instanceof Loader && i.anchors.topMargin === 4)
+            return Tree.find(panel, i => i instanceof Loader && i.anchors.topMargin === 4)
         }
 
         function connectButton(panel) {
-            return Find.item(panel, i => i.textNewConnect !== undefined)
+            return Tree.find(panel, i => i.textNewConnect !== undefined)
         }
 
         function test_theStoredSourceOpensItsPageAtCreation_data() {
@@ -177,7 +177,7 @@ Item {
 
         function test_theStripHoldsThreeButtonsOnThisDesktop() {
             const panel = make()
-            const strip = Find.item(panel, i => i.showPage !== undefined && i.android !== undefined)
+            const strip = Tree.find(panel, i => i.showPage !== undefined && i.android !== undefined)
             const style = mainModel.collection.style
             compare(strip.height, style.size.height.pageToolbar + 10)
             const serial = sourceButton(panel, "serialPort")
@@ -196,8 +196,8 @@ Item {
 
         function test_aNarrowStripScrollsSideways() {
             const panel = make()
-            const strip = Find.item(panel, i => i.showPage !== undefined && i.android !== undefined)
-            const flick = Find.item(strip, i => i instanceof Flickable)
+            const strip = Tree.find(panel, i => i.showPage !== undefined && i.android !== undefined)
+            const flick = Tree.find(strip, i => i instanceof Flickable)
             compare(flick.contentWidth, flick.width)
             panel.width = 100
             verify(flick.contentWidth > flick.width)
@@ -251,7 +251,7 @@ Item {
             notice.active = data.logging
             const panel = make()
             const page = pageLoader(panel).item
-            const list = Find.item(page, i => i instanceof ListView)
+            const list = Tree.find(page, i => i instanceof ListView)
             waitForRendering(list)
             const row = list.itemAtIndex(1)
             mouseDoubleClickSequence(row)

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Enums
-import "Find.js" as Find
+import "../shared/Tree.js" as Tree
 
 // The receiver-information panel: the family's summary while connected, and
 // the activity of the family's information model.
@@ -51,7 +51,7 @@ Item {
         }
 
         function loaded(panel) {
-            const loader = Find.item(panel, i => i instanceof Loader)
+            const loader = Tree.find(panel, i => i instanceof Loader)
             return loader.item
         }
 

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "Find.js" as Find
+import "../shared/Tree.js" as Tree
 
 // The recent-connections panel with a list model standing in for the model's.
 Item {
@@ -60,7 +60,7 @@ Item {
         }
 
         function list(panel) {
-            const view = Find.item(panel, i => i instanceof ListView)
+            const view = Tree.find(panel, i => i instanceof ListView)
             waitForRendering(view)
             return view
         }
@@ -70,11 +70,11 @@ Item {
         }
 
         function connectButton(panel) {
-            return Find.item(panel, i => i.openRecentPortStarted !== undefined)
+            return Tree.find(panel, i => i.openRecentPortStarted !== undefined)
         }
 
         function deleteButton(panel) {
-            return Find.item(panel, i => i.srcDisable === "qrc:/assets/deleteX.svg")
+            return Tree.find(panel, i => i.srcDisable === "qrc:/assets/deleteX.svg")
         }
 
         function buttonText(panel) {
@@ -95,9 +95,9 @@ Item {
             fill()
             const panel = make()
             const view = list(panel)
-            verify(Find.text(view, "Serial port"))
-            verify(Find.text(view, "Network"))
-            compare(Find.all(view, i => i.text === "Serial port" && i.font !== undefined).length, 1)
+            verify(Tree.text(view, "Serial port"))
+            verify(Tree.text(view, "Network"))
+            compare(Tree.all(view, i => i.text === "Serial port" && i.font !== undefined).length, 1)
             const cell = mainModel.collection.style.size.height.cell
             compare(row(panel, 0).height, cell + 4)
             compare(String(row(panel, 0).color), String(mainModel.collection.style.color.general.secondary))
@@ -150,7 +150,7 @@ Item {
             const button = deleteButton(panel)
             mouseClick(connectButton(panel))
             verify(!button.enabled)
-            tryCompare(Find.item(button, i => i instanceof Image), "source", Qt.url("qrc:/assets/deleteX.svg"))
+            tryCompare(Tree.find(button, i => i instanceof Image), "source", Qt.url("qrc:/assets/deleteX.svg"))
             const before = recent.count
             mouseClick(button)
             compare(recent.count, before)

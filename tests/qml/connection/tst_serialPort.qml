@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Enums
-import "Find.js" as Find
+import "../shared/Tree.js" as Tree
 
 // The serial-port source page: port row with its refresh timer, port list,
 // details frame, line settings and their activity.
@@ -53,16 +53,16 @@ Item {
         }
 
         function first(page) {
-            return Find.item(page, i => i.stack === page && i.modelMainToolbar !== undefined && i.page !== undefined
+            return Tree.find(page, i => i.stack === page && i.modelMainToolbar !== undefined && i.page !== undefined
                                         && i.model === serialPort)
         }
 
         function portCell(page) {
-            return Find.item(page, i => i.model === port && i.textBold === true)
+            return Tree.find(page, i => i.model === port && i.textBold === true)
         }
 
         function paramRow(page, name) {
-            return Find.item(page, i => i.model === serialPort.params[name] && i.stack === page && i.textBold === undefined)
+            return Tree.find(page, i => i.model === serialPort.params[name] && i.stack === page && i.textBold === undefined)
         }
 
         function test_thePortListIsRefreshedEveryTwoSecondsWhileTheConnectPageIsShown() {
@@ -129,7 +129,7 @@ Item {
             mouseClick(portCell(page))
             tryCompare(page, "depth", 2)
             tryCompare(page, "busy", false)
-            const list = Find.item(page.currentItem, i => i instanceof ListView)
+            const list = Tree.find(page.currentItem, i => i instanceof ListView)
             verify(list)
             compare(String(page.currentItem.name), "Port")
             waitForRendering(list)
@@ -139,9 +139,9 @@ Item {
             const withInfo = list.itemAtIndex(1)
             const cell = mainModel.collection.style.size.height.cell
             compare(plain.height, cell * 1.3)
-            verify(Find.text(withInfo, "Receiver on USB"))
-            compare(Find.text(withInfo, "ttyUSB0").topPadding, 4)
-            compare(Find.text(plain, "ttyS0").topPadding, 0)
+            verify(Tree.text(withInfo, "Receiver on USB"))
+            compare(Tree.text(withInfo, "ttyUSB0").topPadding, 4)
+            compare(Tree.text(plain, "ttyS0").topPadding, 0)
             compare(String(withInfo.color), String(mainModel.collection.style.color.general.secondary))
 
             // The chosen row only closes the page.
@@ -154,7 +154,7 @@ Item {
             mouseClick(portCell(page))
             tryCompare(page, "depth", 2)
             tryCompare(page, "busy", false)
-            const again = Find.item(page.currentItem, i => i instanceof ListView)
+            const again = Tree.find(page.currentItem, i => i instanceof ListView)
             waitForRendering(again)
             mouseClick(again.itemAtIndex(2))
             tryCompare(page, "depth", 1)
@@ -168,9 +168,9 @@ Item {
             mouseClick(portCell(page))
             tryCompare(page, "depth", 2)
             tryCompare(page, "busy", false)
-            const list = Find.item(page.currentItem, i => i instanceof ListView)
+            const list = Tree.find(page.currentItem, i => i instanceof ListView)
             waitForRendering(list)
-            verify(Find.text(list.itemAtIndex(1), "Second"))
+            verify(Tree.text(list.itemAtIndex(1), "Second"))
             compare(portCell(page).value, "ttyUSB0")
             port.aliases = undefined
         }
@@ -182,7 +182,7 @@ Item {
             mouseClick(row, 10, row.height / 2) // a click on the name opens the list too
             tryCompare(page, "depth", 2)
             tryCompare(page, "busy", false)
-            const list = Find.item(page.currentItem, i => i instanceof ListView)
+            const list = Tree.find(page.currentItem, i => i instanceof ListView)
             waitForRendering(list)
             device.clear()
             mouseClick(list.itemAtIndex(0))
@@ -204,7 +204,7 @@ Item {
                     compare(top, y + cell)
                 y = top
                 compare(row.width, page.width)
-                const cellItem = Find.item(row, i => i !== row && i.model === row.model)
+                const cellItem = Tree.find(row, i => i !== row && i.model === row.model)
                 compare(cellItem.x, 4)
                 compare(cellItem.width, row.width - 6)
             }
@@ -212,15 +212,15 @@ Item {
 
         function test_theDetailsFrameShowsNoneForEmptyValues() {
             const page = make()
-            const info = Find.item(page, i => i.model === port.info)
+            const info = Tree.find(page, i => i.model === port.info)
             const cell = mainModel.collection.style.size.height.cell
             compare(info.height, 4 * cell + 6)
             compare(info.border.color, "#cccccc")
-            verify(Find.text(info, "Quellin"))
-            verify(Find.text(info, "none"))        // empty serial number
-            verify(Find.text(info, " "))           // a blank is a value
+            verify(Tree.text(info, "Quellin"))
+            verify(Tree.text(info, "none"))        // empty serial number
+            verify(Tree.text(info, " "))           // a blank is a value
             port.info.manufacturer = ""
-            compare(Find.all(info, i => i.text === "none" && i.font !== undefined).length, 2)
+            compare(Tree.all(info, i => i.text === "none" && i.font !== undefined).length, 2)
         }
     }
 }

@@ -4,7 +4,7 @@ import QtQuick.Controls
 import QtQuick.Templates as T
 import QtTest
 import Enums
-import "Find.js" as Find
+import "../shared/Tree.js" as Tree
 
 // The connect page against the stand-in model: choosing a source, connecting to
 // a simulated receiver, the last and the recent connections.
@@ -82,20 +82,20 @@ Item {
         }
 
         function sourceButton(page, name) {
-            return Find.item(page, i => i.name === name && i.srcUp !== undefined)
+            return Tree.find(page, i => i.name === name && i.srcUp !== undefined)
         }
 
         function connectButton(page) {
-            return Find.item(page, i => i.textNewConnect !== undefined)
+            return Tree.find(page, i => i.textNewConnect !== undefined)
         }
 
         function lastSwitch(page) {
-            const last = Find.item(page, i => i.titleName !== undefined && i.updateAll !== undefined)
-            return Find.item(last, i => i instanceof T.Switch)
+            const last = Tree.find(page, i => i.titleName !== undefined && i.updateAll !== undefined)
+            return Tree.find(last, i => i instanceof T.Switch)
         }
 
         function lastPanel(page) {
-            return Find.item(page, i => i.titleName !== undefined && i.updateAll !== undefined)
+            return Tree.find(page, i => i.titleName !== undefined && i.updateAll !== undefined)
         }
 
         function choosePort(name) {
@@ -118,11 +118,11 @@ Item {
             const page = make()
             mouseClick(sourceButton(page, "network"))
             compare(connection.source, Enums.ConnectionSource.Network)
-            verify(Find.item(page, i => i.modelPort === connection.port))
+            verify(Tree.find(page, i => i.modelPort === connection.port))
             mouseClick(sourceButton(page, "serialPort"))
             compare(connection.source, Enums.ConnectionSource.SerialPort)
-            verify(Find.item(page, i => i.model === connection.port.serialPort && i instanceof StackView))
-            verify(!Find.item(page, i => i.modelPort === connection.port))
+            verify(Tree.find(page, i => i.model === connection.port.serialPort && i instanceof StackView))
+            verify(!Tree.find(page, i => i.modelPort === connection.port))
         }
 
         function test_theConnectLabelComesFromTheModel() {
@@ -150,17 +150,17 @@ Item {
             verify(mainModel.isJavad())
             compare(lastPanel(page).titleName, "Current connection")
             verify(lastSwitch(page).checked)
-            const info = Find.item(page, i => i.name === "Receiver Info" && i.hideBlock !== undefined)
+            const info = Tree.find(page, i => i.name === "Receiver Info" && i.hideBlock !== undefined)
             verify(!info.hideBlock)
 
             // The connection is now the newest recent one, current in the list
             // even when the list was empty before.
             const recent = connection.recent
-            const panel = Find.item(page, i => i.model === recent && i.logging !== undefined)
+            const panel = Tree.find(page, i => i.model === recent && i.logging !== undefined)
             tryVerify(() => panel.visible)
-            const list = Find.item(panel, i => i instanceof ListView)
+            const list = Tree.find(panel, i => i instanceof ListView)
             compare(list.currentIndex, 0)
-            const button = Find.item(panel, i => i.openRecentPortStarted !== undefined)
+            const button = Tree.find(panel, i => i.openRecentPortStarted !== undefined)
             compare(button.contentItem.text, recent.info(0))
             verify(button.contentItem.text.indexOf("SIM-JAVAD") >= 0)
         }
@@ -217,9 +217,9 @@ Item {
 
             const recent = connection.recent
             verify(recent.count > 0)
-            const panel = Find.item(page, i => i.model === recent && i.logging !== undefined)
+            const panel = Tree.find(page, i => i.model === recent && i.logging !== undefined)
             tryVerify(() => panel.visible)
-            const button = Find.item(panel, i => i.openRecentPortStarted !== undefined)
+            const button = Tree.find(panel, i => i.openRecentPortStarted !== undefined)
             compare(button.contentItem.text, recent.info(0))
 
             connectedSpy.clear()
@@ -231,7 +231,7 @@ Item {
             disconnectedSpy.wait(5000)
 
             const before = recent.count
-            const remove = Find.item(panel, i => i.srcDisable === "qrc:/assets/deleteX.svg")
+            const remove = Tree.find(panel, i => i.srcDisable === "qrc:/assets/deleteX.svg")
             tryVerify(() => remove.enabled)
             mouseClick(remove)
             compare(recent.count, before - 1)
