@@ -169,6 +169,21 @@ Item {
             verify(descendant(about, item => item.text === "About Program"))
         }
 
+        function test_choosingALanguageInTheMenuRetranslatesItAtOnce() {
+            const block = make("qrc:/main/Qml/Menu/Block.qml", { width: 800, height: 500 })
+            const list = descendant(block, item => item instanceof ListView)
+            const rows = radios(list)
+            compare(rows.map(r => r.text), ["English", "Русский"])
+            verify(rows[0].checked)
+            mouseClick(rows[1])
+            for (const text of ["Язык", "О программе", "Версия", "Дата", "Дополнительно"])
+                verify(descendant(block, item => item.text === text), text)
+            verify(descendant(block, item => item.param !== undefined && item.param.name === "Режим терминала"))
+            mouseClick(rows[0])
+            verify(descendant(block, item => item.text === "Language"))
+            verify(descendant(block, item => item.text === "About Program"))
+        }
+
         function test_longLanguageListScrollsInsideItsGroup() {
             const list = make("qrc:/main/Qml/Menu/Language/List.qml", { width: 300, height: 50, model: languages })
             verify(list.clip)
