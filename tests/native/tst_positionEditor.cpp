@@ -1,6 +1,8 @@
 // The position editor over the stand-in's own coordinate model: a value the
 // model refuses is put back into the field although the model's value never
 // changed.
+#include "qml_window_fixture.h"
+
 #include <models/Main.h>
 #include <models/Position.h>
 
@@ -17,13 +19,9 @@
 
 using namespace models::receiver::control::position;
 
-class PositionEditorTest : public QObject
+class PositionEditorTest : public QObject, protected QmlWindowFixture
 {
     Q_OBJECT
-    QQmlEngine *engine = nullptr;
-    models::Main *mainModel = nullptr;
-    QQuickWindow *window = nullptr;
-    QTemporaryDir home;
     Coordinate *coordinate = nullptr;
     QQuickItem *editor = nullptr;
 
@@ -66,17 +64,7 @@ class PositionEditorTest : public QObject
 private slots:
     void initTestCase()
     {
-        // A fresh data folder: the model starts in English whatever an earlier run chose.
-        qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        engine = new QQmlEngine(this);
-        mainModel = new models::Main(this);
-        engine->rootContext()->setContextProperty(QStringLiteral("mainModel"), mainModel);
-        window = new QQuickWindow;
-        window->resize(640, 200);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(startWindow(this, {640, 200}));
     }
 
     void init()
@@ -99,8 +87,6 @@ private slots:
         editor = nullptr;
         delete coordinate;
     }
-
-    void cleanupTestCase() { delete window; }
 
     void theFieldsShowTheModel()
     {

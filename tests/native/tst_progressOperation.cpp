@@ -1,5 +1,7 @@
 // A progress dialog without Cancel, driven by an operation as family pages
 // drive it: whatever the device does, the dialog ends and the window is free.
+#include "qml_window_fixture.h"
+
 #include <models/Main.h>
 #include <models/Operation.h>
 
@@ -50,31 +52,15 @@ Item {
 
 } // namespace
 
-class ProgressOperationTest : public QObject
+class ProgressOperationTest : public QObject, protected QmlWindowFixture
 {
     Q_OBJECT
-    QQmlEngine *engine = nullptr;
-    models::Main *mainModel = nullptr;
-    QQuickWindow *window = nullptr;
-    QTemporaryDir home;
 
 private slots:
     void initTestCase()
     {
-        // A fresh data folder: the model starts in English whatever an earlier run chose.
-        qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        engine = new QQmlEngine(this);
-        mainModel = new models::Main(this);
-        engine->rootContext()->setContextProperty(QStringLiteral("mainModel"), mainModel);
-        window = new QQuickWindow;
-        window->resize(600, 400);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(startWindow(this, {600, 400}));
     }
-
-    void cleanupTestCase() { delete window; }
 
     void theDialogEndsWithTheOperation_data()
     {
