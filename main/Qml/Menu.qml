@@ -8,11 +8,16 @@ Item {
 
     // Chooses the menu document: the common one in terminal mode and for the
     // families without a menu of their own, the Javad one for Javad receivers.
+    // Before any device has connected the common menu is shown too: the
+    // language and terminal mode must be reachable without a device, or an
+    // unrecognised device could never be reached in terminal mode.
     function loadView() {
         if (terminalMode || mainModel.isVelmar() || mainModel.isSino() || mainModel.isVelmarModem())
             show("Menu/Block.qml", {})
         else if (mainModel.isJavad())
             show("Javad/Menu.qml", { "page": page })
+        else if (String(loader.source) === "")
+            show("Menu/Block.qml", {})
     }
 
     function show(url, props) {

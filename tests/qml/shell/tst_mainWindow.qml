@@ -169,7 +169,7 @@ Item {
         function test_menuPageChoosesItsDocument() {
             const window = createWindow()
             const loader = menuLoader(window)
-            compare(String(loader.source), "", "no family and no terminal mode: nothing")
+            compare(relative(loader.source), "Menu/Block.qml", "before any device: the common menu")
             device.connectDevice("velmar")
             compare(relative(loader.source), "Menu/Block.qml")
             const block = loader.item
