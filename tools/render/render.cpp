@@ -3,6 +3,8 @@
 // simulated device and a page, then a grab of the window.
 #include "MainApplication.h"
 
+#include <models/Store.h>
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QEventLoop>
@@ -125,6 +127,10 @@ int main(int argc, char *argv[])
     const QUrl url = parser.isSet(QStringLiteral("url"))
         ? QUrl::fromUserInput(parser.value(QStringLiteral("url")), QDir::currentPath())
         : QUrl(QStringLiteral("qrc:/main/Qml/MainWindow.qml"));
+    // Chosen as a returning operator would have it: the window then starts in
+    // that language, as on a real start-up.
+    if (parser.isSet(QStringLiteral("lang")))
+        models::Store::setValue(QStringLiteral("language/index"), parser.value(QStringLiteral("lang")).toInt());
     MainApplication app(argc, argv, url);
 
     QQuickWindow *window = mainWindow();
