@@ -89,8 +89,7 @@ Item {
 
         function test_textWithAWidthWrapsOntoTwoLinesAndElides() {
             const longText = "The antenna reference point height above the mark, measured vertically to the base of the mount"
-            // A row tall enough for two lines; the stand-in's 36-pixel cell holds one.
-            const cell = make("Text/Cell.qml", { text: longText, width: 120, height: 60 })
+            const cell = make("Text/Cell.qml", { text: longText, width: 120 })
             compare(cell.lineCount, 2)
             verify(cell.truncated)
 
