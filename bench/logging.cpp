@@ -4,10 +4,10 @@
 // the throughput and the longest stall of the GUI thread.
 //
 //   tools/dev bench logging
-#include <models/Link.h>
-#include <models/Logging.h>
+#include <models/link/Link.h>
+#include <models/link/Logging.h>
 #include <models/Main.h>
-#include <models/Node.h>
+#include <models/core/Node.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
-#include "Main.h"
-#include "Connection.h"
-#include "IoWorker.h"
-#include "Language.h"
-#include "Logging.h"
-#include "MainToolbar.h"
-#include "Node.h"
-#include "Secrets.h"
-#include "Simulator.h"
+#include <models/Main.h>
+#include <models/link/Connection.h>
+#include <models/link/IoWorker.h>
+#include <models/shell/Language.h>
+#include <models/link/Logging.h>
+#include <models/shell/MainToolbar.h>
+#include <models/core/Node.h>
+#include <models/link/Secrets.h>
+#include <models/simulation/Simulator.h>
 
 #include <QDir>
 

@@ -2,11 +2,11 @@
 // Helpers of the native tests of the stand-in device model: a fresh data folder
 // per test program, the model tree's members by path, and a scripted link.
 
-#include <models/Connection.h>
+#include <models/link/Connection.h>
 #include <models/Enums.h>
-#include <models/Link.h>
+#include <models/link/Link.h>
 #include <models/Main.h>
-#include <models/Node.h>
+#include <models/core/Node.h>
 
 #include <QCoreApplication>
 #include <QQmlPropertyMap>

@@ -3,8 +3,8 @@
 #include "standin_fixture.h"
 
 
-#include <models/Language.h>
-#include <models/Store.h>
+#include <models/shell/Language.h>
+#include <models/core/Store.h>
 
 #include <QBluetoothLocalDevice>
 #include <QElapsedTimer>

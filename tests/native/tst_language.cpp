@@ -2,7 +2,7 @@
 // current, and the choice that installs the catalogue and is kept.
 #include "standin_fixture.h"
 
-#include <models/Language.h>
+#include <models/shell/Language.h>
 
 #include <QSignalSpy>
 #include <QTest>

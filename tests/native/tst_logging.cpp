@@ -3,7 +3,7 @@
 // and the connection's closing.
 #include "standin_fixture.h"
 
-#include <models/Logging.h>
+#include <models/link/Logging.h>
 
 #include <QDir>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include <models/MessageSet.h>
+#include <models/core/MessageSet.h>
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>

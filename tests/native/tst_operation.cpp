@@ -1,4 +1,4 @@
-#include <models/Operation.h>
+#include <models/core/Operation.h>
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include <models/Position.h>
+#include <models/core/Position.h>
 
 #include <QCoreApplication>
 #include <QSignalSpy>

@@ -3,7 +3,7 @@
 #include "qml_window_fixture.h"
 
 #include <models/Main.h>
-#include <models/Operation.h>
+#include <models/core/Operation.h>
 
 #include <QGuiApplication>
 #include <QQmlComponent>

@@ -4,7 +4,7 @@
 #include "loopback_servers.h"
 #include "standin_fixture.h"
 
-#include <models/Store.h>
+#include <models/core/Store.h>
 #include <settings/AppPath.h>
 
 #include <QFile>

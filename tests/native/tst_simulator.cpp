@@ -3,7 +3,7 @@
 // slowly, as a real receiver's do.
 #include "standin_fixture.h"
 
-#include <models/Simulator.h>
+#include <models/simulation/Simulator.h>
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 // simulated device and a page, then a grab of the window.
 #include "MainApplication.h"
 
-#include <models/Store.h>
+#include <models/core/Store.h>
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "Language.h"
-#include "Store.h"
+#include <models/shell/Language.h>
+#include <models/core/Store.h>
 
 #include <QCoreApplication>
 

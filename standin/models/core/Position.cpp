@@ -1,5 +1,5 @@
-#include "Position.h"
-#include "LanguageWatch.h"
+#include <models/core/Position.h>
+#include <models/shell/LanguageWatch.h>
 
 #include <QLocale>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "LanguageWatch.h"
+#include <models/shell/LanguageWatch.h>
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,5 +1,5 @@
-#include "ListModel.h"
-#include "Node.h"
+#include <models/core/ListModel.h>
+#include <models/core/Node.h>
 
 namespace models {
 

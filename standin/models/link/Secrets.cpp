@@ -1,4 +1,4 @@
-#include "Secrets.h"
+#include <models/link/Secrets.h>
 
 #include <qt6keychain/keychain.h>
 

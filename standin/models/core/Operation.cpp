@@ -1,4 +1,4 @@
-#include "Operation.h"
+#include <models/core/Operation.h>
 
 namespace models {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConnectionSpec.h"
+#include <models/link/ConnectionSpec.h>
 
 #include <QObject>
 #include <QPointer>

@@ -1,5 +1,5 @@
-#include "MessageSet.h"
-#include "LanguageWatch.h"
+#include <models/core/MessageSet.h>
+#include <models/shell/LanguageWatch.h>
 
 #include <QCoreApplication>
 #include <QJsonObject>

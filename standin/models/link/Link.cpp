@@ -1,5 +1,5 @@
-#include "Link.h"
-#include "Simulator.h"
+#include <models/link/Link.h>
+#include <models/simulation/Simulator.h>
 
 #include <QBluetoothSocket>
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "Bluetooth.h"
-#include "Store.h"
+#include <models/link/Bluetooth.h>
+#include <models/core/Store.h>
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothLocalDevice>

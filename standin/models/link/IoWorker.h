@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ConnectionSpec.h"
-#include "Link.h"
+#include <models/link/ConnectionSpec.h>
+#include <models/link/Link.h>
 
 #include <QMutex>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Link.h"
+#include <models/link/Link.h>
 
 #include <QElapsedTimer>
 #include <QJsonObject>

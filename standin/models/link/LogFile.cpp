@@ -1,4 +1,4 @@
-#include "LogFile.h"
+#include <models/link/LogFile.h>
 
 #include <QCoreApplication>
 #include <QDir>

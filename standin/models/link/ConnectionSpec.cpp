@@ -1,4 +1,4 @@
-#include "ConnectionSpec.h"
+#include <models/link/ConnectionSpec.h>
 
 #include <QCoreApplication>
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QHash>
+#include <QJsonObject>
+
+#include <functional>
 #include <QJsonValue>
 #include <QQmlPropertyMap>
 
@@ -10,8 +13,11 @@ namespace models {
 // interface binds to. Built from the JSON resources of the stand-in, so a page
 // model is a few lines of data rather than a class of accessors.
 //
-// It is also an activity model: `update()` when its view becomes active,
-// `idle()` when it is left; `expanded` is an ordinary key where a section has it.
+// It is also an activity model: `update()` when a view of it becomes active,
+// `idle()` when that view is left; `expanded` is an ordinary key where a section
+// has it. Several views may show one model (a page and its Android twin, a
+// summary and a page), so it counts them: it stays active until the last one
+// idles, and no view can stop another's data.
 class Node : public QQmlPropertyMap
 {
     Q_OBJECT
@@ -20,7 +26,15 @@ public:
 
     Q_INVOKABLE void update();
     Q_INVOKABLE void idle();
-    bool isActive() const { return active; }
+    bool isActive() const { return users > 0; }
+    int activeUsers() const { return users; }
+    // The connection ended: this node and every node below it have no users.
+    void resetActivity();
+
+    // Model types that data names by "@type": the factory builds the object from
+    // its JSON (the "@type" key included) under `parent`.
+    using Factory = std::function<QObject *(const QJsonObject &json, QObject *parent, const QString &context)>;
+    static void registerType(const QString &type, Factory factory);
 
     // Builds a value of the tree: objects become nodes (or the special types
     // named by "@type"), arrays lists, "tr:" strings translated texts.
@@ -32,7 +46,9 @@ public:
     Node *child(const QString &key) const;
 
 signals:
+    // Every update(), also from a further view: the data is read again.
     void activated();
+    // The last view left.
     void idled();
 
 protected:
@@ -43,7 +59,7 @@ protected:
 private:
     QHash<QString, QJsonValue> translatable;
     QString trContext;
-    bool active = false;
+    int users = 0;
 };
 
 // An enumeration model whose choice the device takes at once: the picker writes

@@ -1,9 +1,9 @@
-#include "Connection.h"
-#include "Bluetooth.h"
-#include "Enums.h"
-#include "Secrets.h"
-#include "Simulator.h"
-#include "Store.h"
+#include <models/link/Connection.h>
+#include <models/link/Bluetooth.h>
+#include <models/Enums.h>
+#include <models/link/Secrets.h>
+#include <models/simulation/Simulator.h>
+#include <models/core/Store.h>
 
 #include <QCoreApplication>
 #include <QDateTime>

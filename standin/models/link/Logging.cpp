@@ -1,5 +1,5 @@
-#include "Logging.h"
-#include "IoWorker.h"
+#include <models/link/Logging.h>
+#include <models/link/IoWorker.h>
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "Simulator.h"
+#include <models/simulation/Simulator.h>
 
 #include <QCoreApplication>
 #include <QDateTime>

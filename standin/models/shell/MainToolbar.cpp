@@ -1,5 +1,5 @@
-#include "MainToolbar.h"
-#include "Enums.h"
+#include <models/shell/MainToolbar.h>
+#include <models/Enums.h>
 
 namespace models {
 

@@ -1,5 +1,5 @@
-#include "Node.h"
-#include "ListModel.h"
+#include <models/core/Node.h>
+#include <models/core/ListModel.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -28,16 +28,40 @@ bool isTranslatable(const QJsonValue &json)
 
 Node::Node(QObject *parent) : QQmlPropertyMap(this, parent) {}
 
+static QHash<QString, Node::Factory> &factories()
+{
+    static QHash<QString, Node::Factory> registry;
+    return registry;
+}
+
+void Node::registerType(const QString &type, Factory factory)
+{
+    factories().insert(type, std::move(factory));
+}
+
 void Node::update()
 {
-    active = true;
+    ++users;
     emit activated();
 }
 
 void Node::idle()
 {
-    active = false;
-    emit idled();
+    if (users == 0)
+        return;
+    if (--users == 0)
+        emit idled();
+}
+
+void Node::resetActivity()
+{
+    const bool wasActive = users > 0;
+    users = 0;
+    if (wasActive)
+        emit idled();
+    for (QObject *object : children())
+        if (auto *node = qobject_cast<Node *>(object))
+            node->resetActivity();
 }
 
 QVariant Node::build(const QJsonValue &json, QObject *parent, const QString &context)
@@ -62,6 +86,10 @@ QVariant Node::build(const QJsonValue &json, QObject *parent, const QString &con
     const QString ownContext = object.value(QStringLiteral("@context")).toString(context);
     if (type == QLatin1String("list"))
         return QVariant::fromValue<QObject *>(ListModel::fromJson(object, parent, ownContext));
+    if (const auto factory = factories().constFind(type); factory != factories().cend())
+        return QVariant::fromValue<QObject *>((*factory)(object, parent, ownContext));
+    if (!type.isEmpty() && type != QLatin1String("enum") && type != QLatin1String("node"))
+        qFatal("model data names an unknown type \"%s\"", qPrintable(type));
     Node *node = type == QLatin1String("enum") ? new EnumNode(parent) : new Node(parent);
     node->fill(object, ownContext);
     return QVariant::fromValue<QObject *>(node);

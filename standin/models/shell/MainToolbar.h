@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Node.h"
+#include <models/core/Node.h>
 
 namespace models {
 

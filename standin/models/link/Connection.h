@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ConnectionSpec.h"
-#include "ListModel.h"
-#include "Node.h"
+#include <models/link/ConnectionSpec.h>
+#include <models/core/ListModel.h>
+#include <models/core/Node.h>
 
 #include <QJsonObject>
 

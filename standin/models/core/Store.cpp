@@ -1,4 +1,4 @@
-#include "Store.h"
+#include <models/core/Store.h>
 
 #include <settings/AppPath.h>
 

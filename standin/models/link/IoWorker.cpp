@@ -1,5 +1,5 @@
-#include "IoWorker.h"
-#include "LogFile.h"
+#include <models/link/IoWorker.h>
+#include <models/link/LogFile.h>
 
 #include <QCoreApplication>
 #include <QTimer>
