@@ -7,6 +7,8 @@
 #include <models/core/Node.h>
 #include <models/link/Secrets.h>
 #include <models/simulation/Simulator.h>
+#include <models/families/Family.h>
+#include <models/families/Types.h>
 
 #include <QDir>
 
@@ -19,7 +21,7 @@ constexpr qsizetype maxLine = 4096;
 
 Main::Main(QObject *parent)
     : QObject(parent),
-      tree(Node::fromResource(QStringLiteral(":/models/data/collection.json"), this)),
+      tree((registerModelTypes(), Node::fromResource(QStringLiteral(":/models/data/collection.json"), this))),
       toolbar(new MainToolbar(tree)),
       language(new Language(tree)),
       secrets(new Secrets(this)),
@@ -43,6 +45,14 @@ Main::Main(QObject *parent)
     }
     logging = new Logging(worker, receiver);
     receiver->insert(QStringLiteral("logging"), QVariant::fromValue<QObject *>(logging));
+    // The family trees live for the whole run: page sets being destroyed after
+    // a disconnection still call idle() on them.
+    for (const char *name : {"velmar", "javad", "sino", "velmarModem"}) {
+        auto *family = new Family(QLatin1String(name), this);
+        families.append(family);
+        receiver->insert(family->name(), QVariant::fromValue<QObject *>(family->tree()));
+        connect(this, &Main::bytesReceived, family, &Family::take);
+    }
 
     connect(worker, &IoWorker::opened, this, &Main::onOpened);
     connect(worker, &IoWorker::failed, this, &Main::onFailed);
@@ -101,8 +111,30 @@ bool Main::isJavad() const { return family == QLatin1String("javad"); }
 bool Main::isVelmar() const { return family == QLatin1String("velmar"); }
 bool Main::isVelmarModem() const { return family == QLatin1String("velmarModem"); }
 bool Main::isDownloadMode() const { return false; }
-bool Main::bluetooth() const { return isConnected() && currentSpec.kind == ConnectionSpec::Bluetooth; }
-bool Main::serialPort() const { return isConnected() && currentSpec.kind == ConnectionSpec::Serial; }
+bool Main::bluetooth() const { return currentSpec.kind == ConnectionSpec::Bluetooth; }
+bool Main::serialPort() const { return currentSpec.kind == ConnectionSpec::Serial; }
+
+Family *Main::familyModel(const QString &name) const
+{
+    for (Family *f : families)
+        if (f->name() == name)
+            return f;
+    return nullptr;
+}
+
+void Main::endFamilies()
+{
+    for (Family *f : families)
+        f->end();
+}
+
+void Main::writeRaw(const QByteArray &bytes)
+{
+    if (state != State::Connected || bytes.isEmpty())
+        return;
+    const quint64 id = linkId;
+    QMetaObject::invokeMethod(worker, [w = worker, id, bytes] { w->write(id, bytes); }, Qt::QueuedConnection);
+}
 
 bool Main::terminalMode() const
 {
@@ -193,6 +225,7 @@ void Main::drop(bool announce)
     ++linkId; // whatever the old link still sends is not this connection's
     state = State::Idle;
     family.clear();
+    endFamilies();
     identifyTimer.stop();
     connection->setCurrent({});
     if (wasConnected && announce)
@@ -264,6 +297,7 @@ void Main::onFailed(quint64 id, const QString &text)
     ++linkId;
     state = State::Idle;
     family.clear();
+    endFamilies();
     identifyTimer.stop();
     connection->setCurrent({});
     emit error(text);
@@ -316,6 +350,8 @@ void Main::becomeConnected(const QString &familyName)
     state = State::Connected;
     connection->setCurrent(currentSpec);
     connection->remember(currentSpec);
+    if (Family *f = familyModel(familyName))
+        f->begin();
     emit connected();
 }
 

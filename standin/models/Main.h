@@ -17,6 +17,7 @@ class Connection;
 class Logging;
 class Secrets;
 class IoWorker;
+class Family;
 
 // The root of the device model, published to the interface as `mainModel`.
 //
@@ -41,7 +42,8 @@ public:
     Q_INVOKABLE bool isVelmar() const;
     Q_INVOKABLE bool isVelmarModem() const;
     Q_INVOKABLE bool isDownloadMode() const;
-    // The open connection's kind.
+    // The kind of the open connection, or of the one just closed until the next
+    // opens: the reset flows close the port first and then ask how to wait.
     Q_INVOKABLE bool bluetooth() const;
     Q_INVOKABLE bool serialPort() const;
 
@@ -59,6 +61,9 @@ public:
     Logging *loggingModel() const { return logging; }
     IoWorker *ioWorker() const { return worker; }
     QString familyName() const { return family; }
+    Family *familyModel(const QString &name) const;
+    // Bytes to the connected device, as they are (the family models' requests).
+    void writeRaw(const QByteArray &bytes);
 
 signals:
     void connected();
@@ -81,6 +86,7 @@ private:
     void onData();
     void identify(const QString &text);
     void becomeConnected(const QString &familyName);
+    void endFamilies();
     bool terminalMode() const;
 
     Node *tree;
@@ -91,6 +97,7 @@ private:
     QThread ioThread;
     Connection *connection;
     Logging *logging;
+    QList<Family *> families;
 
     State state = State::Idle;
     quint64 linkId = 0;

@@ -103,6 +103,12 @@ void Node::fill(const QJsonObject &json, const QString &context)
             continue;
         if (isTranslatable(it.value()))
             translatable.insert(it.key(), it.value());
+        const QJsonObject member = it.value().toObject();
+        if (member.value(QStringLiteral("@type")).toString() == QLatin1String("reading")) {
+            readingMembers.insert(it.key(), member);
+            insert(it.key(), member.value(QStringLiteral("value")).toVariant());
+            continue;
+        }
         insert(it.key(), build(it.value(), this, context));
     }
 }

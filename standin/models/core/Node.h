@@ -45,6 +45,10 @@ public:
     void retranslate();
     Node *child(const QString &key) const;
 
+    // Members that show a value read from the device ("@type": "reading"):
+    // member name -> its data (`key`, `poll`, `value` as the default).
+    const QHash<QString, QJsonObject> &readings() const { return readingMembers; }
+
 signals:
     // Every update(), also from a further view: the data is read again.
     void activated();
@@ -58,6 +62,7 @@ protected:
 
 private:
     QHash<QString, QJsonValue> translatable;
+    QHash<QString, QJsonObject> readingMembers;
     QString trContext;
     int users = 0;
 };

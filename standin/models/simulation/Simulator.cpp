@@ -118,7 +118,9 @@ int prnBase(const QByteArray &talker) { return talker == "GL" ? 64 : 0; }
 } // namespace
 
 SimulatedLink::SimulatedLink(const QJsonObject &device, QObject *parent)
-    : Link(parent), device(device), receiver(device.contains("sky")),
+    : Link(parent), device(device),
+      store(std::make_unique<DeviceStore>(device.value("family").toString())),
+      receiver(device.contains("sky")),
       epochTimer(new QTimer(this)), commandGap(new QTimer(this)),
       random(quint32(device.value("seed").toInt(1)))
 {
@@ -265,11 +267,14 @@ void SimulatedLink::write(const QByteArray &bytes)
     // come without one).
     qsizetype end;
     while ((end = commandBuffer.indexOf('\n')) >= 0 || (end = commandBuffer.indexOf('\r')) >= 0) {
-        const QString command = QString::fromLatin1(commandBuffer.left(end)).trimmed();
+        const QString command = QString::fromUtf8(commandBuffer.left(end)).trimmed();
         commandBuffer.remove(0, end + 1);
         if (!command.isEmpty()) {
-            const QByteArray answer = reply(command);
-            QTimer::singleShot(30, this, [this, answer] {
+            const std::optional<QByteArray> fromStore = store->isValid() ? store->answer(command) : std::nullopt;
+            const QByteArray answer = fromStore ? *fromStore : reply(command);
+            if (answer.isEmpty())
+                continue; // a key this device never answers
+            QTimer::singleShot(fromStore ? store->delayMs() : 30, this, [this, answer] {
                 if (running)
                     emit received(answer);
             });

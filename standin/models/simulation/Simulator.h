@@ -1,8 +1,11 @@
 #pragma once
 
 #include <models/link/Link.h>
+#include <models/simulation/DeviceStore.h>
 
 #include <QElapsedTimer>
+
+#include <memory>
 #include <QJsonObject>
 #include <QList>
 #include <QRandomGenerator>
@@ -42,7 +45,8 @@ quint8 checksum(const QByteArray &body);
 } // namespace Nmea
 
 // A simulated device behind a serial port: a receiver streams NMEA 0183 (GGA,
-// RMC, GSV) once a second under a slowly moving sky; every device answers the
+// RMC, GSV) once a second under a slowly moving sky; every device answers its
+// family's line protocol from a store of values (DeviceStore) and the plain
 // commands its data lists. It runs on timers in the I/O thread like any link.
 class SimulatedLink : public Link
 {
@@ -76,6 +80,7 @@ private:
     Sky skyAt(double t, QList<QList<int>> *gsv = nullptr) const;
 
     QJsonObject device;
+    std::unique_ptr<DeviceStore> store;
     bool receiver;
     QTimer *epochTimer;
     QTimer *commandGap;

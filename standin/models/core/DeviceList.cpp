@@ -1,0 +1,193 @@
+#include <models/core/DeviceList.h>
+
+#include <QCollator>
+#include <QJsonArray>
+
+namespace models {
+
+DeviceList::DeviceList(const QJsonObject &json, QObject *parent)
+    : QAbstractListModel(parent),
+      deviceKey(json.value(QStringLiteral("key")).toString()),
+      poll(json.value(QStringLiteral("poll")).toInt())
+{
+    for (const QJsonValue &role : json.value(QStringLiteral("roles")).toArray())
+        roleList.append(role.toString());
+    for (const QJsonValue &role : json.value(QStringLiteral("secret")).toArray())
+        secretRoles.append(role.toString());
+    keyRole = json.value(QStringLiteral("keyRole")).toString(roleList.value(0));
+}
+
+QObject *DeviceList::create(const QJsonObject &json, QObject *parent, const QString &)
+{
+    return new DeviceList(json, parent);
+}
+
+QString DeviceList::mask() { return QStringLiteral("••••••"); }
+
+int DeviceList::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : count(); }
+
+QVariant DeviceList::data(const QModelIndex &index, int role) const
+{
+    const int at = role - Qt::UserRole;
+    if (!index.isValid() || index.row() >= count() || at < 0 || at >= roleList.size())
+        return {};
+    const QString name = roleList.at(at);
+    if (secretRoles.contains(name))
+        return shown.at(index.row()).value(name).toString().isEmpty() ? QString() : mask();
+    return shown.at(index.row()).value(name);
+}
+
+QHash<int, QByteArray> DeviceList::roleNames() const
+{
+    QHash<int, QByteArray> names;
+    for (int i = 0; i < roleList.size(); ++i)
+        names.insert(Qt::UserRole + i, roleList.at(i).toUtf8());
+    return names;
+}
+
+QVariantMap DeviceList::get(int row) const
+{
+    if (row < 0 || row >= count())
+        return {};
+    QVariantMap out = shown.at(row);
+    for (const QString &name : secretRoles)
+        if (!out.value(name).toString().isEmpty())
+            out.insert(name, mask());
+    return out;
+}
+
+QVariant DeviceList::value(int row, const QString &role) const
+{
+    return row >= 0 && row < count() ? shown.at(row).value(role) : QVariant();
+}
+
+void DeviceList::setSelectedName(const QString &name)
+{
+    if (selected == name)
+        return;
+    selected = name;
+    emit selectedNameChanged();
+}
+
+bool DeviceList::before(const QVariantMap &a, const QVariantMap &b) const
+{
+    const QString role = roleList.value(column);
+    const QVariant x = a.value(role), y = b.value(role);
+    bool xNumber = false, yNumber = false;
+    const double xn = x.toDouble(&xNumber), yn = y.toDouble(&yNumber);
+    if (xNumber && yNumber)
+        return up ? xn < yn : xn > yn;
+    static const QCollator collator = [] {
+        QCollator c;
+        c.setNumericMode(true);
+        return c;
+    }();
+    const int order = collator.compare(x.toString(), y.toString());
+    return up ? order < 0 : order > 0;
+}
+
+QList<QVariantMap> DeviceList::ordered(const QList<QVariantMap> &rows) const
+{
+    QList<QVariantMap> out = rows;
+    if (column >= 0 && column < roleList.size())
+        std::stable_sort(out.begin(), out.end(), [this](const QVariantMap &a, const QVariantMap &b) { return before(a, b); });
+    return out;
+}
+
+void DeviceList::sortColumn(int newColumn)
+{
+    if (newColumn >= roleList.size())
+        return;
+    if (newColumn == column && newColumn >= 0)
+        up = !up;
+    else {
+        column = newColumn;
+        up = true;
+    }
+    // A new order of the same rows: the views keep their rows, which move.
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    QStringList keys;
+    for (const QModelIndex &index : before)
+        keys.append(shown.at(index.row()).value(keyRole).toString());
+    shown = ordered(received);
+    QModelIndexList after;
+    for (const QString &k : keys) {
+        int row = 0;
+        while (row < count() && shown.at(row).value(keyRole).toString() != k)
+            ++row;
+        after.append(index(row));
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    emit sortChanged();
+}
+
+void DeviceList::setRows(const QList<QVariantMap> &rows)
+{
+    received = rows;
+    const QList<QVariantMap> target = ordered(rows);
+    const int oldCount = count();
+    const auto keyOf = [this](const QVariantMap &row) { return row.value(keyRole).toString(); };
+
+    // Rows gone from the device go first, then the target order is walked:
+    // a row in place is changed, one elsewhere moved, a new one inserted.
+    QSet<QString> wanted;
+    for (const QVariantMap &row : target)
+        wanted.insert(keyOf(row));
+    for (int row = count() - 1; row >= 0; --row) {
+        if (!wanted.contains(keyOf(shown.at(row)))) {
+            beginRemoveRows({}, row, row);
+            shown.removeAt(row);
+            endRemoveRows();
+        }
+    }
+    for (int row = 0; row < target.size(); ++row) {
+        const QString k = keyOf(target.at(row));
+        int at = row;
+        while (at < count() && keyOf(shown.at(at)) != k)
+            ++at;
+        if (at == count()) {
+            beginInsertRows({}, row, row);
+            shown.insert(row, target.at(row));
+            endInsertRows();
+            continue;
+        }
+        if (at != row) {
+            beginMoveRows({}, at, at, {}, row);
+            shown.move(at, row);
+            endMoveRows();
+        }
+        if (shown.at(row) != target.at(row)) {
+            shown[row] = target.at(row);
+            emit dataChanged(index(row), index(row));
+        }
+    }
+    if (count() != oldCount)
+        emit countChanged();
+}
+
+void DeviceList::update()
+{
+    if (users++ == 0)
+        emit activeChanged();
+    emit activated();
+}
+
+void DeviceList::idle()
+{
+    if (users == 0)
+        return;
+    if (--users == 0)
+        emit activeChanged();
+}
+
+void DeviceList::resetActivity()
+{
+    if (users == 0)
+        return;
+    users = 0;
+    emit activeChanged();
+}
+
+} // namespace models

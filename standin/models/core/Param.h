@@ -1,0 +1,87 @@
+#pragma once
+
+#include <models/core/Node.h>
+
+#include <optional>
+
+namespace models {
+
+// A device parameter: `{name, value}` (or, for a choice, an enumeration model
+// with `index`), read from the device while a view of it is active and written
+// to the device when the interface writes it.
+//
+// Only checked values leave the model: numbers parsed strictly in the C locale
+// and within the data's range, texts within the data's length and free of line
+// ends, control characters and the protocol's separators, choices within the
+// list. A value that fails is not sent: the status line names the field, and
+// the member shows the kept value again.
+//
+// A secret (password, PIN, key) is never read back and never shown in a log:
+// the model knows only what the operator set in this run.
+class Param : public Node
+{
+    Q_OBJECT
+public:
+    enum class Kind { Bool, Int, Real, Text, Choice };
+
+    Param(const QJsonObject &json, QObject *parent, const QString &context);
+    static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
+
+    QString key() const { return deviceKey; }
+    Kind kind() const { return valueKind; }
+    bool isSecret() const { return secret; }
+    int pollMs() const { return poll; }
+    QString member() const { return valueKey; }
+    QString errorText() const { return refusedText; }
+    QString timeoutText() const { return silentText; }
+
+    // The value as the device sent it ("1", "12.5", "RTK", a code of a choice).
+    void setFromDevice(const QString &wire);
+    // The device refused the last write, or did not answer: the member shows the
+    // device's value again.
+    void restore();
+    // The connection ended: back to the data's value.
+    void clear();
+
+    // The wire form of a value the interface wrote, or nothing with the reason.
+    std::optional<QString> toWire(const QVariant &value, QString *reason = nullptr) const;
+    QVariant fromWire(const QString &wire) const;
+    QString fieldName() const;
+    // The characters the protocol uses to split a message.
+    void setSeparators(const QString &characters) { separators = characters; }
+
+    Q_INVOKABLE void selected(int index);
+
+signals:
+    // The data names which of these the family's pages listen to.
+    void error();
+    void timeout();
+    // A checked value to send.
+    void writeRequested(const QString &wire);
+    // A value that failed its check: the text names the field.
+    void refused(const QString &text);
+
+protected:
+    QVariant updateValue(const QString &key, const QVariant &input) override;
+
+private:
+    void renotify();
+
+    QString deviceKey;
+    QString valueKey;
+    Kind valueKind = Kind::Text;
+    double minimum;
+    double maximum;
+    int maxLength;
+    int decimals;
+    QStringList codes;
+    QString separators;
+    QString refusedText;
+    QString silentText;
+    bool secret;
+    int poll;
+    QVariant initial;
+    QVariant deviceValue;
+};
+
+} // namespace models

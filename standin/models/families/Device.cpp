@@ -1,0 +1,228 @@
+#include <models/families/Device.h>
+#include <models/families/Family.h>
+#include <models/core/DeviceList.h>
+#include <models/core/Param.h>
+
+#include <QLoggingCategory>
+
+namespace models {
+
+Q_LOGGING_CATEGORY(lcDevice, "velmar.device")
+
+Device::Device(Family *family, const Protocol &protocol) : QObject(family), family(family), proto(protocol)
+{
+    clock.setInterval(50);
+    connect(&clock, &QTimer::timeout, this, &Device::tick);
+    elapsed.start();
+}
+
+void Device::bind(Node *root)
+{
+    QStringList keys;
+    collect(root, &keys);
+}
+
+// Walks the tree once: every object learns which keys lie below it, so that
+// an update() of a page or section reads exactly what it shows.
+void Device::collect(QObject *object, QStringList *keysBelow)
+{
+    QStringList own;
+    if (auto *param = qobject_cast<Param *>(object)) {
+        if (!param->key().isEmpty()) {
+            params[param->key()].append(param);
+            param->setSeparators(proto.separators());
+            if (!param->isSecret())
+                own.append(param->key());
+            if (param->pollMs() > 0 && !param->isSecret())
+                pollables.append({param->key(), param, param->pollMs()});
+            connect(param, &Param::writeRequested, this,
+                    [this, param](const QString &wire) { write(param, wire); });
+            connect(param, &Param::refused, family, &Family::error);
+        }
+    } else if (auto *list = qobject_cast<DeviceList *>(object)) {
+        if (!list->key().isEmpty()) {
+            lists.insert(list->key(), list);
+            own.append(list->key());
+            if (list->pollMs() > 0)
+                pollables.append({list->key(), list, list->pollMs()});
+            connect(list, &DeviceList::activated, this, [this, list] { read(list->key()); });
+        }
+    }
+    if (auto *node = qobject_cast<Node *>(object)) {
+        for (auto it = node->readings().cbegin(); it != node->readings().cend(); ++it) {
+            const QString key = it->value(QStringLiteral("key")).toString();
+            readings[key].append({node, it.key(), node->value(it.key())});
+            own.append(key);
+            if (const int poll = it->value(QStringLiteral("poll")).toInt(); poll > 0)
+                pollables.append({key, node, poll});
+        }
+        connect(node, &Node::activated, this, [this, node] { readBelow(node); });
+    }
+    for (QObject *child : object->children())
+        collect(child, &own);
+    own.removeDuplicates();
+    keysUnder.insert(object, own);
+    keysBelow->append(own);
+}
+
+void Device::readBelow(QObject *object)
+{
+    if (!live)
+        return;
+    for (const QString &key : keysUnder.value(object))
+        read(key);
+}
+
+void Device::read(const QString &key)
+{
+    if (!live || pending.contains(key))
+        return;
+    send(lists.contains(key) ? Protocol::List : Protocol::Query, key);
+    pending.insert(key, {Wait::Read, elapsed.elapsed() + proto.timeoutMs()});
+}
+
+void Device::write(Param *param, const QString &wire)
+{
+    if (!live)
+        return; // nothing to tell: the value is the data's again when a device connects
+    // Key only: values, secrets among them, never reach the log.
+    qCDebug(lcDevice) << family->name() << "set" << param->key();
+    send(Protocol::Set, param->key(), wire);
+    pending.insert(param->key(), {Wait::Write, elapsed.elapsed() + proto.timeoutMs()});
+}
+
+void Device::send(Protocol::Kind kind, const QString &key, const QString &value)
+{
+    family->write(proto.format(kind, key, value));
+}
+
+void Device::start()
+{
+    live = true;
+    const qint64 now = elapsed.elapsed();
+    for (Pollable &p : pollables)
+        p.due = now;
+    clock.start();
+}
+
+void Device::stop()
+{
+    live = false;
+    clock.stop();
+    pending.clear();
+    incomingRows.clear();
+    for (const QList<Param *> &list : std::as_const(params))
+        for (Param *param : list)
+            param->clear();
+    for (const QList<Reading> &list : std::as_const(readings))
+        for (const Reading &r : list)
+            if (r.owner)
+                r.owner->insert(r.member, r.initial);
+    for (DeviceList *list : std::as_const(lists)) {
+        list->clear();
+        list->resetActivity();
+    }
+}
+
+void Device::take(const QString &line)
+{
+    const Protocol::Message m = proto.parse(line);
+    switch (m.kind) {
+    case Protocol::Answer: {
+        const auto was = pending.take(m.key);
+        Q_UNUSED(was)
+        for (Param *param : params.value(m.key))
+            param->setFromDevice(m.value);
+        for (const Reading &r : readings.value(m.key))
+            if (r.owner)
+                r.owner->insert(r.member, m.value);
+        break;
+    }
+    case Protocol::Refusal:
+        if (pending.contains(m.key))
+            refused(m.key, pending.take(m.key).what);
+        break;
+    case Protocol::Row:
+        if (DeviceList *list = lists.value(m.key)) {
+            const QStringList fields = m.value.split(proto.separators().left(1));
+            QVariantMap row;
+            for (int i = 0; i < list->roles().size(); ++i)
+                row.insert(list->roles().at(i), fields.value(i));
+            incomingRows[m.key].append(row);
+        }
+        break;
+    case Protocol::End:
+        if (DeviceList *list = lists.value(m.key)) {
+            pending.remove(m.key);
+            list->setRows(incomingRows.take(m.key));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Device::refused(const QString &key, Wait what)
+{
+    for (Param *param : params.value(key)) {
+        if (what == Wait::Write)
+            param->restore();
+        if (!param->errorText().isEmpty())
+            family->error(param->errorText());
+        else
+            emit param->error();
+    }
+    if (what == Wait::Read && lists.contains(key))
+        incomingRows.remove(key);
+}
+
+void Device::silent(const QString &key, Wait what)
+{
+    incomingRows.remove(key);
+    for (Param *param : params.value(key)) {
+        if (what == Wait::Write)
+            param->restore();
+        if (!param->timeoutText().isEmpty())
+            family->error(param->timeoutText());
+        else
+            emit param->timeout();
+    }
+    if (!params.contains(key))
+        qCWarning(lcDevice) << family->name() << "no answer for" << key;
+}
+
+void Device::tick()
+{
+    const qint64 now = elapsed.elapsed();
+    // Handled after the walk: a page may answer a silence with a new request.
+    QList<std::pair<QString, Wait>> expired;
+    for (auto it = pending.begin(); it != pending.end();) {
+        if (it->deadline > now) {
+            ++it;
+            continue;
+        }
+        expired.append({it.key(), it->what});
+        it = pending.erase(it);
+    }
+    for (const auto &[key, what] : expired)
+        silent(key, what);
+    for (Pollable &p : pollables) {
+        if (p.due > now || !activeAbove(p.object))
+            continue;
+        p.due = now + p.interval;
+        read(p.key);
+    }
+}
+
+bool Device::activeAbove(const QObject *object)
+{
+    for (; object; object = object->parent()) {
+        if (auto *node = qobject_cast<const Node *>(object); node && node->isActive())
+            return true;
+        if (auto *list = qobject_cast<const DeviceList *>(object); list && list->isActive())
+            return true;
+    }
+    return false;
+}
+
+} // namespace models

@@ -1,0 +1,85 @@
+#include <models/families/Family.h>
+#include <models/families/Device.h>
+#include <models/Main.h>
+#include <models/core/Node.h>
+
+#include <QFile>
+#include <QJsonDocument>
+
+namespace models {
+
+namespace {
+constexpr qsizetype maxLine = 4096;
+} // namespace
+
+Family::Family(const QString &name, Main *main)
+    : QObject(main), familyName(name), main(main), decoder(QStringDecoder::Utf8)
+{
+    const QString path = QStringLiteral(":/models/data/%1/tree.json").arg(name);
+    root = QFile::exists(path) ? Node::fromResource(path, this) : new Node(this);
+    client = new Device(this, Protocol::fromResource(name));
+    client->bind(root);
+}
+
+Family::~Family() = default;
+
+Family *Family::of(const QObject *object)
+{
+    for (; object; object = object->parent())
+        if (auto *family = qobject_cast<Family *>(const_cast<QObject *>(object)))
+            return family;
+    return nullptr;
+}
+
+void Family::error(const QString &text) { emit main->error(text); }
+
+void Family::message(const QString &text) { emit main->message(text); }
+
+void Family::write(const QByteArray &bytes)
+{
+    if (live)
+        main->writeRaw(bytes);
+}
+
+void Family::begin()
+{
+    if (live)
+        return;
+    live = true;
+    decoder.resetState();
+    pendingLine.clear();
+    client->start();
+    emit started();
+}
+
+void Family::end()
+{
+    if (!live)
+        return;
+    live = false;
+    client->stop();
+    root->resetActivity();
+    emit ended();
+}
+
+void Family::take(const QByteArray &bytes)
+{
+    if (!live)
+        return;
+    pendingLine += decoder.decode(bytes);
+    qsizetype end;
+    while ((end = pendingLine.indexOf(u'\n')) >= 0) {
+        QString line = pendingLine.left(end);
+        pendingLine.remove(0, end + 1);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        client->take(line);
+        emit lineReceived(line);
+        if (!live)
+            return;
+    }
+    if (pendingLine.size() > maxLine)
+        pendingLine = pendingLine.right(maxLine);
+}
+
+} // namespace models

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QStringDecoder>
+
+namespace models {
+
+class Main;
+class Node;
+class Device;
+
+// One device family's model: the tree `collection.receiver.<family>`, built from
+// data/<family>/tree.json, and the protocol client that serves it while a device
+// of this family is connected. The tree lives for the whole run (pages call
+// idle() on it while they are being destroyed); its values are those of the
+// current connection and go back to the data's defaults when the connection ends.
+//
+// Model types inside the tree find their family by walking up their parents
+// (Family::of) and listen to its lines and connection signals.
+class Family : public QObject
+{
+    Q_OBJECT
+public:
+    Family(const QString &name, Main *main);
+    ~Family() override;
+
+    QString name() const { return familyName; }
+    Node *tree() const { return root; }
+    Device *device() const { return client; }
+    bool isLive() const { return live; }
+
+    // The family an object of the tree belongs to, or null.
+    static Family *of(const QObject *object);
+
+    // The model's own report to the status line, red or blue.
+    void error(const QString &text);
+    void message(const QString &text);
+    // Raw text to the device (only while this family is connected).
+    void write(const QByteArray &bytes);
+
+    // Called by the root model as connections begin and end, and with what the
+    // device sends.
+    void begin();
+    void end();
+    void take(const QByteArray &bytes);
+
+signals:
+    // A device of this family is connected / the connection ended.
+    void started();
+    void ended();
+    // Each complete line the device sends while connected, without its line end.
+    void lineReceived(const QString &line);
+
+private:
+    QString familyName;
+    Main *main;
+    Node *root;
+    Device *client;
+    bool live = false;
+    QStringDecoder decoder;
+    QString pendingLine;
+};
+
+} // namespace models

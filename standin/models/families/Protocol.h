@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QString>
+
+namespace models {
+
+// The line protocol the simulated families speak, read from
+// data/<family>/protocol.json: every message is a template with placeholders
+// ({key}, {value}, {reason}, {fields}, {count}), and both ends, the family
+// model and the simulated device, build and recognise lines from the same
+// templates. See standin/PROTOCOL.md.
+class Protocol
+{
+public:
+    enum Kind { Query, Set, Answer, Refusal, List, Row, End, KindCount };
+
+    struct Message
+    {
+        Kind kind = KindCount; // KindCount: not a line of the protocol
+        QString key;
+        QString value; // value, reason, fields or count, by kind
+        bool isValid() const { return kind != KindCount; }
+    };
+
+    Protocol() = default;
+    explicit Protocol(const QJsonObject &json);
+    static Protocol fromResource(const QString &family);
+
+    bool isValid() const { return valid; }
+    QByteArray format(Kind kind, const QString &key, const QString &value = {}) const;
+    Message parse(const QString &line) const;
+
+    // Characters a text value may not hold: they would end or split a message.
+    QString separators() const { return separatorChars; }
+    int timeoutMs() const { return timeout; }
+    QByteArray lineEnd() const { return end; }
+
+private:
+    QString templates[KindCount];
+    QRegularExpression patterns[KindCount];
+    bool keyFirst[KindCount] = {};
+    QString separatorChars;
+    QByteArray end = "\r\n";
+    int timeout = 2000;
+    bool valid = false;
+};
+
+} // namespace models

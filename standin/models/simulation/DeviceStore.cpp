@@ -1,0 +1,126 @@
+#include <models/simulation/DeviceStore.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace models {
+
+namespace {
+
+QJsonObject readJson(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+}
+
+QString wireOf(const QJsonObject &param)
+{
+    const QString kind = param.value(QStringLiteral("kind")).toString();
+    if (kind == QLatin1String("choice")) {
+        const int index = param.value(QStringLiteral("index")).toInt();
+        const QJsonArray codes = param.value(QStringLiteral("codes")).toArray();
+        return index < codes.size() ? codes.at(index).toVariant().toString() : QString::number(index);
+    }
+    const QJsonValue value = param.value(QStringLiteral("value"));
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    return value.toVariant().toString();
+}
+
+} // namespace
+
+DeviceStore::DeviceStore(const QString &family)
+    : DeviceStore(Protocol::fromResource(family),
+                  readJson(QStringLiteral(":/models/data/%1/tree.json").arg(family)),
+                  readJson(QStringLiteral(":/models/data/%1/device.json").arg(family)))
+{
+}
+
+DeviceStore::DeviceStore(const Protocol &protocol, const QJsonObject &tree, const QJsonObject &device)
+    : proto(protocol)
+{
+    collect(tree);
+    delay = device.value(QStringLiteral("delayMs")).toInt(delay);
+    const QJsonObject store = device.value(QStringLiteral("store")).toObject();
+    for (auto it = store.begin(); it != store.end(); ++it)
+        values.insert(it.key(), it.value().isBool() ? (it.value().toBool() ? QStringLiteral("1") : QStringLiteral("0"))
+                                                    : it.value().toVariant().toString());
+    const QJsonObject rows = device.value(QStringLiteral("lists")).toObject();
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        QList<QStringList> list;
+        for (const QJsonValue &row : it.value().toArray())
+            list.append(row.toVariant().toStringList());
+        lists.insert(it.key(), list);
+    }
+    const QJsonObject refuse = device.value(QStringLiteral("refuse")).toObject();
+    for (auto it = refuse.begin(); it != refuse.end(); ++it)
+        refusals.insert(it.key(), QRegularExpression(it.value().toString()));
+    // "silent": keys never answered, or key -> the values whose set goes unanswered.
+    const QJsonValue silent = device.value(QStringLiteral("silent"));
+    for (const QJsonValue &key : silent.toArray())
+        silentKeys.insert(key.toString());
+    const QJsonObject silentSets = silent.toObject();
+    for (auto it = silentSets.begin(); it != silentSets.end(); ++it)
+        silentValues.insert(it.key(), QRegularExpression(it.value().toString()));
+    for (const QJsonValue &key : device.value(QStringLiteral("readOnly")).toArray())
+        readOnly.insert(key.toString());
+}
+
+void DeviceStore::collect(const QJsonObject &object)
+{
+    const QString type = object.value(QStringLiteral("@type")).toString();
+    const QString key = object.value(QStringLiteral("key")).toString();
+    if (!key.isEmpty()) {
+        if (type == QLatin1String("param")) {
+            values.insert(key, wireOf(object));
+            if (object.value(QStringLiteral("secret")).toBool())
+                secrets.insert(key);
+        } else if (type == QLatin1String("reading")) {
+            values.insert(key, object.value(QStringLiteral("value")).toVariant().toString());
+            readOnly.insert(key);
+        } else if (type == QLatin1String("deviceList")) {
+            lists.insert(key, {});
+        }
+    }
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (it.value().isObject())
+            collect(it.value().toObject());
+}
+
+std::optional<QByteArray> DeviceStore::answer(const QString &line)
+{
+    const Protocol::Message m = proto.parse(line);
+    if (m.kind != Protocol::Query && m.kind != Protocol::Set && m.kind != Protocol::List)
+        return std::nullopt;
+    if (silentKeys.contains(m.key))
+        return QByteArray();
+    if (const auto rule = silentValues.constFind(m.key);
+        m.kind == Protocol::Set && rule != silentValues.cend() && rule->match(m.value).hasMatch())
+        return QByteArray();
+    if (m.kind == Protocol::List) {
+        if (!lists.contains(m.key))
+            return proto.format(Protocol::Refusal, m.key, QStringLiteral("unknown"));
+        QByteArray out;
+        const QList<QStringList> rows = lists.value(m.key);
+        for (const QStringList &row : rows)
+            out += proto.format(Protocol::Row, m.key, row.join(proto.separators().left(1)));
+        return out + proto.format(Protocol::End, m.key, QString::number(rows.size()));
+    }
+    if (!values.contains(m.key))
+        return proto.format(Protocol::Refusal, m.key, QStringLiteral("unknown"));
+    // A secret goes in and never comes out.
+    const auto shown = [this](const QString &key) {
+        return secrets.contains(key) ? QString(values.value(key).size(), u'*') : values.value(key);
+    };
+    if (m.kind == Protocol::Query)
+        return proto.format(Protocol::Answer, m.key, shown(m.key));
+    if (readOnly.contains(m.key))
+        return proto.format(Protocol::Refusal, m.key, QStringLiteral("read only"));
+    if (const auto rule = refusals.constFind(m.key); rule != refusals.cend() && rule->match(m.value).hasMatch())
+        return proto.format(Protocol::Refusal, m.key, QStringLiteral("refused"));
+    values.insert(m.key, m.value);
+    return proto.format(Protocol::Answer, m.key, shown(m.key));
+}
+
+} // namespace models
