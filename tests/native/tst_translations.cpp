@@ -102,6 +102,21 @@ private slots:
         requireAll(QSet<Key>(marked.keyBegin(), marked.keyEnd()));
     }
 
+    void everyModelMessageHasItsRussianEntry()
+    {
+        QTemporaryDir dir;
+        const QString scanned = dir.filePath(QStringLiteral("scan.ts"));
+        QProcess lupdate;
+        lupdate.start(QStringLiteral(VELMAR_LUPDATE),
+                      {QStringLiteral("-silent"), QStringLiteral("-extensions"), QStringLiteral("cpp,h"),
+                       QStringLiteral("-I"), QStringLiteral(VELMAR_SOURCE_DIR "/standin"),
+                       QStringLiteral(VELMAR_SOURCE_DIR "/standin/models"), QStringLiteral("-ts"), scanned});
+        QVERIFY(lupdate.waitForFinished(120000));
+        QCOMPARE(lupdate.exitCode(), 0);
+        const QHash<Key, bool> marked = readCatalogue(scanned);
+        requireAll(QSet<Key>(marked.keyBegin(), marked.keyEnd()));
+    }
+
     void everyModelTextHasItsRussianEntry()
     {
         QSet<Key> marked;
