@@ -5,24 +5,51 @@ cd "$(dirname "$0")/.."
 name=${1:-}
 case "$name" in
   startup)
-    # Process start to the main window's first frame, 20 runs, under Xvfb with Mesa.
-    export XDG_DATA_HOME=$(mktemp -d) QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
-    export XDG_CONFIG_HOME=$XDG_DATA_HOME
+    # Process start to the main window's first frame and the peak memory by
+    # then, under Xvfb with Mesa, against a bare Material window (bench/baseline)
+    # run the same way. The two alternate run by run, in turns of either order,
+    # so that what the rest of the machine does weighs on both alike.
+    runs=${VELMAR_BENCH_RUNS:-15}
+    build=${VELMAR_BUILD_DIR:-build}
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    export XDG_DATA_HOME=$work/home QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
+    # Settings and caches of their own: other checkouts' runs share the default ones.
+    export XDG_CONFIG_HOME=$XDG_DATA_HOME XDG_CACHE_HOME=$XDG_DATA_HOME/cache
+    mkdir -p "$XDG_DATA_HOME"
+    export RUNS=$runs PROGRAM="./$build/tools/render/velmar-render --first-frame" BASELINE="./$build/bench/bench_baseline"
     xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
-      for i in $(seq 20); do ./${VELMAR_BUILD_DIR:-build}/tools/render/velmar-render --first-frame 2>/dev/null; done' > /tmp/velmar-startup.txt
-    times=$(awk '/first-frame-ms/ {print $2}' /tmp/velmar-startup.txt | sort -n)
-    n=$(echo "$times" | wc -l)
-    [ "$n" -gt 0 ] || { echo "no run reached its first frame" >&2; exit 1; }
-    median=$(echo "$times" | awk -v n="$n" '{t[NR]=$1} END {print (n%2) ? t[(n+1)/2] : (t[n/2]+t[n/2+1])/2}')
-    echo "startup to first frame: median ${median} ms, min $(echo "$times" | head -1) ms, max $(echo "$times" | tail -1) ms over $n runs"
-    awk '/peak-memory-kib/ {if ($2>m) m=$2} END {printf "peak memory: %.1f MiB\n", m/1024}' /tmp/velmar-startup.txt
+      one() { $2 2>/dev/null | sed "s/^/$1 /"; }
+      # A first run of each, not counted: the program stores its settings on its
+      # first start, and both find the libraries in the page cache afterwards.
+      one warm-program "$PROGRAM" >/dev/null; one warm-baseline "$BASELINE" >/dev/null
+      for i in $(seq "$RUNS"); do
+        if [ $((i % 2)) = 1 ]; then one program "$PROGRAM"; one baseline "$BASELINE"
+        else one baseline "$BASELINE"; one program "$PROGRAM"; fi
+      done' > "$work/runs.txt"
+    median() { sort -n | awk '{v[NR]=$1} END {if (NR) print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
+    values() { awk -v who="$1" -v what="$2" '$1==who && $2==what {print $3}' "$work/runs.txt"; }
+    for who in program baseline; do
+      n=$(values $who first-frame-ms | wc -l)
+      [ "$n" -gt 0 ] || { echo "no run of the $who reached its first frame" >&2; exit 1; }
+    done
+    pt=$(values program first-frame-ms | median); bt=$(values baseline first-frame-ms | median)
+    pm=$(values program peak-memory-kib | median); bm=$(values baseline peak-memory-kib | median)
+    range() { values "$1" "$2" | sort -n | sed -n '1p;$p' | paste -sd- ; }
+    printf 'startup to first frame, median of %d interleaved runs each:\n' "$runs"
+    printf '  VelmarGNSS  %6.0f ms (%s)   peak memory %6.1f MiB\n' "$pt" "$(range program first-frame-ms)" "$(echo "$pm" | awk '{print $1/1024}')"
+    printf '  baseline    %6.0f ms (%s)   peak memory %6.1f MiB\n' "$bt" "$(range baseline first-frame-ms)" "$(echo "$bm" | awk '{print $1/1024}')"
+    awk -v pt="$pt" -v bt="$bt" -v pm="$pm" -v bm="$bm" 'BEGIN {
+      rt = pt / bt; rm = pm / bm
+      printf "  ratio       %6.2fx time (goal 1.20x)     %6.2fx memory (goal 1.10x)\n", rt, rm
+      if (rt > 1.2 || rm > 1.1) { print "  outside the goal"; exit 1 }
+    }'
     ;;
   logging)
     # 50 MB from a simulated source into a log file, checked byte for byte.
     ./${VELMAR_BUILD_DIR:-build}/bench/bench_logging
     ;;
   *)
-    ls bench/ | sed -n 's/^\(.*\)\.cpp$/\1/p'
     echo "usage: tools/dev bench startup|logging" >&2
     exit 2
     ;;

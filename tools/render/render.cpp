@@ -2,6 +2,7 @@
 // operator would see it: the real start-up, then an optional language, a
 // simulated device and a page, then a grab of the window.
 #include "MainApplication.h"
+#include "FirstFrame.h"
 
 #include <models/core/Store.h>
 
@@ -21,8 +22,6 @@
 #include <models/Enums.h>
 
 #include <cstdio>
-#include <ctime>
-#include <unistd.h>
 
 namespace {
 
@@ -49,32 +48,6 @@ QObject *member(QObject *object, const QString &path)
         object = object->property(name.toUtf8().constData()).value<QObject *>();
     }
     return object;
-}
-
-// Milliseconds since the process was started, dynamic loading included.
-long long processAgeMs()
-{
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    const double startTicks = fields.value(19).toDouble(); // field 22 of the line
-    timespec boot{};
-    clock_gettime(CLOCK_BOOTTIME, &boot);
-    const double nowMs = boot.tv_sec * 1000.0 + boot.tv_nsec / 1e6;
-    return static_cast<long long>(nowMs - startTicks * 1000.0 / sysconf(_SC_CLK_TCK));
-}
-
-long peakMemoryKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
 }
 
 // Connects the simulated device of a family ("sino", "javad", "velmar",
@@ -141,8 +114,8 @@ int main(int argc, char *argv[])
 
     if (parser.isSet(QStringLiteral("first-frame"))) {
         QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
-            std::printf("first-frame-ms %lld\n", processAgeMs());
-            std::printf("peak-memory-kib %ld\n", peakMemoryKiB());
+            std::printf("first-frame-ms %lld\n", bench::processAgeMs());
+            std::printf("peak-memory-kib %ld\n", bench::peakMemoryKiB());
             std::fflush(stdout);
             QCoreApplication::exit(0);
         }, Qt::SingleShotConnection);
