@@ -12,7 +12,7 @@ Item {
 
     height: 50
 
-    GroupBox {
+    Components.GroupBox {
         anchors.fill: parent
         anchors.leftMargin: 1
         anchors.rightMargin: 1

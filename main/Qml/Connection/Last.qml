@@ -1,11 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
+import "../Components" as Components
 import "Last" as Last
 
 // The connection the program would reopen, or the open one; its switch
 // reopens or closes it.
-GroupBox {
+Components.GroupBox {
     id: control
 
     required property int page

@@ -3,7 +3,7 @@ import QtQuick.Controls.Material
 import "../" as Components
 
 // A raised group with a heading over a Components.Block.
-GroupBox {
+Components.GroupBox {
     id: control
 
     required property string name

@@ -3,7 +3,7 @@ import QtQuick.Controls.Material
 import "../" as Components
 
 // A raised group with a heading over content that scrolls by itself; loaded once.
-GroupBox {
+Components.GroupBox {
     id: control
 
     required property string name

@@ -3,7 +3,7 @@ import QtQuick.Controls.Material
 import "../" as Components
 
 // The framed drill-down page of the desktop.
-GroupBox {
+Components.GroupBox {
     id: control
 
     required property string name

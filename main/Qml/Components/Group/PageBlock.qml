@@ -3,7 +3,7 @@ import QtQuick.Controls.Material
 import "../" as Components
 
 // A framed drill-down page whose content scrolls in a Components.Block.
-GroupBox {
+Components.GroupBox {
     id: control
 
     required property string name
