@@ -3,6 +3,7 @@
 
 #include <models/Enums.h>
 #include <models/Main.h>
+#include <models/link/Connection.h>
 
 #include <QIcon>
 #include <QQmlApplicationEngine>
@@ -10,8 +11,20 @@
 #include <QQuickStyle>
 #include <QSettings>
 
+namespace {
+
+// Work that needs no application object starts before it is made, alongside
+// the connection to the display and the interface's loading.
+int &startEarly(int &argc)
+{
+    models::PortList::prefetch();
+    return argc;
+}
+
+} // namespace
+
 MainApplication::MainApplication(int &argc, char **argv, const QUrl &mainWindow)
-    : QGuiApplication(argc, argv)
+    : QGuiApplication(startEarly(argc), argv)
 {
     // Before the names are set: the log and crash paths must not depend on them.
     Logger::instance();

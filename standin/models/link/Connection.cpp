@@ -14,6 +14,8 @@
 #include <QSerialPortInfo>
 #include <QThreadPool>
 
+#include <future>
+
 namespace models {
 
 namespace {
@@ -73,11 +75,29 @@ PortList::PortList(QObject *parent) : Node(this, parent)
     connect(this, &Node::activated, this, &PortList::refresh);
 
     // The first listing is made at once, so the saved port is chosen from the start.
+    std::future<QList<Port>> early = std::exchange(prefetched(), {});
+    apply(early.valid() ? early.get() : scan());
+}
+
+std::future<QList<PortList::Port>> &PortList::prefetched()
+{
+    static std::future<QList<Port>> listing;
+    return listing;
+}
+
+void PortList::prefetch()
+{
+    if (!prefetched().valid())
+        prefetched() = std::async(std::launch::async, &PortList::scan);
+}
+
+QList<PortList::Port> PortList::scan()
+{
     QList<Port> real;
     for (const QSerialPortInfo &p : QSerialPortInfo::availablePorts())
         real.append({p.portName(), p.manufacturer(), p.serialNumber(), p.systemLocation(), p.description(), false,
                      p.hasVendorIdentifier()});
-    apply(real);
+    return real;
 }
 
 void PortList::refresh()
@@ -90,10 +110,7 @@ void PortList::refresh()
     // Listing the system's ports can wait on the device manager: not on the GUI thread.
     QPointer<PortList> self(this);
     QThreadPool::globalInstance()->start([self] {
-        QList<Port> real;
-        for (const QSerialPortInfo &p : QSerialPortInfo::availablePorts())
-            real.append({p.portName(), p.manufacturer(), p.serialNumber(), p.systemLocation(), p.description(), false,
-                         p.hasVendorIdentifier()});
+        const QList<Port> real = scan();
         QMetaObject::invokeMethod(qApp, [self, real] {
             if (!self)
                 return;

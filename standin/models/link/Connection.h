@@ -6,6 +6,8 @@
 
 #include <QJsonObject>
 
+#include <future>
+
 namespace models {
 
 class Secrets;
@@ -18,6 +20,12 @@ class PortList : public Node
     Q_OBJECT
 public:
     explicit PortList(QObject *parent = nullptr);
+
+    // Starts listing the system's ports in the background for the first list
+    // made afterwards, which otherwise lists them itself as it is built: a
+    // program calls it first thing, before its application object, so the
+    // listing overlaps the program's start instead of adding to it.
+    static void prefetch();
 
     Q_INVOKABLE QString valueInfo(int row) const;
 
@@ -42,6 +50,8 @@ private:
         bool usb = false; // where receivers are usually plugged in
     };
 
+    static QList<Port> scan();
+    static std::future<QList<Port>> &prefetched();
     void apply(const QList<Port> &real);
     void publish();
     void showInfo();
