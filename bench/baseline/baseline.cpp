@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
     if (!window)
         return 1;
     QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
-            std::printf("first-frame-ms %lld\n", bench::processAgeMs());
+        std::printf("first-frame-ms %lld\n", bench::processAgeMs());
         std::printf("peak-memory-kib %ld\n", bench::peakMemoryKiB());
         std::fflush(stdout);
         QCoreApplication::exit(0);

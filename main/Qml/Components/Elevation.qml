@@ -31,6 +31,10 @@ Item {
     readonly property real strength: rounded
         ? Math.max(0.05, 0.95 - elevation * (source.radius > Material.ExtraSmallScale ? 0.1 : 0.3)) : 0.05
 
+    // Made the first time the item is in sight: the raised items of dialogs
+    // and pages not shown cost nothing until then.
+    property bool seen: false
+
     function blur(i) {
         const plain = shadow[i][1]
         return rounded && elevation > 0 ? Math.max(1, Math.floor(plain / 4)) : plain
@@ -40,8 +44,11 @@ Item {
     z: -1
     visible: drawn && active
 
+    onVisibleChanged: seen = seen || visible
+    Component.onCompleted: seen = visible
+
     Repeater {
-        model: [0.2, 0.14, 0.12]
+        model: control.seen ? [0.2, 0.14, 0.12] : []
 
         BoxShadow {
             required property int index
