@@ -5,6 +5,10 @@ Item {
 
     required property int page
     readonly property bool terminalMode: mainModel.collection.terminalMode.active
+    // The menu is out of sight when the window opens: its first document is
+    // made in the background while the window shows, and finished at once
+    // should the menu be shown, or another document be chosen, before then.
+    property bool opening: true
 
     // Chooses the menu document: the common one in terminal mode and for the
     // families without a menu of their own, the Javad one for Javad receivers.
@@ -28,14 +32,20 @@ Item {
     anchors.fill: parent
     anchors.margins: mainModel.collection.style.size.margin.def
 
-    onTerminalModeChanged: loadView()
+    onTerminalModeChanged: {
+        opening = false
+        loadView()
+    }
     Component.onCompleted: loadView()
 
     Loader {
         id: loader
         objectName: "menuLoader"
         anchors.fill: parent
+        asynchronous: control.opening && !control.visible
         onStatusChanged: {
+            if (status === Loader.Ready)
+                control.opening = false
             if (status === Loader.Error)
                 console.warn("Menu: the menu document", source, "is not available, the menu stays empty")
         }
@@ -45,10 +55,12 @@ Item {
         target: mainModel
 
         function onConnected() {
+            control.opening = false
             control.loadView()
         }
 
         function onDisconnected() {
+            control.opening = false
             control.loadView()
         }
     }

@@ -166,6 +166,22 @@ Item {
             verify(!menu.visible)
         }
 
+        function test_menuMadeWhileTheWindowOpensIsCompleteWhenShown() {
+            // Shown at once: finished on the spot, never an empty page.
+            let window = createWindow()
+            let loader = menuLoader(window)
+            device.toolbar.lastActivePage = menuPage
+            compare(loader.status, Loader.Ready)
+            compare(relative(loader.source), "Menu/Block.qml")
+            verify(loader.item)
+            // Left out of sight: made all the same.
+            device.toolbar.lastActivePage = connectPage
+            window = createWindow()
+            loader = menuLoader(window)
+            tryCompare(loader, "status", Loader.Ready)
+            verify(loader.item)
+        }
+
         function test_menuPageChoosesItsDocument() {
             const window = createWindow()
             const loader = menuLoader(window)
