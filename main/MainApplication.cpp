@@ -6,10 +6,12 @@
 #include <models/link/Connection.h>
 
 #include <QIcon>
+#include <QImageReader>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QSettings>
+#include <QThreadPool>
 
 namespace {
 
@@ -21,6 +23,17 @@ int &startEarly(int &argc)
     return argc;
 }
 
+// The icons are SVG: the decoder's plugin is found and loaded in the
+// background while the interface is built, not on the first icon.
+void loadIconDecoder()
+{
+    QThreadPool::globalInstance()->start([] {
+        QImageReader reader(QStringLiteral(":/assets/logo.svg"));
+        reader.setScaledSize(QSize(16, 16));
+        reader.read();
+    });
+}
+
 } // namespace
 
 MainApplication::MainApplication(int &argc, char **argv, const QUrl &mainWindow)
@@ -28,6 +41,7 @@ MainApplication::MainApplication(int &argc, char **argv, const QUrl &mainWindow)
 {
     // Before the names are set: the log and crash paths must not depend on them.
     Logger::instance();
+    loadIconDecoder();
 
     setOrganizationName(QStringLiteral("Quellin"));
     setApplicationName(QStringLiteral("VelmarGNSS"));
