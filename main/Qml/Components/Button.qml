@@ -3,6 +3,7 @@ import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
 import QtQuick.Controls.Material as Ctrls
 import "." as Components
+import "Elevation" as Elevation
 
 Ctrls.Button {
     id: control
@@ -43,6 +44,10 @@ Ctrls.Button {
             source: background
             elevation: control.Material.elevation
             active: control.enabled && background.color.a > 0 && !control.flat
+        }
+
+        Elevation.Cover {
+            shadow: shadow
         }
 
         Ripple {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
 import "." as Components
+import "Elevation" as Elevation
 
 // The Material group box, its raised background drawn without offscreen layers
 // (see Components.Elevation): the same pixels for a fraction of the memory and
@@ -32,6 +33,10 @@ GroupBox {
             source: background
             elevation: control.Material.elevation
             active: control.enabled && control.Material.elevation > 0
+        }
+
+        Elevation.Cover {
+            shadow: shadow
         }
     }
 }
