@@ -31,51 +31,42 @@ ApplicationWindow {
         anchors.margins: 20
         spacing: 20
 
-        Pane {
-            Material.elevation: 1
+        ColumnLayout {
             Layout.fillHeight: true
+            Layout.fillWidth: false
             Layout.preferredWidth: 420
 
-            ColumnLayout {
-                anchors.fill: parent
-
-                Label { text: "Source" }
-                ComboBox {
-                    model: ["Serial port", "Network", "Bluetooth"]
-                    Layout.fillWidth: true
-                }
-                TextField {
-                    placeholderText: "Host"
-                    Layout.fillWidth: true
-                }
-                Switch { text: "Proxy" }
-                CheckBox { text: "Remember" }
-                Item { Layout.fillHeight: true }
-                Button {
-                    text: "Connect"
-                    highlighted: true
-                    Layout.fillWidth: true
-                }
+            Label { text: "Source" }
+            ComboBox {
+                model: ["Serial port", "Network", "Bluetooth"]
+                Layout.fillWidth: true
+            }
+            TextField {
+                placeholderText: "Host"
+                Layout.fillWidth: true
+            }
+            Switch { text: "Proxy" }
+            CheckBox { text: "Remember" }
+            Item { Layout.fillHeight: true }
+            Button {
+                text: "Connect"
+                highlighted: true
+                Layout.fillWidth: true
             }
         }
 
-        Pane {
-            Material.elevation: 1
+        ListView {
             Layout.fillHeight: true
             Layout.fillWidth: true
+            clip: true
+            model: 30
+            delegate: ItemDelegate {
+                required property int index
 
-            ListView {
-                anchors.fill: parent
-                clip: true
-                model: 30
-                delegate: ItemDelegate {
-                    required property int index
-
-                    width: ListView.view.width
-                    text: "Entry " + (index + 1)
-                }
-                ScrollBar.vertical: ScrollBar {}
+                width: ListView.view.width
+                text: "Entry " + (index + 1)
             }
+            ScrollBar.vertical: ScrollBar {}
         }
     }
 
