@@ -2,9 +2,12 @@
 // and the bare baseline window so both are measured the same way.
 #pragma once
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QList>
+#include <QQuickWindow>
 
+#include <cstdio>
 #include <ctime>
 #include <unistd.h>
 
@@ -35,6 +38,30 @@ inline long peakMemoryKiB()
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     return -1;
+}
+
+// Prints the time and memory of the window's first frame, then quits. Both are
+// taken where the frame is swapped (the render thread), the moment it is
+// swapped, not when the GUI thread next looks: what that thread does after the
+// first frame is not part of it.
+inline void reportFirstFrame(QQuickWindow *window)
+{
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [] {
+            const long long ms = processAgeMs();
+            const long kib = peakMemoryKiB();
+            QMetaObject::invokeMethod(
+                qApp,
+                [ms, kib] {
+                    std::printf("first-frame-ms %lld\n", ms);
+                    std::printf("peak-memory-kib %ld\n", kib);
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                },
+                Qt::QueuedConnection);
+        },
+        static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
 }
 
 } // namespace bench

@@ -7,8 +7,6 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 
-#include <cstdio>
-
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
@@ -20,11 +18,6 @@ int main(int argc, char *argv[])
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (!window)
         return 1;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
-        std::printf("first-frame-ms %lld\n", bench::processAgeMs());
-        std::printf("peak-memory-kib %ld\n", bench::peakMemoryKiB());
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-    }, Qt::SingleShotConnection);
+    bench::reportFirstFrame(window);
     return app.exec();
 }

@@ -113,12 +113,7 @@ int main(int argc, char *argv[])
     }
 
     if (parser.isSet(QStringLiteral("first-frame"))) {
-        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
-            std::printf("first-frame-ms %lld\n", bench::processAgeMs());
-            std::printf("peak-memory-kib %ld\n", bench::peakMemoryKiB());
-            std::fflush(stdout);
-            QCoreApplication::exit(0);
-        }, Qt::SingleShotConnection);
+        bench::reportFirstFrame(window);
         return app.exec();
     }
 
