@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QSettings>
@@ -65,10 +66,14 @@ MainApplication::MainApplication(int &argc, char **argv, const QUrl &mainWindow)
         },
         Qt::QueuedConnection);
 
-    rootModel = std::make_unique<models::Main>();
-    engine->rootContext()->setContextProperty(QStringLiteral("mainModel"), rootModel.get());
     qmlRegisterUncreatableMetaObject(Enums::staticMetaObject, "Enums", 1, 0, "Enums",
                                      QStringLiteral("Error: only enums"));
+    // The window's documents are compiled before the model is made, so that
+    // the serial ports listed meanwhile are ready when the model wants them.
+    QQmlComponent compiled(engine, mainWindow);
+
+    rootModel = std::make_unique<models::Main>();
+    engine->rootContext()->setContextProperty(QStringLiteral("mainModel"), rootModel.get());
 
     engine->load(mainWindow);
     setWindowIcon(QIcon(QStringLiteral(":/assets/logo.png")));
