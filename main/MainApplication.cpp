@@ -68,9 +68,9 @@ MainApplication::MainApplication(int &argc, char **argv, const QUrl &mainWindow)
 
     qmlRegisterUncreatableMetaObject(Enums::staticMetaObject, "Enums", 1, 0, "Enums",
                                      QStringLiteral("Error: only enums"));
-    // The window's documents are compiled before the model is made, so that
-    // the serial ports listed meanwhile are ready when the model wants them.
-    QQmlComponent compiled(engine, mainWindow);
+    // The window's documents are loaded on the engine's loader thread while
+    // the model is made here; loading the window then waits for what is left.
+    QQmlComponent compiling(engine, mainWindow, QQmlComponent::Asynchronous);
 
     rootModel = std::make_unique<models::Main>();
     engine->rootContext()->setContextProperty(QStringLiteral("mainModel"), rootModel.get());
