@@ -42,6 +42,11 @@ public:
 
     Q_INVOKABLE QVariantMap get(int row) const; // secret roles masked
     QVariant value(int row, const QString &role) const; // the real value
+    // The columns a table of this list lays out (data "columns", else one per role).
+    int columns() const { return columnCount; }
+    // The byte count of the selected row (its role "size" as the device sent
+    // it), -1 when no listed row is selected.
+    Q_INVOKABLE qint64 selectedItemSize() const;
 
     // What the device sent, in its order.
     void setRows(const QList<QVariantMap> &rows);
@@ -65,11 +70,14 @@ signals:
 private:
     QList<QVariantMap> ordered(const QList<QVariantMap> &rows) const;
     bool before(const QVariantMap &a, const QVariantMap &b) const;
+    QVariant shownValue(const QString &role, const QVariant &raw) const;
 
     QString deviceKey;
     QStringList roleList;
     QString keyRole;
     QStringList secretRoles;
+    QHash<QString, QString> shownAs; // role -> "bool" | "dataSize"
+    int columnCount;
     int poll;
     QList<QVariantMap> received; // the device's order
     QList<QVariantMap> shown;    // the order on screen

@@ -15,7 +15,10 @@ namespace models {
 // family's protocol keys them, first filled from the family's tree (the
 // defaults of its parameters, readings and lists) and then from the device's
 // own data (data/<family>/device.json), which also says, deterministically,
-// which values the device refuses and which keys it never answers.
+// which values the device refuses and which keys it never answers. Values in
+// `live` change by themselves: "upTime" counts the seconds since the device
+// was powered on (HH:MM:SS, days in front), "drift" wanders around `base` by
+// up to `span` over `periodS` seconds with `decimals` digits.
 class DeviceStore
 {
 public:
@@ -24,7 +27,14 @@ public:
 
     bool isValid() const { return proto.isValid(); }
     int delayMs() const { return delay; }
-    QString value(const QString &key) const { return values.value(key); }
+    const Protocol &protocol() const { return proto; }
+    QString value(const QString &key) const;
+    void setValue(const QString &key, const QString &value) { values.insert(key, value); }
+    // The data of device.json, for what a family's simulation adds to the store.
+    const QJsonObject &data() const { return deviceData; }
+
+    // The simulated device of `family` restarts: its up-time begins again.
+    static void powerCycle(const QString &family);
 
     // The lines to send back for one received line: nothing when the line is
     // not of the protocol; an empty answer when the device stays silent.
@@ -32,8 +42,12 @@ public:
 
 private:
     void collect(const QJsonObject &object);
+    QString liveValue(const QJsonObject &rule) const;
 
     Protocol proto;
+    QString family;
+    QJsonObject deviceData;
+    QHash<QString, QJsonObject> live;
     QHash<QString, QString> values;
     QHash<QString, QList<QStringList>> lists;
     QHash<QString, QRegularExpression> refusals;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <models/link/Link.h>
+#include <models/simulation/DeviceBehaviour.h>
 #include <models/simulation/DeviceStore.h>
 
 #include <QElapsedTimer>
@@ -76,6 +77,7 @@ private:
     struct Sky { int inView = 0; int used = 0; };
 
     void start();
+    void restart();
     void tick();
     void takeCommand();
     QByteArray reply(const QString &command);
@@ -84,6 +86,7 @@ private:
 
     QJsonObject device;
     std::unique_ptr<DeviceStore> store;
+    DeviceBehaviour *behaviour;
     bool receiver;
     QTimer *epochTimer;
     QTimer *commandGap;
