@@ -12,12 +12,16 @@ namespace models {
 //
 // It is also a sortable list: `sortColumn(c)` orders the rows by the c-th role
 // (again on the same column: the other way round; -1: the device's order),
-// and `selectedName` is the key of the row the operator picked. Roles named
-// `secret` in data show a mask; the real value stays in the model.
+// and `selectedName` is the key of the row the operator picked (cleared when
+// that row leaves the list). Roles named `secret` in data show a mask; the
+// real value stays in the model. Roles named in `types` are shown converted
+// ("bool": the device's 1/0 as a boolean, "dataSize": a byte count as a size
+// in the locale's format) and sorted by what the device sent.
 class DeviceList : public QAbstractListModel
 {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int columns READ columns CONSTANT)
     Q_PROPERTY(int sortedColumn READ sortedColumn NOTIFY sortChanged)
     Q_PROPERTY(QString selectedName READ selectedName WRITE setSelectedName NOTIFY selectedNameChanged)
     Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)

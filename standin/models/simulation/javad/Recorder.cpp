@@ -339,7 +339,7 @@ std::optional<QList<QStringList>> Recorder::list(const QString &key)
     if (key == QLatin1String("log.slots")) {
         for (const Slot &s : std::as_const(slotList)) {
             const File *f = s.current.isEmpty() ? nullptr : file(s.current);
-            rows.append({s.id.toUpper(), s.current, QString::number(f ? f->size : 0), flag(!s.current.isEmpty())});
+            rows.append({s.id.toUpper(), s.current, f ? QString::number(f->size) : QString(), flag(!s.current.isEmpty())});
         }
         return rows;
     }
