@@ -27,6 +27,7 @@ Toolbar.PageButton {
     Components.ConfirmDialog {
         id: confirm
 
+        objectName: "deleteConfirm"
         title: qsTr("Delete logfile")
         text: qsTr("Are you sure to delete ") + control.fileName + "?"
 

@@ -43,6 +43,7 @@ Toolbar.PageButton {
     Components.SaveFolderDialog {
         id: folderDialog
 
+        objectName: "downloadFolder"
         // The folder the operator accepted (where the dialog was browsing can
         // be its parent).
         readonly property url folder: selectedFolder
@@ -53,6 +54,7 @@ Toolbar.PageButton {
         Components.ProgressDialog {
             id: progress
 
+            objectName: "downloadProgress"
             title: control.fileName + qsTr(" downloading...")
             count: control.downloadedFile.count
             current: control.downloadedFile.step
