@@ -24,6 +24,7 @@ Item {
         when: windowShown
 
         function init() {
+            wait(1) // the last test's panels are gone before their model is used again
             device.downloadMode = false
             device.mode.value = false
             device.files.selectedName = ""

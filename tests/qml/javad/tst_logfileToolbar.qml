@@ -33,6 +33,7 @@ Item {
         readonly property string folder: "file:///tmp/velmar-downloads"
 
         function init() {
+            wait(1) // the last test's panels are gone before their model is used again
             device.connected = true
             device.downloadMode = false
             device.files.selectedName = ""
