@@ -21,9 +21,13 @@ case "$name" in
     # 50 MB from a simulated source into a log file, checked byte for byte.
     ./${VELMAR_BUILD_DIR:-build}/bench/bench_logging
     ;;
+  download)
+    # A 50 MB log file from the simulated Javad receiver over loopback TCP, checked byte for byte.
+    ./${VELMAR_BUILD_DIR:-build}/bench/bench_download
+    ;;
   *)
     ls bench/ | sed -n 's/^\(.*\)\.cpp$/\1/p'
-    echo "usage: tools/dev bench startup|logging" >&2
+    echo "usage: tools/dev bench startup|logging|download" >&2
     exit 2
     ;;
 esac

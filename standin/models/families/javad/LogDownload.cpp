@@ -9,6 +9,10 @@
 
 namespace models::javad {
 
+namespace {
+constexpr qint64 maxBacklog = 8 * 1024 * 1024;
+} // namespace
+
 LogDownload::LogDownload(const QJsonObject &json, QObject *parent, const QString &)
     : QObject(parent),
       family(Family::of(parent)),
@@ -16,6 +20,9 @@ LogDownload::LogDownload(const QJsonObject &json, QObject *parent, const QString
       blockSize(std::clamp<qint64>(json.value(QStringLiteral("blockSize")).toInt(64 * 1024), 1, FileBlocks::maxBlock)),
       window(std::max(1, json.value(QStringLiteral("window")).toInt(8)))
 {
+    // The file is written and synced to disk beside the interface, not in its way.
+    file->setWriteInBackground(true);
+    connect(file, &FileTransfer::backlogChanged, this, &LogDownload::requestMore);
     connect(file, &Operation::countChanged, this, &LogDownload::countChanged);
     connect(file, &Operation::currentChanged, this, &LogDownload::stepChanged);
     connect(file, &Operation::runningChanged, this, &LogDownload::runningChanged);
@@ -136,7 +143,8 @@ void LogDownload::abort()
 
 void LogDownload::requestMore()
 {
-    while (file->running() && requests.size() < size_t(window) && nextOffset < size) {
+    // A disk slower than the link holds the requests back.
+    while (file->running() && requests.size() < size_t(window) && nextOffset < size && file->backlog() < maxBacklog) {
         const qint64 length = std::min(blockSize, size - nextOffset);
         family->write(FileBlocks::request(name, nextOffset, length));
         requests.push_back({generation, name, nextOffset, length});
