@@ -48,6 +48,8 @@ SatelliteList::SatelliteList(const QJsonObject &json, QObject *parent, const QSt
         if (sky && sky->flush(clock.elapsed()))
             schedule();
     });
+    pause.setObjectName(QStringLiteral("satellitesPause"));
+    publishing.setObjectName(QStringLiteral("satellitesPublishing"));
     publishing.setSingleShot(true);
     publishing.setInterval(0);
     connect(&publishing, &QTimer::timeout, this, [this] { publish(); });
@@ -294,12 +296,24 @@ void SatelliteList::publish(bool now)
         endInsertRows();
         k = end;
     }
-    for (int k = 0; k < count(); ++k) {
-        if (rows.at(k) == next.at(k))
-            continue;
-        const QList<int> roles = changedRoles(rows.at(k), next.at(k));
-        rows[k] = next.at(k);
-        emit dataChanged(index(k), index(k), roles);
+    // Changed rows in one notification per run of neighbours: at 10 Hz most
+    // rows move at every epoch.
+    int first = -1;
+    QList<int> roles;
+    for (int k = 0; k <= count(); ++k) {
+        const bool differs = k < count() && !(rows.at(k) == next.at(k));
+        if (differs) {
+            for (int role : changedRoles(rows.at(k), next.at(k)))
+                if (!roles.contains(role))
+                    roles.append(role);
+            rows[k] = next.at(k);
+            if (first < 0)
+                first = k;
+        } else if (first >= 0) {
+            emit dataChanged(index(first), index(k - 1), roles);
+            first = -1;
+            roles.clear();
+        }
     }
 
     QSet<int> nowSections;

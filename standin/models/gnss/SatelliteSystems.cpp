@@ -98,19 +98,15 @@ void SatelliteSystems::setOneVisible(int row)
     if (row < 0 || row >= count())
         return;
     const int system = rows.at(row);
-    QSet<int> others;
-    for (int r : std::as_const(rows))
-        if (r != system)
-            others.insert(r);
-    const bool aloneAlready = isVisible(system) && std::all_of(others.begin(), others.end(),
-                                                               [this](int s) { return !isVisible(s); });
-    // Systems not listed now keep the operator's choice.
-    QSet<int> hidden = hiddenSystems;
-    hidden.remove(system);
-    if (aloneAlready)
-        hidden.subtract(others);
-    else
-        hidden.unite(others);
+    const bool aloneAlready = isVisible(system) && std::none_of(rows.begin(), rows.end(), [&](int other) {
+        return other != system && isVisible(other);
+    });
+    // Alone means alone: a system that shows up later stays hidden too.
+    QSet<int> hidden;
+    if (!aloneAlready)
+        for (int other = 0; other < systems.size(); ++other)
+            if (other != system)
+                hidden.insert(other);
     setHidden(hidden);
 }
 

@@ -38,7 +38,7 @@ public:
 
     // Left click on a system: shown or hidden.
     Q_INVOKABLE void setVisible(int row);
-    // Right click: that system alone, or all again when it was alone already.
+    // Right click: that system alone, or every system again when it was alone already.
     Q_INVOKABLE void setOneVisible(int row);
     Q_INVOKABLE void retranslate();
 
