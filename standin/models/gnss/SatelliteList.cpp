@@ -67,14 +67,25 @@ QObject *SatelliteList::create(const QJsonObject &json, QObject *parent, const Q
 void SatelliteList::attach()
 {
     family = Family::of(this);
-    systems = SatelliteSystems::of(this);
-    sky = std::make_unique<gnss::Sky>(systems ? &systems->catalogue() : &emptyCatalogue, signalColumns);
     if (family) {
         connect(family, &Family::lineReceived, this, &SatelliteList::take);
         connect(family, &Family::ended, this, &SatelliteList::end);
     }
+    sky = std::make_unique<gnss::Sky>(&emptyCatalogue, signalColumns);
+    findSystems();
+}
+
+bool SatelliteList::findSystems()
+{
     if (systems)
-        connect(systems, &SatelliteSystems::visibilityChanged, this, &SatelliteList::systemsChanged);
+        return true;
+    // A family made before its root model adopts it finds the systems later.
+    systems = SatelliteSystems::of(this);
+    if (!systems)
+        return false;
+    sky = std::make_unique<gnss::Sky>(&systems->catalogue(), signalColumns);
+    connect(systems, &SatelliteSystems::visibilityChanged, this, &SatelliteList::systemsChanged);
+    return true;
 }
 
 int SatelliteList::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : count(); }
@@ -195,7 +206,7 @@ void SatelliteList::end()
 
 void SatelliteList::take(const QString &line)
 {
-    if (!sky)
+    if (!findSystems())
         return;
     if (!maskKey.isEmpty() && family && !line.startsWith(u'$')) {
         const Protocol::Message m = family->device()->protocol().parse(line);

@@ -77,6 +77,7 @@ private:
     };
 
     void attach();
+    bool findSystems();
     void end();
     void schedule();
     // Brings the rows to the stream's state; `now` also while no view is active.
