@@ -153,16 +153,16 @@ void NmeaMeasurements::take(const QString &line)
         set(QStringLiteral("lon"), angle(at(4), at(5)));
         set(QStringLiteral("solution"), at(6).isEmpty() ? QString() : solution(at(6)));
         set(QStringLiteral("sats"), at(7).isEmpty() ? QString() : QString::number(at(7).toInt()));
-        set(QStringLiteral("hdop"), number(at(8), 1));
+        set(QStringLiteral("hdop"), number(at(8), 2));
         set(QStringLiteral("height"), number(at(9), 3));
         set(QStringLiteral("age"), number(at(13), 1));
         set(QStringLiteral("refId"), at(14).isEmpty() ? QString() : QString::number(at(14).toInt()));
     } else if (type == QLatin1String("GST") && f.size() >= 9) {
         set(QStringLiteral("rms"), number(at(2), 3));
     } else if (type == QLatin1String("GSA") && f.size() >= 18) {
-        set(QStringLiteral("pdop"), number(at(15), 1));
-        set(QStringLiteral("hdop"), number(at(16), 1));
-        set(QStringLiteral("vdop"), number(at(17), 1));
+        set(QStringLiteral("pdop"), number(at(15), 2));
+        set(QStringLiteral("hdop"), number(at(16), 2));
+        set(QStringLiteral("vdop"), number(at(17), 2));
     } else if (type == QLatin1String("RMC") && f.size() >= 10) {
         set(QStringLiteral("time"), clock(at(1)));
         set(QStringLiteral("velocity"), number(at(7), 2, 1852.0 / 3600.0));
