@@ -15,6 +15,8 @@ DeviceList::DeviceList(const QJsonObject &json, QObject *parent)
         roleList.append(role.toString());
     for (const QJsonValue &role : json.value(QStringLiteral("secret")).toArray())
         secretRoles.append(role.toString());
+    for (const QJsonValue &role : json.value(QStringLiteral("bools")).toArray())
+        boolRoles.append(role.toString());
     keyRole = json.value(QStringLiteral("keyRole")).toString(roleList.value(0));
     const QJsonObject types = json.value(QStringLiteral("types")).toObject();
     for (auto it = types.begin(); it != types.end(); ++it)
@@ -39,20 +41,25 @@ QVariant DeviceList::data(const QModelIndex &index, int role) const
     const QString name = roleList.at(at);
     if (secretRoles.contains(name))
         return shown.at(index.row()).value(name).toString().isEmpty() ? QString() : mask();
+    if (boolRoles.contains(name))
+        return isTrue(shown.at(index.row()).value(name));
     return shownValue(name, shown.at(index.row()).value(name));
 }
 
 QVariant DeviceList::shownValue(const QString &role, const QVariant &raw) const
 {
-    const QString type = shownAs.value(role);
-    if (type == QLatin1String("bool"))
-        return raw.toString() == QLatin1String("1") || raw.toString() == QLatin1String("true");
-    if (type == QLatin1String("dataSize")) {
+    if (shownAs.value(role) == QLatin1String("dataSize")) {
         bool ok = false;
         const qint64 bytes = raw.toString().toLongLong(&ok);
         return ok ? QLocale().formattedDataSize(bytes, 2, QLocale::DataSizeTraditionalFormat) : raw.toString();
     }
     return raw;
+}
+
+bool DeviceList::isTrue(const QVariant &value)
+{
+    const QString text = value.toString();
+    return text == QLatin1String("1") || text == QLatin1String("true");
 }
 
 QHash<int, QByteArray> DeviceList::roleNames() const
@@ -73,6 +80,8 @@ QVariantMap DeviceList::get(int row) const
     for (const QString &name : secretRoles)
         if (!out.value(name).toString().isEmpty())
             out.insert(name, mask());
+    for (const QString &name : boolRoles)
+        out.insert(name, isTrue(out.value(name)));
     return out;
 }
 

@@ -14,9 +14,9 @@ namespace models {
 // (again on the same column: the other way round; -1: the device's order),
 // and `selectedName` is the key of the row the operator picked (cleared when
 // that row leaves the list). Roles named `secret` in data show a mask; the
-// real value stays in the model. Roles named in `types` are shown converted
-// ("bool": the device's 1/0 as a boolean, "dataSize": a byte count as a size
-// in the locale's format) and sorted by what the device sent.
+// real value stays in the model; roles named in `bools` show the device's 1/0
+// as booleans, and roles given the type "dataSize" in `types` show a byte
+// count as a size in the locale's format (sorted by the count).
 class DeviceList : public QAbstractListModel
 {
     Q_OBJECT
@@ -63,6 +63,7 @@ public:
     void resetActivity();
 
     static QString mask();
+    static bool isTrue(const QVariant &value);
 
 signals:
     void countChanged();
@@ -80,7 +81,8 @@ private:
     QStringList roleList;
     QString keyRole;
     QStringList secretRoles;
-    QHash<QString, QString> shownAs; // role -> "bool" | "dataSize"
+    QStringList boolRoles;
+    QHash<QString, QString> shownAs; // role -> "dataSize"
     int columnCount;
     int poll;
     QList<QVariantMap> received; // the device's order

@@ -1,11 +1,17 @@
 #include <models/families/Types.h>
 #include <models/core/Action.h>
 #include <models/core/DeviceList.h>
+#include <models/core/DeviceNode.h>
+#include <models/core/MessageSet.h>
+#include <models/core/NmeaMeasurements.h>
 #include <models/core/Node.h>
 #include <models/core/Param.h>
 #include <models/families/javad/LogDownload.h>
 #include <models/families/javad/RecordList.h>
 #include <models/families/javad/ResetSection.h>
+#include <models/gnss/SatelliteList.h>
+#include <models/gnss/SatelliteSystems.h>
+#include <models/families/velmar/Types.h>
 
 namespace models {
 
@@ -18,6 +24,14 @@ void registerModelTypes()
         Node::registerType(QStringLiteral("javadDownload"), &javad::LogDownload::create);
         Node::registerType(QStringLiteral("javadRecords"), &javad::RecordList::create);
         Node::registerType(QStringLiteral("javadReset"), &javad::ResetSection::create);
+        Node::registerType(QStringLiteral("satelliteList"), &SatelliteList::create);
+        Node::registerType(QStringLiteral("satelliteSystems"), &SatelliteSystems::create);
+        Node::registerType(QStringLiteral("deviceNode"), &DeviceNode::create);
+        Node::registerType(QStringLiteral("nmeaMeas"), &NmeaMeasurements::create);
+        Node::registerType(QStringLiteral("messageSet"), [](const QJsonObject &json, QObject *parent, const QString &context) {
+            return static_cast<QObject *>(MessageSet::fromJson(json, parent, context));
+        });
+        velmar::registerTypes();
         return true;
     }();
     Q_UNUSED(once)

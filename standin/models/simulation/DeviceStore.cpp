@@ -50,6 +50,12 @@ qint64 poweredOnAt(const QString &family)
     return *it;
 }
 
+QHash<QString, DeviceStore::Behaviour> &behaviours()
+{
+    static QHash<QString, DeviceStore::Behaviour> registry;
+    return registry;
+}
+
 } // namespace
 
 void DeviceStore::powerCycle(const QString &family)
@@ -58,12 +64,17 @@ void DeviceStore::powerCycle(const QString &family)
     powerOnTimes().insert(family, QDateTime::currentMSecsSinceEpoch());
 }
 
+void DeviceStore::setBehaviour(const QString &family, Behaviour behaviour)
+{
+    behaviours().insert(family, std::move(behaviour));
+}
+
 DeviceStore::DeviceStore(const QString &family)
     : DeviceStore(Protocol::fromResource(family),
                   readJson(QStringLiteral(":/models/data/%1/tree.json").arg(family)),
                   readJson(QStringLiteral(":/models/data/%1/device.json").arg(family)))
 {
-    this->family = family;
+    familyName = family;
 }
 
 DeviceStore::DeviceStore(const Protocol &protocol, const QJsonObject &tree, const QJsonObject &device)
@@ -133,7 +144,7 @@ QString DeviceStore::liveValue(const QJsonObject &rule) const
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const QString kind = rule.value(QStringLiteral("kind")).toString();
     if (kind == QLatin1String("upTime")) {
-        const qint64 seconds = std::max<qint64>(0, (now - poweredOnAt(family)) / 1000);
+        const qint64 seconds = std::max<qint64>(0, (now - poweredOnAt(familyName)) / 1000);
         const QString clock = QStringLiteral("%1:%2:%3")
                                   .arg(seconds / 3600 % 24, 2, 10, QLatin1Char('0'))
                                   .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
@@ -182,6 +193,9 @@ std::optional<QByteArray> DeviceStore::answer(const QString &line)
         return proto.format(Protocol::Refusal, m.key, QStringLiteral("read only"));
     if (const auto rule = refusals.constFind(m.key); rule != refusals.cend() && rule->match(m.value).hasMatch())
         return proto.format(Protocol::Refusal, m.key, QStringLiteral("refused"));
+    if (const auto behaviour = behaviours().constFind(familyName); behaviour != behaviours().cend())
+        if (std::optional<QByteArray> own = (*behaviour)(*this, m))
+            return own;
     values.insert(m.key, m.value);
     return proto.format(Protocol::Answer, m.key, shown(m.key));
 }

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <functional>
 #include <optional>
 
 namespace models {
@@ -30,11 +31,20 @@ public:
     const Protocol &protocol() const { return proto; }
     QString value(const QString &key) const;
     void setValue(const QString &key, const QString &value) { values.insert(key, value); }
+    QList<QStringList> rows(const QString &key) const { return lists.value(key); }
+    void setRows(const QString &key, const QList<QStringList> &rows) { lists.insert(key, rows); }
     // The data of device.json, for what a family's simulation adds to the store.
     const QJsonObject &data() const { return deviceData; }
 
     // The simulated device of `family` restarts: its up-time begins again.
     static void powerCycle(const QString &family);
+
+    // A family's device may do more than keep values: its behaviour sees every
+    // set that passed the data's rules (refusals, silences) and answers it, or
+    // returns nothing to leave it to the store. One behaviour per family,
+    // registered once at start-up.
+    using Behaviour = std::function<std::optional<QByteArray>(DeviceStore &store, const Protocol::Message &set)>;
+    static void setBehaviour(const QString &family, Behaviour behaviour);
 
     // The lines to send back for one received line: nothing when the line is
     // not of the protocol; an empty answer when the device stays silent.
@@ -45,7 +55,7 @@ private:
     QString liveValue(const QJsonObject &rule) const;
 
     Protocol proto;
-    QString family;
+    QString familyName;
     QJsonObject deviceData;
     QHash<QString, QJsonObject> live;
     QHash<QString, QString> values;
