@@ -112,6 +112,21 @@
     </message>
 </context>
 <context>
+    <name>SectionDelegate</name>
+    <message>
+        <source>EL</source>
+        <translation>ВЗ</translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <translation>АЗ</translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation>СТ</translation>
+    </message>
+</context>
+<context>
     <name>ResetReceiver</name>
     <message>
         <source>Reset</source>

@@ -21,6 +21,7 @@ Item {
     readonly property alias mode: fakeMode
     readonly property alias oaf: fakeOaf
     readonly property alias reset: fakeReset
+    readonly property alias satellites: fakeSatellites
 
     function log(text) {
         calls.push(text)
@@ -62,6 +63,7 @@ Item {
                 readonly property QtObject javad: QtObject {
                     readonly property var logfile: fakeLogfile
                     readonly property var oaf: fakeOaf
+                    readonly property var satellites: fakeSatellites
                     readonly property QtObject tools: QtObject {
                         readonly property var resetReceiver: fakeReset
                     }
@@ -245,6 +247,20 @@ Item {
         function idle() { scope.log("oaf.idle") }
 
         onSelectedNameChanged: scope.log("oaf.selectedName=" + selectedName)
+    }
+
+    ListModel {
+        id: fakeSatellites
+
+        property int columns: 11
+
+        signal rebuildOccured()
+
+        function title(section) { return { gps: "GPS", glo: "GLO" }[section] ?? section }
+        function freqAbbr(section, index) { return (section === "gps" ? "L" : "G") + index }
+        function statusDesc(status) { return { U: "used in the position fix", T: "tracked" }[status] ?? "" }
+        function onStartScrolling() { scope.log("startScrolling") }
+        function onStopScrolling() { scope.log("stopScrolling") }
     }
 
     QtObject {
