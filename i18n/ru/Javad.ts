@@ -127,6 +127,28 @@
     </message>
 </context>
 <context>
+    <name>Tools</name>
+    <message>
+        <source>Scatter Plot</source>
+        <translation>Диаграмма рассеивания</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Дополнительно</translation>
+    </message>
+</context>
+<context>
+    <name>Additional</name>
+    <message>
+        <source>Reset Receiver</source>
+        <translation>Перезагрузка приемника</translation>
+    </message>
+    <message>
+        <source>Distance to Last</source>
+        <translation>Расстояние до позиции</translation>
+    </message>
+</context>
+<context>
     <name>ResetReceiver</name>
     <message>
         <source>Reset</source>
