@@ -9,6 +9,7 @@ import "qrc:/main/Qml/Components/Group" as Group
 //   --sort COLUMN                      sort the file list or the option table
 //   --record                           start automatic recording
 //   --ask-delete                       open the delete question for the selection
+//   --open-reset                       open the reset section of the tools
 Ctrls.ApplicationWindow {
     id: root
 
@@ -94,6 +95,8 @@ Ctrls.ApplicationWindow {
             } else if (root.panel === "menu") {
                 page.setSource("qrc:/main/Qml/Javad/Menu.qml", { "page": 1 })
             } else if (root.panel === "tools") {
+                if (root.args.indexOf("--open-reset") >= 0)
+                    root.javad.tools.resetReceiver.expanded = true
                 page.setSource("qrc:/main/Qml/Javad/Tools.qml")
             } else {
                 page.setSource("qrc:/main/Qml/Javad/Logfiles.qml")
