@@ -70,6 +70,10 @@
         <source>the size of %1 is not known; read the file list again</source>
         <translation>размер %1 неизвестен; прочитайте список файлов заново</translation>
     </message>
+    <message>
+        <source>its name holds characters the receiver cannot be asked for</source>
+        <translation>в его имени есть символы, которые нельзя передать приемнику</translation>
+    </message>
 </context>
 <context>
     <name>models::Javad</name>

@@ -358,6 +358,36 @@ private slots:
         QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("../log0302a.jps"))));
     }
 
+    // A name with characters a URL gives a meaning to arrives encoded, as the
+    // page joins it to the folder, and is saved under that very name.
+    void anEncodedNameIsSavedAsItIs()
+    {
+        connectOver();
+        const QString name = QStringLiteral("odd #1 50%?");
+        Recorder::of(serial, {}, {})->addFile(name, 70000, QDateTime::fromString(QStringLiteral("2026-02-01T00:00:00Z"), Qt::ISODate));
+        const QString path = QUrl::fromLocalFile(folder.path()).toString() + u'/'
+                             + QString::fromUtf8(QUrl::toPercentEncoding(download()->fileName(name)));
+        std::unique_ptr<QSignalSpy> stopped = startDownload(name, 70000, path);
+        QVERIFY(stopped->wait(5000));
+        QCOMPARE(folderFiles(), QStringList{QStringLiteral("odd #1 50%_.jps")});
+        QCOMPARE(read(folder.filePath(QStringLiteral("odd #1 50%_.jps"))),
+                 Recorder::content(name, QDateTime::fromString(QStringLiteral("2026-02-01T00:00:00Z"), Qt::ISODate), 0, 70000));
+        QVERIFY(errors->isEmpty());
+    }
+
+    // A name that would end the request line is never sent.
+    void aNameThatWouldSplitTheRequestIsRefused()
+    {
+        connectOver();
+        const QString name = QStringLiteral("log\r%SET,rcv.reset,soft");
+        std::unique_ptr<QSignalSpy> stopped = startDownload(name, 100, target(name));
+        QVERIFY(stopped->wait(2000));
+        QCOMPARE(errors->count(), 1);
+        QVERIFY(errors->first().first().toString().contains(QLatin1String("cannot be asked for")));
+        QVERIFY(!model->isDownloadMode());
+        QCOMPARE(folderFiles(), QStringList());
+    }
+
     void savedNamesStayInTheFolder_data()
     {
         QTest::addColumn<QString>("deviceName");
