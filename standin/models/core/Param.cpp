@@ -36,14 +36,17 @@ Param::Param(const QJsonObject &json, QObject *parent, const QString &context)
       decimals(json.value(QStringLiteral("decimals")).toInt(-1)),
       separators(QStringLiteral(",")),
       secret(json.value(QStringLiteral("secret")).toBool()),
+      writeOnly(json.value(QStringLiteral("writeOnly")).toBool()),
       poll(json.value(QStringLiteral("poll")).toInt())
 {
     valueKey = valueKind == Kind::Choice ? QStringLiteral("index") : QStringLiteral("value");
     for (const QJsonValue &code : json.value(QStringLiteral("codes")).toArray())
         codes.append(code.toVariant().toString());
+    for (const QJsonValue &key : json.value(QStringLiteral("rereads")).toArray())
+        dependents.append(key.toString());
     QJsonObject members = json;
     for (const char *own : {"key", "kind", "min", "max", "maxLength", "decimals", "secret", "poll", "codes",
-                            "errorText", "timeoutText"})
+                            "errorText", "timeoutText", "writeOnly", "rereads"})
         members.remove(QLatin1String(own));
     if (!members.contains(valueKey))
         members.insert(valueKey, valueKind == Kind::Bool ? QJsonValue(false)
@@ -145,6 +148,18 @@ QVariant Param::fromWire(const QString &wire) const
         break;
     }
     return wire;
+}
+
+bool Param::send(const QVariant &input)
+{
+    QString reason;
+    const std::optional<QString> wire = toWire(input, &reason);
+    if (!wire) {
+        emit refused(tr("\"%1\" was not sent: %2.").arg(fieldName(), reason));
+        return false;
+    }
+    emit writeRequested(*wire);
+    return true;
 }
 
 QVariant Param::updateValue(const QString &key, const QVariant &input)

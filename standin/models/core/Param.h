@@ -30,6 +30,11 @@ public:
     QString key() const { return deviceKey; }
     Kind kind() const { return valueKind; }
     bool isSecret() const { return secret; }
+    // A command: only ever set, never read (`"writeOnly": true`).
+    bool isWriteOnly() const { return writeOnly; }
+    // Keys the device changes when it takes a write of this one: read again
+    // after the device confirms the write (`"rereads": [...]`).
+    QStringList rereads() const { return dependents; }
     int pollMs() const { return poll; }
     QString member() const { return valueKey; }
     QString errorText() const { return refusedText; }
@@ -49,6 +54,8 @@ public:
     std::optional<QString> toWire(const QVariant &value, QString *reason = nullptr) const;
     QVariant fromWire(const QString &wire) const;
     QString fieldName() const;
+    // Sends a checked value without making it the shown one (a command).
+    bool send(const QVariant &value);
     // The characters the protocol uses to split a message.
     void setSeparators(const QString &characters) { separators = characters; }
 
@@ -81,6 +88,8 @@ private:
     QString refusedText;
     QString silentText;
     bool secret;
+    bool writeOnly;
+    QStringList dependents;
     int poll;
     QVariant initial;
     QVariant deviceValue;

@@ -31,9 +31,10 @@ void Device::collect(QObject *object, QStringList *keysBelow)
         if (!param->key().isEmpty()) {
             params[param->key()].append(param);
             param->setSeparators(proto.separators());
-            if (!param->isSecret())
+            const bool readable = !param->isSecret() && !param->isWriteOnly();
+            if (readable)
                 own.append(param->key());
-            if (param->pollMs() > 0 && !param->isSecret())
+            if (param->pollMs() > 0 && readable)
                 pollables.append({param->key(), param, param->pollMs()});
             connect(param, &Param::writeRequested, this,
                     [this, param](const QString &wire) { write(param, wire); });
@@ -58,8 +59,12 @@ void Device::collect(QObject *object, QStringList *keysBelow)
         }
         connect(node, &Node::activated, this, [this, node] { readBelow(node); });
     }
-    for (QObject *child : object->children())
-        collect(child, &own);
+    for (QObject *child : object->children()) {
+        // A section with an activity of its own is not read with its parent.
+        const auto *node = qobject_cast<const Node *>(child);
+        QStringList apart;
+        collect(child, node && node->hasOwnActivity() ? &apart : &own);
+    }
     own.removeDuplicates();
     keysUnder.insert(object, own);
     keysBelow->append(own);
@@ -129,7 +134,7 @@ void Device::take(const QString &line)
     const Protocol::Message m = proto.parse(line);
     switch (m.kind) {
     case Protocol::Answer: {
-        next(m.key);
+        const Wait answered = next(m.key);
         // An answer to an earlier request while a write is still on its way
         // is the device's value so far, not what the view should show.
         const QList<Pending> waiting = pending.value(m.key);
@@ -140,6 +145,11 @@ void Device::take(const QString &line)
         for (const Reading &r : readings.value(m.key))
             if (r.owner)
                 r.owner->insert(r.member, m.value);
+        // The device took the write: what it changed along with it is read again.
+        if (answered == Wait::Write)
+            for (Param *param : params.value(m.key))
+                for (const QString &key : param->rereads())
+                    read(key);
         break;
     }
     case Protocol::Refusal:
@@ -229,8 +239,8 @@ void Device::tick()
 bool Device::activeAbove(const QObject *object)
 {
     for (; object; object = object->parent()) {
-        if (auto *node = qobject_cast<const Node *>(object); node && node->isActive())
-            return true;
+        if (auto *node = qobject_cast<const Node *>(object); node && (node->isActive() || node->hasOwnActivity()))
+            return node->isActive();
         if (auto *list = qobject_cast<const DeviceList *>(object); list && list->isActive())
             return true;
     }

@@ -2,6 +2,9 @@
 #include <models/core/DeviceList.h>
 #include <models/core/Node.h>
 #include <models/core/Param.h>
+#include <models/families/NtripSourceTable.h>
+#include <models/families/javad/AccessPoint.h>
+#include <models/families/javad/TcpClientMode.h>
 
 namespace models {
 
@@ -10,6 +13,9 @@ void registerModelTypes()
     static const bool once = [] {
         Node::registerType(QStringLiteral("param"), &Param::create);
         Node::registerType(QStringLiteral("deviceList"), &DeviceList::create);
+        Node::registerType(QStringLiteral("ntripSourceTable"), &NtripSourceTable::create);
+        Node::registerType(QStringLiteral("javadTcpClientMode"), &javad::TcpClientMode::create);
+        Node::registerType(QStringLiteral("javadAccessPoint"), &javad::AccessPoint::create);
         return true;
     }();
     Q_UNUSED(once)
