@@ -131,7 +131,7 @@ void NtripSourceTable::update()
 
     socket = new QTcpSocket(this);
     connect(socket, &QTcpSocket::connected, this, &NtripSourceTable::send);
-    connect(socket, &QTcpSocket::readyRead, this, &NtripSourceTable::take);
+    connect(socket, &QTcpSocket::readyRead, this, [this] { take(false); });
     connect(socket, &QTcpSocket::disconnected, this, &NtripSourceTable::closed);
     connect(socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
         switch (error) {
@@ -167,7 +167,7 @@ void NtripSourceTable::send()
     socket->write(request);
 }
 
-void NtripSourceTable::take()
+void NtripSourceTable::take(bool atEnd)
 {
     if (!socket)
         return;
@@ -222,11 +222,12 @@ void NtripSourceTable::take()
         else if (name == "content-type")
             type = value;
     }
+    if (length > maxBytes)
+        return fail(tr("The caster's reply is larger than %1 KB; it was not read").arg(maxBytes / 1024));
     if (match.hasMatch() && !type.contains("gnss/sourcetable") && !type.contains("text/plain"))
         return fail(tr("The caster's reply is not a source table"));
 
     const QByteArray body = reply.mid(bodyStart);
-    const bool atEnd = socket->state() != QAbstractSocket::ConnectedState;
     if (chunked) {
         bool broken = false;
         const std::optional<QByteArray> whole = dechunk(body, &broken);
@@ -248,7 +249,7 @@ void NtripSourceTable::closed()
 {
     if (!socket)
         return;
-    take();
+    take(true);
     if (!socket)
         return;
     if (reply.isEmpty())

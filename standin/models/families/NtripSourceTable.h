@@ -51,7 +51,7 @@ private:
     QString formText(const QString &member) const;
     bool versionTwo() const;
     void send();
-    void take();
+    void take(bool atEnd); // at the end: the caster has closed the connection
     void closed();
     void fail(const QString &text);
     void finish(const QByteArray &body);
