@@ -79,7 +79,8 @@ NtripSourceTable::NtripSourceTable(const QJsonObject &json, QObject *parent)
 
 NtripSourceTable::~NtripSourceTable()
 {
-    drop();
+    if (socket)
+        socket->disconnect(this); // its child socket goes with it, telling no one
 }
 
 QObject *NtripSourceTable::create(const QJsonObject &json, QObject *parent, const QString &)
