@@ -5,6 +5,8 @@
 #include <models/families/NtripSourceTable.h>
 #include <models/families/javad/AccessPoint.h>
 #include <models/families/javad/TcpClientMode.h>
+#include <models/gnss/SatelliteList.h>
+#include <models/gnss/SatelliteSystems.h>
 
 namespace models {
 
@@ -16,6 +18,8 @@ void registerModelTypes()
         Node::registerType(QStringLiteral("ntripSourceTable"), &NtripSourceTable::create);
         Node::registerType(QStringLiteral("javadTcpClientMode"), &javad::TcpClientMode::create);
         Node::registerType(QStringLiteral("javadAccessPoint"), &javad::AccessPoint::create);
+        Node::registerType(QStringLiteral("satelliteList"), &SatelliteList::create);
+        Node::registerType(QStringLiteral("satelliteSystems"), &SatelliteSystems::create);
         return true;
     }();
     Q_UNUSED(once)
