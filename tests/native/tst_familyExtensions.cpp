@@ -28,9 +28,9 @@ const char *treeData = R"({
             "mode": { "@type": "param", "name": "Mode", "key": "s.mode", "kind": "choice", "values": ["Off", "WEP", "WPA"], "codes": ["off", "wep", "wpa"] },
             "off": { "@type": "derived", "from": "mode", "of": "index", "in": [0] },
             "phrase": { "@type": "derived", "from": "mode", "of": "index", "in": [2] },
-            "auto": { "@type": "param", "name": "Auto name", "key": "s.auto", "kind": "bool", "rereads": ["s.name"] },
+            "auto": { "@type": "param", "name": "Auto name", "key": "s.auto", "kind": "bool", "refresh": ["s.name"] },
             "name": { "@type": "param", "name": "Name", "key": "s.name", "kind": "text" },
-            "restart": { "@type": "param", "name": "Restart", "key": "s.restart", "kind": "bool", "writeOnly": true, "rereads": ["s.state"] },
+            "restart": { "@type": "param", "name": "Restart", "key": "s.restart", "kind": "bool", "writeOnly": true, "refresh": ["s.state"] },
             "state": { "@type": "param", "name": "State", "key": "s.state", "kind": "text", "poll": 100 },
             "rssi": { "@type": "param", "name": "RSSI", "key": "s.rssi", "kind": "text", "poll": 100 },
             "served": { "@type": "param", "name": "Served", "key": "s.served", "kind": "text", "poll": 100 }
@@ -160,7 +160,7 @@ private slots:
         QTRY_COMPARE(param("state")->value("value").toString(), QStringLiteral("Up"));
         QTest::qWait(300);
         QCOMPARE(answersFor(*raw, QStringLiteral("s.restart")), 0);
-        QVERIFY(param("restart")->send(true));
+        param("restart")->write(true);
         QTRY_COMPARE(answersFor(*raw, QStringLiteral("s.restart")), 1);
         QTRY_COMPARE(param("state")->value("value").toString(), QStringLiteral("Starting"));
         QTRY_COMPARE(param("state")->value("value").toString(), QStringLiteral("Up"));

@@ -30,11 +30,12 @@ public:
     QString key() const { return deviceKey; }
     Kind kind() const { return valueKind; }
     bool isSecret() const { return secret; }
-    // A command: only ever set, never read (`"writeOnly": true`).
+    // A command rather than a setting: only ever set, never read.
     bool isWriteOnly() const { return writeOnly; }
-    // Keys the device changes when it takes a write of this one: read again
-    // after the device confirms the write (`"rereads": [...]`).
-    QStringList rereads() const { return dependents; }
+    // Keys (lists mostly) that the device changes when it takes this value: read
+    // again once it has, where a view shows them.
+    QStringList refreshKeys() const { return refresh; }
+    QString acceptedText() const { return confirmedText; }
     int pollMs() const { return poll; }
     QString member() const { return valueKey; }
     QString errorText() const { return refusedText; }
@@ -54,8 +55,8 @@ public:
     std::optional<QString> toWire(const QVariant &value, QString *reason = nullptr) const;
     QVariant fromWire(const QString &wire) const;
     QString fieldName() const;
-    // Sends a checked value without making it the shown one (a command).
-    bool send(const QVariant &value);
+    // Writes as the interface does: checked, sent, shown.
+    void write(const QVariant &value);
     // The characters the protocol uses to split a message.
     void setSeparators(const QString &characters) { separators = characters; }
 
@@ -69,12 +70,19 @@ signals:
     void writeRequested(const QString &wire);
     // A value that failed its check: the text names the field.
     void refused(const QString &text);
+    // The device confirmed a write.
+    void accepted();
+    // The device's value arrived and is shown (after a query, or confirming a write).
+    void received();
+    // The member shows another value (or the same one again), whatever the cause.
+    void changed();
 
 protected:
     QVariant updateValue(const QString &key, const QVariant &input) override;
 
 private:
     void renotify();
+    void show(const QVariant &value);
 
     QString deviceKey;
     QString valueKey;
@@ -87,9 +95,10 @@ private:
     QString separators;
     QString refusedText;
     QString silentText;
+    QString confirmedText;
+    QStringList refresh;
     bool secret;
     bool writeOnly;
-    QStringList dependents;
     int poll;
     QVariant initial;
     QVariant deviceValue;

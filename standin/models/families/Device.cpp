@@ -134,22 +134,21 @@ void Device::take(const QString &line)
     const Protocol::Message m = proto.parse(line);
     switch (m.kind) {
     case Protocol::Answer: {
-        const Wait answered = next(m.key);
+        const bool confirmsWrite = pending.contains(m.key) && next(m.key) == Wait::Write;
         // An answer to an earlier request while a write is still on its way
         // is the device's value so far, not what the view should show.
         const QList<Pending> waiting = pending.value(m.key);
         const bool writing = std::any_of(waiting.cbegin(), waiting.cend(),
                                          [](const Pending &p) { return p.what == Wait::Write; });
-        for (Param *param : params.value(m.key))
+        const QList<Param *> answered = params.value(m.key);
+        for (Param *param : answered)
             writing ? param->keepDeviceValue(m.value) : param->setFromDevice(m.value);
         for (const Reading &r : readings.value(m.key))
             if (r.owner)
                 r.owner->insert(r.member, m.value);
-        // The device took the write: what it changed along with it is read again.
-        if (answered == Wait::Write)
-            for (Param *param : params.value(m.key))
-                for (const QString &key : param->rereads())
-                    read(key);
+        if (confirmsWrite)
+            for (Param *param : answered)
+                accepted(param);
         break;
     }
     case Protocol::Refusal:
@@ -185,6 +184,27 @@ Device::Wait Device::next(const QString &key)
     if (it->isEmpty())
         pending.erase(it);
     return what;
+}
+
+void Device::accepted(Param *param)
+{
+    if (!param->acceptedText().isEmpty())
+        family->message(param->acceptedText());
+    // What the device changed in taking the value, where a view shows it:
+    // lists, parameters and readings alike.
+    for (const QString &key : param->refreshKeys()) {
+        if (const DeviceList *list = lists.value(key)) {
+            if (activeAbove(list))
+                read(key);
+            continue;
+        }
+        const QList<Param *> shown = params.value(key);
+        const QList<Reading> readers = readings.value(key);
+        if (std::any_of(shown.cbegin(), shown.cend(), [](const Param *p) { return activeAbove(p); })
+            || std::any_of(readers.cbegin(), readers.cend(), [](const Reading &r) { return r.owner && activeAbove(r.owner); }))
+            read(key);
+    }
+    emit param->accepted();
 }
 
 void Device::refused(const QString &key, Wait what)

@@ -1,5 +1,8 @@
 #include <models/families/Types.h>
 #include <models/core/DeviceList.h>
+#include <models/core/DeviceNode.h>
+#include <models/core/MessageSet.h>
+#include <models/core/NmeaMeasurements.h>
 #include <models/core/Node.h>
 #include <models/core/Param.h>
 #include <models/families/NtripSourceTable.h>
@@ -7,6 +10,7 @@
 #include <models/families/javad/TcpClientMode.h>
 #include <models/gnss/SatelliteList.h>
 #include <models/gnss/SatelliteSystems.h>
+#include <models/families/velmar/Types.h>
 
 namespace models {
 
@@ -20,6 +24,12 @@ void registerModelTypes()
         Node::registerType(QStringLiteral("javadAccessPoint"), &javad::AccessPoint::create);
         Node::registerType(QStringLiteral("satelliteList"), &SatelliteList::create);
         Node::registerType(QStringLiteral("satelliteSystems"), &SatelliteSystems::create);
+        Node::registerType(QStringLiteral("deviceNode"), &DeviceNode::create);
+        Node::registerType(QStringLiteral("nmeaMeas"), &NmeaMeasurements::create);
+        Node::registerType(QStringLiteral("messageSet"), [](const QJsonObject &json, QObject *parent, const QString &context) {
+            return static_cast<QObject *>(MessageSet::fromJson(json, parent, context));
+        });
+        velmar::registerTypes();
         return true;
     }();
     Q_UNUSED(once)

@@ -13,7 +13,7 @@ QObject *TcpClientMode::create(const QJsonObject &json, QObject *parent, const Q
 void TcpClientMode::reconnect()
 {
     if (auto *command = qobject_cast<Param *>(value(QStringLiteral("command")).value<QObject *>()))
-        command->send(true);
+        command->write(true);
 }
 
 } // namespace models::javad
