@@ -1,0 +1,37 @@
+import QtQuick
+import QtGraphs
+import "." as ScatterPlot
+
+// A chart that shows the series its model hands it, each point drawn as a
+// clickable marker that reports itself back to the model.
+GraphsView {
+    id: control
+
+    required property var model
+
+    readonly property Component pointComponent: Component {
+        ScatterPlot.Point {
+            model: control.model
+        }
+    }
+
+    // The series come from the model as it collects; a view keeps every one it was given.
+    readonly property Connections seriesFeed: Connections {
+        target: control.model
+
+        function onAddSeries(series) {
+            series.pointDelegate = control.pointComponent
+            control.addSeries(series)
+        }
+    }
+
+    anchors.left: parent.left
+    anchors.right: parent.right
+    anchors.top: parent.top
+    anchors.topMargin: 4
+    anchors.bottom: parent.bottom
+    marginTop: 10
+    marginLeft: 25
+    marginRight: 35
+    theme: ScatterPlot.GraphsTheme {}
+}
