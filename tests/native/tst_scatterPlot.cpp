@@ -340,8 +340,8 @@ private slots:
 
     void timeAxisReadsInUtcWhereverItRuns()
     {
-        // This program runs with TZ at India's +5:30 (see main): a date-time
-        // axis writes local time, so its ends must read as the fixes' UTC.
+        // This program runs with TZ at India's +5:30 (see main); the axis ends
+        // are the fixes' UTC all the same.
         QCOMPARE(QDateTime(QDate(2024, 5, 1), QTime(12, 0), QTimeZone::UTC).toLocalTime().time(), QTime(17, 30));
         plot->start();
         const QDateTime t(QDate(2024, 5, 1), QTime(12, 0, 30), QTimeZone::UTC);

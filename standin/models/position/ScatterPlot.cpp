@@ -3,6 +3,7 @@
 #include <models/families/Family.h>
 #include <models/shell/LanguageWatch.h>
 
+#include <QCoreApplication>
 #include <QMetaMethod>
 #include <QScatterSeries>
 #include <QTimeZone>
@@ -22,9 +23,15 @@ constexpr int smallestExponent = -60;
 // all solution colours.
 const QColor selectedColor(0xff, 0xc1, 0x07);
 
-QString degreesMinutesSeconds(double value, QChar positive, QChar negative)
+// The hemisphere letters are the position editor's, in its language.
+QString hemisphereLetter(const char *letter)
 {
-    const QChar hemisphere = value < 0 ? negative : positive;
+    return QCoreApplication::translate("models::receiver::control::position::Direction", letter);
+}
+
+QString degreesMinutesSeconds(double value, const char *positive, const char *negative)
+{
+    const QString hemisphere = hemisphereLetter(value < 0 ? negative : positive);
     // Rounded once, in hundred-thousandths of a second, so 59.999999" never shows as 60".
     const qint64 units = std::llround(std::abs(value) * 3600 * 100000);
     const qint64 degrees = units / (3600LL * 100000);
@@ -77,9 +84,9 @@ void ValueRange::include(double value, bool first)
     notify();
 }
 
-QDateTime TimeRange::min() const { return QDateTime::fromMSecsSinceEpoch(low); }
+QDateTime TimeRange::min() const { return QDateTime::fromMSecsSinceEpoch(low, QTimeZone::UTC); }
 
-QDateTime TimeRange::max() const { return QDateTime::fromMSecsSinceEpoch(high); }
+QDateTime TimeRange::max() const { return QDateTime::fromMSecsSinceEpoch(high, QTimeZone::UTC); }
 
 QString TimeRange::duration() const { return QString::number((high - low) / 60000.0, 'f', 1); }
 
@@ -94,16 +101,14 @@ void TimeRange::reset()
 void TimeRange::include(qint64 utcMs, bool first)
 {
     if (first) {
-        offsetMs = QDateTime::fromMSecsSinceEpoch(utcMs, QTimeZone::UTC).toLocalTime().offsetFromUtc() * qint64(1000);
-        low = high = chartValue(utcMs);
+        low = high = utcMs;
         notify();
         return;
     }
-    const qint64 v = chartValue(utcMs);
-    if (v < low)
-        low = v;
-    else if (v > high)
-        high = v;
+    if (utcMs < low)
+        low = utcMs;
+    else if (utcMs > high)
+        high = utcMs;
     else
         return;
     notify();
@@ -300,9 +305,9 @@ qsizetype ScatterChart::drawnPoints() const
     return n;
 }
 
-QString ScatterInfo::lat() const { return selected ? degreesMinutesSeconds(fix.lat, u'N', u'S') : QString(); }
+QString ScatterInfo::lat() const { return selected ? degreesMinutesSeconds(fix.lat, "N", "S") : QString(); }
 
-QString ScatterInfo::lon() const { return selected ? degreesMinutesSeconds(fix.lon, u'E', u'W') : QString(); }
+QString ScatterInfo::lon() const { return selected ? degreesMinutesSeconds(fix.lon, "E", "W") : QString(); }
 
 QString ScatterInfo::hgt() const { return selected ? QString::number(fix.height, 'f', 3) : QString(); }
 
@@ -341,9 +346,8 @@ ScatterPlot::ScatterPlot(const QJsonObject &json, QObject *parent)
     const int points = json.value(QStringLiteral("points")).toInt(1500);
     planeChart = new ScatterChart(this, longitude, latitude, [](const Fix &f) { return QPointF(f.lon, f.lat); }, cells,
                                   points);
-    heightChart = new ScatterChart(this, times, heights, [this](const Fix &f) {
-        return QPointF(double(times->chartValue(f.utcMs)), f.height);
-    }, cells, points);
+    heightChart = new ScatterChart(this, times, heights, [](const Fix &f) { return QPointF(double(f.utcMs), f.height); },
+                                   cells, points);
 
     timeLimit.setSingleShot(true);
     // QTimer takes an int of milliseconds: a limit is at most 24 days.

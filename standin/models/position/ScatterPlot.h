@@ -57,13 +57,8 @@ private:
     double high = 0;
 };
 
-// The time axis of the height chart, with the span in minutes as text.
-//
-// A date-time axis writes its labels in the time zone of its `min`, and a
-// QDateTime reaches QML as a Date, that is, in local time: so the values here
-// are local times whose clock reads as the UTC of the fixes, and the chart's
-// x values are the same instants. The labels then show UTC, as the axis title
-// says, wherever the program runs.
+// The time axis of the height chart (UTC, as its title says), with the span in
+// minutes as text. The chart's x values are milliseconds since 1970.
 class TimeRange : public Range
 {
     Q_OBJECT
@@ -77,13 +72,10 @@ public:
     QString duration() const;
     void reset();
     void include(qint64 ms, bool first);
-    // The chart's x value of a fix's time.
-    qint64 chartValue(qint64 utcMs) const { return utcMs - offsetMs; }
 
 private:
     qint64 low = 0;
     qint64 high = 0;
-    qint64 offsetMs = 0; // the local zone's offset from UTC when the run began
 };
 
 // One chart of the scatter plot (longitude against latitude, or height against

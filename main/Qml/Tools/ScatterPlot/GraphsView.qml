@@ -31,7 +31,9 @@ GraphsView {
     anchors.topMargin: 4
     anchors.bottom: parent.bottom
     marginTop: 10
-    marginLeft: 25
-    marginRight: 35
+    // Room for axis labels of eight decimals with a sign and three integer
+    // digits (-122.37613800): narrower, their first digits were cut off.
+    marginLeft: 45
+    marginRight: 55
     theme: ScatterPlot.GraphsTheme {}
 }

@@ -22,6 +22,7 @@ Rectangle {
 
     MouseArea {
         anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
         onClicked: control.model.selectByPos(control.pointColor, control.pointValueX, control.pointValueY)
     }
 }
