@@ -11,6 +11,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QScatterSeries>
 #include <QTest>
 
 #include <ctime>
@@ -120,6 +121,44 @@ private slots:
         QTRY_COMPARE(items(tool, [](QQuickItem *i) {
                          return i->property("pointSelected").toBool() && i->isVisible() && i->width() == 14;
                      }).size(), 2);
+    }
+
+    void aSecondViewSharesTheSeries()
+    {
+        // A second tool over the same model (a page made again, an Android
+        // twin) is given the series there are, and can go again without
+        // taking the markers of the first with it.
+        QVERIFY(plot->fixes().size() > 10);
+        const auto markersOf = [](QQuickItem *root) {
+            return items(root, [](QQuickItem *i) { return i->property("pointValueX").isValid() && i->isVisible(); }).size();
+        };
+        const qsizetype shown = markersOf(tool);
+        QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/main/Qml/Tools/ScatterPlot.qml")));
+        auto *twin = qobject_cast<QQuickItem *>(
+            component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue<QObject *>(plot)}}));
+        QVERIFY(twin);
+        twin->setParentItem(window->contentItem());
+        twin->setSize(window->size());
+        QTRY_COMPARE(markersOf(twin), shown);
+        delete twin;
+        // The series hold the first tool's marker component again.
+        const auto ownedByTool = [this](QObject *component) {
+            for (QObject *o = component ? component->parent() : nullptr; o; o = o->parent())
+                if (o == tool)
+                    return true;
+            return false;
+        };
+        for (QScatterSeries *s : plot->plane()->series())
+            QTRY_VERIFY(ownedByTool(s->pointDelegate()));
+
+        // The first goes on drawing, with its own clickable markers.
+        QFile file(QStringLiteral(VELMAR_TEST_DATA "/captures/ublox-neo-m9n-nmea.log"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        plot->start();
+        family->take(file.readAll());
+        QTRY_VERIFY(markersOf(tool) >= 2);
+        for (QScatterSeries *s : plot->plane()->series())
+            QTRY_VERIFY(s->pointDelegate() != nullptr);
     }
 
     void timeAxisReadsUtc()

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QMetaMethod>
+#include <QQmlComponent>
 #include <QScatterSeries>
 #include <QTimeZone>
 
@@ -127,13 +128,37 @@ void ScatterChart::selectByPos(const QColor &color, double x, double y)
         plot->select(this, quality, {x, y});
 }
 
+QScatterSeries *ScatterChart::makeSeries()
+{
+    auto *series = new QScatterSeries(this);
+    series->setSelectedColor(selectedColor);
+    // A series keeps the marker component of the view that took it last. When
+    // that view goes while another still shows the series, the series must not
+    // keep the dead component: it is dropped, and the views still there are
+    // given the series again and set their own.
+    connect(series, &QXYSeries::pointDelegateChanged, this, [this, series] {
+        QQmlComponent *component = series->pointDelegate();
+        if (!component)
+            return;
+        connect(component, &QObject::destroyed, series, [this, series, component] {
+            if (series->pointDelegate() != component)
+                return;
+            series->setPointDelegate(nullptr);
+            QMetaObject::invokeMethod(this, [this, series] {
+                if (series->count() > 0)
+                    emit addSeries(series);
+            }, Qt::QueuedConnection);
+        });
+    });
+    return series;
+}
+
 ScatterChart::Layer &ScatterChart::layer(int quality)
 {
     Layer &l = layers[size_t(quality)];
     if (!l.series) {
-        l.series = new QScatterSeries(this);
+        l.series = makeSeries();
         l.series->setColor(Solution::color(quality));
-        l.series->setSelectedColor(selectedColor);
     }
     return l;
 }
@@ -271,10 +296,8 @@ void ScatterChart::showSelection(qsizetype index)
         return;
     }
     const Fix &fix = plot->fixes()[size_t(index)];
-    if (!selection) {
-        selection = new QScatterSeries(this);
-        selection->setSelectedColor(selectedColor);
-    }
+    if (!selection)
+        selection = makeSeries();
     selection->setColor(Solution::color(fix.quality));
     const QPointF p = projection(fix);
     if (selection->count() == 0)

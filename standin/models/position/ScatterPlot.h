@@ -141,6 +141,7 @@ private:
     };
 
     Layer &layer(int quality);
+    QScatterSeries *makeSeries();
     void announce(QScatterSeries *series, bool &announced);
     quint64 cellOf(QPointF p) const;
     bool widen(Grid &grid, double value, bool first);
