@@ -237,16 +237,21 @@ private slots:
             QCOMPARE(own.selectedFix(), qsizetype(i));
         }
 
-        // Over its budget a chart draws coarser: three points for five cells.
-        ScatterPlot small(QJsonObject{{"cells", 4}, {"points", 3}}, nullptr);
+        // Over its budget a chart draws coarser: a lattice of 10 by 10 fixes
+        // 0.1 apart would take 100 points, and 40 are allowed.
+        ScatterPlot small(QJsonObject{{"cells", 16}, {"points", 40}}, nullptr);
         small.start();
-        for (int i = 0; i <= 4; ++i)
-            small.add(fixAt(i, 0, i * 0.25, 10));
-        QCOMPARE(points(small.plane(), 4), 3);
-        QVERIFY(small.height()->drawnPoints() <= 3);
-        const QPointF p = small.plane()->project(small.fixes()[3]);
-        small.plane()->selectByPos(Solution::color(4), p.x(), p.y());
-        QCOMPARE(small.selectedFix(), 3);
+        for (int i = 0; i < 10; ++i)
+            for (int j = 0; j < 10; ++j)
+                small.add(fixAt(i * 10 + j, j * 0.1, i * 0.1, 10));
+        const qsizetype drawn = points(small.plane(), 4);
+        QVERIFY2(drawn <= 40 && drawn >= 16, qPrintable(QString::number(drawn)));
+        QVERIFY(small.height()->drawnPoints() <= 40);
+        for (size_t k = 0; k < small.fixes().size(); k += 9) {
+            const QPointF p = small.plane()->project(small.fixes()[k]);
+            small.plane()->selectByPos(Solution::color(4), p.x(), p.y());
+            QCOMPARE(small.selectedFix(), qsizetype(k));
+        }
     }
 
     void aDayStaysWithinTheBudget()

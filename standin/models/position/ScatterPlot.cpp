@@ -117,7 +117,8 @@ void TimeRange::include(qint64 utcMs, bool first)
 
 ScatterChart::ScatterChart(ScatterPlot *plot, QObject *xAxis, QObject *yAxis, Projection projection, int cells,
                            int pointBudget)
-    : QObject(plot), plot(plot), budget(std::max(1, pointBudget)), horizontal(xAxis), vertical(yAxis),
+    // Every solution kind needs a point at the least, however coarse the grid.
+    : QObject(plot), plot(plot), budget(std::max(32, pointBudget)), horizontal(xAxis), vertical(yAxis),
       projection(std::move(projection)), cellsPerAxis(std::max(1, cells))
 {
 }
@@ -240,7 +241,7 @@ void ScatterChart::add(qsizetype index)
 void ScatterChart::refill()
 {
     std::array<QList<QPointF>, 9> points;
-    for (;;) {
+    for (int coarser = 0;; ++coarser) {
         for (Layer &l : layers)
             l.cells.clear();
         for (QList<QPointF> &list : points)
@@ -256,7 +257,8 @@ void ScatterChart::refill()
             points[size_t(fix.quality)].append(p);
             ++drawn;
         }
-        if (drawn <= budget)
+        // Sixty-four doublings take any extent down to a single cell.
+        if (drawn <= budget || coarser == 64)
             break;
         ++gridX.exponent;
         ++gridY.exponent;
