@@ -47,12 +47,8 @@ Main::Main(QObject *parent)
     receiver->insert(QStringLiteral("logging"), QVariant::fromValue<QObject *>(logging));
     // The family trees live for the whole run: page sets being destroyed after
     // a disconnection still call idle() on them.
-    for (const char *name : {"velmar", "javad", "sino", "velmarModem"}) {
-        auto *family = new Family(QLatin1String(name), this);
-        families.append(family);
-        receiver->insert(family->name(), QVariant::fromValue<QObject *>(family->tree()));
-        connect(this, &Main::bytesReceived, family, &Family::take);
-    }
+    for (const char *name : {"velmar", "javad", "sino", "velmarModem"})
+        adopt(new Family(QLatin1String(name), this));
 
     connect(worker, &IoWorker::opened, this, &Main::onOpened);
     connect(worker, &IoWorker::failed, this, &Main::onFailed);
@@ -120,6 +116,19 @@ Family *Main::familyModel(const QString &name) const
         if (f->name() == name)
             return f;
     return nullptr;
+}
+
+void Main::adopt(Family *family)
+{
+    family->setParent(this);
+    if (Family *old = familyModel(family->name())) {
+        old->end();
+        families.removeOne(old);
+        old->deleteLater();
+    }
+    families.append(family);
+    tree->child(QStringLiteral("receiver"))->insert(family->name(), QVariant::fromValue<QObject *>(family->tree()));
+    connect(this, &Main::bytesReceived, family, &Family::take);
 }
 
 void Main::endFamilies()

@@ -62,6 +62,9 @@ public:
     IoWorker *ioWorker() const { return worker; }
     QString familyName() const { return family; }
     Family *familyModel(const QString &name) const;
+    // A family made elsewhere (tests, tools) takes the place of the one of its
+    // name; the model owns it from now on.
+    void adopt(Family *family);
     // Bytes to the connected device, as they are (the family models' requests).
     void writeRaw(const QByteArray &bytes);
 

@@ -15,4 +15,7 @@ QtQuick.Text {
     wrapMode: QtQuick.Text.WrapAtWordBoundaryOrAnywhere
     maximumLineCount: 2
     elide: QtQuick.Text.ElideRight
+    // Device and model strings are shown as they are: markup in them is not
+    // rendered, and an image tag in them fetches nothing.
+    textFormat: QtQuick.Text.PlainText
 }

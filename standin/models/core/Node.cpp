@@ -122,8 +122,13 @@ Node *Node::fromResource(const QString &path, QObject *parent)
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError)
         qFatal("model data %s: %s", qPrintable(path), qPrintable(error.errorString()));
+    return fromJson(doc.object(), parent);
+}
+
+Node *Node::fromJson(const QJsonObject &json, QObject *parent)
+{
     auto *node = new Node(parent);
-    node->fill(doc.object(), doc.object().value(QStringLiteral("@context")).toString(QStringLiteral("models")));
+    node->fill(json, json.value(QStringLiteral("@context")).toString(QStringLiteral("models")));
     return node;
 }
 

@@ -40,6 +40,7 @@ public:
     // named by "@type"), arrays lists, "tr:" strings translated texts.
     static QVariant build(const QJsonValue &json, QObject *parent, const QString &context);
     static Node *fromResource(const QString &path, QObject *parent);
+    static Node *fromJson(const QJsonObject &json, QObject *parent);
 
     // Members given as "tr:Text" are shown translated, again after a language change.
     void retranslate();

@@ -175,6 +175,12 @@ void Param::setFromDevice(const QString &wire)
         insert(valueKey, deviceValue);
 }
 
+void Param::keepDeviceValue(const QString &wire)
+{
+    if (!secret)
+        deviceValue = fromWire(wire);
+}
+
 void Param::restore()
 {
     insert(valueKey, deviceValue);

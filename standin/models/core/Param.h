@@ -37,6 +37,8 @@ public:
 
     // The value as the device sent it ("1", "12.5", "RTK", a code of a choice).
     void setFromDevice(const QString &wire);
+    // The same, while a write of the view's value is still on its way.
+    void keepDeviceValue(const QString &wire);
     // The device refused the last write, or did not answer: the member shows the
     // device's value again.
     void restore();

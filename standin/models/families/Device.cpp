@@ -78,7 +78,7 @@ void Device::read(const QString &key)
     if (!live || pending.contains(key))
         return;
     send(lists.contains(key) ? Protocol::List : Protocol::Query, key);
-    pending.insert(key, {Wait::Read, elapsed.elapsed() + proto.timeoutMs()});
+    pending[key].append({Wait::Read, elapsed.elapsed() + proto.timeoutMs()});
 }
 
 void Device::write(Param *param, const QString &wire)
@@ -88,7 +88,7 @@ void Device::write(Param *param, const QString &wire)
     // Key only: values, secrets among them, never reach the log.
     qCDebug(lcDevice) << family->name() << "set" << param->key();
     send(Protocol::Set, param->key(), wire);
-    pending.insert(param->key(), {Wait::Write, elapsed.elapsed() + proto.timeoutMs()});
+    pending[param->key()].append({Wait::Write, elapsed.elapsed() + proto.timeoutMs()});
 }
 
 void Device::send(Protocol::Kind kind, const QString &key, const QString &value)
@@ -129,10 +129,14 @@ void Device::take(const QString &line)
     const Protocol::Message m = proto.parse(line);
     switch (m.kind) {
     case Protocol::Answer: {
-        const auto was = pending.take(m.key);
-        Q_UNUSED(was)
+        next(m.key);
+        // An answer to an earlier request while a write is still on its way
+        // is the device's value so far, not what the view should show.
+        const QList<Pending> waiting = pending.value(m.key);
+        const bool writing = std::any_of(waiting.cbegin(), waiting.cend(),
+                                         [](const Pending &p) { return p.what == Wait::Write; });
         for (Param *param : params.value(m.key))
-            param->setFromDevice(m.value);
+            writing ? param->keepDeviceValue(m.value) : param->setFromDevice(m.value);
         for (const Reading &r : readings.value(m.key))
             if (r.owner)
                 r.owner->insert(r.member, m.value);
@@ -140,7 +144,7 @@ void Device::take(const QString &line)
     }
     case Protocol::Refusal:
         if (pending.contains(m.key))
-            refused(m.key, pending.take(m.key).what);
+            refused(m.key, next(m.key));
         break;
     case Protocol::Row:
         if (DeviceList *list = lists.value(m.key)) {
@@ -153,13 +157,24 @@ void Device::take(const QString &line)
         break;
     case Protocol::End:
         if (DeviceList *list = lists.value(m.key)) {
-            pending.remove(m.key);
+            next(m.key);
             list->setRows(incomingRows.take(m.key));
         }
         break;
     default:
         break;
     }
+}
+
+Device::Wait Device::next(const QString &key)
+{
+    auto it = pending.find(key);
+    if (it == pending.end())
+        return Wait::Read;
+    const Wait what = it->takeFirst().what;
+    if (it->isEmpty())
+        pending.erase(it);
+    return what;
 }
 
 void Device::refused(const QString &key, Wait what)
@@ -197,12 +212,9 @@ void Device::tick()
     // Handled after the walk: a page may answer a silence with a new request.
     QList<std::pair<QString, Wait>> expired;
     for (auto it = pending.begin(); it != pending.end();) {
-        if (it->deadline > now) {
-            ++it;
-            continue;
-        }
-        expired.append({it.key(), it->what});
-        it = pending.erase(it);
+        while (!it->isEmpty() && it->constFirst().deadline <= now)
+            expired.append({it.key(), it->takeFirst().what});
+        it = it->isEmpty() ? pending.erase(it) : std::next(it);
     }
     for (const auto &[key, what] : expired)
         silent(key, what);

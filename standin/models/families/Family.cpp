@@ -12,12 +12,21 @@ namespace {
 constexpr qsizetype maxLine = 4096;
 } // namespace
 
-Family::Family(const QString &name, Main *main)
-    : QObject(main), familyName(name), main(main), decoder(QStringDecoder::Utf8)
+namespace {
+QJsonObject treeOf(const QString &name)
 {
-    const QString path = QStringLiteral(":/models/data/%1/tree.json").arg(name);
-    root = QFile::exists(path) ? Node::fromResource(path, this) : new Node(this);
-    client = new Device(this, Protocol::fromResource(name));
+    QFile file(QStringLiteral(":/models/data/%1/tree.json").arg(name));
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+}
+} // namespace
+
+Family::Family(const QString &name, Main *main) : Family(name, treeOf(name), Protocol::fromResource(name), main) {}
+
+Family::Family(const QString &name, const QJsonObject &tree, const Protocol &protocol, Main *main)
+    : QObject(main), familyName(name), decoder(QStringDecoder::Utf8)
+{
+    root = Node::fromJson(tree, this);
+    client = new Device(this, protocol);
     client->bind(root);
 }
 
@@ -31,13 +40,24 @@ Family *Family::of(const QObject *object)
     return nullptr;
 }
 
-void Family::error(const QString &text) { emit main->error(text); }
+// The root model that adopted this family.
+Main *Family::owner() const { return qobject_cast<Main *>(parent()); }
 
-void Family::message(const QString &text) { emit main->message(text); }
+void Family::error(const QString &text)
+{
+    if (Main *main = owner())
+        emit main->error(text);
+}
+
+void Family::message(const QString &text)
+{
+    if (Main *main = owner())
+        emit main->message(text);
+}
 
 void Family::write(const QByteArray &bytes)
 {
-    if (live)
+    if (Main *main = owner(); main && live)
         main->writeRaw(bytes);
 }
 

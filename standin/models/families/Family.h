@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QJsonObject>
 #include <QStringDecoder>
+
+#include <models/families/Protocol.h>
 
 namespace models {
 
@@ -21,7 +24,10 @@ class Family : public QObject
 {
     Q_OBJECT
 public:
+    // The family of data/<name>/.
     Family(const QString &name, Main *main);
+    // A family from a tree and a protocol given here (tests, tools).
+    Family(const QString &name, const QJsonObject &tree, const Protocol &protocol, Main *main);
     ~Family() override;
 
     QString name() const { return familyName; }
@@ -52,8 +58,9 @@ signals:
     void lineReceived(const QString &line);
 
 private:
+    Main *owner() const;
+
     QString familyName;
-    Main *main;
     Node *root;
     Device *client;
     bool live = false;

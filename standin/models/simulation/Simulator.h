@@ -57,6 +57,9 @@ public:
     void write(const QByteArray &bytes) override;
     void close() override;
 
+    // Answers the protocol from this store instead of the family's own.
+    void setStore(std::unique_ptr<DeviceStore> replacement) { store = std::move(replacement); }
+
     // One epoch's sentences at `secs` seconds of the day (for tests of the stream).
     QByteArray epoch(qint64 msecsSinceEpochUtc);
 

@@ -13,4 +13,7 @@ QtQuick.Text {
     font.pointSize: modelSize.text.label + fontShift
     wrapMode: QtQuick.Text.WrapAtWordBoundaryOrAnywhere
     elide: QtQuick.Text.ElideRight
+    // Device and model strings are shown as they are: markup in them is not
+    // rendered, and an image tag in them fetches nothing.
+    textFormat: QtQuick.Text.PlainText
 }

@@ -32,6 +32,7 @@ MouseArea {
                 id: headerLine
                 height: text === "" ? 0 : implicitHeight
                 text: control.header
+                textFormat: Text.PlainText
                 font: toolTip.font.pixelSize > 0
                       ? Qt.font({ family: toolTip.font.family, pixelSize: toolTip.font.pixelSize, bold: true })
                       : Qt.font({ family: toolTip.font.family, pointSize: toolTip.font.pointSize, bold: true })
@@ -43,6 +44,7 @@ MouseArea {
                 anchors.top: headerLine.bottom
                 height: text === "" ? 0 : implicitHeight
                 text: control.body
+                textFormat: Text.PlainText
                 font: toolTip.font
                 color: control.color
             }
