@@ -1,9 +1,15 @@
 #include <models/families/Types.h>
 #include <models/core/DeviceList.h>
+#include <models/core/DeviceNode.h>
+#include <models/core/MessageSet.h>
+#include <models/core/NmeaMeasurements.h>
 #include <models/core/Node.h>
 #include <models/core/Param.h>
 #include <models/position/DistToLast.h>
 #include <models/position/ScatterPlot.h>
+#include <models/gnss/SatelliteList.h>
+#include <models/gnss/SatelliteSystems.h>
+#include <models/families/velmar/Types.h>
 
 namespace models {
 
@@ -14,6 +20,14 @@ void registerModelTypes()
         Node::registerType(QStringLiteral("deviceList"), &DeviceList::create);
         Node::registerType(QStringLiteral("scatterPlot"), &position::ScatterPlot::create);
         Node::registerType(QStringLiteral("distToLast"), &position::DistToLast::create);
+        Node::registerType(QStringLiteral("satelliteList"), &SatelliteList::create);
+        Node::registerType(QStringLiteral("satelliteSystems"), &SatelliteSystems::create);
+        Node::registerType(QStringLiteral("deviceNode"), &DeviceNode::create);
+        Node::registerType(QStringLiteral("nmeaMeas"), &NmeaMeasurements::create);
+        Node::registerType(QStringLiteral("messageSet"), [](const QJsonObject &json, QObject *parent, const QString &context) {
+            return static_cast<QObject *>(MessageSet::fromJson(json, parent, context));
+        });
+        velmar::registerTypes();
         return true;
     }();
     Q_UNUSED(once)
