@@ -8,6 +8,8 @@
 #include <models/families/NtripSourceTable.h>
 #include <models/families/javad/AccessPoint.h>
 #include <models/families/javad/TcpClientMode.h>
+#include <models/position/DistToLast.h>
+#include <models/position/ScatterPlot.h>
 #include <models/gnss/SatelliteList.h>
 #include <models/gnss/SatelliteSystems.h>
 #include <models/families/velmar/Types.h>
@@ -22,6 +24,8 @@ void registerModelTypes()
         Node::registerType(QStringLiteral("ntripSourceTable"), &NtripSourceTable::create);
         Node::registerType(QStringLiteral("javadTcpClientMode"), &javad::TcpClientMode::create);
         Node::registerType(QStringLiteral("javadAccessPoint"), &javad::AccessPoint::create);
+        Node::registerType(QStringLiteral("scatterPlot"), &position::ScatterPlot::create);
+        Node::registerType(QStringLiteral("distToLast"), &position::DistToLast::create);
         Node::registerType(QStringLiteral("satelliteList"), &SatelliteList::create);
         Node::registerType(QStringLiteral("satelliteSystems"), &SatelliteSystems::create);
         Node::registerType(QStringLiteral("deviceNode"), &DeviceNode::create);
