@@ -9,6 +9,11 @@
 #include <models/families/javad/LogDownload.h>
 #include <models/families/javad/RecordList.h>
 #include <models/families/javad/ResetSection.h>
+#include <models/families/NtripSourceTable.h>
+#include <models/families/javad/AccessPoint.h>
+#include <models/families/javad/TcpClientMode.h>
+#include <models/position/DistToLast.h>
+#include <models/position/ScatterPlot.h>
 #include <models/gnss/SatelliteList.h>
 #include <models/gnss/SatelliteSystems.h>
 #include <models/families/velmar/Types.h>
@@ -24,6 +29,11 @@ void registerModelTypes()
         Node::registerType(QStringLiteral("javadDownload"), &javad::LogDownload::create);
         Node::registerType(QStringLiteral("javadRecords"), &javad::RecordList::create);
         Node::registerType(QStringLiteral("javadReset"), &javad::ResetSection::create);
+        Node::registerType(QStringLiteral("ntripSourceTable"), &NtripSourceTable::create);
+        Node::registerType(QStringLiteral("javadTcpClientMode"), &javad::TcpClientMode::create);
+        Node::registerType(QStringLiteral("javadAccessPoint"), &javad::AccessPoint::create);
+        Node::registerType(QStringLiteral("scatterPlot"), &position::ScatterPlot::create);
+        Node::registerType(QStringLiteral("distToLast"), &position::DistToLast::create);
         Node::registerType(QStringLiteral("satelliteList"), &SatelliteList::create);
         Node::registerType(QStringLiteral("satelliteSystems"), &SatelliteSystems::create);
         Node::registerType(QStringLiteral("deviceNode"), &DeviceNode::create);
