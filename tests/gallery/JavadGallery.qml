@@ -9,7 +9,8 @@ import "qrc:/main/Qml/Components/Group" as Group
 //   --sort COLUMN                      sort the file list or the option table
 //   --record                           start automatic recording
 //   --ask-delete                       open the delete question for the selection
-//   --open-reset                       open the reset section of the tools
+//   --open-reset, --open-distance      open a section of the tools
+//   --start-scatter                    start the scatter plot
 Ctrls.ApplicationWindow {
     id: root
 
@@ -59,6 +60,8 @@ Ctrls.ApplicationWindow {
                 const model = root.panel === "menu" ? root.javad.oaf : files
                 model.sortColumn(Number(root.option("--sort", "")))
             }
+            if (root.args.indexOf("--start-scatter") >= 0)
+                root.javad.tools.scatterPlot.start()
             if (root.args.indexOf("--record") >= 0)
                 root.javad.logfile.file.afrmData.mode.value = true
             if (root.args.indexOf("--ask-delete") >= 0) {
@@ -97,6 +100,8 @@ Ctrls.ApplicationWindow {
             } else if (root.panel === "tools") {
                 if (root.args.indexOf("--open-reset") >= 0)
                     root.javad.tools.resetReceiver.expanded = true
+                if (root.args.indexOf("--open-distance") >= 0)
+                    root.javad.tools.distToLast.expanded = true
                 page.setSource("qrc:/main/Qml/Javad/Tools.qml")
             } else {
                 page.setSource("qrc:/main/Qml/Javad/Logfiles.qml")
