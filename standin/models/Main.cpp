@@ -145,6 +145,11 @@ void Main::writeRaw(const QByteArray &bytes)
     QMetaObject::invokeMethod(worker, [w = worker, id, bytes] { w->write(id, bytes); }, Qt::QueuedConnection);
 }
 
+bool Main::namesSecret(const QString &text) const
+{
+    return std::any_of(families.cbegin(), families.cend(), [&text](const Family *f) { return f->namesSecret(text); });
+}
+
 bool Main::terminalMode() const
 {
     const Node *mode = tree->child(QStringLiteral("terminalMode"));
