@@ -35,6 +35,7 @@ Family::Family(const QString &name, const QJsonObject &tree, const Protocol &pro
             secretKeys.append(param->key());
     holdTimer = new QTimer(this);
     holdTimer->setSingleShot(true);
+    holdTimer->setTimerType(Qt::PreciseTimer);
     connect(holdTimer, &QTimer::timeout, this, [this] {
         const QList<QByteArray> waiting = std::exchange(held, {});
         for (const QByteArray &bytes : waiting)

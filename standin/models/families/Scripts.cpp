@@ -15,6 +15,8 @@ Scripts::Scripts(const QJsonObject &json, QObject *parent, const QString &contex
     for (const QJsonValue &item : std::as_const(items))
         names.append(text(item.toObject().value(QStringLiteral("name"))));
     gap.setSingleShot(true);
+    gap.setTimerType(Qt::PreciseTimer); // never sooner than the device can take the next
+
     connect(&gap, &QTimer::timeout, this, &Scripts::sendNext);
     if (Family *f = family())
         connect(f, &Family::ended, this, &Scripts::stop);

@@ -40,7 +40,8 @@ TextField.Accepted {
         }
     }
 
-    value: model.selected()
+    // Taken once: the field does not follow the history as commands are added.
+    value: ""
     fontShift: 2
     horizontalAlignment: TextInput.AlignLeft
 
@@ -76,6 +77,7 @@ TextField.Accepted {
     }
 
     Component.onCompleted: {
+        value = model.selected()
         if (visible && Qt.platform.os !== "android")
             forceActiveFocus()
     }
