@@ -28,6 +28,9 @@ Main::Main(QObject *parent)
       worker(new IoWorker),
       decoder(QStringDecoder::Utf8)
 {
+    // The tree's texts were made before the language of the last run was
+    // loaded: they follow it from the start.
+    tree->retranslate();
     tree->insert(QStringLiteral("mainToolbar"), QVariant::fromValue<QObject *>(toolbar));
     tree->insert(QStringLiteral("language"), QVariant::fromValue<QObject *>(language));
     tree->child(QStringLiteral("about"))->insert(QStringLiteral("date"), QStringLiteral(__DATE__));

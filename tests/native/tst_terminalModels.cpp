@@ -384,6 +384,21 @@ private slots:
         QCOMPARE(scripts->data(scripts->index(0), Qt::UserRole).toString(), QStringLiteral("Modem identity"));
     }
 
+    // The texts of the model tree come in the language the last run chose,
+    // not in English until the language is changed again.
+    void modelTextsStartInTheLastLanguage()
+    {
+        Store::setValue(QStringLiteral("language/index"), 1);
+        {
+            Main later;
+            QCOMPARE(fixture::object(later, QStringLiteral("terminal.recent.sino"))->property("name").toString(),
+                     QStringLiteral("Недавние команды"));
+            QCOMPARE(fixture::object(later, QStringLiteral("terminal.endLine"))->property("values").toStringList().last(),
+                     QStringLiteral("Свой"));
+        }
+        Store::setValue(QStringLiteral("language/index"), 0);
+    }
+
     // "+++" goes alone, and what the family itself sends waits for the guard
     // time behind it, or the modem would not take the escape.
     void commandModeHasSilenceBehindIt()
