@@ -3,7 +3,7 @@ import Enums
 import "." as Common
 
 // The page set of the family; each page shows while the toolbar has it current.
-// Its other pages join it as they are built.
+// The pages of the family's own join the shared ones as they are built.
 Item {
     id: control
 
@@ -12,4 +12,6 @@ Item {
     Common.Terminal {
         page: Enums.LastActivePage.Terminal
     }
+
+    Common.Satellites {}
 }

@@ -2,8 +2,8 @@ import QtQuick
 import Enums
 import "." as Common
 
-// The page set of the family; each page shows while the toolbar has it current.
-// Its other pages join it as they are built.
+// The page set of the modem; each page shows while the toolbar has it current.
+// The modem's own pages join the terminal as they are built.
 Item {
     id: control
 

@@ -177,6 +177,22 @@ private slots:
         QCOMPARE(errors->last().at(0).toString(), QStringLiteral("Loud was not set"));
     }
 
+    // The device answers in order: the answer to a read sent just before a
+    // write is neither the write's confirmation nor what the view should show.
+    void answerToAnEarlierReadIsNotTheWritesAnswer()
+    {
+        Param *label = param(QStringLiteral("section.label"));
+        Param *count = param(QStringLiteral("section.count"));
+        QSignalSpy refused(label, &Param::error);
+        node(QStringLiteral("section"))->update();
+        label->setProperty("value", QStringLiteral("NOPE")); // before the read's answer
+        count->setProperty("value", 7);
+        QVERIFY(refused.wait(2000));
+        QCOMPARE(label->value("value").toString(), QStringLiteral("dev"));
+        QTRY_COMPARE(answersFor(*raw, QStringLiteral("t.count")), 2);
+        QCOMPARE(count->value("value").toInt(), 7);
+    }
+
     void silenceSignalsTimeoutAndShowsTheKeptValue()
     {
         node(QStringLiteral("section"))->update();

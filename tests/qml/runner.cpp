@@ -1,8 +1,12 @@
 // The Qt Quick Test runner: every test file gets a fresh stand-in `mainModel`
 // and `Enums`, a data folder of its own, and the application's retranslation
-// on a language change, as the program has them.
+// on a language change, as the program has them; and `simulatorPorts`, the
+// loopback TCP ports where the simulated devices answer ({velmar: port, ...}),
+// so a test can reach them over a network link.
 #include <models/Enums.h>
 #include <models/Main.h>
+#include <models/simulation/SimulatedServer.h>
+#include <models/simulation/Simulator.h>
 
 #include <QGuiApplication>
 #include <QQmlContext>
@@ -22,6 +26,10 @@ public slots:
         engine = e;
         model = new models::Main(e);
         e->rootContext()->setContextProperty(QStringLiteral("mainModel"), model);
+        auto *simulator = new models::SimulatedServer(e);
+        for (const QJsonObject &device : models::SimulatedDevices::all())
+            simulator->serve(device.value(QStringLiteral("port")).toString());
+        e->rootContext()->setContextProperty(QStringLiteral("simulatorPorts"), simulator->ports());
         qmlRegisterUncreatableMetaObject(Enums::staticMetaObject, "Enums", 1, 0, "Enums",
                                          QStringLiteral("Error: only enums"));
         qApp->installEventFilter(this);

@@ -31,9 +31,10 @@ void Device::collect(QObject *object, QStringList *keysBelow)
         if (!param->key().isEmpty()) {
             params[param->key()].append(param);
             param->setSeparators(proto.separators());
-            if (!param->isSecret())
+            const bool readable = !param->isSecret() && !param->isWriteOnly();
+            if (readable)
                 own.append(param->key());
-            if (param->pollMs() > 0 && !param->isSecret())
+            if (param->pollMs() > 0 && readable)
                 pollables.append({param->key(), param, param->pollMs()});
             connect(param, &Param::writeRequested, this,
                     [this, param](const QString &wire) { write(param, wire); });
@@ -78,7 +79,7 @@ void Device::read(const QString &key)
     if (!live || pending.contains(key))
         return;
     send(lists.contains(key) ? Protocol::List : Protocol::Query, key);
-    pending.insert(key, {Wait::Read, elapsed.elapsed() + proto.timeoutMs()});
+    pending[key].append({Wait::Read, elapsed.elapsed() + proto.timeoutMs()});
 }
 
 void Device::write(Param *param, const QString &wire)
@@ -88,7 +89,7 @@ void Device::write(Param *param, const QString &wire)
     // Key only: values, secrets among them, never reach the log.
     qCDebug(lcDevice) << family->name() << "set" << param->key();
     send(Protocol::Set, param->key(), wire);
-    pending.insert(param->key(), {Wait::Write, elapsed.elapsed() + proto.timeoutMs()});
+    pending[param->key()].append({Wait::Write, elapsed.elapsed() + proto.timeoutMs()});
 }
 
 void Device::send(Protocol::Kind kind, const QString &key, const QString &value)
@@ -129,18 +130,26 @@ void Device::take(const QString &line)
     const Protocol::Message m = proto.parse(line);
     switch (m.kind) {
     case Protocol::Answer: {
-        const auto was = pending.take(m.key);
-        Q_UNUSED(was)
-        for (Param *param : params.value(m.key))
-            param->setFromDevice(m.value);
+        const bool confirmsWrite = pending.contains(m.key) && next(m.key) == Wait::Write;
+        // An answer to an earlier request while a write is still on its way
+        // is the device's value so far, not what the view should show.
+        const QList<Pending> waiting = pending.value(m.key);
+        const bool writing = std::any_of(waiting.cbegin(), waiting.cend(),
+                                         [](const Pending &p) { return p.what == Wait::Write; });
+        const QList<Param *> answered = params.value(m.key);
+        for (Param *param : answered)
+            writing ? param->keepDeviceValue(m.value) : param->setFromDevice(m.value);
         for (const Reading &r : readings.value(m.key))
             if (r.owner)
                 r.owner->insert(r.member, m.value);
+        if (confirmsWrite)
+            for (Param *param : answered)
+                accepted(param);
         break;
     }
     case Protocol::Refusal:
         if (pending.contains(m.key))
-            refused(m.key, pending.take(m.key).what);
+            refused(m.key, next(m.key));
         break;
     case Protocol::Row:
         if (DeviceList *list = lists.value(m.key)) {
@@ -153,13 +162,37 @@ void Device::take(const QString &line)
         break;
     case Protocol::End:
         if (DeviceList *list = lists.value(m.key)) {
-            pending.remove(m.key);
+            next(m.key);
             list->setRows(incomingRows.take(m.key));
         }
         break;
     default:
         break;
     }
+}
+
+Device::Wait Device::next(const QString &key)
+{
+    auto it = pending.find(key);
+    if (it == pending.end())
+        return Wait::Read;
+    const Wait what = it->takeFirst().what;
+    if (it->isEmpty())
+        pending.erase(it);
+    return what;
+}
+
+void Device::accepted(Param *param)
+{
+    if (!param->acceptedText().isEmpty())
+        family->message(param->acceptedText());
+    // What the device changed in taking the value, where a view shows it.
+    for (const QString &key : param->refreshKeys()) {
+        const DeviceList *list = lists.value(key);
+        if (list && activeAbove(list))
+            read(key);
+    }
+    emit param->accepted();
 }
 
 void Device::refused(const QString &key, Wait what)
@@ -197,12 +230,9 @@ void Device::tick()
     // Handled after the walk: a page may answer a silence with a new request.
     QList<std::pair<QString, Wait>> expired;
     for (auto it = pending.begin(); it != pending.end();) {
-        if (it->deadline > now) {
-            ++it;
-            continue;
-        }
-        expired.append({it.key(), it->what});
-        it = pending.erase(it);
+        while (!it->isEmpty() && it->constFirst().deadline <= now)
+            expired.append({it.key(), it->takeFirst().what});
+        it = it->isEmpty() ? pending.erase(it) : std::next(it);
     }
     for (const auto &[key, what] : expired)
         silent(key, what);

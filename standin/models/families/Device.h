@@ -62,6 +62,8 @@ private:
     void send(Protocol::Kind kind, const QString &key, const QString &value = {});
     void write(Param *param, const QString &wire);
     void tick();
+    Wait next(const QString &key); // the oldest request of the key, answered now
+    void accepted(Param *param);
     void refused(const QString &key, Wait what);
     void silent(const QString &key, Wait what);
     static bool activeAbove(const QObject *object);
@@ -73,7 +75,9 @@ private:
     QHash<QString, DeviceList *> lists;
     QHash<const QObject *, QStringList> keysUnder;
     QList<Pollable> pollables;
-    QHash<QString, Pending> pending;
+    // Per key, what is asked and not yet answered, in the order sent: the
+    // device answers in that order.
+    QHash<QString, QList<Pending>> pending;
     QHash<QString, QList<QVariantMap>> incomingRows;
     QTimer clock;
     QElapsedTimer elapsed;

@@ -1,9 +1,15 @@
 #include <models/families/Types.h>
 #include <models/core/DeviceList.h>
+#include <models/core/DeviceNode.h>
+#include <models/core/MessageSet.h>
+#include <models/core/NmeaMeasurements.h>
 #include <models/core/Node.h>
 #include <models/core/Param.h>
 #include <models/families/ModemTerminal.h>
 #include <models/families/Scripts.h>
+#include <models/families/velmar/Types.h>
+#include <models/gnss/SatelliteList.h>
+#include <models/gnss/SatelliteSystems.h>
 #include <models/terminal/Terminal.h>
 
 namespace models {
@@ -13,6 +19,14 @@ void registerModelTypes()
     static const bool once = [] {
         Node::registerType(QStringLiteral("param"), &Param::create);
         Node::registerType(QStringLiteral("deviceList"), &DeviceList::create);
+        Node::registerType(QStringLiteral("satelliteList"), &SatelliteList::create);
+        Node::registerType(QStringLiteral("satelliteSystems"), &SatelliteSystems::create);
+        Node::registerType(QStringLiteral("deviceNode"), &DeviceNode::create);
+        Node::registerType(QStringLiteral("nmeaMeas"), &NmeaMeasurements::create);
+        Node::registerType(QStringLiteral("messageSet"), [](const QJsonObject &json, QObject *parent, const QString &context) {
+            return static_cast<QObject *>(MessageSet::fromJson(json, parent, context));
+        });
+        velmar::registerTypes();
         Node::registerType(QStringLiteral("terminal"), &Terminal::create);
         Node::registerType(QStringLiteral("terminalConfig"), &TerminalConfig::create);
         Node::registerType(QStringLiteral("endLine"), &EndLine::create);
