@@ -6,10 +6,15 @@
 #include <models/core/Node.h>
 #include <models/core/Param.h>
 #include <models/families/ModemTerminal.h>
+#include <models/families/NtripSourceTable.h>
 #include <models/families/Scripts.h>
+#include <models/families/javad/AccessPoint.h>
+#include <models/families/javad/TcpClientMode.h>
 #include <models/families/velmar/Types.h>
 #include <models/gnss/SatelliteList.h>
 #include <models/gnss/SatelliteSystems.h>
+#include <models/position/DistToLast.h>
+#include <models/position/ScatterPlot.h>
 #include <models/terminal/Terminal.h>
 
 namespace models {
@@ -19,6 +24,11 @@ void registerModelTypes()
     static const bool once = [] {
         Node::registerType(QStringLiteral("param"), &Param::create);
         Node::registerType(QStringLiteral("deviceList"), &DeviceList::create);
+        Node::registerType(QStringLiteral("ntripSourceTable"), &NtripSourceTable::create);
+        Node::registerType(QStringLiteral("javadTcpClientMode"), &javad::TcpClientMode::create);
+        Node::registerType(QStringLiteral("javadAccessPoint"), &javad::AccessPoint::create);
+        Node::registerType(QStringLiteral("scatterPlot"), &position::ScatterPlot::create);
+        Node::registerType(QStringLiteral("distToLast"), &position::DistToLast::create);
         Node::registerType(QStringLiteral("satelliteList"), &SatelliteList::create);
         Node::registerType(QStringLiteral("satelliteSystems"), &SatelliteSystems::create);
         Node::registerType(QStringLiteral("deviceNode"), &DeviceNode::create);

@@ -15,6 +15,8 @@ class QTimer;
 
 namespace models {
 
+class SimulatedCaster;
+
 // The simulated devices of data/simulated.json and the rules that recognise a
 // device family in what a device sends.
 namespace SimulatedDevices {
@@ -54,6 +56,7 @@ class SimulatedLink : public Link
     Q_OBJECT
 public:
     explicit SimulatedLink(const QJsonObject &device, QObject *parent = nullptr);
+    ~SimulatedLink() override;
     void open() override;
     void write(const QByteArray &bytes) override;
     void close() override;
@@ -77,6 +80,7 @@ private:
     struct Sky { int inView = 0; int used = 0; };
 
     void start();
+    void startCaster();
     void tick();
     void takeCommand();
     QByteArray reply(const QString &command);
@@ -86,6 +90,7 @@ private:
 
     QJsonObject device;
     std::unique_ptr<DeviceStore> store;
+    SimulatedCaster *caster = nullptr;
     bool receiver;
     QTimer *epochTimer;
     QTimer *commandGap;
