@@ -2,6 +2,9 @@
 
 #include <QObject>
 #include <QJsonObject>
+#include <QStringList>
+
+class QTimer;
 
 #include <models/families/Protocol.h>
 
@@ -42,6 +45,11 @@ public:
     void message(const QString &text);
     // Raw text to the device (only while this family is connected).
     void write(const QByteArray &bytes);
+    // Writes `bytes` now; what the family writes in the next `ms` milliseconds
+    // waits until then (a modem's escape sequence needs silence behind it).
+    void writeThenHold(const QByteArray &bytes, int ms);
+    // Whether `text` names one of this family's secret parameters.
+    bool namesSecret(const QString &text) const;
 
     // The next `count` bytes the device sends are data, not lines: they come
     // as rawReceived (called from a lineReceived handler, for the line that
@@ -78,6 +86,9 @@ private:
     bool transferring = false;
     QByteArray pending; // an unfinished line, or announced data still to come
     qsizetype rawLeft = 0;
+    QStringList secretKeys;
+    QTimer *holdTimer;
+    QList<QByteArray> held;
 };
 
 } // namespace models
