@@ -49,8 +49,31 @@ case "$name" in
     # 50 MB from a simulated source into a log file, checked byte for byte.
     ./${VELMAR_BUILD_DIR:-build}/bench/bench_logging
     ;;
+  satellites)
+    # A 10 Hz stream into the open satellites page, under Xvfb with Mesa.
+    export XDG_DATA_HOME=$(mktemp -d) QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
+    export XDG_CONFIG_HOME=$XDG_DATA_HOME
+    xvfb-run -a -s "-screen 0 1920x1080x24" ./${VELMAR_BUILD_DIR:-build}/bench/bench_satellites 2> /tmp/velmar-bench-satellites.log
+    ;;
+  scatter)
+    # A day of fixes into an open scatter plot, under Xvfb with Mesa like the render tool.
+    export XDG_DATA_HOME=$(mktemp -d) QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
+    export XDG_CONFIG_HOME=$XDG_DATA_HOME
+    xvfb-run -a -s "-screen 0 1920x1080x24" ./${VELMAR_BUILD_DIR:-build}/bench/bench_scatter "${@:2}"
+    ;;
+  terminal)
+    # The Terminal page of the real window at 1 MB/s, then a 20 MB burst, under Xvfb with Mesa.
+    export XDG_DATA_HOME=$(mktemp -d) QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
+    export XDG_CONFIG_HOME=$XDG_DATA_HOME
+    xvfb-run -a -s "-screen 0 1920x1080x24" ./${VELMAR_BUILD_DIR:-build}/bench/bench_terminal
+    ;;
+  download)
+    # A 50 MB log file from the simulated Javad receiver over loopback TCP, checked byte for byte.
+    ./${VELMAR_BUILD_DIR:-build}/bench/bench_download
+    ;;
   *)
-    echo "usage: tools/dev bench startup|logging" >&2
+    ls bench/ | sed -n 's/^\(.*\)\.cpp$/\1/p'
+    echo "usage: tools/dev bench startup|logging|satellites|scatter|terminal|download" >&2
     exit 2
     ;;
 esac

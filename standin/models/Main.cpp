@@ -28,6 +28,9 @@ Main::Main(QObject *parent)
       worker(new IoWorker),
       decoder(QStringDecoder::Utf8)
 {
+    // The tree's texts were made before the language of the last run was
+    // loaded: they follow it from the start.
+    tree->retranslate();
     tree->insert(QStringLiteral("mainToolbar"), QVariant::fromValue<QObject *>(toolbar));
     tree->insert(QStringLiteral("language"), QVariant::fromValue<QObject *>(language));
     tree->child(QStringLiteral("about"))->insert(QStringLiteral("date"), QStringLiteral(__DATE__));
@@ -106,7 +109,10 @@ bool Main::isSino() const { return family == QLatin1String("sino"); }
 bool Main::isJavad() const { return family == QLatin1String("javad"); }
 bool Main::isVelmar() const { return family == QLatin1String("velmar"); }
 bool Main::isVelmarModem() const { return family == QLatin1String("velmarModem"); }
-bool Main::isDownloadMode() const { return false; }
+bool Main::isDownloadMode() const
+{
+    return std::any_of(families.cbegin(), families.cend(), [](const Family *f) { return f->isTransferring(); });
+}
 bool Main::bluetooth() const { return currentSpec.kind == ConnectionSpec::Bluetooth; }
 bool Main::serialPort() const { return currentSpec.kind == ConnectionSpec::Serial; }
 
@@ -143,6 +149,11 @@ void Main::writeRaw(const QByteArray &bytes)
         return;
     const quint64 id = linkId;
     QMetaObject::invokeMethod(worker, [w = worker, id, bytes] { w->write(id, bytes); }, Qt::QueuedConnection);
+}
+
+bool Main::namesSecret(const QString &text) const
+{
+    return std::any_of(families.cbegin(), families.cend(), [&text](const Family *f) { return f->namesSecret(text); });
 }
 
 bool Main::terminalMode() const
@@ -321,6 +332,11 @@ void Main::onData()
     for (const IoWorker::Chunk &chunk : chunks) {
         if (chunk.link != linkId || state == State::Idle)
             continue;
+        // A file coming from the device is data for its family, not text to show.
+        if (isDownloadMode()) {
+            emit bytesReceived(chunk.bytes);
+            continue;
+        }
         const QString text = decoder.decode(chunk.bytes);
         emit bytesReceived(chunk.bytes);
         if (!text.isEmpty())
@@ -342,7 +358,12 @@ void Main::identify(const QString &text)
         lineBuffer.remove(0, end + 1);
         for (const SimulatedDevices::Family &f : SimulatedDevices::families()) {
             if (f.identify.match(line).hasMatch()) {
+                // What came after the identifying line in the same read is
+                // the family's first data: its model has not seen it yet.
+                const QString rest = lineBuffer;
                 becomeConnected(f.family);
+                if (Family *family = familyModel(f.family); family && !rest.isEmpty())
+                    family->take(rest.toUtf8());
                 return;
             }
         }

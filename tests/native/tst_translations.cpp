@@ -77,6 +77,20 @@ class TranslationsTest : public QObject
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no Russian entry for\n  ") + missing.join(QStringLiteral("\n  "))));
     }
 
+    // The texts lupdate finds with these arguments.
+    void requireAllScanned(const QStringList &arguments)
+    {
+        QTemporaryDir dir;
+        const QString scanned = dir.filePath(QStringLiteral("scan.ts"));
+        QProcess lupdate;
+        lupdate.start(QStringLiteral(VELMAR_LUPDATE),
+                      QStringList{QStringLiteral("-silent")} + arguments + QStringList{QStringLiteral("-ts"), scanned});
+        QVERIFY(lupdate.waitForFinished(120000));
+        QCOMPARE(lupdate.exitCode(), 0);
+        const QHash<Key, bool> marked = readCatalogue(scanned);
+        requireAll(QSet<Key>(marked.keyBegin(), marked.keyEnd()));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -90,31 +104,14 @@ private slots:
 
     void everyInterfaceTextHasItsRussianEntry()
     {
-        QTemporaryDir dir;
-        const QString scanned = dir.filePath(QStringLiteral("scan.ts"));
-        QProcess lupdate;
-        lupdate.start(QStringLiteral(VELMAR_LUPDATE),
-                      {QStringLiteral("-silent"), QStringLiteral("-extensions"), QStringLiteral("qml,js"),
-                       QStringLiteral(VELMAR_SOURCE_DIR "/main/Qml"), QStringLiteral("-ts"), scanned});
-        QVERIFY(lupdate.waitForFinished(120000));
-        QCOMPARE(lupdate.exitCode(), 0);
-        const QHash<Key, bool> marked = readCatalogue(scanned);
-        requireAll(QSet<Key>(marked.keyBegin(), marked.keyEnd()));
+        requireAllScanned({QStringLiteral("-extensions"), QStringLiteral("qml,js"), QStringLiteral(VELMAR_SOURCE_DIR "/main/Qml")});
     }
 
     void everyModelMessageHasItsRussianEntry()
     {
-        QTemporaryDir dir;
-        const QString scanned = dir.filePath(QStringLiteral("scan.ts"));
-        QProcess lupdate;
-        lupdate.start(QStringLiteral(VELMAR_LUPDATE),
-                      {QStringLiteral("-silent"), QStringLiteral("-extensions"), QStringLiteral("cpp,h"),
-                       QStringLiteral("-I"), QStringLiteral(VELMAR_SOURCE_DIR "/standin"),
-                       QStringLiteral(VELMAR_SOURCE_DIR "/standin/models"), QStringLiteral("-ts"), scanned});
-        QVERIFY(lupdate.waitForFinished(120000));
-        QCOMPARE(lupdate.exitCode(), 0);
-        const QHash<Key, bool> marked = readCatalogue(scanned);
-        requireAll(QSet<Key>(marked.keyBegin(), marked.keyEnd()));
+        // The include path lets lupdate see the namespaces, which name the contexts.
+        requireAllScanned({QStringLiteral("-extensions"), QStringLiteral("cpp,h"), QStringLiteral("-I"),
+                           QStringLiteral(VELMAR_SOURCE_DIR "/standin"), QStringLiteral(VELMAR_SOURCE_DIR "/standin/models")});
     }
 
     void everyModelTextHasItsRussianEntry()

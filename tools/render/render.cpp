@@ -4,7 +4,10 @@
 #include "MainApplication.h"
 #include "FirstFrame.h"
 
+#include <models/Main.h>
 #include <models/core/Store.h>
+#include <models/link/Link.h>
+#include <models/simulation/Simulator.h>
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -16,7 +19,9 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <QTimer>
 
 #include <models/Enums.h>
@@ -69,11 +74,124 @@ bool connectSimulated(QObject *model, const QString &family)
     return true;
 }
 
+// A recorded stream played back as a device: the family's identity line, then
+// the recording without its comment header, quickly and in pieces.
+class ReplayLink : public models::Link
+{
+public:
+    ReplayLink(const QString &family, QByteArray recording) : data(std::move(recording))
+    {
+        while (data.startsWith('#'))
+            data.remove(0, data.indexOf('\n') < 0 ? data.size() : data.indexOf('\n') + 1);
+        data.prepend(models::Nmea::sentence("GPTXT,01,01,02," + family.toUpper().toLatin1() + " REPLAY"));
+    }
+    void open() override
+    {
+        QTimer::singleShot(0, this, [this] {
+            emit opened();
+            next();
+        });
+    }
+    void write(const QByteArray &) override {}
+    void close() override { closed = true; }
+
+private:
+    void next()
+    {
+        if (closed || sent >= data.size())
+            return;
+        emit received(data.mid(sent, 1024));
+        sent += 1024;
+        QTimer::singleShot(1, this, [this] { next(); });
+    }
+    QByteArray data;
+    qsizetype sent = 0;
+    bool closed = false;
+};
+
+bool connectReplay(QObject *model, const QString &family, const QString &file)
+{
+    auto *main = qobject_cast<models::Main *>(model);
+    QFile capture(file);
+    if (!main || !capture.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray recording = capture.readAll();
+    main->openLink([family, recording] { return new ReplayLink(family, recording); }, QFileInfo(file).fileName());
+    return true;
+}
+
 // The toolbar page of that name (an Enums::LastActivePage key), -1 if none.
 int pageValue(const QString &name)
 {
     const QMetaEnum pages = QMetaEnum::fromType<Enums::LastActivePage>();
     return pages.keyToValue(name.toLatin1().constData());
+}
+
+// The first visible item of that object name under `item`.
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+// One step of --action: "click:NAME" clicks the middle of the item named NAME,
+// "type:TEXT" types TEXT and presses Return, "key:NAME" presses a key (Up,
+// Down, Escape, Return, SelectAll).
+bool act(QQuickWindow *window, const QString &action)
+{
+    const QString kind = action.section(u':', 0, 0);
+    const QString arg = action.section(u':', 1);
+    if (kind == QLatin1String("click")) {
+        QQuickItem *item = findItem(window->contentItem(), arg);
+        if (!item)
+            return false;
+        const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+        return true;
+    }
+    if (kind == QLatin1String("type")) {
+        for (const QChar c : arg)
+            QTest::keyClick(window, c.toLatin1());
+        QTest::keyClick(window, Qt::Key_Return);
+        return true;
+    }
+    if (kind == QLatin1String("key")) {
+        static const QHash<QString, Qt::Key> keys = {{QStringLiteral("Up"), Qt::Key_Up}, {QStringLiteral("Down"), Qt::Key_Down},
+                                                     {QStringLiteral("Escape"), Qt::Key_Escape},
+                                                     {QStringLiteral("Return"), Qt::Key_Return}};
+        if (arg == QLatin1String("SelectAll")) {
+            QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+            return true;
+        }
+        if (!keys.contains(arg))
+            return false;
+        QTest::keyClick(window, keys.value(arg));
+        return true;
+    }
+    return false;
+}
+
+// A family whose page set is not built yet shows nothing for its pages; a
+// page that every page set shares (Satellites, Terminal) is then shown alone
+// in the view area, so it can be looked at all the same.
+void showCommonPageAlone(QQuickWindow *window, const QString &page)
+{
+    QObject *view = window->findChild<QObject *>(QStringLiteral("viewLoader"));
+    if (!view)
+        view = window->contentItem()->findChild<QObject *>(QStringLiteral("viewLoader"));
+    if (!view || view->property("item").value<QObject *>())
+        return;
+    const QUrl url(QStringLiteral("qrc:/main/Qml/%1.qml").arg(page));
+    if (!QFile::exists(QLatin1Char(':') + url.path()))
+        return;
+    std::fprintf(stderr, "velmar-render: this family has no page set yet; showing %s alone\n", qPrintable(url.toString()));
+    view->setProperty("source", url);
 }
 
 } // namespace
@@ -93,7 +211,9 @@ int main(int argc, char *argv[])
         {QStringLiteral("first-frame"), QStringLiteral("print the time to the first frame and the peak memory, then quit")},
         {QStringLiteral("terminal-mode"), QStringLiteral("turn terminal mode on first")},
         {QStringLiteral("connect"), QStringLiteral("connect the simulated device of a family (sino, javad, velmar, velmarModem)"), QStringLiteral("family")},
+        {QStringLiteral("replay"), QStringLiteral("with --connect: play a recorded stream back as that family's device instead"), QStringLiteral("file")},
         {QStringLiteral("page"), QStringLiteral("page to show (Connect, Menu, ReceiverParams, Terminal, Satellites, Files, Tools)"), QStringLiteral("name")},
+        {QStringLiteral("action"), QStringLiteral("after the page is shown, in the order given: click:NAME (an item's objectName), type:TEXT (and Return), key:Up|Down|Escape|Return|SelectAll"), QStringLiteral("step")},
     });
     parser.parse(args);
 
@@ -150,7 +270,10 @@ int main(int argc, char *argv[])
         QObject::connect(model, SIGNAL(error(QString)), &waiting, SLOT(quit()));
         QTimer::singleShot(15000, &waiting, &QEventLoop::quit);
         bool connected = false;
-        if (connectSimulated(model, parser.value(QStringLiteral("connect")))) {
+        const bool opening = parser.isSet(QStringLiteral("replay"))
+            ? connectReplay(model, parser.value(QStringLiteral("connect")), parser.value(QStringLiteral("replay")))
+            : connectSimulated(model, parser.value(QStringLiteral("connect")));
+        if (opening) {
             waiting.exec();
             QMetaObject::invokeMethod(model, "isConnected", qReturnArg(connected));
         }
@@ -161,6 +284,17 @@ int main(int argc, char *argv[])
         }
     }
     showPage();
+    if (parser.isSet(QStringLiteral("page")) && model && parser.isSet(QStringLiteral("connect")))
+        showCommonPageAlone(window, parser.value(QStringLiteral("page")));
+
+    // Each step after the window has settled from the one before.
+    for (const QString &step : parser.values(QStringLiteral("action"))) {
+        QEventLoop settle;
+        QTimer::singleShot(500, &settle, &QEventLoop::quit);
+        settle.exec();
+        if (!act(window, step))
+            std::fprintf(stderr, "velmar-render: could not do %s\n", qPrintable(step));
+    }
 
     int result = 1;
     QTimer::singleShot(parser.value(QStringLiteral("wait")).toInt(), &app, [&] {

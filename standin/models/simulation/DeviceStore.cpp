@@ -1,8 +1,12 @@
 #include <models/simulation/DeviceStore.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMutex>
+
+#include <cmath>
 
 namespace models {
 
@@ -28,19 +32,60 @@ QString wireOf(const QJsonObject &param)
     return value.toVariant().toString();
 }
 
+// When each simulated family was last powered on (simulated devices of one
+// family share it: there is one of each).
+QMutex powerMutex;
+QHash<QString, qint64> &powerOnTimes()
+{
+    static QHash<QString, qint64> times;
+    return times;
+}
+
+qint64 poweredOnAt(const QString &family)
+{
+    QMutexLocker lock(&powerMutex);
+    auto it = powerOnTimes().find(family);
+    if (it == powerOnTimes().end())
+        it = powerOnTimes().insert(family, QDateTime::currentMSecsSinceEpoch());
+    return *it;
+}
+
+QHash<QString, DeviceStore::Behaviour> &behaviours()
+{
+    static QHash<QString, DeviceStore::Behaviour> registry;
+    return registry;
+}
+
 } // namespace
+
+void DeviceStore::powerCycle(const QString &family)
+{
+    QMutexLocker lock(&powerMutex);
+    powerOnTimes().insert(family, QDateTime::currentMSecsSinceEpoch());
+}
+
+void DeviceStore::setBehaviour(const QString &family, Behaviour behaviour)
+{
+    behaviours().insert(family, std::move(behaviour));
+}
 
 DeviceStore::DeviceStore(const QString &family)
     : DeviceStore(Protocol::fromResource(family),
                   readJson(QStringLiteral(":/models/data/%1/tree.json").arg(family)),
                   readJson(QStringLiteral(":/models/data/%1/device.json").arg(family)))
 {
+    familyName = family;
 }
 
 DeviceStore::DeviceStore(const Protocol &protocol, const QJsonObject &tree, const QJsonObject &device)
-    : proto(protocol)
+    : proto(protocol), deviceData(device)
 {
     collect(tree);
+    const QJsonObject liveRules = device.value(QStringLiteral("live")).toObject();
+    for (auto it = liveRules.begin(); it != liveRules.end(); ++it) {
+        live.insert(it.key(), it.value().toObject());
+        readOnly.insert(it.key());
+    }
     delay = device.value(QStringLiteral("delayMs")).toInt(delay);
     const QJsonObject store = device.value(QStringLiteral("store")).toObject();
     for (auto it = store.begin(); it != store.end(); ++it)
@@ -65,6 +110,54 @@ DeviceStore::DeviceStore(const Protocol &protocol, const QJsonObject &tree, cons
         silentValues.insert(it.key(), QRegularExpression(it.value().toString()));
     for (const QJsonValue &key : device.value(QStringLiteral("readOnly")).toArray())
         readOnly.insert(key.toString());
+    const QJsonObject steps = device.value(QStringLiteral("counters")).toObject();
+    for (auto it = steps.begin(); it != steps.end(); ++it)
+        counters.insert(it.key(), it.value().toInteger(1));
+    const QJsonObject cycle = device.value(QStringLiteral("cycle")).toObject();
+    for (auto it = cycle.begin(); it != cycle.end(); ++it)
+        cycles.insert(it.key(), it.value().toVariant().toStringList());
+    const QJsonObject effect = device.value(QStringLiteral("effects")).toObject();
+    for (auto it = effect.begin(); it != effect.end(); ++it) {
+        const QJsonArray rules = it.value().isArray() ? it.value().toArray() : QJsonArray{it.value()};
+        for (const QJsonValue &rule : rules)
+            effects[it.key()].append({QRegularExpression(rule[QLatin1String("match")].toString()),
+                                      rule[QLatin1String("set")].toObject()});
+    }
+    casterData = device.value(QStringLiteral("caster")).toObject();
+}
+
+void DeviceStore::query(const QString &key)
+{
+    if (const auto step = counters.constFind(key); step != counters.cend())
+        values.insert(key, QString::number(values.value(key).toLongLong() + *step));
+    if (const auto list = cycles.constFind(key); list != cycles.cend() && !list->isEmpty()) {
+        qsizetype &at = cyclePosition[key];
+        values.insert(key, list->at(at % list->size()));
+        ++at;
+    }
+    if (auto next = sequences.find(key); next != sequences.end() && !next->isEmpty()) {
+        values.insert(key, next->takeFirst());
+        if (next->isEmpty())
+            sequences.erase(next);
+    }
+}
+
+// Effects of a taken set: `{"match": "^1$", "set": {"other": "value"}}`; a value
+// given as a list is what the next reads of that key answer, one by one.
+void DeviceStore::apply(const QString &key, const QString &value)
+{
+    for (const Effect &effect : effects.value(key)) {
+        if (!effect.match.match(value).hasMatch())
+            continue;
+        for (auto it = effect.set.begin(); it != effect.set.end(); ++it) {
+            sequences.remove(it.key());
+            if (it.value().isArray())
+                sequences.insert(it.key(), it.value().toVariant().toStringList());
+            else
+                values.insert(it.key(), it.value().isBool() ? (it.value().toBool() ? QStringLiteral("1") : QStringLiteral("0"))
+                                                            : it.value().toVariant().toString());
+        }
+    }
 }
 
 void DeviceStore::collect(const QJsonObject &object)
@@ -88,6 +181,35 @@ void DeviceStore::collect(const QJsonObject &object)
             collect(it.value().toObject());
 }
 
+QString DeviceStore::value(const QString &key) const
+{
+    const auto rule = live.constFind(key);
+    return rule != live.cend() ? liveValue(*rule) : values.value(key);
+}
+
+QString DeviceStore::liveValue(const QJsonObject &rule) const
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const QString kind = rule.value(QStringLiteral("kind")).toString();
+    if (kind == QLatin1String("upTime")) {
+        const qint64 seconds = std::max<qint64>(0, (now - poweredOnAt(familyName)) / 1000);
+        const QString clock = QStringLiteral("%1:%2:%3")
+                                  .arg(seconds / 3600 % 24, 2, 10, QLatin1Char('0'))
+                                  .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+                                  .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+        return seconds >= 86400 ? QStringLiteral("%1d %2").arg(seconds / 86400).arg(clock) : clock;
+    }
+    if (kind == QLatin1String("drift")) {
+        // Two slow waves of unrelated periods: a board warming and cooling.
+        const double t = now / 1000.0;
+        const double period = std::max(1.0, rule.value(QStringLiteral("periodS")).toDouble(300));
+        const double wave = 0.7 * std::sin(2 * M_PI * t / period) + 0.3 * std::sin(2 * M_PI * t / (period * 0.37) + 1.3);
+        const double value = rule.value(QStringLiteral("base")).toDouble() + rule.value(QStringLiteral("span")).toDouble() * wave;
+        return QString::number(value, 'f', rule.value(QStringLiteral("decimals")).toInt(1));
+    }
+    return {};
+}
+
 std::optional<QByteArray> DeviceStore::answer(const QString &line)
 {
     const Protocol::Message m = proto.parse(line);
@@ -107,19 +229,25 @@ std::optional<QByteArray> DeviceStore::answer(const QString &line)
             out += proto.format(Protocol::Row, m.key, row.join(proto.separators().left(1)));
         return out + proto.format(Protocol::End, m.key, QString::number(rows.size()));
     }
-    if (!values.contains(m.key))
+    if (!values.contains(m.key) && !live.contains(m.key))
         return proto.format(Protocol::Refusal, m.key, QStringLiteral("unknown"));
     // A secret goes in and never comes out.
     const auto shown = [this](const QString &key) {
-        return secrets.contains(key) ? QString(values.value(key).size(), u'*') : values.value(key);
+        return secrets.contains(key) ? QString(values.value(key).size(), u'*') : value(key);
     };
-    if (m.kind == Protocol::Query)
+    if (m.kind == Protocol::Query) {
+        query(m.key);
         return proto.format(Protocol::Answer, m.key, shown(m.key));
+    }
     if (readOnly.contains(m.key))
         return proto.format(Protocol::Refusal, m.key, QStringLiteral("read only"));
     if (const auto rule = refusals.constFind(m.key); rule != refusals.cend() && rule->match(m.value).hasMatch())
         return proto.format(Protocol::Refusal, m.key, QStringLiteral("refused"));
+    if (const auto behaviour = behaviours().constFind(familyName); behaviour != behaviours().cend())
+        if (std::optional<QByteArray> own = (*behaviour)(*this, m))
+            return own;
     values.insert(m.key, m.value);
+    apply(m.key, m.value);
     return proto.format(Protocol::Answer, m.key, shown(m.key));
 }
 

@@ -1,4 +1,5 @@
 #include <models/simulation/Simulator.h>
+#include <models/simulation/SimulatedCaster.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -120,6 +121,7 @@ int prnBase(const QByteArray &talker) { return talker == "GL" ? 64 : 0; }
 SimulatedLink::SimulatedLink(const QJsonObject &device, QObject *parent)
     : Link(parent), device(device),
       store(std::make_unique<DeviceStore>(device.value("family").toString())),
+      behaviour(DeviceBehaviour::create(device.value("family").toString(), device, this)),
       receiver(device.contains("sky")),
       epochTimer(new QTimer(this)), commandGap(new QTimer(this)),
       random(quint32(device.value("seed").toInt(1)))
@@ -146,19 +148,48 @@ SimulatedLink::SimulatedLink(const QJsonObject &device, QObject *parent)
         }
     }
 
+    // NMEA 4.10: one GSV cycle per signal a system is tracked on.
+    const QJsonObject signalIds = device.value("signals").toObject();
+    for (auto it = signalIds.begin(); it != signalIds.end(); ++it)
+        for (const QJsonValue &id : it.value().toArray())
+            signals_[it.key().toLatin1()].append(id.toString().toLatin1());
+
     epochTimer->setInterval(1000);
     connect(epochTimer, &QTimer::timeout, this, &SimulatedLink::tick);
     commandGap->setSingleShot(true);
     commandGap->setInterval(300);
     connect(commandGap, &QTimer::timeout, this, &SimulatedLink::takeCommand);
+    if (behaviour) {
+        connect(behaviour, &DeviceBehaviour::send, this, [this](const QByteArray &bytes) {
+            if (running)
+                emit received(bytes);
+        });
+        connect(behaviour, &DeviceBehaviour::restartRequested, this, &SimulatedLink::restart);
+    }
 }
+
+SimulatedLink::~SimulatedLink() = default;
 
 void SimulatedLink::open()
 {
+    startCaster();
     QTimer::singleShot(0, this, [this] {
         emit opened();
         start();
     });
+}
+
+// The device's NTRIP client points at a caster of its own on this machine.
+void SimulatedLink::startCaster()
+{
+    const QJsonObject data = store ? store->caster() : QJsonObject();
+    if (data.isEmpty() || caster)
+        return;
+    caster = new SimulatedCaster(data.value("sourceTable").toVariant().toStringList(), this);
+    if (caster->port() == 0)
+        return;
+    store->setValue(data.value("address").toString(), QStringLiteral("127.0.0.1"));
+    store->setValue(data.value("port").toString(), QString::number(caster->port()));
 }
 
 void SimulatedLink::start()
@@ -171,6 +202,17 @@ void SimulatedLink::start()
     } else {
         emit received(device.value("identity").toString().toLatin1() + "\r\nREADY\r\n");
     }
+}
+
+// The device reboots: it goes quiet, then greets again.
+void SimulatedLink::restart()
+{
+    QTimer::singleShot(40, this, [this] {
+        running = false;
+        epochTimer->stop();
+        DeviceStore::powerCycle(device.value("family").toString());
+        QTimer::singleShot(1500, this, &SimulatedLink::start);
+    });
 }
 
 void SimulatedLink::close()
@@ -186,15 +228,24 @@ void SimulatedLink::tick()
         emit received(epoch(QDateTime::currentMSecsSinceEpoch()));
 }
 
+int SimulatedLink::elevationMask() const
+{
+    bool ok = false;
+    const int mask = store->value(QStringLiteral("sat.elMask")).toInt(&ok);
+    return ok ? mask : 0;
+}
+
 SimulatedLink::Sky SimulatedLink::skyAt(double t, QList<QList<int>> *gsv) const
 {
     Sky sky;
+    // The receiver reports only what stands above its elevation mask.
+    const double mask = std::max(1.0, double(elevationMask()));
     for (const Satellite &s : satellites) {
         const double el = s.elMax * std::sin(s.phase + 2 * pi * t / orbitSeconds);
-        if (el < 1.0)
+        if (el < mask)
             continue;
         ++sky.inView;
-        if (el >= 10.0)
+        if (el >= std::max(10.0, mask))
             ++sky.used;
         if (gsv) {
             const double az = std::fmod(std::fmod(s.az0 + s.azRate * t, 360.0) + 360.0, 360.0);
@@ -217,6 +268,10 @@ QByteArray SimulatedLink::epoch(qint64 msecsSinceEpochUtc)
     lon = lon0 + east / (111320.0 * std::cos(lat0 * pi / 180));
     alt = alt0 + 0.5 * std::sin(t / 500.0) + (random.bounded(1.0) - 0.5) * 0.06;
 
+    // Where the device is now, for requests that ask it (not a protocol key).
+    store->setValue(QStringLiteral("@position"), QStringLiteral("%1;%2;%3")
+                                                     .arg(lat, 0, 'f', 9).arg(lon, 0, 'f', 9).arg(alt, 0, 'f', 4));
+
     QList<QList<int>> visible;
     const Sky sky = skyAt(t, &visible);
     std::sort(visible.begin(), visible.end());
@@ -237,22 +292,80 @@ QByteArray SimulatedLink::epoch(qint64 msecsSinceEpochUtc)
     const char mode = quality == 4 ? 'R' : quality == 5 ? 'F' : differential ? 'D' : 'A';
     out += Nmea::sentence("GNRMC," + time + ",A," + position + ",0.02,0.0," + date + ",,," + mode);
 
+    // Sentences some receivers add: error statistics and the readings of their
+    // sensors.
+    const QJsonArray extra = device.value("extraSentences").toArray();
+    const auto wants = [&extra](const char *name) { return extra.contains(QLatin1String(name)); };
+    if (wants("GST")) {
+        // An RTK float solution: centimetres to decimetres.
+        const double scale = quality == 4 ? 0.01 : quality == 5 ? 0.08 : quality == 2 ? 0.5 : 1.5;
+        const double sLat = scale * (1.0 + 0.2 * std::sin(t / 60.0)), sLon = scale * (1.1 + 0.2 * std::cos(t / 70.0));
+        out += Nmea::sentence("GNGST," + time + ',' + QByteArray::number(scale * 4, 'f', 3) + ','
+                              + QByteArray::number(std::max(sLat, sLon), 'f', 3) + ','
+                              + QByteArray::number(std::min(sLat, sLon), 'f', 3) + ",12.5,"
+                              + QByteArray::number(sLat, 'f', 3) + ',' + QByteArray::number(sLon, 'f', 3) + ','
+                              + QByteArray::number(scale * 1.8, 'f', 3));
+    }
+    const QJsonObject sensors = device.value("sensors").toObject();
+    if (wants("HDT") && sensors.contains("heading"))
+        out += Nmea::sentence("GNHDT," + QByteArray::number(std::fmod(sensors["heading"].toDouble() + std::sin(t / 40.0), 360.0), 'f', 2) + ",T");
+    if (wants("XDR")) {
+        QByteArray body = "WIXDR";
+        if (sensors.contains("air"))
+            body += ",C," + QByteArray::number(sensors["air"].toDouble() + 0.3 * std::sin(t / 400.0), 'f', 1) + ",C,AIR";
+        if (sensors.contains("humidity"))
+            body += ",H," + QByteArray::number(sensors["humidity"].toDouble() + std::sin(t / 500.0), 'f', 1) + ",P,HUM";
+        if (sensors.contains("pressure"))
+            body += ",P," + QByteArray::number((sensors["pressure"].toDouble() + 0.2 * std::sin(t / 900.0)) / 1000.0, 'f', 5) + ",B,BARO";
+        if (body.size() > 5)
+            out += Nmea::sentence(body);
+    }
+
     static const char *const talkers[] = {"GP", "GL", "GA", "GB"};
+    // The satellites in the fix, one GSA per system with its NMEA 4.10 system id,
+    // with the dilutions of the fix.
+    const double h = hdop.toDouble();
+    const double p = h * 1.7;
+    const QByteArray dops = QByteArray::number(p, 'f', 1) + ',' + hdop + ','
+                            + QByteArray::number(std::sqrt(p * p - h * h), 'f', 1);
+    const double usedAbove = std::max(10, elevationMask());
+    for (int system = 0; system < 4; ++system) {
+        QByteArray numbers;
+        int listed = 0;
+        for (const QList<int> &s : std::as_const(visible))
+            if (s[0] == system && s[2] >= usedAbove && listed < 12) {
+                numbers += QByteArray::number(s[1]).rightJustified(2, '0') + ',';
+                ++listed;
+            }
+        numbers += QByteArray(12 - listed, ',');
+        out += Nmea::sentence("GNGSA,A,3," + numbers + dops + ',' + QByteArray::number(system + 1));
+    }
     for (int system = 0; system < 4; ++system) {
         QList<QList<int>> own;
         for (const QList<int> &s : visible)
             if (s[0] == system)
                 own.append(s);
-        const int messages = int((own.size() + 3) / 4);
-        for (int m = 0; m < messages; ++m) {
-            QByteArray body = QByteArray(talkers[system]) + "GSV," + QByteArray::number(messages) + ','
-                              + QByteArray::number(m + 1) + ',' + QByteArray::number(own.size()).rightJustified(2, '0');
-            for (int i = m * 4; i < std::min<int>(own.size(), m * 4 + 4); ++i)
-                body += ',' + QByteArray::number(own[i][1]).rightJustified(2, '0') + ','
-                        + QByteArray::number(own[i][2]).rightJustified(2, '0') + ','
-                        + QByteArray::number(own[i][3]).rightJustified(3, '0') + ','
-                        + QByteArray::number(own[i][4]).rightJustified(2, '0');
-            out += Nmea::sentence(body);
+        // Nothing in view is reported too, as one sentence listing none.
+        const int messages = std::max(1, int((own.size() + 3) / 4));
+        QList<QByteArray> ids = signals_.value(talkers[system]);
+        if (ids.isEmpty())
+            ids.append(QByteArray()); // a receiver of NMEA before 4.10
+        for (int signal = 0; signal < ids.size(); ++signal) {
+            for (int m = 0; m < messages; ++m) {
+                QByteArray body = QByteArray(talkers[system]) + "GSV," + QByteArray::number(messages) + ','
+                                  + QByteArray::number(m + 1) + ',' + QByteArray::number(own.size()).rightJustified(2, '0');
+                for (int i = m * 4; i < std::min<int>(own.size(), m * 4 + 4); ++i) {
+                    // A further signal comes a little weaker than the first.
+                    const int snr = own[i][4] - (signal > 0 ? 2 + own[i][1] % 3 : 0);
+                    body += ',' + QByteArray::number(own[i][1]).rightJustified(2, '0') + ','
+                            + QByteArray::number(own[i][2]).rightJustified(2, '0') + ','
+                            + QByteArray::number(own[i][3]).rightJustified(3, '0') + ','
+                            + QByteArray::number(snr).rightJustified(2, '0');
+                }
+                if (!ids[signal].isEmpty())
+                    body += ',' + ids[signal];
+                out += Nmea::sentence(body);
+            }
         }
     }
     return out;
@@ -270,6 +383,8 @@ void SimulatedLink::write(const QByteArray &bytes)
         const QString command = QString::fromUtf8(commandBuffer.left(end)).trimmed();
         commandBuffer.remove(0, end + 1);
         if (!command.isEmpty()) {
+            if (behaviour && store->isValid() && behaviour->take(command, *store))
+                continue;
             const std::optional<QByteArray> fromStore = store->isValid() ? store->answer(command) : std::nullopt;
             const QByteArray answer = fromStore ? *fromStore : reply(command);
             if (answer.isEmpty())
@@ -300,14 +415,8 @@ QByteArray SimulatedLink::reply(const QString &command)
         const QRegularExpression match(v["match"].toString(), QRegularExpression::CaseInsensitiveOption);
         if (!match.match(command).hasMatch())
             continue;
-        if (v["action"].toString() == QLatin1String("restart")) {
-            // The device reboots: it goes quiet, then greets again.
-            QTimer::singleShot(40, this, [this] {
-                running = false;
-                epochTimer->stop();
-                QTimer::singleShot(1500, this, &SimulatedLink::start);
-            });
-        }
+        if (v["action"].toString() == QLatin1String("restart"))
+            restart();
         return fill(v["reply"].toString(), command).toLatin1() + "\r\n";
     }
     return fill(device.value("unknown").toString(), command).toLatin1() + "\r\n";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <models/link/Link.h>
+#include <models/simulation/DeviceBehaviour.h>
 #include <models/simulation/DeviceStore.h>
 
 #include <QElapsedTimer>
@@ -14,6 +15,8 @@
 class QTimer;
 
 namespace models {
+
+class SimulatedCaster;
 
 // The simulated devices of data/simulated.json and the rules that recognise a
 // device family in what a device sends.
@@ -45,7 +48,8 @@ quint8 checksum(const QByteArray &body);
 } // namespace Nmea
 
 // A simulated device behind a serial port: a receiver streams NMEA 0183 (GGA,
-// RMC, GSV) once a second under a slowly moving sky; every device answers its
+// RMC, GSA, GSV with the signal ids of NMEA 4.10) once a second under a slowly
+// moving sky, above the elevation mask its store holds; every device answers its
 // family's line protocol from a store of values (DeviceStore) and the plain
 // commands its data lists. It runs on timers in the I/O thread like any link.
 class SimulatedLink : public Link
@@ -53,6 +57,7 @@ class SimulatedLink : public Link
     Q_OBJECT
 public:
     explicit SimulatedLink(const QJsonObject &device, QObject *parent = nullptr);
+    ~SimulatedLink() override;
     void open() override;
     void write(const QByteArray &bytes) override;
     void close() override;
@@ -76,19 +81,25 @@ private:
     struct Sky { int inView = 0; int used = 0; };
 
     void start();
+    void restart();
+    void startCaster();
     void tick();
     void takeCommand();
     QByteArray reply(const QString &command);
     QString fill(QString text, const QString &command) const;
     Sky skyAt(double t, QList<QList<int>> *gsv = nullptr) const;
+    int elevationMask() const;
 
     QJsonObject device;
     std::unique_ptr<DeviceStore> store;
+    DeviceBehaviour *behaviour;
+    SimulatedCaster *caster = nullptr;
     bool receiver;
     QTimer *epochTimer;
     QTimer *commandGap;
     QByteArray commandBuffer;
     QList<Satellite> satellites;
+    QHash<QByteArray, QList<QByteArray>> signals_; // talker -> NMEA 4.10 signal ids
     QRandomGenerator random;
     double lat0, lon0, alt0;
     double lat, lon, alt;
