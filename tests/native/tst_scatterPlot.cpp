@@ -65,8 +65,8 @@ Fix fixAt(qint64 seconds, double lat, double lon, double height, int quality = 4
 
 qsizetype points(ScatterChart *chart, int quality)
 {
-    for (QScatterSeries *s : chart->series())
-        if (s->color() == Solution::color(quality) && !(s->count() == 1 && s->isPointSelected(0)))
+    for (QObject *o : chart->series())
+        if (auto *s = qobject_cast<QScatterSeries *>(o); s->color() == Solution::color(quality) && !(s->count() == 1 && s->isPointSelected(0)))
             return s->count();
     return 0;
 }
@@ -195,8 +195,8 @@ private slots:
         for (ScatterChart *chart : {plot->plane(), plot->height()}) {
             const QPointF p = chart->project(second);
             bool found = false;
-            for (QScatterSeries *s : chart->series())
-                if (s->count() == 1 && s->isPointSelected(0) && s->at(0) == p && s->color() == Solution::color(4))
+            for (QObject *o : chart->series())
+                if (auto *s = qobject_cast<QScatterSeries *>(o); s->count() == 1 && s->isPointSelected(0) && s->at(0) == p && s->color() == Solution::color(4))
                     found = true;
             QVERIFY(found);
         }

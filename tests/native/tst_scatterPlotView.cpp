@@ -148,8 +148,8 @@ private slots:
                     return true;
             return false;
         };
-        for (QScatterSeries *s : plot->plane()->series())
-            QTRY_VERIFY(ownedByTool(s->pointDelegate()));
+        for (QObject *s : plot->plane()->series())
+            QTRY_VERIFY(ownedByTool(qobject_cast<QScatterSeries *>(s)->pointDelegate()));
 
         // The first goes on drawing, with its own clickable markers.
         QFile file(QStringLiteral(VELMAR_TEST_DATA "/captures/ublox-neo-m9n-nmea.log"));
@@ -157,8 +157,8 @@ private slots:
         plot->start();
         family->take(file.readAll());
         QTRY_VERIFY(markersOf(tool) >= 2);
-        for (QScatterSeries *s : plot->plane()->series())
-            QTRY_VERIFY(s->pointDelegate() != nullptr);
+        for (QObject *s : plot->plane()->series())
+            QTRY_VERIFY(qobject_cast<QScatterSeries *>(s)->pointDelegate() != nullptr);
     }
 
     void timeAxisReadsUtc()

@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QMetaMethod>
 #include <QQmlComponent>
-#include <QScatterSeries>
+#include <QQmlProperty>
+#include <QPointer>
+#include <QQmlEngine>
 #include <QTimeZone>
 
 #include <cmath>
@@ -23,6 +25,35 @@ constexpr int smallestExponent = -60;
 // The colour every series gives its selected point: amber stands out against
 // all solution colours.
 const QColor selectedColor(0xff, 0xc1, 0x07);
+
+// A new Qt Graphs scatter series. Linking Qt Graphs would load it, and the 3D
+// stack beneath it, with every start of the program (some 10 MiB and 30 ms)
+// for a tool used after a connection if at all; the series is made from its
+// QML type instead, by an engine kept for the purpose, once the first one is
+// needed.
+QObject *newScatterSeries(QObject *parent)
+{
+    static QPointer<QQmlComponent> component;
+    if (!component) {
+        auto *engine = new QQmlEngine(QCoreApplication::instance());
+        component = new QQmlComponent(engine, engine);
+        component->setData("import QtGraphs\nScatterSeries {}", QUrl());
+    }
+    QObject *series = component->create();
+    if (!series) {
+        // Nothing is drawn, and nothing else fails: the calls below find no methods.
+        qWarning() << "scatter plot: no Qt Graphs series:" << component->errorString();
+        series = new QObject;
+    }
+    QQmlEngine::setObjectOwnership(series, QQmlEngine::CppOwnership);
+    series->setParent(parent);
+    return series;
+}
+
+qsizetype countOf(const QObject *series)
+{
+    return series->property("count").value<qsizetype>();
+}
 
 // The hemisphere letters are the position editor's, in its language.
 QString hemisphereLetter(const char *letter)
@@ -129,29 +160,38 @@ void ScatterChart::selectByPos(const QColor &color, double x, double y)
         plot->select(this, quality, {x, y});
 }
 
-QScatterSeries *ScatterChart::makeSeries()
+QObject *ScatterChart::makeSeries()
 {
-    auto *series = new QScatterSeries(this);
-    series->setSelectedColor(selectedColor);
+    QObject *series = newScatterSeries(this);
+    series->setProperty("selectedColor", selectedColor);
     // A series keeps the marker component of the view that took it last. When
     // that view goes while another still shows the series, the series must not
     // keep the dead component: it is dropped, and the views still there are
     // given the series again and set their own.
-    connect(series, &QXYSeries::pointDelegateChanged, this, [this, series] {
-        QQmlComponent *component = series->pointDelegate();
-        if (!component)
-            return;
-        connect(component, &QObject::destroyed, series, [this, series, component] {
-            if (series->pointDelegate() != component)
-                return;
-            series->setPointDelegate(nullptr);
-            QMetaObject::invokeMethod(this, [this, series] {
-                if (series->count() > 0)
-                    emit addSeries(series);
-            }, Qt::QueuedConnection);
-        });
-    });
+    QQmlProperty delegate(series, QStringLiteral("pointDelegate"));
+    const QMetaMethod changed = delegate.property().notifySignal();
+    const QMetaMethod watch = metaObject()->method(metaObject()->indexOfMethod("watchDelegate()"));
+    if (changed.isValid() && watch.isValid())
+        connect(series, changed, this, watch);
     return series;
+}
+
+void ScatterChart::watchDelegate()
+{
+    QObject *series = sender();
+    auto *component = series ? series->property("pointDelegate").value<QQmlComponent *>() : nullptr;
+    if (!component)
+        return;
+    QPointer<QObject> guarded(series);
+    connect(component, &QObject::destroyed, series, [this, guarded, component] {
+        if (!guarded || guarded->property("pointDelegate").value<QQmlComponent *>() != component)
+            return;
+        guarded->setProperty("pointDelegate", QVariant::fromValue<QQmlComponent *>(nullptr));
+        QMetaObject::invokeMethod(this, [this, guarded] {
+            if (guarded && countOf(guarded) > 0)
+                emit addSeries(guarded);
+        }, Qt::QueuedConnection);
+    });
 }
 
 ScatterChart::Layer &ScatterChart::layer(int quality)
@@ -159,14 +199,14 @@ ScatterChart::Layer &ScatterChart::layer(int quality)
     Layer &l = layers[size_t(quality)];
     if (!l.series) {
         l.series = makeSeries();
-        l.series->setColor(Solution::color(quality));
+        l.series->setProperty("color", Solution::color(quality));
     }
     return l;
 }
 
-void ScatterChart::announce(QScatterSeries *series, bool &announced)
+void ScatterChart::announce(QObject *series, bool &announced)
 {
-    if (announced || series->count() == 0)
+    if (announced || countOf(series) == 0)
         return;
     announced = true;
     emit addSeries(series);
@@ -234,7 +274,7 @@ void ScatterChart::add(qsizetype index)
         refill();
         return;
     }
-    l.series->append(p);
+    QMetaObject::invokeMethod(l.series, "append", Q_ARG(QPointF, p));
     announce(l.series, l.announced);
 }
 
@@ -268,9 +308,9 @@ void ScatterChart::refill()
         if (!l.series)
             continue;
         if (points[q].isEmpty())
-            l.series->clear();
+            QMetaObject::invokeMethod(l.series, "clear");
         else
-            l.series->replace(points[q]);
+            QMetaObject::invokeMethod(l.series, "replace", Q_ARG(QList<QPointF>, points[q]));
         announce(l.series, l.announced);
     }
 }
@@ -280,11 +320,11 @@ void ScatterChart::clear()
     for (Layer &l : layers) {
         l.cells.clear();
         if (l.series)
-            l.series->clear();
+            QMetaObject::invokeMethod(l.series, "clear");
         l.announced = false;
     }
     if (selection)
-        selection->clear();
+        QMetaObject::invokeMethod(selection, "clear");
     selectionAnnounced = false;
     gridX = gridY = Grid();
     drawn = 0;
@@ -294,30 +334,32 @@ void ScatterChart::showSelection(qsizetype index)
 {
     if (index < 0) {
         if (selection)
-            selection->clear();
+            QMetaObject::invokeMethod(selection, "clear");
         return;
     }
     const Fix &fix = plot->fixes()[size_t(index)];
     if (!selection)
         selection = makeSeries();
-    selection->setColor(Solution::color(fix.quality));
+    selection->setProperty("color", Solution::color(fix.quality));
     const QPointF p = projection(fix);
-    if (selection->count() == 0)
-        selection->append(p);
+    if (countOf(selection) == 0)
+        QMetaObject::invokeMethod(selection, "append", Q_ARG(QPointF, p));
     else
-        selection->replace(0, p);
-    if (!selection->isPointSelected(0))
-        selection->selectPoint(0);
+        QMetaObject::invokeMethod(selection, "replace", Q_ARG(qsizetype, 0), Q_ARG(QPointF, p));
+    bool selected = false;
+    QMetaObject::invokeMethod(selection, "isPointSelected", qReturnArg(selected), Q_ARG(qsizetype, 0));
+    if (!selected)
+        QMetaObject::invokeMethod(selection, "selectPoint", Q_ARG(qsizetype, 0));
     announce(selection, selectionAnnounced);
 }
 
-QList<QScatterSeries *> ScatterChart::series() const
+QList<QObject *> ScatterChart::series() const
 {
-    QList<QScatterSeries *> all;
+    QList<QObject *> all;
     for (const Layer &l : layers)
-        if (l.series && l.series->count() > 0)
+        if (l.series && countOf(l.series) > 0)
             all.append(l.series);
-    if (selection && selection->count() > 0)
+    if (selection && countOf(selection) > 0)
         all.append(selection);
     return all;
 }
@@ -325,8 +367,8 @@ QList<QScatterSeries *> ScatterChart::series() const
 qsizetype ScatterChart::drawnPoints() const
 {
     qsizetype n = 0;
-    for (const QScatterSeries *s : series())
-        n += s->count();
+    for (const QObject *s : series())
+        n += countOf(s);
     return n;
 }
 

@@ -14,7 +14,6 @@
 #include <functional>
 #include <vector>
 
-class QScatterSeries;
 
 namespace models::position {
 
@@ -80,7 +79,9 @@ private:
 
 // One chart of the scatter plot (longitude against latitude, or height against
 // time): a Qt Graphs scatter series per solution kind, announced to the views
-// through addSeries when it first gets a point.
+// through addSeries when it first gets a point. The series are made from their
+// QML type and driven through their meta-object: Qt Graphs, and the 3D stack
+// beneath it, load with the first series instead of with the program.
 //
 // The model keeps every fix, but a series holds one point per cell of a grid
 // laid over the data's extent (`cells` cells along each axis): points that a
@@ -114,8 +115,8 @@ public:
     void showSelection(qsizetype index);
     QPointF project(const Fix &fix) const { return projection(fix); }
 
-    // What the views are given (tests, benchmarks).
-    QList<QScatterSeries *> series() const;
+    // What the views are given (tests, benchmarks): QScatterSeries objects.
+    QList<QObject *> series() const;
     qsizetype drawnPoints() const;
 
 signals:
@@ -125,10 +126,14 @@ protected:
     // A view that starts listening after points arrived is given the series.
     void connectNotify(const QMetaMethod &signal) override;
 
+private slots:
+    // A series was given a view's marker component (the series is the sender).
+    void watchDelegate();
+
 private:
     struct Layer
     {
-        QScatterSeries *series = nullptr;
+        QObject *series = nullptr;
         bool announced = false;
         QHash<quint64, bool> cells;
     };
@@ -141,8 +146,8 @@ private:
     };
 
     Layer &layer(int quality);
-    QScatterSeries *makeSeries();
-    void announce(QScatterSeries *series, bool &announced);
+    QObject *makeSeries();
+    void announce(QObject *series, bool &announced);
     quint64 cellOf(QPointF p) const;
     bool widen(Grid &grid, double value, bool first);
     void refill();
@@ -155,7 +160,7 @@ private:
     Projection projection;
     int cellsPerAxis;
     std::array<Layer, 9> layers; // by fix quality; 0 unused
-    QScatterSeries *selection = nullptr;
+    QObject *selection = nullptr;
     bool selectionAnnounced = false;
     Grid gridX;
     Grid gridY;
