@@ -5,10 +5,12 @@
 
 #include <models/Main.h>
 
+#include <QFile>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 
@@ -77,6 +79,20 @@ int main(int argc, char *argv[])
             for (QThread *thread : threads) {
                 thread->wait();
                 delete thread;
+            }
+        }
+        // The shared libraries in the process once the window is up.
+        if (window && args.contains(QStringLiteral("--libraries"))) {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            if (maps.open(QIODevice::ReadOnly)) {
+                QSet<QByteArray> seen;
+                for (const QByteArray &line : maps.readAll().split('\n')) {
+                    const QByteArray file = line.mid(line.lastIndexOf(' ') + 1);
+                    if (file.contains(".so") && !seen.contains(file)) {
+                        seen.insert(file);
+                        std::printf("library %s\n", file.constData());
+                    }
+                }
             }
         }
         if (window && args.contains(QStringLiteral("--crash")))

@@ -113,6 +113,17 @@ private slots:
         QCOMPARE(threadLines, 8 * 500);
     }
 
+    void startLoadsNoLibraryOnlyPagesUse()
+    {
+        // Charts and 3D come with the pages that show them, after a connection;
+        // a model that links them would load them with every start.
+        const Run run = probe({QStringLiteral("--libraries")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains(QStringLiteral("libQt6Quick.so")), qPrintable(run.out));
+        for (const char *library : {"libQt6Graphs", "libQt6Quick3D", "libQt6ShaderTools"})
+            QVERIFY2(!run.out.contains(QLatin1String(library)), library);
+    }
+
     void brokenMainWindowExitsWithMinusOne()
     {
         const Run run = probe({QStringLiteral("--url"), QStringLiteral(VELMAR_TEST_DATA "/BrokenWindow.qml")});
