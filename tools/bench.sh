@@ -9,7 +9,7 @@ case "$name" in
     # then, under Xvfb with Mesa, against a bare Material window (bench/baseline)
     # run the same way. The two alternate run by run, in turns of either order,
     # so that what the rest of the machine does weighs on both alike.
-    runs=${VELMAR_BENCH_RUNS:-15}
+    runs=${2:-15}
     build=${VELMAR_BUILD_DIR:-build}
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
