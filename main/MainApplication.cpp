@@ -70,7 +70,7 @@ MainApplication::MainApplication(int &argc, char **argv, const QUrl &mainWindow)
                                      QStringLiteral("Error: only enums"));
     // The window's documents are loaded on the engine's loader thread while
     // the model is made here; loading the window then waits for what is left.
-    QQmlComponent compiling(engine, mainWindow, QQmlComponent::Asynchronous);
+    QQmlComponent loading(engine, mainWindow, QQmlComponent::Asynchronous);
 
     rootModel = std::make_unique<models::Main>();
     engine->rootContext()->setContextProperty(QStringLiteral("mainModel"), rootModel.get());
