@@ -1,7 +1,10 @@
 #include <models/families/Types.h>
 #include <models/core/DeviceList.h>
+#include <models/core/MessageSet.h>
 #include <models/core/Node.h>
+#include <models/core/OnceNode.h>
 #include <models/core/Param.h>
+#include <models/families/sino/Types.h>
 
 namespace models {
 
@@ -10,6 +13,11 @@ void registerModelTypes()
     static const bool once = [] {
         Node::registerType(QStringLiteral("param"), &Param::create);
         Node::registerType(QStringLiteral("deviceList"), &DeviceList::create);
+        Node::registerType(QStringLiteral("messageSet"), [](const QJsonObject &json, QObject *parent, const QString &context) {
+            return static_cast<QObject *>(MessageSet::fromJson(json, parent, context));
+        });
+        Node::registerType(QStringLiteral("once"), &OnceNode::create);
+        registerSinoTypes();
         return true;
     }();
     Q_UNUSED(once)

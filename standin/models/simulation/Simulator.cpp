@@ -120,6 +120,7 @@ int prnBase(const QByteArray &talker) { return talker == "GL" ? 64 : 0; }
 SimulatedLink::SimulatedLink(const QJsonObject &device, QObject *parent)
     : Link(parent), device(device),
       store(std::make_unique<DeviceStore>(device.value("family").toString())),
+      behaviour(DeviceBehaviour::forDevice(device)),
       receiver(device.contains("sky")),
       epochTimer(new QTimer(this)), commandGap(new QTimer(this)),
       random(quint32(device.value("seed").toInt(1)))
@@ -182,8 +183,12 @@ void SimulatedLink::close()
 
 void SimulatedLink::tick()
 {
-    if (running)
-        emit received(epoch(QDateTime::currentMSecsSinceEpoch()));
+    if (!running)
+        return;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const QByteArray out = behaviour ? behaviour->stream(epoch(now), now) : epoch(now);
+    if (!out.isEmpty())
+        emit received(out);
 }
 
 SimulatedLink::Sky SimulatedLink::skyAt(double t, QList<QList<int>> *gsv) const
@@ -270,7 +275,10 @@ void SimulatedLink::write(const QByteArray &bytes)
         const QString command = QString::fromUtf8(commandBuffer.left(end)).trimmed();
         commandBuffer.remove(0, end + 1);
         if (!command.isEmpty()) {
-            const std::optional<QByteArray> fromStore = store->isValid() ? store->answer(command) : std::nullopt;
+            std::optional<QByteArray> fromStore =
+                behaviour ? behaviour->answer(command, QDateTime::currentMSecsSinceEpoch()) : std::nullopt;
+            if (!fromStore && store->isValid())
+                fromStore = store->answer(command);
             const QByteArray answer = fromStore ? *fromStore : reply(command);
             if (answer.isEmpty())
                 continue; // a key this device never answers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <models/link/Link.h>
+#include <models/simulation/Behaviour.h>
 #include <models/simulation/DeviceStore.h>
 
 #include <QElapsedTimer>
@@ -84,6 +85,7 @@ private:
 
     QJsonObject device;
     std::unique_ptr<DeviceStore> store;
+    std::unique_ptr<DeviceBehaviour> behaviour;
     bool receiver;
     QTimer *epochTimer;
     QTimer *commandGap;
