@@ -74,25 +74,26 @@ std::optional<double> SinoCoordinate::decimal(QString *reason) const
 {
     const bool latitude = hemisphere->axis() == Direction::Latitude;
     const int limit = latitude ? 90 : 180;
-    const QString what = latitude ? tr("latitude") : tr("longitude");
     const std::optional<int> d = digits(deg.trimmed());
     const std::optional<int> m = min.trimmed().isEmpty() ? std::optional<int>(0) : digits(min.trimmed());
     const std::optional<double> s = secondsOf(sec.trimmed());
     if (!d) {
-        *reason = tr("the degrees of the %1 are missing").arg(what);
+        *reason = latitude ? tr("the latitude has no degrees") : tr("the longitude has no degrees");
         return std::nullopt;
     }
     if (!m || *m >= 60) {
-        *reason = tr("the minutes of the %1 must be from 0 to 59").arg(what);
+        *reason = latitude ? tr("the minutes of the latitude must be from 0 to 59")
+                           : tr("the minutes of the longitude must be from 0 to 59");
         return std::nullopt;
     }
     if (!s || *s >= 60) {
-        *reason = tr("the seconds of the %1 must be from 0 to less than 60").arg(what);
+        *reason = latitude ? tr("the seconds of the latitude must be less than 60")
+                           : tr("the seconds of the longitude must be less than 60");
         return std::nullopt;
     }
     const double value = *d + *m / 60.0 + *s / 3600.0;
     if (value > limit) {
-        *reason = tr("the %1 must be no more than %2\u00B0").arg(what).arg(limit);
+        *reason = latitude ? tr("the latitude must be no more than 90°") : tr("the longitude must be no more than 180°");
         return std::nullopt;
     }
     return hemisphere->isNegative() ? -value : value;

@@ -1,0 +1,12 @@
+import QtQuick
+import "Sino" as Sino
+
+// The pages of a connected Sino receiver; each shows itself while the toolbar
+// has its page.
+Item {
+    id: control
+
+    anchors.fill: parent
+
+    Sino.Messages {}
+}
