@@ -18,7 +18,8 @@ Item {
     readonly property var modelMainToolbar: modelCollection.mainToolbar
     readonly property var margin: modelCollection.style.size.margin
     readonly property bool shown: modelMainToolbar.lastActivePage === page
-    readonly property alias polling: timer.running
+    readonly property Timer pollTimer: timer
+    readonly property bool polling: timer.running
 
     function update() {
         modelMeas.update()

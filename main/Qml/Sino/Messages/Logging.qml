@@ -93,13 +93,14 @@ ListView {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             checked: true
+
             // Off until the receiver's table drops the message: there is no
             // turning it on again from here.
-            enabled: checked
-
             onClicked: {
-                if (!checked)
-                    control.model.turnOffMessage(row.index)
+                if (checked)
+                    return
+                control.model.turnOffMessage(row.index)
+                enabled = false
             }
         }
     }
