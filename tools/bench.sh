@@ -21,9 +21,15 @@ case "$name" in
     # 50 MB from a simulated source into a log file, checked byte for byte.
     ./${VELMAR_BUILD_DIR:-build}/bench/bench_logging
     ;;
+  satellites)
+    # A 10 Hz stream into the open satellites page, under Xvfb with Mesa.
+    export XDG_DATA_HOME=$(mktemp -d) QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
+    export XDG_CONFIG_HOME=$XDG_DATA_HOME
+    xvfb-run -a -s "-screen 0 1920x1080x24" ./${VELMAR_BUILD_DIR:-build}/bench/bench_satellites 2> /tmp/velmar-bench-satellites.log
+    ;;
   *)
     ls bench/ | sed -n 's/^\(.*\)\.cpp$/\1/p'
-    echo "usage: tools/dev bench startup|logging" >&2
+    echo "usage: tools/dev bench startup|logging|satellites" >&2
     exit 2
     ;;
 esac

@@ -342,7 +342,12 @@ void Main::identify(const QString &text)
         lineBuffer.remove(0, end + 1);
         for (const SimulatedDevices::Family &f : SimulatedDevices::families()) {
             if (f.identify.match(line).hasMatch()) {
+                // What came after the identifying line in the same read is
+                // the family's first data: its model has not seen it yet.
+                const QString rest = lineBuffer;
                 becomeConnected(f.family);
+                if (Family *family = familyModel(f.family); family && !rest.isEmpty())
+                    family->take(rest.toUtf8());
                 return;
             }
         }

@@ -3,7 +3,10 @@
 // simulated device and a page, then a grab of the window.
 #include "MainApplication.h"
 
+#include <models/Main.h>
 #include <models/core/Store.h>
+#include <models/link/Link.h>
+#include <models/simulation/Simulator.h>
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -15,6 +18,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -96,11 +100,74 @@ bool connectSimulated(QObject *model, const QString &family)
     return true;
 }
 
+// A recorded stream played back as a device: the family's identity line, then
+// the recording without its comment header, quickly and in pieces.
+class ReplayLink : public models::Link
+{
+public:
+    ReplayLink(const QString &family, QByteArray recording) : data(std::move(recording))
+    {
+        while (data.startsWith('#'))
+            data.remove(0, data.indexOf('\n') < 0 ? data.size() : data.indexOf('\n') + 1);
+        data.prepend(models::Nmea::sentence("GPTXT,01,01,02," + family.toUpper().toLatin1() + " REPLAY"));
+    }
+    void open() override
+    {
+        QTimer::singleShot(0, this, [this] {
+            emit opened();
+            next();
+        });
+    }
+    void write(const QByteArray &) override {}
+    void close() override { closed = true; }
+
+private:
+    void next()
+    {
+        if (closed || sent >= data.size())
+            return;
+        emit received(data.mid(sent, 1024));
+        sent += 1024;
+        QTimer::singleShot(1, this, [this] { next(); });
+    }
+    QByteArray data;
+    qsizetype sent = 0;
+    bool closed = false;
+};
+
+bool connectReplay(QObject *model, const QString &family, const QString &file)
+{
+    auto *main = qobject_cast<models::Main *>(model);
+    QFile capture(file);
+    if (!main || !capture.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray recording = capture.readAll();
+    main->openLink([family, recording] { return new ReplayLink(family, recording); }, QFileInfo(file).fileName());
+    return true;
+}
+
 // The toolbar page of that name (an Enums::LastActivePage key), -1 if none.
 int pageValue(const QString &name)
 {
     const QMetaEnum pages = QMetaEnum::fromType<Enums::LastActivePage>();
     return pages.keyToValue(name.toLatin1().constData());
+}
+
+// A family whose page set is not built yet shows nothing for its pages; a
+// page that every page set shares (Satellites, Terminal) is then shown alone
+// in the view area, so it can be looked at all the same.
+void showCommonPageAlone(QQuickWindow *window, const QString &page)
+{
+    QObject *view = window->findChild<QObject *>(QStringLiteral("viewLoader"));
+    if (!view)
+        view = window->contentItem()->findChild<QObject *>(QStringLiteral("viewLoader"));
+    if (!view || view->property("item").value<QObject *>())
+        return;
+    const QUrl url(QStringLiteral("qrc:/main/Qml/%1.qml").arg(page));
+    if (!QFile::exists(QLatin1Char(':') + url.path()))
+        return;
+    std::fprintf(stderr, "velmar-render: this family has no page set yet; showing %s alone\n", qPrintable(url.toString()));
+    view->setProperty("source", url);
 }
 
 } // namespace
@@ -120,6 +187,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("first-frame"), QStringLiteral("print the time to the first frame and the peak memory, then quit")},
         {QStringLiteral("terminal-mode"), QStringLiteral("turn terminal mode on first")},
         {QStringLiteral("connect"), QStringLiteral("connect the simulated device of a family (sino, javad, velmar, velmarModem)"), QStringLiteral("family")},
+        {QStringLiteral("replay"), QStringLiteral("with --connect: play a recorded stream back as that family's device instead"), QStringLiteral("file")},
         {QStringLiteral("page"), QStringLiteral("page to show (Connect, Menu, ReceiverParams, Terminal, Satellites, Files, Tools)"), QStringLiteral("name")},
         {QStringLiteral("set"), QStringLiteral("set a member of the model tree below `collection` first, e.g. receiver.sino.parameters.ports.expanded=true (repeatable)"), QStringLiteral("path=value")},
         {QStringLiteral("call"), QStringLiteral("call a method of the model tree with one text argument, e.g. receiver.sino.parameters.base.profile.open=rtcm3_base (repeatable)"), QStringLiteral("path=argument")},
@@ -184,7 +252,10 @@ int main(int argc, char *argv[])
         QObject::connect(model, SIGNAL(error(QString)), &waiting, SLOT(quit()));
         QTimer::singleShot(15000, &waiting, &QEventLoop::quit);
         bool connected = false;
-        if (connectSimulated(model, parser.value(QStringLiteral("connect")))) {
+        const bool opening = parser.isSet(QStringLiteral("replay"))
+            ? connectReplay(model, parser.value(QStringLiteral("connect")), parser.value(QStringLiteral("replay")))
+            : connectSimulated(model, parser.value(QStringLiteral("connect")));
+        if (opening) {
             waiting.exec();
             QMetaObject::invokeMethod(model, "isConnected", qReturnArg(connected));
         }
@@ -212,6 +283,8 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "velmar-render: could not call %s\n", qPrintable(path));
     }
     showPage();
+    if (parser.isSet(QStringLiteral("page")) && model && parser.isSet(QStringLiteral("connect")))
+        showCommonPageAlone(window, parser.value(QStringLiteral("page")));
 
     int result = 1;
     QTimer::singleShot(parser.value(QStringLiteral("wait")).toInt(), &app, [&] {

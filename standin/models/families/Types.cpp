@@ -5,6 +5,8 @@
 #include <models/core/OnceNode.h>
 #include <models/core/Param.h>
 #include <models/families/sino/Types.h>
+#include <models/gnss/SatelliteList.h>
+#include <models/gnss/SatelliteSystems.h>
 
 namespace models {
 
@@ -18,6 +20,8 @@ void registerModelTypes()
         });
         Node::registerType(QStringLiteral("once"), &OnceNode::create);
         registerSinoTypes();
+        Node::registerType(QStringLiteral("satelliteList"), &SatelliteList::create);
+        Node::registerType(QStringLiteral("satelliteSystems"), &SatelliteSystems::create);
         return true;
     }();
     Q_UNUSED(once)

@@ -147,6 +147,12 @@ SimulatedLink::SimulatedLink(const QJsonObject &device, QObject *parent)
         }
     }
 
+    // NMEA 4.10: one GSV cycle per signal a system is tracked on.
+    const QJsonObject signalIds = device.value("signals").toObject();
+    for (auto it = signalIds.begin(); it != signalIds.end(); ++it)
+        for (const QJsonValue &id : it.value().toArray())
+            signals_[it.key().toLatin1()].append(id.toString().toLatin1());
+
     epochTimer->setInterval(1000);
     connect(epochTimer, &QTimer::timeout, this, &SimulatedLink::tick);
     commandGap->setSingleShot(true);
@@ -191,15 +197,24 @@ void SimulatedLink::tick()
         emit received(out);
 }
 
+int SimulatedLink::elevationMask() const
+{
+    bool ok = false;
+    const int mask = store->value(QStringLiteral("sat.elMask")).toInt(&ok);
+    return ok ? mask : 0;
+}
+
 SimulatedLink::Sky SimulatedLink::skyAt(double t, QList<QList<int>> *gsv) const
 {
     Sky sky;
+    // The receiver reports only what stands above its elevation mask.
+    const double mask = std::max(1.0, double(elevationMask()));
     for (const Satellite &s : satellites) {
         const double el = s.elMax * std::sin(s.phase + 2 * pi * t / orbitSeconds);
-        if (el < 1.0)
+        if (el < mask)
             continue;
         ++sky.inView;
-        if (el >= 10.0)
+        if (el >= std::max(10.0, mask))
             ++sky.used;
         if (gsv) {
             const double az = std::fmod(std::fmod(s.az0 + s.azRate * t, 360.0) + 360.0, 360.0);
@@ -243,21 +258,45 @@ QByteArray SimulatedLink::epoch(qint64 msecsSinceEpochUtc)
     out += Nmea::sentence("GNRMC," + time + ",A," + position + ",0.02,0.0," + date + ",,," + mode);
 
     static const char *const talkers[] = {"GP", "GL", "GA", "GB"};
+    // The satellites in the fix, one GSA per system with its NMEA 4.10 system id.
+    const double usedAbove = std::max(10, elevationMask());
+    for (int system = 0; system < 4; ++system) {
+        QByteArray numbers;
+        int listed = 0;
+        for (const QList<int> &s : std::as_const(visible))
+            if (s[0] == system && s[2] >= usedAbove && listed < 12) {
+                numbers += QByteArray::number(s[1]).rightJustified(2, '0') + ',';
+                ++listed;
+            }
+        numbers += QByteArray(12 - listed, ',');
+        out += Nmea::sentence("GNGSA,A,3," + numbers + "1.2," + hdop + ",1.0," + QByteArray::number(system + 1));
+    }
     for (int system = 0; system < 4; ++system) {
         QList<QList<int>> own;
         for (const QList<int> &s : visible)
             if (s[0] == system)
                 own.append(s);
-        const int messages = int((own.size() + 3) / 4);
-        for (int m = 0; m < messages; ++m) {
-            QByteArray body = QByteArray(talkers[system]) + "GSV," + QByteArray::number(messages) + ','
-                              + QByteArray::number(m + 1) + ',' + QByteArray::number(own.size()).rightJustified(2, '0');
-            for (int i = m * 4; i < std::min<int>(own.size(), m * 4 + 4); ++i)
-                body += ',' + QByteArray::number(own[i][1]).rightJustified(2, '0') + ','
-                        + QByteArray::number(own[i][2]).rightJustified(2, '0') + ','
-                        + QByteArray::number(own[i][3]).rightJustified(3, '0') + ','
-                        + QByteArray::number(own[i][4]).rightJustified(2, '0');
-            out += Nmea::sentence(body);
+        // Nothing in view is reported too, as one sentence listing none.
+        const int messages = std::max(1, int((own.size() + 3) / 4));
+        QList<QByteArray> ids = signals_.value(talkers[system]);
+        if (ids.isEmpty())
+            ids.append(QByteArray()); // a receiver of NMEA before 4.10
+        for (int signal = 0; signal < ids.size(); ++signal) {
+            for (int m = 0; m < messages; ++m) {
+                QByteArray body = QByteArray(talkers[system]) + "GSV," + QByteArray::number(messages) + ','
+                                  + QByteArray::number(m + 1) + ',' + QByteArray::number(own.size()).rightJustified(2, '0');
+                for (int i = m * 4; i < std::min<int>(own.size(), m * 4 + 4); ++i) {
+                    // A further signal comes a little weaker than the first.
+                    const int snr = own[i][4] - (signal > 0 ? 2 + own[i][1] % 3 : 0);
+                    body += ',' + QByteArray::number(own[i][1]).rightJustified(2, '0') + ','
+                            + QByteArray::number(own[i][2]).rightJustified(2, '0') + ','
+                            + QByteArray::number(own[i][3]).rightJustified(3, '0') + ','
+                            + QByteArray::number(snr).rightJustified(2, '0');
+                }
+                if (!ids[signal].isEmpty())
+                    body += ',' + ids[signal];
+                out += Nmea::sentence(body);
+            }
         }
     }
     return out;

@@ -46,7 +46,8 @@ quint8 checksum(const QByteArray &body);
 } // namespace Nmea
 
 // A simulated device behind a serial port: a receiver streams NMEA 0183 (GGA,
-// RMC, GSV) once a second under a slowly moving sky; every device answers its
+// RMC, GSA, GSV with the signal ids of NMEA 4.10) once a second under a slowly
+// moving sky, above the elevation mask its store holds; every device answers its
 // family's line protocol from a store of values (DeviceStore) and the plain
 // commands its data lists. It runs on timers in the I/O thread like any link.
 class SimulatedLink : public Link
@@ -82,6 +83,7 @@ private:
     QByteArray reply(const QString &command);
     QString fill(QString text, const QString &command) const;
     Sky skyAt(double t, QList<QList<int>> *gsv = nullptr) const;
+    int elevationMask() const;
 
     QJsonObject device;
     std::unique_ptr<DeviceStore> store;
@@ -91,6 +93,7 @@ private:
     QTimer *commandGap;
     QByteArray commandBuffer;
     QList<Satellite> satellites;
+    QHash<QByteArray, QList<QByteArray>> signals_; // talker -> NMEA 4.10 signal ids
     QRandomGenerator random;
     double lat0, lon0, alt0;
     double lat, lon, alt;

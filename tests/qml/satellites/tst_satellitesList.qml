@@ -1,0 +1,147 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtTest
+import "qrc:/main/Qml/Satellites" as Satellites
+import "../shared/Tree.js" as Tree
+
+// The frame of the families' tables: cells, sections, the top row kept while
+// rows come and go, and the scrolling calls.
+Item {
+    id: root
+
+    width: 600
+    height: 400
+
+    FakeSatellites { id: fake }
+
+    Item {
+        id: holder
+
+        width: 440
+        height: 248
+    }
+
+    Component {
+        id: listComponent
+
+        Satellites.List {
+            id: list
+
+            listDelegate: Component {
+                Rectangle {
+                    required property string satID
+                    required property int index
+                    objectName: "row" + index
+                    width: list.widthList
+                    height: list.heightCell
+                    border.width: 1
+                    Text { text: parent.satID }
+                }
+            }
+            listSectionDelegate: Component {
+                Rectangle {
+                    required property string section
+                    objectName: "header:" + section
+                    width: list.widthList
+                    height: list.heightCell
+                    color: "lightblue"
+                }
+            }
+        }
+    }
+
+    TestCase {
+        name: "SatellitesList"
+        when: windowShown
+
+        property var list: null
+
+        // Rows of three systems: GPS 0-11, GLONASS 12-23, Galileo 24-35.
+        function fill() {
+            fake.clear()
+            for (const [system, base] of [["GPS", 1], ["GLONASS", 65], ["Galileo", 1]])
+                for (let i = 0; i < 12; ++i)
+                    fake.append(fake.satellite({ systemText: system, satID: String(base + i) }))
+        }
+
+        function init() {
+            fill()
+            fake.calls = []
+            fake.columns = 11
+            holder.width = 440
+            list = createTemporaryObject(listComponent, holder, { model: fake })
+            fake.list = list
+            waitForRendering(list)
+        }
+
+        function topIndex() {
+            return list.indexAt(list.contentX, list.contentY)
+        }
+
+        function test_cellsDivideTheWidthByTheModelsColumns() {
+            compare(list.y, 8)
+            compare(list.height, 240)
+            compare(list.widthList, 440)
+            compare(list.widthCell, 40)
+            compare(list.heightCell, 40)
+            holder.width = 330
+            compare(list.widthCell, 30)
+            fake.columns = 9
+            fuzzyCompare(list.widthCell, 330 / 9, 1e-9)
+            verify(list.clip)
+        }
+
+        function test_rowsAreInSectionsBySystem() {
+            const headers = Tree.all(list.contentItem, i => i.objectName.startsWith("header:") && i.visible)
+            compare(headers.map(h => h.objectName), ["header:GPS"])
+            list.positionViewAtIndex(12, ListView.Beginning)
+            waitForRendering(list)
+            verify(Tree.find(list.contentItem, i => i.objectName === "header:GLONASS"))
+        }
+
+        function test_beforeAnyScrollingACountChangeMovesNothing() {
+            compare(list.indexAtPos, -1)
+            fake.append(fake.satellite({ systemText: "Galileo", satID: "99" }))
+            fake.remove(1)
+            // The list opens on its first header, which is no row: it stays there.
+            compare(list.contentY, list.originY)
+            compare(list.indexAtPos, -1)
+        }
+
+        function test_theRowIndexAtTheTopStaysWhenRowsComeAndGo() {
+            list.positionViewAtIndex(10, ListView.Beginning)
+            list.movementEnded() // the operator left it there
+            compare(list.indexAtPos, 10)
+            fake.remove(0, 3)
+            compare(topIndex(), 10)
+            compare(list.indexAtPos, 10)
+            fake.insert(0, fake.satellite({ satID: "0" }))
+            compare(topIndex(), 10)
+            fake.append(fake.satellite({ systemText: "Galileo", satID: "99" }))
+            compare(topIndex(), 10)
+            compare(list.indexAtPos, 10)
+        }
+
+        function test_aHeaderAtTheTopRemembersTheRowUnderIt() {
+            const header = Tree.find(list.contentItem, i => i.objectName === "header:GPS")
+            list.positionViewAtIndex(12, ListView.Beginning)
+            waitForRendering(list)
+            const glonass = Tree.find(list.contentItem, i => i.objectName === "header:GLONASS")
+            list.contentY = glonass.y
+            list.movementEnded()
+            compare(list.indexAtPos, 12)
+            compare(fake.calls, ["stop@12"])
+        }
+
+        function test_oneDragIsOneStartAndOneStop() {
+            mouseDrag(list, 100, 200, 0, -150)
+            tryVerify(() => !list.moving, 5000)
+            compare(fake.calls.length, 2)
+            compare(fake.calls[0], "start")
+            // The top row is remembered before the model is told.
+            compare(fake.calls[1], "stop@" + list.indexAtPos)
+            verify(list.indexAtPos > 0)
+            compare(list.indexAtPos, topIndex())
+        }
+    }
+}
