@@ -1,4 +1,5 @@
 import QtQuick
+import "." as Common
 import "Sino" as Sino
 
 // The pages of a connected Sino receiver; each shows itself while the toolbar
@@ -9,4 +10,6 @@ Item {
     anchors.fill: parent
 
     Sino.Messages {}
+
+    Common.Satellites {}
 }
