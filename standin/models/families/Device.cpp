@@ -31,9 +31,10 @@ void Device::collect(QObject *object, QStringList *keysBelow)
         if (!param->key().isEmpty()) {
             params[param->key()].append(param);
             param->setSeparators(proto.separators());
-            if (!param->isSecret())
+            const bool readable = !param->isSecret() && !param->isWriteOnly();
+            if (readable)
                 own.append(param->key());
-            if (param->pollMs() > 0 && !param->isSecret())
+            if (param->pollMs() > 0 && readable)
                 pollables.append({param->key(), param, param->pollMs()});
             connect(param, &Param::writeRequested, this,
                     [this, param](const QString &wire) { write(param, wire); });
@@ -142,17 +143,21 @@ void Device::take(const QString &line)
     const Protocol::Message m = proto.parse(line);
     switch (m.kind) {
     case Protocol::Answer: {
-        next(m.key);
+        const bool confirmsWrite = pending.contains(m.key) && next(m.key) == Wait::Write;
         // An answer to an earlier request while a write is still on its way
         // is the device's value so far, not what the view should show.
         const QList<Pending> waiting = pending.value(m.key);
         const bool writing = std::any_of(waiting.cbegin(), waiting.cend(),
                                          [](const Pending &p) { return p.what == Wait::Write; });
-        for (Param *param : params.value(m.key))
+        const QList<Param *> answered = params.value(m.key);
+        for (Param *param : answered)
             writing ? param->keepDeviceValue(m.value) : param->setFromDevice(m.value);
         for (const Reading &r : readings.value(m.key))
             if (r.owner)
                 r.owner->insert(r.member, m.value);
+        if (confirmsWrite)
+            for (Param *param : answered)
+                accepted(param);
         break;
     }
     case Protocol::Refusal:
@@ -188,6 +193,19 @@ Device::Wait Device::next(const QString &key)
     if (it->isEmpty())
         pending.erase(it);
     return what;
+}
+
+void Device::accepted(Param *param)
+{
+    if (!param->acceptedText().isEmpty())
+        family->message(param->acceptedText());
+    // What the device changed in taking the value, where a view shows it.
+    for (const QString &key : param->refreshKeys()) {
+        const DeviceList *list = lists.value(key);
+        if (list && activeAbove(list))
+            read(key);
+    }
+    emit param->accepted();
 }
 
 void Device::refused(const QString &key, Wait what)

@@ -1,12 +1,15 @@
 #include <models/families/Types.h>
 #include <models/core/DeviceList.h>
+#include <models/core/DeviceNode.h>
 #include <models/core/MessageSet.h>
+#include <models/core/NmeaMeasurements.h>
 #include <models/core/Node.h>
 #include <models/core/OnceNode.h>
 #include <models/core/Param.h>
 #include <models/families/sino/Types.h>
 #include <models/gnss/SatelliteList.h>
 #include <models/gnss/SatelliteSystems.h>
+#include <models/families/velmar/Types.h>
 
 namespace models {
 
@@ -15,13 +18,16 @@ void registerModelTypes()
     static const bool once = [] {
         Node::registerType(QStringLiteral("param"), &Param::create);
         Node::registerType(QStringLiteral("deviceList"), &DeviceList::create);
-        Node::registerType(QStringLiteral("messageSet"), [](const QJsonObject &json, QObject *parent, const QString &context) {
-            return static_cast<QObject *>(MessageSet::fromJson(json, parent, context));
-        });
         Node::registerType(QStringLiteral("once"), &OnceNode::create);
         registerSinoTypes();
         Node::registerType(QStringLiteral("satelliteList"), &SatelliteList::create);
         Node::registerType(QStringLiteral("satelliteSystems"), &SatelliteSystems::create);
+        Node::registerType(QStringLiteral("deviceNode"), &DeviceNode::create);
+        Node::registerType(QStringLiteral("nmeaMeas"), &NmeaMeasurements::create);
+        Node::registerType(QStringLiteral("messageSet"), [](const QJsonObject &json, QObject *parent, const QString &context) {
+            return static_cast<QObject *>(MessageSet::fromJson(json, parent, context));
+        });
+        velmar::registerTypes();
         return true;
     }();
     Q_UNUSED(once)

@@ -28,13 +28,25 @@ QString wireOf(const QJsonObject &param)
     return value.toVariant().toString();
 }
 
+QHash<QString, DeviceStore::Behaviour> &behaviours()
+{
+    static QHash<QString, DeviceStore::Behaviour> registry;
+    return registry;
+}
+
 } // namespace
+
+void DeviceStore::setBehaviour(const QString &family, Behaviour behaviour)
+{
+    behaviours().insert(family, std::move(behaviour));
+}
 
 DeviceStore::DeviceStore(const QString &family)
     : DeviceStore(Protocol::fromResource(family),
                   readJson(QStringLiteral(":/models/data/%1/tree.json").arg(family)),
                   readJson(QStringLiteral(":/models/data/%1/device.json").arg(family)))
 {
+    familyName = family;
 }
 
 DeviceStore::DeviceStore(const Protocol &protocol, const QJsonObject &tree, const QJsonObject &device)
@@ -119,6 +131,9 @@ std::optional<QByteArray> DeviceStore::answer(const QString &line)
         return proto.format(Protocol::Refusal, m.key, QStringLiteral("read only"));
     if (const auto rule = refusals.constFind(m.key); rule != refusals.cend() && rule->match(m.value).hasMatch())
         return proto.format(Protocol::Refusal, m.key, QStringLiteral("refused"));
+    if (const auto behaviour = behaviours().constFind(familyName); behaviour != behaviours().cend())
+        if (std::optional<QByteArray> own = (*behaviour)(*this, m))
+            return own;
     values.insert(m.key, m.value);
     return proto.format(Protocol::Answer, m.key, shown(m.key));
 }

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <functional>
 #include <optional>
 
 namespace models {
@@ -24,7 +25,18 @@ public:
 
     bool isValid() const { return proto.isValid(); }
     int delayMs() const { return delay; }
+    const Protocol &protocol() const { return proto; }
     QString value(const QString &key) const { return values.value(key); }
+    void setValue(const QString &key, const QString &value) { values.insert(key, value); }
+    QList<QStringList> rows(const QString &key) const { return lists.value(key); }
+    void setRows(const QString &key, const QList<QStringList> &rows) { lists.insert(key, rows); }
+
+    // A family's device may do more than keep values: its behaviour sees every
+    // set that passed the data's rules (refusals, silences) and answers it, or
+    // returns nothing to leave it to the store. One behaviour per family,
+    // registered once at start-up.
+    using Behaviour = std::function<std::optional<QByteArray>(DeviceStore &store, const Protocol::Message &set)>;
+    static void setBehaviour(const QString &family, Behaviour behaviour);
 
     // The lines to send back for one received line: nothing when the line is
     // not of the protocol; an empty answer when the device stays silent.
@@ -34,6 +46,7 @@ private:
     void collect(const QJsonObject &object);
 
     Protocol proto;
+    QString familyName;
     QHash<QString, QString> values;
     QHash<QString, QList<QStringList>> lists;
     QHash<QString, QRegularExpression> refusals;
