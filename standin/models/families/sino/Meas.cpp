@@ -147,6 +147,8 @@ SinoMeas::SinoMeas(QObject *parent) : Node(this, parent)
     clock.setInterval(1000);
     connect(&clock, &QTimer::timeout, this, &SinoMeas::tick);
     connect(this, &Node::activated, this, [this] {
+        // What went quiet while no view was active is cleared before it shows.
+        tick();
         if (!clock.isActive())
             clock.start();
     });
@@ -159,10 +161,9 @@ QObject *SinoMeas::create(const QJsonObject &json, QObject *parent, const QStrin
     meas->fill(json, context);
     meas->bindRows();
     if (Family *family = Family::of(parent)) {
-        connect(family, &Family::lineReceived, meas, [meas](const QString &line) {
-            if (meas->isActive())
-                meas->take(line);
-        });
+        // The stream is followed all the time: a view opened later starts
+        // with the latest epoch.
+        connect(family, &Family::lineReceived, meas, &SinoMeas::take);
         connect(family, &Family::ended, meas, &SinoMeas::clear);
     }
     return meas;

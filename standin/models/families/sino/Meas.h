@@ -9,7 +9,7 @@
 namespace models {
 
 // The measurements of a Sino receiver, read from the NMEA 0183 sentences it
-// streams (GGA, RMC, GSA, GST, GSV) while a view of them is active: position,
+// streams (GGA, RMC, GSA, GST, GSV): position,
 // its quality and sigmas, satellites, speed, DOPs and the receiver's clock.
 // Each member is a {name, value} node of the data; a value the stream has not
 // repeated for a few seconds (its sentence was turned off) is cleared rather
