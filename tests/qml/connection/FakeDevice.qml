@@ -122,6 +122,16 @@ Item {
         function idle() { scope.log(tag + ".idle") }
     }
 
+    // A summary's rows: a param object per member the summary shows.
+    component SinoInfo: Activity {
+        readonly property var type: ({ "name": "Receiver type", "value": "" })
+        readonly property var model: ({ "name": "Model", "value": "" })
+        readonly property var serial: ({ "name": "Serial number", "value": "" })
+        readonly property var hardware: ({ "name": "Hardware version", "value": "" })
+        readonly property var software: ({ "name": "Firmware version", "value": "" })
+        readonly property var boot: ({ "name": "Boot loader version", "value": "" })
+    }
+
     component EnumModel: QtObject {
         required property string tag
         property string name: tag
@@ -138,7 +148,7 @@ Item {
         id: fakeReceiver
 
         readonly property var logging: fakeLogging
-        readonly property QtObject sino: QtObject { readonly property var info: Activity { tag: "sino.info" } }
+        readonly property QtObject sino: QtObject { readonly property var info: SinoInfo { tag: "sino.info" } }
         readonly property QtObject javad: QtObject { readonly property var info: Activity { tag: "javad.info" } }
         readonly property QtObject velmar: QtObject { readonly property var info: Activity { tag: "velmar.info" } }
         readonly property QtObject velmarModem: QtObject { readonly property var params: Activity { tag: "velmarModem.params" } }
