@@ -59,8 +59,12 @@ void Device::collect(QObject *object, QStringList *keysBelow)
         }
         connect(node, &Node::activated, this, [this, node] { readBelow(node); });
     }
-    for (QObject *child : object->children())
-        collect(child, &own);
+    for (QObject *child : object->children()) {
+        // A section with an activity of its own is not read with its parent.
+        const auto *node = qobject_cast<const Node *>(child);
+        QStringList apart;
+        collect(child, node && node->hasOwnActivity() ? &apart : &own);
+    }
     own.removeDuplicates();
     keysUnder.insert(object, own);
     keysBelow->append(own);
@@ -199,10 +203,18 @@ void Device::accepted(Param *param)
 {
     if (!param->acceptedText().isEmpty())
         family->message(param->acceptedText());
-    // What the device changed in taking the value, where a view shows it.
+    // What the device changed in taking the value, where a view shows it:
+    // lists, parameters and readings alike.
     for (const QString &key : param->refreshKeys()) {
-        const DeviceList *list = lists.value(key);
-        if (list && activeAbove(list))
+        if (const DeviceList *list = lists.value(key)) {
+            if (activeAbove(list))
+                read(key);
+            continue;
+        }
+        const QList<Param *> shown = params.value(key);
+        const QList<Reading> readers = readings.value(key);
+        if (std::any_of(shown.cbegin(), shown.cend(), [](const Param *p) { return activeAbove(p); })
+            || std::any_of(readers.cbegin(), readers.cend(), [](const Reading &r) { return r.owner && activeAbove(r.owner); }))
             read(key);
     }
     emit param->accepted();
@@ -261,8 +273,8 @@ void Device::tick()
 bool Device::activeAbove(const QObject *object)
 {
     for (; object; object = object->parent()) {
-        if (auto *node = qobject_cast<const Node *>(object); node && node->isActive())
-            return true;
+        if (auto *node = qobject_cast<const Node *>(object); node && (node->isActive() || node->hasOwnActivity()))
+            return node->isActive();
         if (auto *list = qobject_cast<const DeviceList *>(object); list && list->isActive())
             return true;
     }

@@ -7,6 +7,11 @@
 #include <models/core/OnceNode.h>
 #include <models/core/Param.h>
 #include <models/families/sino/Types.h>
+#include <models/families/NtripSourceTable.h>
+#include <models/families/javad/AccessPoint.h>
+#include <models/families/javad/TcpClientMode.h>
+#include <models/position/DistToLast.h>
+#include <models/position/ScatterPlot.h>
 #include <models/gnss/SatelliteList.h>
 #include <models/gnss/SatelliteSystems.h>
 #include <models/families/velmar/Types.h>
@@ -20,6 +25,11 @@ void registerModelTypes()
         Node::registerType(QStringLiteral("deviceList"), &DeviceList::create);
         Node::registerType(QStringLiteral("once"), &OnceNode::create);
         registerSinoTypes();
+        Node::registerType(QStringLiteral("ntripSourceTable"), &NtripSourceTable::create);
+        Node::registerType(QStringLiteral("javadTcpClientMode"), &javad::TcpClientMode::create);
+        Node::registerType(QStringLiteral("javadAccessPoint"), &javad::AccessPoint::create);
+        Node::registerType(QStringLiteral("scatterPlot"), &position::ScatterPlot::create);
+        Node::registerType(QStringLiteral("distToLast"), &position::DistToLast::create);
         Node::registerType(QStringLiteral("satelliteList"), &SatelliteList::create);
         Node::registerType(QStringLiteral("satelliteSystems"), &SatelliteSystems::create);
         Node::registerType(QStringLiteral("deviceNode"), &DeviceNode::create);

@@ -1,4 +1,5 @@
 #include <models/simulation/Simulator.h>
+#include <models/simulation/SimulatedCaster.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -160,12 +161,28 @@ SimulatedLink::SimulatedLink(const QJsonObject &device, QObject *parent)
     connect(commandGap, &QTimer::timeout, this, &SimulatedLink::takeCommand);
 }
 
+SimulatedLink::~SimulatedLink() = default;
+
 void SimulatedLink::open()
 {
+    startCaster();
     QTimer::singleShot(0, this, [this] {
         emit opened();
         start();
     });
+}
+
+// The device's NTRIP client points at a caster of its own on this machine.
+void SimulatedLink::startCaster()
+{
+    const QJsonObject data = store ? store->caster() : QJsonObject();
+    if (data.isEmpty() || caster)
+        return;
+    caster = new SimulatedCaster(data.value("sourceTable").toVariant().toStringList(), this);
+    if (caster->port() == 0)
+        return;
+    store->setValue(data.value("address").toString(), QStringLiteral("127.0.0.1"));
+    store->setValue(data.value("port").toString(), QString::number(caster->port()));
 }
 
 void SimulatedLink::start()

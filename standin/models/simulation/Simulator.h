@@ -16,6 +16,8 @@ class QTimer;
 
 namespace models {
 
+class SimulatedCaster;
+
 // The simulated devices of data/simulated.json and the rules that recognise a
 // device family in what a device sends.
 namespace SimulatedDevices {
@@ -55,6 +57,7 @@ class SimulatedLink : public Link
     Q_OBJECT
 public:
     explicit SimulatedLink(const QJsonObject &device, QObject *parent = nullptr);
+    ~SimulatedLink() override;
     void open() override;
     void write(const QByteArray &bytes) override;
     void close() override;
@@ -78,6 +81,7 @@ private:
     struct Sky { int inView = 0; int used = 0; };
 
     void start();
+    void startCaster();
     void tick();
     void takeCommand();
     QByteArray reply(const QString &command);
@@ -88,6 +92,7 @@ private:
     QJsonObject device;
     std::unique_ptr<DeviceStore> store;
     std::unique_ptr<DeviceBehaviour> behaviour;
+    SimulatedCaster *caster = nullptr;
     bool receiver;
     QTimer *epochTimer;
     QTimer *commandGap;
