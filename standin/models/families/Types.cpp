@@ -1,4 +1,5 @@
 #include <models/families/Types.h>
+#include <models/core/Action.h>
 #include <models/core/DeviceList.h>
 #include <models/core/DeviceNode.h>
 #include <models/core/MessageSet.h>
@@ -7,6 +8,9 @@
 #include <models/core/OnceNode.h>
 #include <models/core/Param.h>
 #include <models/families/sino/Types.h>
+#include <models/families/javad/LogDownload.h>
+#include <models/families/javad/RecordList.h>
+#include <models/families/javad/ResetSection.h>
 #include <models/families/ModemTerminal.h>
 #include <models/families/NtripSourceTable.h>
 #include <models/families/Scripts.h>
@@ -28,6 +32,10 @@ void registerModelTypes()
         Node::registerType(QStringLiteral("deviceList"), &DeviceList::create);
         Node::registerType(QStringLiteral("once"), &OnceNode::create);
         registerSinoTypes();
+        Node::registerType(QStringLiteral("action"), &Action::create);
+        Node::registerType(QStringLiteral("javadDownload"), &javad::LogDownload::create);
+        Node::registerType(QStringLiteral("javadRecords"), &javad::RecordList::create);
+        Node::registerType(QStringLiteral("javadReset"), &javad::ResetSection::create);
         Node::registerType(QStringLiteral("ntripSourceTable"), &NtripSourceTable::create);
         Node::registerType(QStringLiteral("javadTcpClientMode"), &javad::TcpClientMode::create);
         Node::registerType(QStringLiteral("javadAccessPoint"), &javad::AccessPoint::create);

@@ -57,8 +57,9 @@ Item {
 
         function test_theFamilyChoosesModelAndTable(data) {
             device.family = data.family
-            // A family's table that is not part of the program yet loads with a warning.
-            if (Qt.createComponent(data.table).status !== Component.Ready)
+            // A family's table that is not part of the program yet loads nothing.
+            const table = Qt.createComponent(data.table)
+            if (table.status !== Component.Ready)
                 ignoreWarning(new RegExp(".*Satellites/List.qml: No such file or directory|.*undefined: No such file or directory"))
             const page = makePage()
             const expected = data.family === "" ? undefined : device[data.family]

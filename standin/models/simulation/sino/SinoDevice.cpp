@@ -1,4 +1,5 @@
 #include <models/simulation/sino/SinoDevice.h>
+#include <models/simulation/DeviceStore.h>
 
 #include <QDateTime>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QJsonDocument>
 #include <QLocale>
 #include <QTimeZone>
+#include <QTimer>
 
 #include <cmath>
 
@@ -95,12 +97,14 @@ double degreesOf(const QByteArray &nmea, const QByteArray &hemisphere)
 
 } // namespace
 
-SinoDevice::SinoDevice()
-    : SinoDevice(Protocol::fromResource(QStringLiteral("sino")), readJson(QStringLiteral(":/models/data/sino/device.json")))
+SinoDevice::SinoDevice(QObject *parent)
+    : SinoDevice(Protocol::fromResource(QStringLiteral("sino")), readJson(QStringLiteral(":/models/data/sino/device.json")),
+                 parent)
 {
 }
 
-SinoDevice::SinoDevice(const Protocol &protocol, const QJsonObject &device) : proto(protocol)
+SinoDevice::SinoDevice(const Protocol &protocol, const QJsonObject &device, QObject *parent)
+    : DeviceBehaviour(parent), proto(protocol)
 {
     ownPort = device.value(QStringLiteral("ownPort")).toString(QStringLiteral("COM1"));
     for (const QJsonValue &row : device.value(QStringLiteral("outputTable")).toArray()) {
@@ -157,6 +161,17 @@ QByteArray SinoDevice::reply(Protocol::Kind kind, const QString &key, const QStr
 QString SinoDevice::position() const
 {
     return QStringLiteral("%1 %2 %3").arg(baseLat, 0, 'f', 9).arg(baseLon, 0, 'f', 9).arg(baseHgt, 0, 'f', 3);
+}
+
+bool SinoDevice::take(const QString &line, DeviceStore &store)
+{
+    const std::optional<QByteArray> reply = answer(line, QDateTime::currentMSecsSinceEpoch());
+    if (!reply)
+        return false;
+    // At the store's pace, so that answers keep the order of the requests.
+    if (!reply->isEmpty())
+        QTimer::singleShot(store.delayMs(), this, [this, bytes = *reply] { emit send(bytes); });
+    return true;
 }
 
 std::optional<QByteArray> SinoDevice::answer(const QString &line, qint64 now)

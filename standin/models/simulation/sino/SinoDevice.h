@@ -1,9 +1,11 @@
 #pragma once
 
 #include <models/families/Protocol.h>
-#include <models/simulation/Behaviour.h>
+#include <models/simulation/DeviceBehaviour.h>
 
+#include <QJsonObject>
 #include <QList>
+#include <optional>
 #include <QStringList>
 
 namespace models {
@@ -15,12 +17,16 @@ namespace models {
 // turned on. The table, ports and position start from data/sino/device.json.
 class SinoDevice : public DeviceBehaviour
 {
+    Q_OBJECT
 public:
-    SinoDevice();
-    SinoDevice(const Protocol &protocol, const QJsonObject &device);
+    explicit SinoDevice(QObject *parent = nullptr);
+    SinoDevice(const Protocol &protocol, const QJsonObject &device, QObject *parent = nullptr);
 
-    std::optional<QByteArray> answer(const QString &line, qint64 msecsSinceEpochUtc) override;
+    bool take(const QString &line, DeviceStore &store) override;
     QByteArray stream(const QByteArray &epoch, qint64 msecsSinceEpochUtc) override;
+    // The reply to a line of the protocol that is this device's own; an empty
+    // one stays unanswered; nothing leaves the line to the store.
+    std::optional<QByteArray> answer(const QString &line, qint64 msecsSinceEpochUtc);
 
     struct Output
     {
