@@ -24,6 +24,7 @@ public:
 
     bool isValid() const { return proto.isValid(); }
     int delayMs() const { return delay; }
+    const Protocol &protocol() const { return proto; }
     QString value(const QString &key) const { return values.value(key); }
 
     // The lines to send back for one received line: nothing when the line is

@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMutex>
 #include <QTimeZone>
 #include <QTimer>
 
@@ -66,6 +68,24 @@ int identifyTimeoutMs() { return catalogue().root.value("identifyTimeoutMs").toI
 
 QString location() { return text(catalogue().root.value("location")); }
 
+namespace {
+QMutex downMutex;
+QHash<QString, QDeadlineTimer> downPorts;
+} // namespace
+
+void setDown(const QString &portName, int milliseconds)
+{
+    const QMutexLocker lock(&downMutex);
+    downPorts.insert(portName, QDeadlineTimer(milliseconds));
+}
+
+bool isDown(const QString &portName)
+{
+    const QMutexLocker lock(&downMutex);
+    const auto it = downPorts.constFind(portName);
+    return it != downPorts.cend() && !it->hasExpired();
+}
+
 QString text(const QJsonValue &value)
 {
     const QString text = value.toString();
@@ -120,6 +140,7 @@ int prnBase(const QByteArray &talker) { return talker == "GL" ? 64 : 0; }
 SimulatedLink::SimulatedLink(const QJsonObject &device, QObject *parent)
     : Link(parent), device(device),
       store(std::make_unique<DeviceStore>(device.value("family").toString())),
+      behaviour(DeviceBehaviour::create(device.value("family").toString(), device, this)),
       receiver(device.contains("sky")),
       epochTimer(new QTimer(this)), commandGap(new QTimer(this)),
       random(quint32(device.value("seed").toInt(1)))
@@ -157,10 +178,21 @@ SimulatedLink::SimulatedLink(const QJsonObject &device, QObject *parent)
     commandGap->setSingleShot(true);
     commandGap->setInterval(300);
     connect(commandGap, &QTimer::timeout, this, &SimulatedLink::takeCommand);
+    if (behaviour) {
+        connect(behaviour, &DeviceBehaviour::send, this, [this](const QByteArray &bytes) {
+            if (running)
+                emit received(bytes);
+        });
+        connect(behaviour, &DeviceBehaviour::restartRequested, this, &SimulatedLink::restart);
+    }
 }
 
 void SimulatedLink::open()
 {
+    if (const QString port = device.value("port").toString(); SimulatedDevices::isDown(port)) {
+        QTimer::singleShot(0, this, [this, port] { emit failed(tr("%1 is not available: the device is restarting").arg(port)); });
+        return;
+    }
     QTimer::singleShot(0, this, [this] {
         emit opened();
         start();
@@ -177,6 +209,24 @@ void SimulatedLink::start()
     } else {
         emit received(device.value("identity").toString().toLatin1() + "\r\nREADY\r\n");
     }
+}
+
+// The device reboots: it goes quiet, then greets again. A device whose data
+// gives it a down time ("restartDownMs") drops its link instead, as a receiver
+// on USB does, and cannot be opened again until it is back.
+void SimulatedLink::restart()
+{
+    QTimer::singleShot(40, this, [this] {
+        running = false;
+        epochTimer->stop();
+        const int downMs = device.value("restartDownMs").toInt();
+        if (downMs <= 0) {
+            QTimer::singleShot(1500, this, &SimulatedLink::start);
+            return;
+        }
+        SimulatedDevices::setDown(device.value("port").toString(), downMs);
+        emit failed(tr("%1 restarted and dropped the connection").arg(device.value("port").toString()));
+    });
 }
 
 void SimulatedLink::close()
@@ -309,6 +359,8 @@ void SimulatedLink::write(const QByteArray &bytes)
         const QString command = QString::fromUtf8(commandBuffer.left(end)).trimmed();
         commandBuffer.remove(0, end + 1);
         if (!command.isEmpty()) {
+            if (behaviour && store->isValid() && behaviour->take(command, *store))
+                continue;
             const std::optional<QByteArray> fromStore = store->isValid() ? store->answer(command) : std::nullopt;
             const QByteArray answer = fromStore ? *fromStore : reply(command);
             if (answer.isEmpty())
@@ -339,14 +391,8 @@ QByteArray SimulatedLink::reply(const QString &command)
         const QRegularExpression match(v["match"].toString(), QRegularExpression::CaseInsensitiveOption);
         if (!match.match(command).hasMatch())
             continue;
-        if (v["action"].toString() == QLatin1String("restart")) {
-            // The device reboots: it goes quiet, then greets again.
-            QTimer::singleShot(40, this, [this] {
-                running = false;
-                epochTimer->stop();
-                QTimer::singleShot(1500, this, &SimulatedLink::start);
-            });
-        }
+        if (v["action"].toString() == QLatin1String("restart"))
+            restart();
         return fill(v["reply"].toString(), command).toLatin1() + "\r\n";
     }
     return fill(device.value("unknown").toString(), command).toLatin1() + "\r\n";

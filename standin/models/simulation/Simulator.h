@@ -1,6 +1,7 @@
 #pragma once
 
 #include <models/link/Link.h>
+#include <models/simulation/DeviceBehaviour.h>
 #include <models/simulation/DeviceStore.h>
 
 #include <QElapsedTimer>
@@ -35,6 +36,9 @@ int identifyTimeoutMs();
 QString location();
 // A "tr:" text of the data, in the current language.
 QString text(const QJsonValue &value);
+// A device that restarts is away for a while: its port cannot be opened.
+void setDown(const QString &portName, int milliseconds);
+bool isDown(const QString &portName);
 
 } // namespace SimulatedDevices
 
@@ -77,6 +81,7 @@ private:
     struct Sky { int inView = 0; int used = 0; };
 
     void start();
+    void restart();
     void tick();
     void takeCommand();
     QByteArray reply(const QString &command);
@@ -86,6 +91,7 @@ private:
 
     QJsonObject device;
     std::unique_ptr<DeviceStore> store;
+    DeviceBehaviour *behaviour;
     bool receiver;
     QTimer *epochTimer;
     QTimer *commandGap;
