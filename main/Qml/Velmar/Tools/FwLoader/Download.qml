@@ -31,6 +31,7 @@ Item {
 
         Components.OpenFileDialog {
             id: fileDialog
+            objectName: "fileDialog"
 
             nameFilters: control.stage.nameFilters
 
@@ -39,6 +40,7 @@ Item {
 
         FwLoader.ProgressDialog {
             id: copyDialog
+            objectName: "copyProgress"
 
             model: control.model
             action: qsTr(" coping...")
@@ -57,6 +59,7 @@ Item {
 
         FwLoader.ProgressDialog {
             id: downloadDialog
+            objectName: "downloadProgress"
 
             model: control.model
             action: qsTr(" downloading...")

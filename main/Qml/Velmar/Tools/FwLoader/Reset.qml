@@ -31,6 +31,7 @@ Item {
 
         Components.ConfirmDialog {
             id: confirmDialog
+            objectName: "resetConfirm"
 
             title: reset.text
             text: qsTr("Are you sure to reset the receiver?")

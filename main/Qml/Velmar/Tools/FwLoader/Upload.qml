@@ -41,6 +41,7 @@ Item {
 
         Components.SaveFolderDialog {
             id: folderDialog
+            objectName: "folderDialog"
 
             readonly property bool android: Qt.platform.os === "android"
             // The folder the operator accepted, on every platform: the folder
@@ -53,6 +54,7 @@ Item {
 
         FwLoader.ProgressDialog {
             id: uploadDialog
+            objectName: "uploadProgress"
 
             model: control.model
             action: qsTr(" uploading...")

@@ -30,6 +30,7 @@ Toolbar.PageButton {
 
     Components.ConfirmDialog {
         id: confirmDialog
+        objectName: "deleteConfirm"
 
         property string name
 

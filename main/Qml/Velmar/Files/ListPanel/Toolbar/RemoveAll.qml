@@ -24,6 +24,7 @@ Toolbar.PageButton {
 
     Components.ConfirmDialog {
         id: confirmDialog
+        objectName: "removeAllConfirm"
 
         title: qsTr("Remove All")
         text: qsTr("Are you sure to REMOVE ALL files in the list?")
@@ -32,6 +33,7 @@ Toolbar.PageButton {
 
         Components.ProgressDialog {
             id: progressDialog
+            objectName: "removeAllProgress"
 
             title: qsTr("Removing...")
             count: 0
