@@ -16,6 +16,8 @@ Item {
     property var whileClosing: null
     // Never replaced (clear it with clear()): bindings keep the one journal.
     readonly property var calls: []
+    // Run after a call of that name is written down: name -> function.
+    property var hooks: ({})
 
     readonly property alias toolbar: fakeToolbar
     readonly property alias info: fakeInfo
@@ -31,6 +33,9 @@ Item {
 
     function log(text) {
         calls.push(text)
+        const hook = hooks[text.split(":")[0]]
+        if (hook)
+            hook()
     }
 
     function clear() {
