@@ -8,6 +8,8 @@ import "Velmar" as Velmar
 Item {
     anchors.fill: parent
 
+    Velmar.ReceiverParams {}
+
     Common.Satellites {}
 
     Velmar.Files {}

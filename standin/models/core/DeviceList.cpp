@@ -14,6 +14,8 @@ DeviceList::DeviceList(const QJsonObject &json, QObject *parent)
         roleList.append(role.toString());
     for (const QJsonValue &role : json.value(QStringLiteral("secret")).toArray())
         secretRoles.append(role.toString());
+    for (const QJsonValue &role : json.value(QStringLiteral("bools")).toArray())
+        boolRoles.append(role.toString());
     keyRole = json.value(QStringLiteral("keyRole")).toString(roleList.value(0));
 }
 
@@ -34,7 +36,15 @@ QVariant DeviceList::data(const QModelIndex &index, int role) const
     const QString name = roleList.at(at);
     if (secretRoles.contains(name))
         return shown.at(index.row()).value(name).toString().isEmpty() ? QString() : mask();
+    if (boolRoles.contains(name))
+        return isTrue(shown.at(index.row()).value(name));
     return shown.at(index.row()).value(name);
+}
+
+bool DeviceList::isTrue(const QVariant &value)
+{
+    const QString text = value.toString();
+    return text == QLatin1String("1") || text == QLatin1String("true");
 }
 
 QHash<int, QByteArray> DeviceList::roleNames() const
@@ -53,6 +63,8 @@ QVariantMap DeviceList::get(int row) const
     for (const QString &name : secretRoles)
         if (!out.value(name).toString().isEmpty())
             out.insert(name, mask());
+    for (const QString &name : boolRoles)
+        out.insert(name, isTrue(out.value(name)));
     return out;
 }
 

@@ -54,6 +54,7 @@ public:
     void resetActivity();
 
     static QString mask();
+    static bool isTrue(const QVariant &value);
 
 signals:
     void countChanged();
@@ -70,6 +71,7 @@ private:
     QStringList roleList;
     QString keyRole;
     QStringList secretRoles;
+    QStringList boolRoles;
     int poll;
     QList<QVariantMap> received; // the device's order
     QList<QVariantMap> shown;    // the order on screen

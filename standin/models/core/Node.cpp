@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaMethod>
+#include <QMetaProperty>
 
 namespace models {
 
@@ -23,6 +25,20 @@ bool isTranslatable(const QJsonValue &json)
     }
     return false;
 }
+
+// Calls its function on a signal named at run time: a property map's members
+// are dynamic, so their notifications are known only by their meta-methods.
+class Watch : public QObject
+{
+    Q_OBJECT
+public:
+    Watch(std::function<void()> call, QObject *parent) : QObject(parent), call(std::move(call)) {}
+public slots:
+    void fire() { call(); }
+
+private:
+    std::function<void()> call;
+};
 
 } // namespace
 
@@ -95,12 +111,23 @@ QVariant Node::build(const QJsonValue &json, QObject *parent, const QString &con
     return QVariant::fromValue<QObject *>(node);
 }
 
+bool Node::isDerived(const QJsonValue &json)
+{
+    return json.toObject().value(QStringLiteral("@type")).toString() == QLatin1String("derived");
+}
+
 void Node::fill(const QJsonObject &json, const QString &context)
 {
     trContext = context;
+    ownActivity = json.value(QStringLiteral("@activity")).toString() == QLatin1String("own");
+    QList<std::pair<QString, QJsonObject>> derived;
     for (auto it = json.begin(); it != json.end(); ++it) {
         if (it.key().startsWith(u'@'))
             continue;
+        if (isDerived(it.value())) {
+            derived.append({it.key(), it.value().toObject()});
+            continue;
+        }
         if (isTranslatable(it.value()))
             translatable.insert(it.key(), it.value());
         const QJsonObject member = it.value().toObject();
@@ -111,6 +138,35 @@ void Node::fill(const QJsonObject &json, const QString &context)
         }
         insert(it.key(), build(it.value(), this, context));
     }
+    // After the loop: the sibling a member follows may come later in the data.
+    for (const auto &[member, rule] : std::as_const(derived))
+        follow(member, rule);
+}
+
+void Node::follow(const QString &member, const QJsonObject &rule)
+{
+    const QString from = rule.value(QStringLiteral("from")).toString();
+    auto *source = qobject_cast<QQmlPropertyMap *>(value(from).value<QObject *>());
+    if (!source)
+        qFatal("model data: \"%s\" follows \"%s\", which is no member object", qPrintable(member), qPrintable(from));
+    const QString of = rule.value(QStringLiteral("of")).toString(QStringLiteral("value"));
+    QStringList among;
+    for (const QJsonValue &v : rule.value(QStringLiteral("in")).toArray())
+        among.append(v.toVariant().toString());
+    const auto compute = [this, source, member, of, among] {
+        const QVariant now = source->value(of);
+        const bool hit = now.isValid() && among.contains(now.toString());
+        if (value(member) != QVariant(hit))
+            insert(member, hit);
+    };
+    compute();
+    const QMetaObject *meta = source->metaObject();
+    const int property = meta->indexOfProperty(of.toUtf8().constData());
+    if (property < 0)
+        qFatal("model data: \"%s\" has no member \"%s\"", qPrintable(from), qPrintable(of));
+    auto *watch = new Watch(compute, this);
+    connect(source, meta->property(property).notifySignal(), watch,
+            watch->metaObject()->method(watch->metaObject()->indexOfSlot("fire()")));
 }
 
 Node *Node::fromResource(const QString &path, QObject *parent)
@@ -136,13 +192,19 @@ void Node::retranslate()
 {
     for (auto it = translatable.cbegin(); it != translatable.cend(); ++it)
         insert(it.key(), build(it.value(), this, trContext));
-    for (const QString &key : keys()) {
-        QObject *object = value(key).value<QObject *>();
-        if (auto *node = qobject_cast<Node *>(object))
-            node->retranslate();
-        else if (auto *list = qobject_cast<ListModel *>(object))
-            list->retranslate();
-    }
+    // Every member object is a child; a model type that is no node keeps its
+    // data in nodes below it.
+    const std::function<void(QObject *)> below = [&below](QObject *parent) {
+        for (QObject *object : parent->children()) {
+            if (auto *node = qobject_cast<Node *>(object))
+                node->retranslate();
+            else if (auto *list = qobject_cast<ListModel *>(object))
+                list->retranslate();
+            else
+                below(object);
+        }
+    };
+    below(this);
 }
 
 Node *Node::child(const QString &key) const
@@ -156,3 +218,5 @@ void EnumNode::selected(int index)
 }
 
 } // namespace models
+
+#include "Node.moc"

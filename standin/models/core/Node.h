@@ -27,6 +27,10 @@ public:
     Q_INVOKABLE void update();
     Q_INVOKABLE void idle();
     bool isActive() const { return users > 0; }
+    // A node whose data says `"@activity": "own"` (a section that its own view
+    // opens and closes) is read and polled only through its own update(), not
+    // through an active node above it.
+    bool hasOwnActivity() const { return ownActivity; }
     int activeUsers() const { return users; }
     // The connection ended: this node and every node below it have no users.
     void resetActivity();
@@ -46,6 +50,11 @@ public:
     void retranslate();
     Node *child(const QString &key) const;
 
+    // Members whose value follows a sibling's ("@type": "derived"):
+    // `{"from": "mode", "of": "index", "in": [1]}` is true while the sibling
+    // `mode` has its `index` among those listed, and false otherwise.
+    static bool isDerived(const QJsonValue &json);
+
     // Members that show a value read from the device ("@type": "reading"):
     // member name -> its data (`key`, `poll`, `value` as the default).
     const QHash<QString, QJsonObject> &readings() const { return readingMembers; }
@@ -62,10 +71,13 @@ protected:
     void fill(const QJsonObject &json, const QString &context);
 
 private:
+    void follow(const QString &member, const QJsonObject &rule);
+
     QHash<QString, QJsonValue> translatable;
     QHash<QString, QJsonObject> readingMembers;
     QString trContext;
     int users = 0;
+    bool ownActivity = false;
 };
 
 // An enumeration model whose choice the device takes at once: the picker writes

@@ -36,14 +36,17 @@ Param::Param(const QJsonObject &json, QObject *parent, const QString &context)
       decimals(json.value(QStringLiteral("decimals")).toInt(-1)),
       separators(QStringLiteral(",")),
       secret(json.value(QStringLiteral("secret")).toBool()),
+      writeOnly(json.value(QStringLiteral("writeOnly")).toBool()),
       poll(json.value(QStringLiteral("poll")).toInt())
 {
     valueKey = valueKind == Kind::Choice ? QStringLiteral("index") : QStringLiteral("value");
     for (const QJsonValue &code : json.value(QStringLiteral("codes")).toArray())
         codes.append(code.toVariant().toString());
     QJsonObject members = json;
+    for (const QJsonValue &key : json.value(QStringLiteral("refresh")).toArray())
+        refresh.append(key.toString());
     for (const char *own : {"key", "kind", "min", "max", "maxLength", "decimals", "secret", "poll", "codes",
-                            "errorText", "timeoutText"})
+                            "errorText", "timeoutText", "acceptedText", "writeOnly", "refresh", "inline"})
         members.remove(QLatin1String(own));
     if (!members.contains(valueKey))
         members.insert(valueKey, valueKind == Kind::Bool ? QJsonValue(false)
@@ -52,6 +55,7 @@ Param::Param(const QJsonObject &json, QObject *parent, const QString &context)
     fill(members, context);
     refusedText = Node::build(json.value(QStringLiteral("errorText")), this, context).toString();
     silentText = Node::build(json.value(QStringLiteral("timeoutText")), this, context).toString();
+    confirmedText = Node::build(json.value(QStringLiteral("acceptedText")), this, context).toString();
     initial = value(valueKey);
     deviceValue = initial;
 }
@@ -163,6 +167,11 @@ QVariant Param::updateValue(const QString &key, const QVariant &input)
     return valueKind == Kind::Text ? QVariant(*wire) : fromWire(*wire);
 }
 
+void Param::write(const QVariant &input)
+{
+    show(updateValue(valueKey, input));
+}
+
 void Param::selected(int index)
 {
     Q_UNUSED(index) // the write of `index` has sent it already
@@ -172,7 +181,8 @@ void Param::setFromDevice(const QString &wire)
 {
     deviceValue = secret ? value(valueKey) : fromWire(wire);
     if (value(valueKey) != deviceValue)
-        insert(valueKey, deviceValue);
+        show(deviceValue);
+    emit received();
 }
 
 void Param::keepDeviceValue(const QString &wire)
@@ -190,7 +200,13 @@ void Param::restore()
 void Param::clear()
 {
     deviceValue = initial;
-    insert(valueKey, initial);
+    show(initial);
+}
+
+void Param::show(const QVariant &shown)
+{
+    insert(valueKey, shown);
+    emit changed();
 }
 
 void Param::renotify()
@@ -200,6 +216,7 @@ void Param::renotify()
     const QVariant kept = value(valueKey);
     insert(valueKey, QVariant());
     insert(valueKey, kept);
+    emit changed();
 }
 
 } // namespace models

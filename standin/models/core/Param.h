@@ -30,6 +30,12 @@ public:
     QString key() const { return deviceKey; }
     Kind kind() const { return valueKind; }
     bool isSecret() const { return secret; }
+    // A command rather than a setting: only ever set, never read.
+    bool isWriteOnly() const { return writeOnly; }
+    // Keys (lists mostly) that the device changes when it takes this value: read
+    // again once it has, where a view shows them.
+    QStringList refreshKeys() const { return refresh; }
+    QString acceptedText() const { return confirmedText; }
     int pollMs() const { return poll; }
     QString member() const { return valueKey; }
     QString errorText() const { return refusedText; }
@@ -49,6 +55,8 @@ public:
     std::optional<QString> toWire(const QVariant &value, QString *reason = nullptr) const;
     QVariant fromWire(const QString &wire) const;
     QString fieldName() const;
+    // Writes as the interface does: checked, sent, shown.
+    void write(const QVariant &value);
     // The characters the protocol uses to split a message.
     void setSeparators(const QString &characters) { separators = characters; }
 
@@ -62,12 +70,19 @@ signals:
     void writeRequested(const QString &wire);
     // A value that failed its check: the text names the field.
     void refused(const QString &text);
+    // The device confirmed a write.
+    void accepted();
+    // The device's value arrived and is shown (after a query, or confirming a write).
+    void received();
+    // The member shows another value (or the same one again), whatever the cause.
+    void changed();
 
 protected:
     QVariant updateValue(const QString &key, const QVariant &input) override;
 
 private:
     void renotify();
+    void show(const QVariant &value);
 
     QString deviceKey;
     QString valueKey;
@@ -80,7 +95,10 @@ private:
     QString separators;
     QString refusedText;
     QString silentText;
+    QString confirmedText;
+    QStringList refresh;
     bool secret;
+    bool writeOnly;
     int poll;
     QVariant initial;
     QVariant deviceValue;

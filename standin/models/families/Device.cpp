@@ -31,9 +31,10 @@ void Device::collect(QObject *object, QStringList *keysBelow)
         if (!param->key().isEmpty()) {
             params[param->key()].append(param);
             param->setSeparators(proto.separators());
-            if (!param->isSecret())
+            const bool readable = !param->isSecret() && !param->isWriteOnly();
+            if (readable)
                 own.append(param->key());
-            if (param->pollMs() > 0 && !param->isSecret())
+            if (param->pollMs() > 0 && readable)
                 pollables.append({param->key(), param, param->pollMs()});
             connect(param, &Param::writeRequested, this,
                     [this, param](const QString &wire) { write(param, wire); });
@@ -58,8 +59,12 @@ void Device::collect(QObject *object, QStringList *keysBelow)
         }
         connect(node, &Node::activated, this, [this, node] { readBelow(node); });
     }
-    for (QObject *child : object->children())
-        collect(child, &own);
+    for (QObject *child : object->children()) {
+        // A section with an activity of its own is not read with its parent.
+        const auto *node = qobject_cast<const Node *>(child);
+        QStringList apart;
+        collect(child, node && node->hasOwnActivity() ? &apart : &own);
+    }
     own.removeDuplicates();
     keysUnder.insert(object, own);
     keysBelow->append(own);
@@ -129,17 +134,21 @@ void Device::take(const QString &line)
     const Protocol::Message m = proto.parse(line);
     switch (m.kind) {
     case Protocol::Answer: {
-        next(m.key);
+        const bool confirmsWrite = pending.contains(m.key) && next(m.key) == Wait::Write;
         // An answer to an earlier request while a write is still on its way
         // is the device's value so far, not what the view should show.
         const QList<Pending> waiting = pending.value(m.key);
         const bool writing = std::any_of(waiting.cbegin(), waiting.cend(),
                                          [](const Pending &p) { return p.what == Wait::Write; });
-        for (Param *param : params.value(m.key))
+        const QList<Param *> answered = params.value(m.key);
+        for (Param *param : answered)
             writing ? param->keepDeviceValue(m.value) : param->setFromDevice(m.value);
         for (const Reading &r : readings.value(m.key))
             if (r.owner)
                 r.owner->insert(r.member, m.value);
+        if (confirmsWrite)
+            for (Param *param : answered)
+                accepted(param);
         break;
     }
     case Protocol::Refusal:
@@ -175,6 +184,27 @@ Device::Wait Device::next(const QString &key)
     if (it->isEmpty())
         pending.erase(it);
     return what;
+}
+
+void Device::accepted(Param *param)
+{
+    if (!param->acceptedText().isEmpty())
+        family->message(param->acceptedText());
+    // What the device changed in taking the value, where a view shows it:
+    // lists, parameters and readings alike.
+    for (const QString &key : param->refreshKeys()) {
+        if (const DeviceList *list = lists.value(key)) {
+            if (activeAbove(list))
+                read(key);
+            continue;
+        }
+        const QList<Param *> shown = params.value(key);
+        const QList<Reading> readers = readings.value(key);
+        if (std::any_of(shown.cbegin(), shown.cend(), [](const Param *p) { return activeAbove(p); })
+            || std::any_of(readers.cbegin(), readers.cend(), [](const Reading &r) { return r.owner && activeAbove(r.owner); }))
+            read(key);
+    }
+    emit param->accepted();
 }
 
 void Device::refused(const QString &key, Wait what)
@@ -229,8 +259,8 @@ void Device::tick()
 bool Device::activeAbove(const QObject *object)
 {
     for (; object; object = object->parent()) {
-        if (auto *node = qobject_cast<const Node *>(object); node && node->isActive())
-            return true;
+        if (auto *node = qobject_cast<const Node *>(object); node && (node->isActive() || node->hasOwnActivity()))
+            return node->isActive();
         if (auto *list = qobject_cast<const DeviceList *>(object); list && list->isActive())
             return true;
     }

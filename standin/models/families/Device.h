@@ -63,6 +63,7 @@ private:
     void write(Param *param, const QString &wire);
     void tick();
     Wait next(const QString &key); // the oldest request of the key, answered now
+    void accepted(Param *param);
     void refused(const QString &key, Wait what);
     void silent(const QString &key, Wait what);
     static bool activeAbove(const QObject *object);

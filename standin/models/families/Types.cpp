@@ -1,11 +1,18 @@
 #include <models/families/Types.h>
 #include <models/core/DeviceList.h>
+#include <models/core/DeviceNode.h>
+#include <models/core/MessageSet.h>
+#include <models/core/NmeaMeasurements.h>
 #include <models/core/Node.h>
 #include <models/core/Param.h>
-#include <models/families/velmar/FileModels.h>
-#include <models/families/velmar/ToolModels.h>
+#include <models/families/NtripSourceTable.h>
+#include <models/families/javad/AccessPoint.h>
+#include <models/families/javad/TcpClientMode.h>
+#include <models/position/DistToLast.h>
+#include <models/position/ScatterPlot.h>
 #include <models/gnss/SatelliteList.h>
 #include <models/gnss/SatelliteSystems.h>
+#include <models/families/velmar/Types.h>
 
 namespace models {
 
@@ -14,14 +21,19 @@ void registerModelTypes()
     static const bool once = [] {
         Node::registerType(QStringLiteral("param"), &Param::create);
         Node::registerType(QStringLiteral("deviceList"), &DeviceList::create);
+        Node::registerType(QStringLiteral("ntripSourceTable"), &NtripSourceTable::create);
+        Node::registerType(QStringLiteral("javadTcpClientMode"), &javad::TcpClientMode::create);
+        Node::registerType(QStringLiteral("javadAccessPoint"), &javad::AccessPoint::create);
+        Node::registerType(QStringLiteral("scatterPlot"), &position::ScatterPlot::create);
+        Node::registerType(QStringLiteral("distToLast"), &position::DistToLast::create);
         Node::registerType(QStringLiteral("satelliteList"), &SatelliteList::create);
         Node::registerType(QStringLiteral("satelliteSystems"), &SatelliteSystems::create);
-        Node::registerType(QStringLiteral("velmarFileList"), &velmar::FileList::create);
-        Node::registerType(QStringLiteral("velmarRemoveFile"), &velmar::RemoveFile::create);
-        Node::registerType(QStringLiteral("velmarRemoveAll"), &velmar::RemoveAll::create);
-        Node::registerType(QStringLiteral("velmarRecording"), &velmar::Recording::create);
-        Node::registerType(QStringLiteral("velmarReset"), &velmar::ResetSection::create);
-        Node::registerType(QStringLiteral("velmarFwLoader"), &velmar::FwLoader::create);
+        Node::registerType(QStringLiteral("deviceNode"), &DeviceNode::create);
+        Node::registerType(QStringLiteral("nmeaMeas"), &NmeaMeasurements::create);
+        Node::registerType(QStringLiteral("messageSet"), [](const QJsonObject &json, QObject *parent, const QString &context) {
+            return static_cast<QObject *>(MessageSet::fromJson(json, parent, context));
+        });
+        velmar::registerTypes();
         return true;
     }();
     Q_UNUSED(once)

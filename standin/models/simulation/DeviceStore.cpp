@@ -28,13 +28,25 @@ QString wireOf(const QJsonObject &param)
     return value.toVariant().toString();
 }
 
+QHash<QString, DeviceStore::Behaviour> &behaviours()
+{
+    static QHash<QString, DeviceStore::Behaviour> registry;
+    return registry;
+}
+
 } // namespace
+
+void DeviceStore::setBehaviour(const QString &family, Behaviour behaviour)
+{
+    behaviours().insert(family, std::move(behaviour));
+}
 
 DeviceStore::DeviceStore(const QString &family)
     : DeviceStore(Protocol::fromResource(family),
                   readJson(QStringLiteral(":/models/data/%1/tree.json").arg(family)),
                   readJson(QStringLiteral(":/models/data/%1/device.json").arg(family)))
 {
+    familyName = family;
 }
 
 DeviceStore::DeviceStore(const Protocol &protocol, const QJsonObject &tree, const QJsonObject &device)
@@ -65,6 +77,54 @@ DeviceStore::DeviceStore(const Protocol &protocol, const QJsonObject &tree, cons
         silentValues.insert(it.key(), QRegularExpression(it.value().toString()));
     for (const QJsonValue &key : device.value(QStringLiteral("readOnly")).toArray())
         readOnly.insert(key.toString());
+    const QJsonObject steps = device.value(QStringLiteral("counters")).toObject();
+    for (auto it = steps.begin(); it != steps.end(); ++it)
+        counters.insert(it.key(), it.value().toInteger(1));
+    const QJsonObject cycle = device.value(QStringLiteral("cycle")).toObject();
+    for (auto it = cycle.begin(); it != cycle.end(); ++it)
+        cycles.insert(it.key(), it.value().toVariant().toStringList());
+    const QJsonObject effect = device.value(QStringLiteral("effects")).toObject();
+    for (auto it = effect.begin(); it != effect.end(); ++it) {
+        const QJsonArray rules = it.value().isArray() ? it.value().toArray() : QJsonArray{it.value()};
+        for (const QJsonValue &rule : rules)
+            effects[it.key()].append({QRegularExpression(rule[QLatin1String("match")].toString()),
+                                      rule[QLatin1String("set")].toObject()});
+    }
+    casterData = device.value(QStringLiteral("caster")).toObject();
+}
+
+void DeviceStore::query(const QString &key)
+{
+    if (const auto step = counters.constFind(key); step != counters.cend())
+        values.insert(key, QString::number(values.value(key).toLongLong() + *step));
+    if (const auto list = cycles.constFind(key); list != cycles.cend() && !list->isEmpty()) {
+        qsizetype &at = cyclePosition[key];
+        values.insert(key, list->at(at % list->size()));
+        ++at;
+    }
+    if (auto next = sequences.find(key); next != sequences.end() && !next->isEmpty()) {
+        values.insert(key, next->takeFirst());
+        if (next->isEmpty())
+            sequences.erase(next);
+    }
+}
+
+// Effects of a taken set: `{"match": "^1$", "set": {"other": "value"}}`; a value
+// given as a list is what the next reads of that key answer, one by one.
+void DeviceStore::apply(const QString &key, const QString &value)
+{
+    for (const Effect &effect : effects.value(key)) {
+        if (!effect.match.match(value).hasMatch())
+            continue;
+        for (auto it = effect.set.begin(); it != effect.set.end(); ++it) {
+            sequences.remove(it.key());
+            if (it.value().isArray())
+                sequences.insert(it.key(), it.value().toVariant().toStringList());
+            else
+                values.insert(it.key(), it.value().isBool() ? (it.value().toBool() ? QStringLiteral("1") : QStringLiteral("0"))
+                                                            : it.value().toVariant().toString());
+        }
+    }
 }
 
 void DeviceStore::collect(const QJsonObject &object)
@@ -113,13 +173,19 @@ std::optional<QByteArray> DeviceStore::answer(const QString &line)
     const auto shown = [this](const QString &key) {
         return secrets.contains(key) ? QString(values.value(key).size(), u'*') : values.value(key);
     };
-    if (m.kind == Protocol::Query)
+    if (m.kind == Protocol::Query) {
+        query(m.key);
         return proto.format(Protocol::Answer, m.key, shown(m.key));
+    }
     if (readOnly.contains(m.key))
         return proto.format(Protocol::Refusal, m.key, QStringLiteral("read only"));
     if (const auto rule = refusals.constFind(m.key); rule != refusals.cend() && rule->match(m.value).hasMatch())
         return proto.format(Protocol::Refusal, m.key, QStringLiteral("refused"));
+    if (const auto behaviour = behaviours().constFind(familyName); behaviour != behaviours().cend())
+        if (std::optional<QByteArray> own = (*behaviour)(*this, m))
+            return own;
     values.insert(m.key, m.value);
+    apply(m.key, m.value);
     return proto.format(Protocol::Answer, m.key, shown(m.key));
 }
 

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <functional>
 #include <optional>
 
 namespace models {
@@ -26,15 +27,36 @@ public:
     int delayMs() const { return delay; }
     const Protocol &protocol() const { return proto; }
     QString value(const QString &key) const { return values.value(key); }
+    void setValue(const QString &key, const QString &value) { values.insert(key, value); }
+    // The simulated NTRIP caster the device's data describes, if any.
+    QJsonObject caster() const { return casterData; }
+    QList<QStringList> rows(const QString &key) const { return lists.value(key); }
+    void setRows(const QString &key, const QList<QStringList> &rows) { lists.insert(key, rows); }
+
+    // A family's device may do more than keep values: its behaviour sees every
+    // set that passed the data's rules (refusals, silences) and answers it, or
+    // returns nothing to leave it to the store. One behaviour per family,
+    // registered once at start-up.
+    using Behaviour = std::function<std::optional<QByteArray>(DeviceStore &store, const Protocol::Message &set)>;
+    static void setBehaviour(const QString &family, Behaviour behaviour);
 
     // The lines to send back for one received line: nothing when the line is
     // not of the protocol; an empty answer when the device stays silent.
     std::optional<QByteArray> answer(const QString &line);
 
 private:
+    struct Effect
+    {
+        QRegularExpression match;
+        QJsonObject set;
+    };
+
     void collect(const QJsonObject &object);
+    void query(const QString &key); // what a key's value does when it is read
+    void apply(const QString &key, const QString &value);
 
     Protocol proto;
+    QString familyName;
     QHash<QString, QString> values;
     QHash<QString, QList<QStringList>> lists;
     QHash<QString, QRegularExpression> refusals;
@@ -42,6 +64,12 @@ private:
     QHash<QString, QRegularExpression> silentValues; // sets of these values go unanswered
     QSet<QString> readOnly;
     QSet<QString> secrets;
+    QHash<QString, qint64> counters;            // each read adds its step
+    QHash<QString, QStringList> cycles;         // each read the next value, round
+    QHash<QString, qsizetype> cyclePosition;
+    QHash<QString, QStringList> sequences;      // the next reads go through these; the last stays
+    QHash<QString, QList<Effect>> effects;      // a taken set changes other keys
+    QJsonObject casterData;
     int delay = 60;
 };
 

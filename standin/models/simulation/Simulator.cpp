@@ -1,4 +1,5 @@
 #include <models/simulation/Simulator.h>
+#include <models/simulation/SimulatedCaster.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -187,16 +188,32 @@ SimulatedLink::SimulatedLink(const QJsonObject &device, QObject *parent)
     }
 }
 
+SimulatedLink::~SimulatedLink() = default;
+
 void SimulatedLink::open()
 {
     if (const QString port = device.value("port").toString(); SimulatedDevices::isDown(port)) {
         QTimer::singleShot(0, this, [this, port] { emit failed(tr("%1 is not available: the device is restarting").arg(port)); });
         return;
     }
+    startCaster();
     QTimer::singleShot(0, this, [this] {
         emit opened();
         start();
     });
+}
+
+// The device's NTRIP client points at a caster of its own on this machine.
+void SimulatedLink::startCaster()
+{
+    const QJsonObject data = store ? store->caster() : QJsonObject();
+    if (data.isEmpty() || caster)
+        return;
+    caster = new SimulatedCaster(data.value("sourceTable").toVariant().toStringList(), this);
+    if (caster->port() == 0)
+        return;
+    store->setValue(data.value("address").toString(), QStringLiteral("127.0.0.1"));
+    store->setValue(data.value("port").toString(), QString::number(caster->port()));
 }
 
 void SimulatedLink::start()
@@ -282,6 +299,10 @@ QByteArray SimulatedLink::epoch(qint64 msecsSinceEpochUtc)
     lon = lon0 + east / (111320.0 * std::cos(lat0 * pi / 180));
     alt = alt0 + 0.5 * std::sin(t / 500.0) + (random.bounded(1.0) - 0.5) * 0.06;
 
+    // Where the device is now, for requests that ask it (not a protocol key).
+    store->setValue(QStringLiteral("@position"), QStringLiteral("%1;%2;%3")
+                                                     .arg(lat, 0, 'f', 9).arg(lon, 0, 'f', 9).arg(alt, 0, 'f', 4));
+
     QList<QList<int>> visible;
     const Sky sky = skyAt(t, &visible);
     std::sort(visible.begin(), visible.end());
@@ -302,8 +323,42 @@ QByteArray SimulatedLink::epoch(qint64 msecsSinceEpochUtc)
     const char mode = quality == 4 ? 'R' : quality == 5 ? 'F' : differential ? 'D' : 'A';
     out += Nmea::sentence("GNRMC," + time + ",A," + position + ",0.02,0.0," + date + ",,," + mode);
 
+    // Sentences some receivers add: error statistics and the readings of their
+    // sensors.
+    const QJsonArray extra = device.value("extraSentences").toArray();
+    const auto wants = [&extra](const char *name) { return extra.contains(QLatin1String(name)); };
+    if (wants("GST")) {
+        // An RTK float solution: centimetres to decimetres.
+        const double scale = quality == 4 ? 0.01 : quality == 5 ? 0.08 : quality == 2 ? 0.5 : 1.5;
+        const double sLat = scale * (1.0 + 0.2 * std::sin(t / 60.0)), sLon = scale * (1.1 + 0.2 * std::cos(t / 70.0));
+        out += Nmea::sentence("GNGST," + time + ',' + QByteArray::number(scale * 4, 'f', 3) + ','
+                              + QByteArray::number(std::max(sLat, sLon), 'f', 3) + ','
+                              + QByteArray::number(std::min(sLat, sLon), 'f', 3) + ",12.5,"
+                              + QByteArray::number(sLat, 'f', 3) + ',' + QByteArray::number(sLon, 'f', 3) + ','
+                              + QByteArray::number(scale * 1.8, 'f', 3));
+    }
+    const QJsonObject sensors = device.value("sensors").toObject();
+    if (wants("HDT") && sensors.contains("heading"))
+        out += Nmea::sentence("GNHDT," + QByteArray::number(std::fmod(sensors["heading"].toDouble() + std::sin(t / 40.0), 360.0), 'f', 2) + ",T");
+    if (wants("XDR")) {
+        QByteArray body = "WIXDR";
+        if (sensors.contains("air"))
+            body += ",C," + QByteArray::number(sensors["air"].toDouble() + 0.3 * std::sin(t / 400.0), 'f', 1) + ",C,AIR";
+        if (sensors.contains("humidity"))
+            body += ",H," + QByteArray::number(sensors["humidity"].toDouble() + std::sin(t / 500.0), 'f', 1) + ",P,HUM";
+        if (sensors.contains("pressure"))
+            body += ",P," + QByteArray::number((sensors["pressure"].toDouble() + 0.2 * std::sin(t / 900.0)) / 1000.0, 'f', 5) + ",B,BARO";
+        if (body.size() > 5)
+            out += Nmea::sentence(body);
+    }
+
     static const char *const talkers[] = {"GP", "GL", "GA", "GB"};
-    // The satellites in the fix, one GSA per system with its NMEA 4.10 system id.
+    // The satellites in the fix, one GSA per system with its NMEA 4.10 system id,
+    // with the dilutions of the fix.
+    const double h = hdop.toDouble();
+    const double p = h * 1.7;
+    const QByteArray dops = QByteArray::number(p, 'f', 1) + ',' + hdop + ','
+                            + QByteArray::number(std::sqrt(p * p - h * h), 'f', 1);
     const double usedAbove = std::max(10, elevationMask());
     for (int system = 0; system < 4; ++system) {
         QByteArray numbers;
@@ -314,7 +369,7 @@ QByteArray SimulatedLink::epoch(qint64 msecsSinceEpochUtc)
                 ++listed;
             }
         numbers += QByteArray(12 - listed, ',');
-        out += Nmea::sentence("GNGSA,A,3," + numbers + "1.2," + hdop + ",1.0," + QByteArray::number(system + 1));
+        out += Nmea::sentence("GNGSA,A,3," + numbers + dops + ',' + QByteArray::number(system + 1));
     }
     for (int system = 0; system < 4; ++system) {
         QList<QList<int>> own;

@@ -16,6 +16,8 @@ class QTimer;
 
 namespace models {
 
+class SimulatedCaster;
+
 // The simulated devices of data/simulated.json and the rules that recognise a
 // device family in what a device sends.
 namespace SimulatedDevices {
@@ -58,6 +60,7 @@ class SimulatedLink : public Link
     Q_OBJECT
 public:
     explicit SimulatedLink(const QJsonObject &device, QObject *parent = nullptr);
+    ~SimulatedLink() override;
     void open() override;
     void write(const QByteArray &bytes) override;
     void close() override;
@@ -82,6 +85,7 @@ private:
 
     void start();
     void restart();
+    void startCaster();
     void tick();
     void takeCommand();
     QByteArray reply(const QString &command);
@@ -92,6 +96,7 @@ private:
     QJsonObject device;
     std::unique_ptr<DeviceStore> store;
     DeviceBehaviour *behaviour;
+    SimulatedCaster *caster = nullptr;
     bool receiver;
     QTimer *epochTimer;
     QTimer *commandGap;

@@ -1,0 +1,26 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import "../../../../../../Components/Text" as Text
+
+// Why the caster's source table could not be had, one text a row.
+ListView {
+    id: control
+
+    clip: true
+
+    delegate: Item {
+        id: row
+
+        required property string name
+
+        width: ListView.view.width
+        height: 30
+
+        Text.Cell {
+            anchors.fill: parent
+            anchors.verticalCenter: undefined
+            horizontalAlignment: Qt.AlignLeft
+            text: row.name
+        }
+    }
+}

@@ -1,0 +1,127 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import "../../Components" as Components
+import "../../Components/Text" as Text
+import "Ports" as Ports
+
+// The messages the receiver outputs, port by port, each with its period; a
+// switch turns off one message, a port's switch every message of the port.
+// What is listed, and what may be switched off, is the model's.
+ListView {
+    id: control
+
+    required property int page
+    readonly property var modelStyle: mainModel.collection.style
+    readonly property real widthPeriod: width * 0.3
+    readonly property int heightCell: modelStyle.size.height.cell
+    readonly property color colorTitle: modelStyle.color.general.secondary
+    // Moves with every change of the rows, so a port's switch is asked again
+    // whether the port still has messages to switch off.
+    property int revision: 0
+
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+
+    header: Ports.Header {
+        widthPeriod: control.widthPeriod
+    }
+
+    section.property: "port"
+    section.delegate: Rectangle {
+        id: bar
+
+        required property string section
+
+        width: ListView.view.width
+        height: control.heightCell
+        color: control.colorTitle
+
+        Text.Title {
+            anchors.left: parent.left
+            width: parent.width - portSwitch.width
+            text: bar.section
+        }
+
+        Components.Switch {
+            id: portSwitch
+
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            checked: true
+            visible: {
+                control.revision
+                return control.model.switched(bar.section)
+            }
+
+            // A bar shown again never keeps the off state of an earlier click.
+            onVisibleChanged: {
+                if (!checked)
+                    checked = true
+            }
+            onClicked: control.model.turnOffPort(bar.section)
+        }
+    }
+
+    delegate: Item {
+        id: row
+
+        required property int index
+        required property string message
+        required property string period
+        required property bool switched
+
+        width: ListView.view.width
+        height: control.heightCell
+
+        Text.Name {
+            anchors.leftMargin: 4
+            anchors.right: periodCell.left
+            anchors.rightMargin: 4
+            text: row.message
+        }
+
+        Text.Cell {
+            id: periodCell
+
+            anchors.right: messageSwitch.left
+            width: control.widthPeriod
+            text: row.period
+        }
+
+        // Hidden, it keeps its place: the period column stays where the other rows have it.
+        Components.Switch {
+            id: messageSwitch
+
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            checked: true
+            visible: row.switched
+            onClicked: control.model.turnOffMsg(row.index)
+        }
+    }
+
+    Connections {
+        target: control.model
+
+        function onRowsInserted() {
+            ++control.revision
+        }
+
+        function onRowsRemoved() {
+            ++control.revision
+        }
+
+        function onDataChanged() {
+            ++control.revision
+        }
+
+        function onModelReset() {
+            ++control.revision
+        }
+    }
+
+    Components.PageAction {
+        model: control.model
+        page: control.page
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <models/core/DeviceNode.h>
+#include <models/core/Position.h>
+
+namespace models {
+class Param;
+}
+
+namespace models::velmar {
+
+// A reference station's coordinate, as the position editor edits it, which
+// the receiver can also fill with the position it has now (`autoPos()`).
+class Coordinate : public receiver::control::position::Coordinate
+{
+    Q_OBJECT
+public:
+    Coordinate(const QJsonObject &json, QObject *parent, const QString &context);
+    static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
+
+    Q_INVOKABLE void autoPos();
+
+    // "lat;lon;alt" as the receiver writes a position; false if it is none.
+    bool setFromWire(const QString &wire);
+    QString toWire() const;
+
+signals:
+    // The receiver did not tell its position in time.
+    void interruptedByTimeout();
+
+private:
+    Param *here;
+};
+
+// The reference station's position on the receiver: read into `coord` when
+// the section is opened, sent from it by `send()`.
+class StationPosition : public DeviceNode
+{
+    Q_OBJECT
+public:
+    StationPosition(const QJsonObject &json, QObject *parent, const QString &context);
+    static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
+
+    Q_INVOKABLE void send();
+
+signals:
+    void validSendFinished();
+    void errorSendFinished();
+    void interruptedByTimeout();
+
+private:
+    Coordinate *coordinate() const;
+};
+
+} // namespace models::velmar

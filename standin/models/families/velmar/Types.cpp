@@ -1,0 +1,32 @@
+#include <models/families/velmar/Types.h>
+#include <models/families/velmar/FileModels.h>
+#include <models/families/velmar/Ports.h>
+#include <models/families/velmar/Sections.h>
+#include <models/families/velmar/SimulatedReceiver.h>
+#include <models/families/velmar/Station.h>
+#include <models/families/velmar/ToolModels.h>
+#include <models/core/Node.h>
+#include <models/simulation/DeviceStore.h>
+
+namespace models::velmar {
+
+void registerTypes()
+{
+    Node::registerType(QStringLiteral("velmarPorts"), &Ports::create);
+    Node::registerType(QStringLiteral("velmarMessages"), &Messages::create);
+    Node::registerType(QStringLiteral("velmarRover"), &Rover::create);
+    Node::registerType(QStringLiteral("velmarAntenna"), &Antenna::create);
+    Node::registerType(QStringLiteral("velmarCorrections"), &Corrections::create);
+    Node::registerType(QStringLiteral("velmarBattery"), &Battery::create);
+    Node::registerType(QStringLiteral("velmarStationPosition"), &StationPosition::create);
+    Node::registerType(QStringLiteral("velmarCoordinate"), &Coordinate::create);
+    Node::registerType(QStringLiteral("velmarFileList"), &FileList::create);
+    Node::registerType(QStringLiteral("velmarRemoveFile"), &RemoveFile::create);
+    Node::registerType(QStringLiteral("velmarRemoveAll"), &RemoveAll::create);
+    Node::registerType(QStringLiteral("velmarRecording"), &Recording::create);
+    Node::registerType(QStringLiteral("velmarReset"), &ResetSection::create);
+    Node::registerType(QStringLiteral("velmarFwLoader"), &FwLoader::create);
+    DeviceStore::setBehaviour(QStringLiteral("velmar"), &SimulatedReceiver::answer);
+}
+
+} // namespace models::velmar
