@@ -13,6 +13,8 @@ ListView {
     readonly property color colorSelected: modelStyle.color.general.tertiary
     readonly property bool android: Qt.platform.os === "android"
     readonly property int selFontShift: android ? 1 : 2
+    // White reads on a dark highlight; on a light one the selected text takes the primary colour.
+    readonly property color colorSelectedText: colorSelected.hslLightness > 0.6 ? modelStyle.color.general.primary : "white"
 
     clip: true
     spacing: 0
@@ -43,6 +45,7 @@ ListView {
             width: control.widthName
             selected: row.selected
             fontShift: row.selected ? control.selFontShift : 0
+            color: row.selected ? control.colorSelectedText : "black"
             horizontalAlignment: Text.Selectable.AlignLeft
             text: row.name
         }
@@ -52,6 +55,7 @@ ListView {
             anchors.right: dateText.left
             selected: row.selected
             fontShift: nameText.fontShift
+            color: nameText.color
             text: row.size
         }
 
@@ -62,6 +66,7 @@ ListView {
             width: control.widthDate
             selected: row.selected
             fontShift: nameText.fontShift
+            color: nameText.color
             text: row.date
         }
 
