@@ -175,7 +175,7 @@ Item {
             compare(text.font.bold, true)
             // White on a dark highlight; the stand-in's light one takes the primary colour.
             const style = root.standIn.collection.style
-            compare(text.color, style.color.general.tertiary.hslLightness > 0.6 ? style.color.general.primary : Qt.color("white"))
+            compare(text.color, Qt.color(style.color.general.tertiary).hslLightness > 0.6 ? style.color.general.primary : Qt.color("white"))
             compare(text.font.pointSize, root.standIn.collection.style.size.text.label + 2)
             compare(Tree.text(row("VR_102.vmr"), "3 MB").font.pointSize, text.font.pointSize)
             // The model moves the selection; every row of that name follows.
