@@ -192,7 +192,6 @@ void RemoveAll::next()
         FileList *files = list();
         // Gone since the names were taken: there is nothing left to delete.
         if (files && !files->lists(name)) {
-            ++done;
             emit step();
             continue;
         }

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QJsonObject>
 #include <QMutex>
 #include <QRandomGenerator>
 #include <QTimeZone>
@@ -21,9 +22,10 @@ const QString closeKey = QStringLiteral("rec.close");
 const QString resetKey = QStringLiteral("rcv.reset");
 const QString installKey = QStringLiteral("rcv.install");
 
-// It lists no more files than this, and says how many it holds.
-constexpr int listCap = 50;
-constexpr int startingFiles = 14;
+// It lists no more files than this, and says how many it holds (the data
+// of a simulated device may set both: "files": {"listed": n, "starting": n}).
+constexpr int defaultListed = 50;
+constexpr int defaultStarting = 14;
 
 QString dateText(const QDateTime &utc) { return utc.toString(QStringLiteral("yyyy-MM-dd hh:mm")); }
 
@@ -42,12 +44,13 @@ public:
         QDateTime created; // UTC
     };
 
-    static std::shared_ptr<FileStore> of(const QString &serial)
+    static std::shared_ptr<FileStore> of(const QString &serial, const QJsonObject &config)
     {
         const QMutexLocker lock(&registryMutex);
         std::shared_ptr<FileStore> &store = registry()[serial];
         if (!store)
-            store = std::make_shared<FileStore>(serial);
+            store = std::make_shared<FileStore>(serial, config.value(QStringLiteral("listed")).toInt(defaultListed),
+                                                config.value(QStringLiteral("starting")).toInt(defaultStarting));
         return store;
     }
 
@@ -57,12 +60,12 @@ public:
         registry().clear();
     }
 
-    explicit FileStore(const QString &serial)
+    FileStore(const QString &serial, int listed, int starting) : listCap(std::max(0, listed))
     {
         // Older recordings, a few hours apart, the same for every run.
         QRandomGenerator random(qHash(serial));
         const QDateTime now = QDateTime::currentDateTimeUtc();
-        for (int i = 0; i < startingFiles; ++i) {
+        for (int i = 0; i < starting; ++i) {
             const QDateTime created = now.addSecs(-3600 * (6 * (i + 1) + int(random.bounded(5))));
             files.append({QStringLiteral("VR_%1.vmr").arg(created.toString(QStringLiteral("yyyyMMdd_hhmm"))),
                           200 * 1024 + qint64(random.bounded(40 * 1024 * 1024)), created});
@@ -158,6 +161,7 @@ private:
     }
 
     static inline QMutex registryMutex;
+    const int listCap;
     QMutex mutex;
     QList<File> files; // newest first
     std::optional<File> recording;
@@ -166,7 +170,8 @@ private:
 };
 
 SimulatedFiles::SimulatedFiles(const QJsonObject &device, QObject *parent)
-    : DeviceBehaviour(parent), files(FileStore::of(device.value(QStringLiteral("serialNumber")).toString()))
+    : DeviceBehaviour(parent),
+      files(FileStore::of(device.value(QStringLiteral("serialNumber")).toString(), device.value(QStringLiteral("files")).toObject()))
 {
 }
 
