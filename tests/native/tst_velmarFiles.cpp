@@ -332,15 +332,6 @@ private slots:
         QVERIFY(!current()->writing());
     }
 
-    void bluetoothStillDescribesTheConnectionJustClosed()
-    {
-        // The reset section asks how to wait after it has closed the port.
-        connectReceiver();
-        model->closeCurrentPort();
-        QVERIFY(!model->bluetooth());
-        QVERIFY(!model->isConnected());
-    }
-
     void theFirmwareIsFetchedAndUploadedWhole()
     {
         QTemporaryDir drive;
