@@ -5,7 +5,9 @@ import "qrc:/main/Qml" as Main
 // Start it with `--connect velmar --page <page>`; after `--` the flags
 // `--record` (the receiver writes a file), `--select` (the newest file is
 // selected), `--firmware` (the firmware file is at hand, so every loader stage
-// shows) and `--open=reset` or `--open=distToLast` (that tools section open).
+// shows), `--open=resetReceiver` or `--open=distToLast` (that tools section
+// open) and `--press=delete`, `--press=removeAll` (that toolbar button of the
+// file list pressed, to see its question).
 Main.MainWindow {
     id: gallery
 
@@ -23,6 +25,20 @@ Main.MainWindow {
 
     readonly property var velmar: mainModel.collection.receiver.velmar
 
+    // The first item under `item` for which `test` holds.
+    function find(item, test) {
+        if (!item)
+            return null
+        if (test(item))
+            return item
+        for (const child of item.children ?? []) {
+            const found = find(child, test)
+            if (found)
+                return found
+        }
+        return null
+    }
+
     Timer {
         id: arrange
 
@@ -33,6 +49,13 @@ Main.MainWindow {
             const files = gallery.velmar.files.list.files
             if (gallery.flag("--select") && files.count > 0)
                 files.selectedName = files.names()[0]
+            const press = gallery.option("--press")
+            if (press !== "") {
+                const button = gallery.find(gallery.contentItem, i => i.srcUp !== undefined && i.visible
+                                                                     && String(i.srcUp).indexOf(press + "U") >= 0)
+                if (button)
+                    button.clicked()
+            }
         }
     }
 
