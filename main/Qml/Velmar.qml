@@ -10,6 +10,10 @@ Item {
 
     Velmar.ReceiverParams {}
 
+    Common.Terminal {
+        page: Enums.LastActivePage.Terminal
+    }
+
     Common.Satellites {}
 
     Velmar.Files {}
