@@ -97,8 +97,9 @@ Item {
         }
 
         function test_thePagesAskNothingUntilTheyAreOpened() {
-            compare(pages().map(p => p.page), [Enums.LastActivePage.ReceiverParams, Enums.LastActivePage.Satellites,
-                                               Enums.LastActivePage.Files, Enums.LastActivePage.Tools])
+            compare(pages().map(p => p.page), [Enums.LastActivePage.ReceiverParams, Enums.LastActivePage.Terminal,
+                                               Enums.LastActivePage.Satellites, Enums.LastActivePage.Files,
+                                               Enums.LastActivePage.Tools])
             compare(shown(), [])
             wait(1500)
             for (const answer of ["#END,files,", "#END,rec.current,", "#END,ports,", "#VAL,sat.elMask,"])
@@ -116,6 +117,9 @@ Item {
             tryVerify(() => traffic.indexOf("#END,ports,") >= 0, 3000)
             open(Enums.LastActivePage.Tools)
             compare(shown(), [Enums.LastActivePage.Tools])
+            // The shared terminal, under the identifier the set gave it.
+            open(Enums.LastActivePage.Terminal)
+            compare(shown(), [Enums.LastActivePage.Terminal])
             open(Enums.LastActivePage.Menu)
             compare(shown(), [])
         }
