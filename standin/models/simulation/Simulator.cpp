@@ -236,6 +236,7 @@ void SimulatedLink::restart()
     QTimer::singleShot(40, this, [this] {
         running = false;
         epochTimer->stop();
+        DeviceStore::powerCycle(device.value("family").toString());
         const int downMs = device.value("restartDownMs").toInt();
         if (downMs <= 0) {
             QTimer::singleShot(1500, this, &SimulatedLink::start);

@@ -57,11 +57,10 @@ Item {
 
         function test_theFamilyChoosesModelAndTable(data) {
             device.family = data.family
-            // A family's table arrives with its page set; until then its loader warns.
+            // A family's table that is not part of the program yet loads nothing.
             const table = Qt.createComponent(data.table)
             if (table.status !== Component.Ready)
                 ignoreWarning(new RegExp(".*Satellites/List.qml: No such file or directory|.*undefined: No such file or directory"))
-            table.destroy()
             const page = makePage()
             const expected = data.family === "" ? undefined : device[data.family]
             compare(page.modelSatellites, expected)
