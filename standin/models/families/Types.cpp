@@ -7,10 +7,14 @@
 #include <models/core/Param.h>
 #include <models/families/NtripSourceTable.h>
 #include <models/families/javad/AccessPoint.h>
+#include <models/families/javad/BasePosition.h>
+#include <models/families/javad/Receiver.h>
+#include <models/families/javad/SimulatedReceiver.h>
 #include <models/families/javad/TcpClientMode.h>
 #include <models/gnss/SatelliteList.h>
 #include <models/gnss/SatelliteSystems.h>
 #include <models/families/velmar/Types.h>
+#include <models/simulation/DeviceStore.h>
 
 namespace models {
 
@@ -22,6 +26,10 @@ void registerModelTypes()
         Node::registerType(QStringLiteral("ntripSourceTable"), &NtripSourceTable::create);
         Node::registerType(QStringLiteral("javadTcpClientMode"), &javad::TcpClientMode::create);
         Node::registerType(QStringLiteral("javadAccessPoint"), &javad::AccessPoint::create);
+        Node::registerType(QStringLiteral("javadReceiver"), &javad::Receiver::create);
+        Node::registerType(QStringLiteral("javadBasePoint"),
+                           &receiver::javad::params::survey::base::position::Point::create);
+        DeviceStore::setListBehaviour(QStringLiteral("javad"), &javad::SimulatedReceiver::list);
         Node::registerType(QStringLiteral("satelliteList"), &SatelliteList::create);
         Node::registerType(QStringLiteral("satelliteSystems"), &SatelliteSystems::create);
         Node::registerType(QStringLiteral("deviceNode"), &DeviceNode::create);
