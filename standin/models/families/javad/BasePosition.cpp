@@ -51,9 +51,11 @@ std::optional<int> wholeNumber(const QVariant &value)
     return int(*v);
 }
 
-double rounded(double value, double step)
+// The double nearest to the value written with that many decimals, so that it
+// shows as those decimals and no float noise ("4.4784", not "4.478400000000001").
+double rounded(double value, int decimals)
 {
-    const double r = std::round(value / step) * step;
+    const double r = QString::number(value, 'f', decimals).toDouble();
     return r == 0 ? 0 : r; // no "-0"
 }
 
@@ -273,8 +275,8 @@ Point::Geodetic Point::toGeodetic(const Ecef &e)
 
 QString Point::toWire(const Ecef &e)
 {
-    return QStringList{QString::number(rounded(e.x, 1e-4), 'f', 4), QString::number(rounded(e.y, 1e-4), 'f', 4),
-                       QString::number(rounded(e.z, 1e-4), 'f', 4)}
+    return QStringList{QString::number(rounded(e.x, 4), 'f', 4), QString::number(rounded(e.y, 4), 'f', 4),
+                       QString::number(rounded(e.z, 4), 'f', 4)}
         .join(u';');
 }
 
@@ -303,16 +305,16 @@ void Point::showStored()
         geodetic->showAlt(QString());
         return;
     }
-    cartesian->show({rounded(known->x, 1e-4), rounded(known->y, 1e-4), rounded(known->z, 1e-4)});
+    cartesian->show({rounded(known->x, 4), rounded(known->y, 4), rounded(known->z, 4)});
     const Geodetic g = toGeodetic(*known);
     // Seconds to a hundred-thousandth (a third of a millimetre): a position
     // typed in this form comes back as typed after the Cartesian round trip.
     const auto showAngle = [](coords::Row *row, double value) {
-        double total = rounded(std::abs(value) * 3600, 1e-5);
+        double total = rounded(std::abs(value) * 3600, 5);
         int d = int(std::floor(total / 3600));
         total -= d * 3600.0;
         int m = int(std::floor(total / 60));
-        double s = rounded(total - m * 60.0, 1e-5);
+        double s = rounded(total - m * 60.0, 5);
         if (s >= 60) {
             s -= 60;
             ++m;
@@ -328,7 +330,7 @@ void Point::showStored()
     };
     showAngle(geodetic->lat(), g.lat);
     showAngle(geodetic->lon(), g.lon);
-    geodetic->showAlt(rounded(g.alt, 1e-3));
+    geodetic->showAlt(rounded(g.alt, 3));
 }
 
 void Point::renotify(Member member)

@@ -39,7 +39,7 @@ std::optional<QList<QStringList>> list(DeviceStore &store, const QString &key)
         QString::number(corrupt),
         QString::number(quality),
         QString::number(latency, 'f', 2),
-        QStringLiteral("1.00"),
+        QStringLiteral("1"),
     }};
 }
 
