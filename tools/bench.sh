@@ -27,9 +27,21 @@ case "$name" in
     export XDG_CONFIG_HOME=$XDG_DATA_HOME
     xvfb-run -a -s "-screen 0 1920x1080x24" ./${VELMAR_BUILD_DIR:-build}/bench/bench_satellites 2> /tmp/velmar-bench-satellites.log
     ;;
+  scatter)
+    # A day of fixes into an open scatter plot, under Xvfb with Mesa like the render tool.
+    export XDG_DATA_HOME=$(mktemp -d) QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
+    export XDG_CONFIG_HOME=$XDG_DATA_HOME
+    xvfb-run -a -s "-screen 0 1920x1080x24" ./${VELMAR_BUILD_DIR:-build}/bench/bench_scatter "${@:2}"
+    ;;
+  terminal)
+    # The Terminal page of the real window at 1 MB/s, then a 20 MB burst, under Xvfb with Mesa.
+    export XDG_DATA_HOME=$(mktemp -d) QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
+    export XDG_CONFIG_HOME=$XDG_DATA_HOME
+    xvfb-run -a -s "-screen 0 1920x1080x24" ./${VELMAR_BUILD_DIR:-build}/bench/bench_terminal
+    ;;
   *)
     ls bench/ | sed -n 's/^\(.*\)\.cpp$/\1/p'
-    echo "usage: tools/dev bench startup|logging|satellites" >&2
+    echo "usage: tools/dev bench startup|logging|satellites|scatter|terminal" >&2
     exit 2
     ;;
 esac

@@ -28,6 +28,9 @@ Main::Main(QObject *parent)
       worker(new IoWorker),
       decoder(QStringDecoder::Utf8)
 {
+    // The tree's texts were made before the language of the last run was
+    // loaded: they follow it from the start.
+    tree->retranslate();
     tree->insert(QStringLiteral("mainToolbar"), QVariant::fromValue<QObject *>(toolbar));
     tree->insert(QStringLiteral("language"), QVariant::fromValue<QObject *>(language));
     tree->child(QStringLiteral("about"))->insert(QStringLiteral("date"), QStringLiteral(__DATE__));
@@ -146,6 +149,11 @@ void Main::writeRaw(const QByteArray &bytes)
         return;
     const quint64 id = linkId;
     QMetaObject::invokeMethod(worker, [w = worker, id, bytes] { w->write(id, bytes); }, Qt::QueuedConnection);
+}
+
+bool Main::namesSecret(const QString &text) const
+{
+    return std::any_of(families.cbegin(), families.cend(), [&text](const Family *f) { return f->namesSecret(text); });
 }
 
 bool Main::terminalMode() const

@@ -67,6 +67,9 @@ public:
     void adopt(Family *family);
     // Bytes to the connected device, as they are (the family models' requests).
     void writeRaw(const QByteArray &bytes);
+    // Whether a command typed by the operator names a secret parameter of any
+    // family: such a command is not written to disk.
+    bool namesSecret(const QString &text) const;
 
 signals:
     void connected();

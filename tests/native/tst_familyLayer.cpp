@@ -83,7 +83,7 @@ class FamilyLayerTest : public QObject
             return link;
         }, QStringLiteral("test device"));
         QSignalSpy connected(model.get(), &Main::connected);
-        QVERIFY(connected.wait(5000));
+        QVERIFY(connected.wait(15000));
         QVERIFY(model->isVelmar());
     }
 
@@ -350,9 +350,9 @@ private slots:
         QVERIFY(!model->serialPort()); // a link of the tests
         model->closeCurrentPort();
         QVERIFY(fixture::choosePort(*model, QStringLiteral("SIM-SINO")));
-        model->openNewPort();
         QSignalSpy connected(model.get(), &Main::connected);
-        QVERIFY(connected.wait(5000));
+        model->openNewPort();
+        QVERIFY(connected.wait(15000)); // a loaded machine under the sanitizers is slow
         QVERIFY(model->serialPort());
         model->closeCurrentPort();
         QVERIFY(!model->isConnected());

@@ -20,6 +20,7 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <QTimer>
 
 #include <models/Enums.h>
@@ -153,6 +154,56 @@ int pageValue(const QString &name)
     return pages.keyToValue(name.toLatin1().constData());
 }
 
+// The first visible item of that object name under `item`.
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+// One step of --action: "click:NAME" clicks the middle of the item named NAME,
+// "type:TEXT" types TEXT and presses Return, "key:NAME" presses a key (Up,
+// Down, Escape, Return, SelectAll).
+bool act(QQuickWindow *window, const QString &action)
+{
+    const QString kind = action.section(u':', 0, 0);
+    const QString arg = action.section(u':', 1);
+    if (kind == QLatin1String("click")) {
+        QQuickItem *item = findItem(window->contentItem(), arg);
+        if (!item)
+            return false;
+        const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+        return true;
+    }
+    if (kind == QLatin1String("type")) {
+        for (const QChar c : arg)
+            QTest::keyClick(window, c.toLatin1());
+        QTest::keyClick(window, Qt::Key_Return);
+        return true;
+    }
+    if (kind == QLatin1String("key")) {
+        static const QHash<QString, Qt::Key> keys = {{QStringLiteral("Up"), Qt::Key_Up}, {QStringLiteral("Down"), Qt::Key_Down},
+                                                     {QStringLiteral("Escape"), Qt::Key_Escape},
+                                                     {QStringLiteral("Return"), Qt::Key_Return}};
+        if (arg == QLatin1String("SelectAll")) {
+            QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+            return true;
+        }
+        if (!keys.contains(arg))
+            return false;
+        QTest::keyClick(window, keys.value(arg));
+        return true;
+    }
+    return false;
+}
+
 // A family whose page set is not built yet shows nothing for its pages; a
 // page that every page set shares (Satellites, Terminal) is then shown alone
 // in the view area, so it can be looked at all the same.
@@ -189,6 +240,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("connect"), QStringLiteral("connect the simulated device of a family (sino, javad, velmar, velmarModem)"), QStringLiteral("family")},
         {QStringLiteral("replay"), QStringLiteral("with --connect: play a recorded stream back as that family's device instead"), QStringLiteral("file")},
         {QStringLiteral("page"), QStringLiteral("page to show (Connect, Menu, ReceiverParams, Terminal, Satellites, Files, Tools)"), QStringLiteral("name")},
+        {QStringLiteral("action"), QStringLiteral("after the page is shown, in the order given: click:NAME (an item's objectName), type:TEXT (and Return), key:Up|Down|Escape|Return|SelectAll"), QStringLiteral("step")},
     });
     parser.parse(args);
 
@@ -266,6 +318,15 @@ int main(int argc, char *argv[])
     showPage();
     if (parser.isSet(QStringLiteral("page")) && model && parser.isSet(QStringLiteral("connect")))
         showCommonPageAlone(window, parser.value(QStringLiteral("page")));
+
+    // Each step after the window has settled from the one before.
+    for (const QString &step : parser.values(QStringLiteral("action"))) {
+        QEventLoop settle;
+        QTimer::singleShot(500, &settle, &QEventLoop::quit);
+        settle.exec();
+        if (!act(window, step))
+            std::fprintf(stderr, "velmar-render: could not do %s\n", qPrintable(step));
+    }
 
     int result = 1;
     QTimer::singleShot(parser.value(QStringLiteral("wait")).toInt(), &app, [&] {

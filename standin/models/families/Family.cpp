@@ -2,9 +2,11 @@
 #include <models/families/Device.h>
 #include <models/Main.h>
 #include <models/core/Node.h>
+#include <models/core/Param.h>
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QTimer>
 
 namespace models {
 
@@ -28,6 +30,17 @@ Family::Family(const QString &name, const QJsonObject &tree, const Protocol &pro
     root = Node::fromJson(tree, this);
     client = new Device(this, protocol);
     client->bind(root);
+    for (const Param *param : root->findChildren<Param *>())
+        if (param->isSecret() && !param->key().isEmpty())
+            secretKeys.append(param->key());
+    holdTimer = new QTimer(this);
+    holdTimer->setSingleShot(true);
+    holdTimer->setTimerType(Qt::PreciseTimer);
+    connect(holdTimer, &QTimer::timeout, this, [this] {
+        const QList<QByteArray> waiting = std::exchange(held, {});
+        for (const QByteArray &bytes : waiting)
+            write(bytes);
+    });
 }
 
 Family::~Family() = default;
@@ -57,8 +70,28 @@ void Family::message(const QString &text)
 
 void Family::write(const QByteArray &bytes)
 {
+    if (holdTimer->isActive() && live) {
+        held.append(bytes);
+        return;
+    }
     if (Main *main = owner(); main && live)
         main->writeRaw(bytes);
+}
+
+void Family::writeThenHold(const QByteArray &bytes, int ms)
+{
+    Main *main = owner();
+    if (!main || !live)
+        return;
+    main->writeRaw(bytes);
+    if (ms > 0)
+        holdTimer->start(ms);
+}
+
+bool Family::namesSecret(const QString &text) const
+{
+    return std::any_of(secretKeys.cbegin(), secretKeys.cend(),
+                       [&text](const QString &key) { return text.contains(key, Qt::CaseInsensitive); });
 }
 
 void Family::begin()
@@ -77,6 +110,8 @@ void Family::end()
     if (!live)
         return;
     live = false;
+    holdTimer->stop();
+    held.clear();
     client->stop();
     root->resetActivity();
     emit ended();

@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QJsonObject>
 #include <QStringDecoder>
+#include <QStringList>
+
+class QTimer;
 
 #include <models/families/Protocol.h>
 
@@ -43,6 +46,11 @@ public:
     void message(const QString &text);
     // Raw text to the device (only while this family is connected).
     void write(const QByteArray &bytes);
+    // Writes `bytes` now; what the family writes in the next `ms` milliseconds
+    // waits until then (a modem's escape sequence needs silence behind it).
+    void writeThenHold(const QByteArray &bytes, int ms);
+    // Whether `text` names one of this family's secret parameters.
+    bool namesSecret(const QString &text) const;
 
     // Called by the root model as connections begin and end, and with what the
     // device sends.
@@ -66,6 +74,9 @@ private:
     bool live = false;
     QStringDecoder decoder;
     QString pendingLine;
+    QStringList secretKeys;
+    QTimer *holdTimer;
+    QList<QByteArray> held;
 };
 
 } // namespace models

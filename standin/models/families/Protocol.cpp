@@ -16,6 +16,7 @@ Protocol::Protocol(const QJsonObject &json)
 {
     separatorChars = json.value(QStringLiteral("separators")).toString(QStringLiteral(","));
     timeout = json.value(QStringLiteral("timeoutMs")).toInt(2000);
+    gap = std::max(0, json.value(QStringLiteral("commandGapMs")).toInt(100));
     valid = true;
     for (int kind = 0; kind < KindCount; ++kind) {
         const QString text = json.value(QLatin1String(kindNames[kind])).toString();
@@ -41,6 +42,8 @@ Protocol::Protocol(const QJsonObject &json)
             }
         }
         pattern += QRegularExpression::escape(text.mid(at)) + QStringLiteral("$");
+        const QRegularExpressionMatch first = placeholder.match(text);
+        prefixes[kind] = first.hasMatch() ? text.left(first.capturedStart()) : text;
         patterns[kind].setPattern(pattern);
         keyFirst[kind] = otherIndex < 0 || keyIndex < otherIndex;
         if (keyIndex < 0 || !patterns[kind].isValid())
@@ -77,7 +80,9 @@ QByteArray Protocol::format(Kind kind, const QString &key, const QString &value)
 Protocol::Message Protocol::parse(const QString &line) const
 {
     for (int kind = 0; kind < KindCount; ++kind) {
-        if (templates[kind].isEmpty())
+        // Most lines a device sends are not the protocol's (NMEA, replies to
+        // the operator): the literal start turns them away cheaply.
+        if (templates[kind].isEmpty() || !line.startsWith(prefixes[kind]))
             continue;
         const QRegularExpressionMatch m = patterns[kind].match(line);
         if (!m.hasMatch())

@@ -35,15 +35,19 @@ public:
     // Characters a text value may not hold: they would end or split a message.
     QString separators() const { return separatorChars; }
     int timeoutMs() const { return timeout; }
+    // The pause the device needs between two commands of a script.
+    int commandGapMs() const { return gap; }
     QByteArray lineEnd() const { return end; }
 
 private:
     QString templates[KindCount];
+    QString prefixes[KindCount]; // the literal start of each template
     QRegularExpression patterns[KindCount];
     bool keyFirst[KindCount] = {};
     QString separatorChars;
     QByteArray end = "\r\n";
     int timeout = 2000;
+    int gap = 100;
     bool valid = false;
 };
 

@@ -5,16 +5,21 @@
 #include <models/core/NmeaMeasurements.h>
 #include <models/core/Node.h>
 #include <models/core/Param.h>
+#include <models/families/ModemTerminal.h>
 #include <models/families/NtripSourceTable.h>
+#include <models/families/Scripts.h>
 #include <models/families/javad/AccessPoint.h>
 #include <models/families/javad/BasePosition.h>
 #include <models/families/javad/Receiver.h>
 #include <models/families/javad/SimulatedReceiver.h>
 #include <models/families/javad/TcpClientMode.h>
+#include <models/families/velmar/Types.h>
 #include <models/gnss/SatelliteList.h>
 #include <models/gnss/SatelliteSystems.h>
-#include <models/families/velmar/Types.h>
 #include <models/simulation/DeviceStore.h>
+#include <models/position/DistToLast.h>
+#include <models/position/ScatterPlot.h>
+#include <models/terminal/Terminal.h>
 
 namespace models {
 
@@ -30,6 +35,8 @@ void registerModelTypes()
         Node::registerType(QStringLiteral("javadBasePoint"),
                            &receiver::javad::params::survey::base::position::Point::create);
         DeviceStore::setListBehaviour(QStringLiteral("javad"), &javad::SimulatedReceiver::list);
+        Node::registerType(QStringLiteral("scatterPlot"), &position::ScatterPlot::create);
+        Node::registerType(QStringLiteral("distToLast"), &position::DistToLast::create);
         Node::registerType(QStringLiteral("satelliteList"), &SatelliteList::create);
         Node::registerType(QStringLiteral("satelliteSystems"), &SatelliteSystems::create);
         Node::registerType(QStringLiteral("deviceNode"), &DeviceNode::create);
@@ -38,6 +45,12 @@ void registerModelTypes()
             return static_cast<QObject *>(MessageSet::fromJson(json, parent, context));
         });
         velmar::registerTypes();
+        Node::registerType(QStringLiteral("terminal"), &Terminal::create);
+        Node::registerType(QStringLiteral("terminalConfig"), &TerminalConfig::create);
+        Node::registerType(QStringLiteral("endLine"), &EndLine::create);
+        Node::registerType(QStringLiteral("recent"), &Recent::create);
+        Node::registerType(QStringLiteral("scripts"), &Scripts::create);
+        Node::registerType(QStringLiteral("modemTerminal"), &ModemTerminal::create);
         return true;
     }();
     Q_UNUSED(once)

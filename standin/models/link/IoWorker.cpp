@@ -162,7 +162,9 @@ void IoWorker::shutdown()
     if (log)
         finishLog(true, QString());
     close(linkId);
-    // Nothing runs in this thread after this: what is left goes now.
+    // Nothing runs in this thread after this: what is left goes now, and the
+    // worker itself is deleted from the GUI thread, where its timer cannot stop.
+    sizeReport->stop();
     qDeleteAll(findChildren<Link *>(Qt::FindDirectChildrenOnly));
 }
 

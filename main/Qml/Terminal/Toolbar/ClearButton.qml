@@ -1,0 +1,10 @@
+import QtQuick
+import "../../Toolbar" as Toolbar
+
+Toolbar.PageButton {
+    id: control
+
+    srcUp: "qrc:/assets/eraseU.svg"
+    srcFocus: "qrc:/assets/eraseF.svg"
+    srcDisable: "qrc:/assets/eraseX.svg"
+}

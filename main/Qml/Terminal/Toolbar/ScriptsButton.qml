@@ -1,0 +1,46 @@
+import QtQuick
+import "../../Toolbar" as Toolbar
+
+// Opens the connected family's scripts in the side panel, or closes them.
+Toolbar.PageButton {
+    id: control
+
+    required property var modelTerminal
+    required property var modelReceiver
+    required property var stack
+    property var model: familyModel()
+
+    function familyModel() {
+        if (mainModel.isJavad())
+            return modelReceiver.javad.scripts
+        if (mainModel.isSino())
+            return modelReceiver.sino.scripts
+        if (mainModel.isVelmar())
+            return modelReceiver.velmar.scripts
+        if (mainModel.isVelmarModem())
+            return modelReceiver.velmarModem.scripts
+        console.debug("[ERROR] ScriptsButton: unknown receiver")
+        return null
+    }
+
+    srcUp: "qrc:/assets/scriptU.svg"
+    srcFocus: "qrc:/assets/scriptF.svg"
+    srcDisable: "qrc:/assets/scriptX.svg"
+
+    onClicked: {
+        const name = qsTr("Scripts")
+        if (stack.depth > 1) {
+            const own = stack.currentItem.name === name
+            stack.pop()
+            if (own)
+                return
+        }
+        stack.push("qrc:/main/Qml/Components/Group/PageBlock.qml", {
+            "name": name,
+            "stack": stack,
+            "source": "qrc:/main/Qml/Terminal/Scripts/Block.qml",
+            "props": { "modelTerminal": modelTerminal, "model": model, "stack": stack },
+            "dynamicHeight": false
+        })
+    }
+}

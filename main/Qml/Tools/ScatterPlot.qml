@@ -1,0 +1,90 @@
+import QtQuick
+import "../Components" as Components
+import "ScatterPlot" as ScatterPlot
+
+// The positions the receiver reports: longitude against latitude over height
+// against time, the values of a picked point, and Start/Stop. Everything shown
+// lives in the model; this only draws it and passes the clicks on.
+Item {
+    id: control
+
+    required property var model
+
+    Item {
+        id: graphs
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.topMargin: 2
+        anchors.bottom: info.visible ? info.top : action.top
+        anchors.bottomMargin: 2
+
+        ScatterPlot.Plane {
+            id: plane
+
+            anchors.top: parent.top
+            height: parent.height / 2
+            model: control.model.plane
+        }
+
+        ScatterPlot.Height {
+            id: height_
+
+            anchors.top: plane.bottom
+            anchors.topMargin: 4
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 4
+            model: control.model.height
+        }
+    }
+
+    ScatterPlot.Info {
+        id: info
+
+        width: parent.width
+        anchors.bottom: action.top
+        anchors.bottomMargin: 4
+        visible: control.model.info.selection
+        model: control.model.info
+    }
+
+    Components.Button {
+        id: action
+
+        readonly property bool started: control.model.active
+
+        width: parent.width / 2
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: graphs.anchors.topMargin
+        text: started ? qsTr("Stop") : qsTr("Start")
+        onClicked: {
+            if (started)
+                control.model.stop()
+            else
+                control.model.start()
+        }
+    }
+
+    Connections {
+        target: control.model
+
+        function onInterruptByTime() {
+            mainModel.error(qsTr("Scatter plot logging was interrupted after the specified time"))
+        }
+
+        function onInterruptedByTimeout() {
+            mainModel.error(qsTr("Interrupted by timeout"))
+            control.model.stop()
+        }
+    }
+
+    // A running collection ends with its page; a stopped one keeps its points.
+    Component.onDestruction: {
+        if (model.active) {
+            model.stop()
+            model.clear()
+        }
+    }
+}

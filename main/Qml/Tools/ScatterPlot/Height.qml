@@ -1,0 +1,40 @@
+import QtQuick
+import QtGraphs
+import "." as ScatterPlot
+
+// Height against time, titled with the spread of the heights and the duration.
+Item {
+    id: control
+
+    required property var model
+
+    width: parent ? parent.width : 0
+
+    ScatterPlot.GraphsView {
+        model: control.model
+
+        axisX: DateTimeAxis {
+            min: control.model.xAxis.min
+            max: control.model.xAxis.max
+            labelFormat: "hh:mm"
+            tickInterval: 1
+            gridVisible: yAxis.gridVisible
+            // Time passes also while the height stands still: the time labels
+            // follow the time range, not the height's.
+            labelsVisible: control.model.xAxis.max.getTime() !== control.model.xAxis.min.getTime()
+            titleColor: yAxis.titleColor
+            titleFont.pointSize: yAxis.titleFont.pointSize
+            titleFont.bold: yAxis.titleFont.bold
+            titleText: qsTr("Time (UTC), duration%1%2 min").arg("\n").arg(control.model.xAxis.duration)
+        }
+
+        axisY: ScatterPlot.ValueAxis {
+            id: yAxis
+
+            min: control.model.yAxis.min
+            max: control.model.yAxis.max
+            labelFormat: "f"
+            titleText: qsTr("Height, scatter%1%2 m").arg("\n").arg((max - min).toFixed(3))
+        }
+    }
+}

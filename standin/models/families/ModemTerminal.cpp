@@ -1,0 +1,26 @@
+#include <models/families/ModemTerminal.h>
+#include <models/families/Family.h>
+
+namespace models {
+
+ModemTerminal::ModemTerminal(const QJsonObject &json, QObject *parent, const QString &context)
+    : Node(this, parent), escape(json.value(QStringLiteral("@escape")).toString(QStringLiteral("+++")).toUtf8()),
+      guardMs(json.value(QStringLiteral("@guardMs")).toInt(1000))
+{
+    fill(json, context);
+}
+
+QObject *ModemTerminal::create(const QJsonObject &json, QObject *parent, const QString &context)
+{
+    return new ModemTerminal(json, parent, context);
+}
+
+void ModemTerminal::toCommandMode()
+{
+    Family *family = Family::of(this);
+    if (!family || !family->isLive())
+        return;
+    family->writeThenHold(escape, guardMs);
+}
+
+} // namespace models
