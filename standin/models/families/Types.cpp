@@ -1,10 +1,14 @@
 #include <models/families/Types.h>
+#include <models/core/Action.h>
 #include <models/core/DeviceList.h>
 #include <models/core/DeviceNode.h>
 #include <models/core/MessageSet.h>
 #include <models/core/NmeaMeasurements.h>
 #include <models/core/Node.h>
 #include <models/core/Param.h>
+#include <models/families/javad/LogDownload.h>
+#include <models/families/javad/RecordList.h>
+#include <models/families/javad/ResetSection.h>
 #include <models/families/ModemTerminal.h>
 #include <models/families/NtripSourceTable.h>
 #include <models/families/Scripts.h>
@@ -19,6 +23,8 @@
 #include <models/simulation/DeviceStore.h>
 #include <models/position/DistToLast.h>
 #include <models/position/ScatterPlot.h>
+#include <models/core/KeptNode.h>
+#include <models/terminal/ModemFwLoader.h>
 #include <models/terminal/Terminal.h>
 
 namespace models {
@@ -28,6 +34,10 @@ void registerModelTypes()
     static const bool once = [] {
         Node::registerType(QStringLiteral("param"), &Param::create);
         Node::registerType(QStringLiteral("deviceList"), &DeviceList::create);
+        Node::registerType(QStringLiteral("action"), &Action::create);
+        Node::registerType(QStringLiteral("javadDownload"), &javad::LogDownload::create);
+        Node::registerType(QStringLiteral("javadRecords"), &javad::RecordList::create);
+        Node::registerType(QStringLiteral("javadReset"), &javad::ResetSection::create);
         Node::registerType(QStringLiteral("ntripSourceTable"), &NtripSourceTable::create);
         Node::registerType(QStringLiteral("javadTcpClientMode"), &javad::TcpClientMode::create);
         Node::registerType(QStringLiteral("javadAccessPoint"), &javad::AccessPoint::create);
@@ -51,6 +61,8 @@ void registerModelTypes()
         Node::registerType(QStringLiteral("recent"), &Recent::create);
         Node::registerType(QStringLiteral("scripts"), &Scripts::create);
         Node::registerType(QStringLiteral("modemTerminal"), &ModemTerminal::create);
+        Node::registerType(QStringLiteral("kept"), &KeptNode::create);
+        Node::registerType(QStringLiteral("modemFwLoader"), &ModemFwLoader::create);
         return true;
     }();
     Q_UNUSED(once)
