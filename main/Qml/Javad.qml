@@ -21,4 +21,8 @@ Item {
     }
 
     Common.Satellites {}
+
+    Javad.Logfiles {}
+
+    Javad.Tools {}
 }

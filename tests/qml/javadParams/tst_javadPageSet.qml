@@ -3,9 +3,9 @@ import QtTest
 import Enums
 import "../shared/Tree.js" as Tree
 
-// The Javad page set: its pages lie over one area, each shown while the
-// toolbar has its page current, the receiver-parameter page on the Javad
-// model that the loading window provides.
+// The Javad page set: receiver parameters, terminal, satellites, log files and
+// tools over one area, each shown while the toolbar has its page current, the
+// receiver-parameter page on the Javad model that the loading window provides.
 Item {
     id: root
 
@@ -35,6 +35,8 @@ Item {
             names[Enums.LastActivePage.ReceiverParams] = "ReceiverParams"
             names[Enums.LastActivePage.Terminal] = "Terminal"
             names[Enums.LastActivePage.Satellites] = "Satellites"
+            names[Enums.LastActivePage.Files] = "Files"
+            names[Enums.LastActivePage.Tools] = "Tools"
             const pages = {}
             for (const child of set.children)
                 if (names[child.page] !== undefined)
@@ -50,7 +52,13 @@ Item {
             verify(pages.ReceiverParams, "receiver parameters")
             verify(pages.Terminal, "terminal")
             verify(pages.Satellites, "satellites")
-            compare(set.children.length, 3)
+            verify(pages.Files, "log files")
+            verify(pages.Tools, "tools")
+            compare(set.children.length, 5)
+            // In this order, one over the other.
+            compare(set.children.map(c => c.page), [Enums.LastActivePage.ReceiverParams, Enums.LastActivePage.Terminal,
+                                                    Enums.LastActivePage.Satellites, Enums.LastActivePage.Files,
+                                                    Enums.LastActivePage.Tools])
             compare(pages.ReceiverParams.page, Enums.LastActivePage.ReceiverParams)
             verify(pages.ReceiverParams.modelJavad === mainModel.collection.receiver.javad)
             // Inset by the style's margin on every side.
@@ -66,6 +74,8 @@ Item {
                 { tag: "ReceiverParams", page: Enums.LastActivePage.ReceiverParams, shown: ["ReceiverParams"] },
                 { tag: "Terminal", page: Enums.LastActivePage.Terminal, shown: ["Terminal"] },
                 { tag: "Satellites", page: Enums.LastActivePage.Satellites, shown: ["Satellites"] },
+                { tag: "Files", page: Enums.LastActivePage.Files, shown: ["Files"] },
+                { tag: "Tools", page: Enums.LastActivePage.Tools, shown: ["Tools"] },
             ]
         }
 
