@@ -15,10 +15,14 @@
 #include <models/families/NtripSourceTable.h>
 #include <models/families/Scripts.h>
 #include <models/families/javad/AccessPoint.h>
+#include <models/families/javad/BasePosition.h>
+#include <models/families/javad/Receiver.h>
+#include <models/families/javad/SimulatedReceiver.h>
 #include <models/families/javad/TcpClientMode.h>
 #include <models/families/velmar/Types.h>
 #include <models/gnss/SatelliteList.h>
 #include <models/gnss/SatelliteSystems.h>
+#include <models/simulation/DeviceStore.h>
 #include <models/position/DistToLast.h>
 #include <models/position/ScatterPlot.h>
 #include <models/core/KeptNode.h>
@@ -41,6 +45,10 @@ void registerModelTypes()
         Node::registerType(QStringLiteral("ntripSourceTable"), &NtripSourceTable::create);
         Node::registerType(QStringLiteral("javadTcpClientMode"), &javad::TcpClientMode::create);
         Node::registerType(QStringLiteral("javadAccessPoint"), &javad::AccessPoint::create);
+        Node::registerType(QStringLiteral("javadReceiver"), &javad::Receiver::create);
+        Node::registerType(QStringLiteral("javadBasePoint"),
+                           &receiver::javad::params::survey::base::position::Point::create);
+        DeviceStore::setListBehaviour(QStringLiteral("javad"), &javad::SimulatedReceiver::list);
         Node::registerType(QStringLiteral("scatterPlot"), &position::ScatterPlot::create);
         Node::registerType(QStringLiteral("distToLast"), &position::DistToLast::create);
         Node::registerType(QStringLiteral("satelliteList"), &SatelliteList::create);

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutex>
+#include <QSet>
 #include <QTimeZone>
 #include <QTimer>
 
@@ -271,12 +272,30 @@ int SimulatedLink::elevationMask() const
     return ok ? mask : 0;
 }
 
+// The quality of the fix: the device's own, or the one its positioning mode
+// gives (`fix`: the key of the mode and the quality of each of its values).
+int SimulatedLink::fixQuality() const
+{
+    const QJsonObject rule = device.value("fix").toObject();
+    const QString mode = store->value(rule.value("key").toString());
+    const QJsonValue quality = rule.value("quality").toObject().value(mode);
+    return quality.isDouble() ? quality.toInt() : device.value("fixQuality").toInt(1);
+}
+
 SimulatedLink::Sky SimulatedLink::skyAt(double t, QList<QList<int>> *gsv) const
 {
     Sky sky;
-    // The receiver reports only what stands above its elevation mask.
+    // The receiver reports only what stands above its elevation mask, of the
+    // systems it is set to use.
     const double mask = std::max(1.0, double(elevationMask()));
+    const QJsonObject systemKeys = device.value("systems").toObject();
+    QSet<QByteArray> switchedOff;
+    for (auto it = systemKeys.begin(); it != systemKeys.end(); ++it)
+        if (store->value(it.value().toString()) == QLatin1String("0"))
+            switchedOff.insert(it.key().toLatin1());
     for (const Satellite &s : satellites) {
+        if (switchedOff.contains(s.talker))
+            continue;
         const double el = s.elMax * std::sin(s.phase + 2 * pi * t / orbitSeconds);
         if (el < mask)
             continue;
@@ -316,7 +335,8 @@ QByteArray SimulatedLink::epoch(qint64 msecsSinceEpochUtc)
     const QByteArray time = utc.toString(QStringLiteral("hhmmss.zzz")).left(9).toLatin1();
     const QByteArray date = utc.toString(QStringLiteral("ddMMyy")).toLatin1();
     const QByteArray position = coordinate(lat, 2, 'N', 'S') + ',' + coordinate(lon, 3, 'E', 'W');
-    const int quality = device.value("fixQuality").toInt(1);
+    const int quality = fixQuality();
+    store->setValue(QStringLiteral("@fix"), QString::number(quality));
     const QByteArray hdop = QByteArray::number(0.6 + 0.3 * std::fabs(std::sin(t / 300.0)), 'f', 1);
     const bool differential = quality >= 2;
 

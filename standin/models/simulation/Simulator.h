@@ -92,6 +92,7 @@ private:
     QString fill(QString text, const QString &command) const;
     Sky skyAt(double t, QList<QList<int>> *gsv = nullptr) const;
     int elevationMask() const;
+    int fixQuality() const;
 
     QJsonObject device;
     std::unique_ptr<DeviceStore> store;
