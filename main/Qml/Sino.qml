@@ -1,13 +1,16 @@
 import QtQuick
 import Enums
 import "." as Common
+import "Sino" as Sino
 
-// The page set of the family; each page shows while the toolbar has it current.
-// The pages of the family's own join the shared ones as they are built.
+// The pages of a connected Sino receiver; each shows itself while the toolbar
+// has its page. There is no files or tools page.
 Item {
     id: control
 
     anchors.fill: parent
+
+    Sino.Messages {}
 
     Common.Terminal {
         page: Enums.LastActivePage.Terminal

@@ -135,6 +135,9 @@ void Main::adopt(Family *family)
     families.append(family);
     tree->child(QStringLiteral("receiver"))->insert(family->name(), QVariant::fromValue<QObject *>(family->tree()));
     connect(this, &Main::bytesReceived, family, &Family::take);
+    // A family's tree hangs below the collection but is the family's child:
+    // the collection's own retranslation does not reach it.
+    connect(this, &Main::appLanguageChanged, family->tree(), &Node::retranslate);
 }
 
 void Main::endFamilies()

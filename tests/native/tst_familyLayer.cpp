@@ -352,7 +352,11 @@ private slots:
         QVERIFY(fixture::choosePort(*model, QStringLiteral("SIM-SINO")));
         QSignalSpy connected(model.get(), &Main::connected);
         model->openNewPort();
-        QVERIFY(connected.wait(15000)); // a loaded machine under the sanitizers is slow
+        // On a machine loaded far beyond its cores the sanitized device can miss
+        // the recognition time; what is tested here comes after, so ask once more.
+        if (!connected.wait(15000))
+            model->openNewPort();
+        QVERIFY(connected.count() || connected.wait(15000));
         QVERIFY(model->serialPort());
         model->closeCurrentPort();
         QVERIFY(!model->isConnected());

@@ -42,6 +42,30 @@ private slots:
         language->selectLanguage(0);
         QCOMPARE(QCoreApplication::translate("Connection", "New connection"), QStringLiteral("New connection"));
     }
+
+    // The texts of the families' trees follow the language as the rest of
+    // the model does.
+    void familyTextsFollowTheLanguage()
+    {
+        models::Main model;
+        auto *language = qobject_cast<Language *>(fixture::object(model, QStringLiteral("language")));
+        const auto name = [&model](const char *path) {
+            return fixture::node(model, QLatin1String(path))->value(QStringLiteral("name")).toString();
+        };
+        const char *velmar = "receiver.velmar.params.bluetooth.params.mode";
+        const char *javad = "receiver.javad.params.survey.base.antenna.id";
+        language->selectLanguage(0);
+        emit model.appLanguageChanged();
+        QCOMPARE(name(velmar), QStringLiteral("Bluetooth mode"));
+        QCOMPARE(name(javad), QStringLiteral("Antenna ID"));
+        language->selectLanguage(1);
+        emit model.appLanguageChanged();
+        QCOMPARE(name(velmar), QStringLiteral("Режим Bluetooth"));
+        QCOMPARE(name(javad), QStringLiteral("Идентификатор антенны"));
+        language->selectLanguage(0);
+        emit model.appLanguageChanged();
+        QCOMPARE(name(javad), QStringLiteral("Antenna ID"));
+    }
 };
 
 int main(int argc, char **argv)

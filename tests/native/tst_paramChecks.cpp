@@ -32,6 +32,7 @@ private slots:
         const QString text = R"({"key": "t", "kind": "text", "maxLength": 5})";
         const QString flag = R"({"key": "b", "kind": "bool"})";
         const QString choice = R"({"key": "c", "kind": "choice", "values": ["x", "y"], "codes": ["X1", "Y2"]})";
+        const QString digits = R"({"key": "d", "kind": "text", "maxLength": 4, "pattern": "[0-9]*"})";
 
         QTest::newRow("int number") << integer << QVariant(300) << "300";
         QTest::newRow("int text") << integer << QVariant("-5") << "-5";
@@ -58,6 +59,10 @@ private slots:
         QTest::newRow("text with a tab") << text << QVariant("a\tb") << "!";
         QTest::newRow("text with a NUL") << text << QVariant(QString(QChar(0))) << "!";
         QTest::newRow("text with a line separator") << text << QVariant(QString(QChar(0x2028))) << "!";
+        QTest::newRow("pattern matched") << digits << QVariant("0412") << "0412";
+        QTest::newRow("pattern, empty") << digits << QVariant("") << "";
+        QTest::newRow("pattern matched only in part") << digits << QVariant("12a") << "!";
+        QTest::newRow("pattern, other digits") << digits << QVariant("١٢") << "!";
         QTest::newRow("bool true") << flag << QVariant(true) << "1";
         QTest::newRow("bool text") << flag << QVariant("false") << "0";
         QTest::newRow("bool other") << flag << QVariant("yes") << "!";

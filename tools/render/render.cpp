@@ -213,6 +213,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("connect"), QStringLiteral("connect the simulated device of a family (sino, javad, velmar, velmarModem)"), QStringLiteral("family")},
         {QStringLiteral("replay"), QStringLiteral("with --connect: play a recorded stream back as that family's device instead"), QStringLiteral("file")},
         {QStringLiteral("page"), QStringLiteral("page to show (Connect, Menu, ReceiverParams, Terminal, Satellites, Files, Tools)"), QStringLiteral("name")},
+        {QStringLiteral("set"), QStringLiteral("set a member of the model tree below `collection` first, e.g. receiver.sino.parameters.ports.expanded=true (repeatable)"), QStringLiteral("path=value")},
+        {QStringLiteral("call"), QStringLiteral("call a method of the model tree with one text argument, e.g. receiver.sino.parameters.base.profile.open=rtcm3_base (repeatable)"), QStringLiteral("path=argument")},
         {QStringLiteral("action"), QStringLiteral("after the page is shown, in the order given: click:NAME (an item's objectName), type:TEXT (and Return), key:Up|Down|Escape|Return|SelectAll"), QStringLiteral("step")},
     });
     parser.parse(args);
@@ -282,6 +284,23 @@ int main(int argc, char *argv[])
                          qPrintable(parser.value(QStringLiteral("connect"))));
             return 3;
         }
+    }
+    // Model members as an operator would have left them: sections open, a profile chosen.
+    for (const QString &assignment : parser.values(QStringLiteral("set"))) {
+        const QString path = assignment.section(u'=', 0, 0);
+        const QString text = assignment.section(u'=', 1);
+        QObject *owner = member(model, QStringLiteral("collection.") + path.section(u'.', 0, -2));
+        const QVariant value = text == QLatin1String("true") ? QVariant(true)
+                               : text == QLatin1String("false") ? QVariant(false) : QVariant(text);
+        if (!owner || !owner->setProperty(path.section(u'.', -1).toUtf8().constData(), value))
+            std::fprintf(stderr, "velmar-render: could not set %s\n", qPrintable(path));
+    }
+    for (const QString &call : parser.values(QStringLiteral("call"))) {
+        const QString path = call.section(u'=', 0, 0);
+        QObject *owner = member(model, QStringLiteral("collection.") + path.section(u'.', 0, -2));
+        if (!owner || !QMetaObject::invokeMethod(owner, path.section(u'.', -1).toUtf8().constData(),
+                                                 Q_ARG(QString, call.section(u'=', 1))))
+            std::fprintf(stderr, "velmar-render: could not call %s\n", qPrintable(path));
     }
     showPage();
     if (parser.isSet(QStringLiteral("page")) && model && parser.isSet(QStringLiteral("connect")))

@@ -159,6 +159,12 @@ void NmeaMeasurements::take(const QString &line)
         set(QStringLiteral("refId"), at(14).isEmpty() ? QString() : QString::number(at(14).toInt()));
     } else if (type == QLatin1String("GST") && f.size() >= 9) {
         set(QStringLiteral("rms"), number(at(2), 3));
+        // The horizontal error from the latitude and longitude deviations; the
+        // vertical one is the altitude's.
+        bool okLat = false, okLon = false;
+        const double sLat = QLocale::c().toDouble(at(6), &okLat), sLon = QLocale::c().toDouble(at(7), &okLon);
+        set(QStringLiteral("hrms"), okLat && okLon ? QString::number(std::hypot(sLat, sLon), 'f', 3) : QString());
+        set(QStringLiteral("vrms"), number(at(8), 3));
     } else if (type == QLatin1String("GSA") && f.size() >= 18) {
         set(QStringLiteral("pdop"), number(at(15), 2));
         set(QStringLiteral("hdop"), number(at(16), 2));

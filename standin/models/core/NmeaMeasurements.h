@@ -11,7 +11,7 @@ namespace models {
 // Measurements read from a receiver's NMEA 0183 stream (GGA, GST, GSA, RMC,
 // VTG, ZDA, HDT, XDR): the node's param objects ({name, value}) name in data
 // which quantity they show (`"nmea": "lat"`, "lon", "height", "solution",
-// "age", "refId", "rms", "pdop", "hdop", "vdop", "sats", "azimuth",
+// "age", "refId", "rms", "hrms", "vrms", "pdop", "hdop", "vdop", "sats", "azimuth",
 // "velocity", "heading", "airTemperature", "humidity", "pressure", "time",
 // "date"). A param marked `"sensor": true` shows its `label` as its name only
 // while the receiver reports that sensor; when the sensor is absent, or has

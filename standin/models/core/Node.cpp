@@ -183,8 +183,17 @@ Node *Node::fromResource(const QString &path, QObject *parent)
 
 Node *Node::fromJson(const QJsonObject &json, QObject *parent)
 {
+    const QString context = json.value(QStringLiteral("@context")).toString(QStringLiteral("models"));
+    // A tree whose root has methods of its own names its type like any member.
+    if (const auto factory = factories().constFind(json.value(QStringLiteral("@type")).toString());
+        factory != factories().cend()) {
+        QObject *object = (*factory)(json, parent, context);
+        if (auto *node = qobject_cast<Node *>(object))
+            return node;
+        qFatal("model data: the root type \"%s\" is no node", qPrintable(json.value(QStringLiteral("@type")).toString()));
+    }
     auto *node = new Node(parent);
-    node->fill(json, json.value(QStringLiteral("@context")).toString(QStringLiteral("models")));
+    node->fill(json, context);
     return node;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <cmath>
@@ -45,8 +46,11 @@ Param::Param(const QJsonObject &json, QObject *parent, const QString &context)
     QJsonObject members = json;
     for (const QJsonValue &key : json.value(QStringLiteral("refresh")).toArray())
         refresh.append(key.toString());
+    if (const QString form = json.value(QStringLiteral("pattern")).toString(); !form.isEmpty())
+        pattern = QRegularExpression(QRegularExpression::anchoredPattern(form));
     for (const char *own : {"key", "kind", "min", "max", "maxLength", "decimals", "secret", "poll", "codes",
-                            "errorText", "timeoutText", "acceptedText", "writeOnly", "refresh", "inline"})
+                            "errorText", "timeoutText", "acceptedText", "writeOnly", "refresh", "inline",
+                            "pattern", "patternText"})
         members.remove(QLatin1String(own));
     if (!members.contains(valueKey))
         members.insert(valueKey, valueKind == Kind::Bool ? QJsonValue(false)
@@ -56,6 +60,7 @@ Param::Param(const QJsonObject &json, QObject *parent, const QString &context)
     refusedText = Node::build(json.value(QStringLiteral("errorText")), this, context).toString();
     silentText = Node::build(json.value(QStringLiteral("timeoutText")), this, context).toString();
     confirmedText = Node::build(json.value(QStringLiteral("acceptedText")), this, context).toString();
+    patternText = Node::build(json.value(QStringLiteral("patternText")), this, context).toString();
     initial = value(valueKey);
     deviceValue = initial;
 }
@@ -118,6 +123,8 @@ std::optional<QString> Param::toWire(const QVariant &input, QString *reason) con
             if (ch.category() == QChar::Other_Control || ch == QChar::LineSeparator
                 || ch == QChar::ParagraphSeparator || separators.contains(ch))
                 return refuse(tr("it holds characters the device cannot take"));
+        if (pattern.isValid() && !pattern.pattern().isEmpty() && !pattern.match(text).hasMatch())
+            return refuse(patternText.isEmpty() ? tr("it is not in a form the device takes") : patternText);
         return text;
     }
     case Kind::Choice: {

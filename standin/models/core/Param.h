@@ -2,6 +2,8 @@
 
 #include <models/core/Node.h>
 
+#include <QRegularExpression>
+
 #include <optional>
 
 namespace models {
@@ -12,9 +14,10 @@ namespace models {
 //
 // Only checked values leave the model: numbers parsed strictly in the C locale
 // and within the data's range, texts within the data's length and free of line
-// ends, control characters and the protocol's separators, choices within the
-// list. A value that fails is not sent: the status line names the field, and
-// the member shows the kept value again.
+// ends, control characters and the protocol's separators (and of the form
+// the data's `pattern` gives), choices within the list. A value that fails is
+// not sent: the status line names the field, and the member shows the kept
+// value again.
 //
 // A secret (password, PIN, key) is never read back and never shown in a log:
 // the model knows only what the operator set in this run.
@@ -96,6 +99,9 @@ private:
     QString refusedText;
     QString silentText;
     QString confirmedText;
+    // A text must match this whole (data: `pattern`; `patternText` says why not).
+    QRegularExpression pattern;
+    QString patternText;
     QStringList refresh;
     bool secret;
     bool writeOnly;

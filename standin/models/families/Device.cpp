@@ -96,6 +96,19 @@ void Device::write(Param *param, const QString &wire)
     pending[param->key()].append({Wait::Write, elapsed.elapsed() + proto.timeoutMs()});
 }
 
+void Device::set(const QString &key, const QString &value)
+{
+    if (!live)
+        return;
+    // A line end would end the message early and start another of the value's making.
+    if (value.contains(u'\r') || value.contains(u'\n') || key.contains(u'\r') || key.contains(u'\n')) {
+        qCWarning(lcDevice) << family->name() << "not sent, a line end in" << key;
+        return;
+    }
+    send(Protocol::Set, key, value);
+    pending[key].append({Wait::Write, elapsed.elapsed() + proto.timeoutMs()});
+}
+
 void Device::send(Protocol::Kind kind, const QString &key, const QString &value)
 {
     family->write(proto.format(kind, key, value));
@@ -234,6 +247,7 @@ void Device::silent(const QString &key, Wait what)
     }
     if (!params.contains(key))
         qCWarning(lcDevice) << family->name() << "no answer for" << key;
+    emit unanswered(key);
 }
 
 void Device::tick()

@@ -35,6 +35,14 @@ public:
 
     // Asks the device for a key now (a parameter, a reading or a list).
     void read(const QString &key);
+    // A command of the family's own (not a parameter of the tree): sent at once
+    // and waited for like a write; its answer or refusal arrives as any line
+    // does (Family::lineReceived), a silence as unanswered().
+    void set(const QString &key, const QString &value);
+
+signals:
+    // No answer to a request of this key within the protocol's time.
+    void unanswered(const QString &key);
 
 private:
     struct Reading

@@ -27,8 +27,9 @@ Family::Family(const QString &name, Main *main) : Family(name, treeOf(name), Pro
 Family::Family(const QString &name, const QJsonObject &tree, const Protocol &protocol, Main *main)
     : QObject(main), familyName(name)
 {
-    root = Node::fromJson(tree, this);
+    // The client first: model types of the tree reach it while they are built.
     client = new Device(this, protocol);
+    root = Node::fromJson(tree, this);
     client->bind(root);
     for (const Param *param : root->findChildren<Param *>())
         if (param->isSecret() && !param->key().isEmpty())

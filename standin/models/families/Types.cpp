@@ -5,7 +5,9 @@
 #include <models/core/MessageSet.h>
 #include <models/core/NmeaMeasurements.h>
 #include <models/core/Node.h>
+#include <models/core/OnceNode.h>
 #include <models/core/Param.h>
+#include <models/families/sino/Types.h>
 #include <models/families/javad/LogDownload.h>
 #include <models/families/javad/RecordList.h>
 #include <models/families/javad/ResetSection.h>
@@ -13,12 +15,18 @@
 #include <models/families/NtripSourceTable.h>
 #include <models/families/Scripts.h>
 #include <models/families/javad/AccessPoint.h>
+#include <models/families/javad/BasePosition.h>
+#include <models/families/javad/Receiver.h>
+#include <models/families/javad/SimulatedReceiver.h>
 #include <models/families/javad/TcpClientMode.h>
 #include <models/families/velmar/Types.h>
 #include <models/gnss/SatelliteList.h>
 #include <models/gnss/SatelliteSystems.h>
+#include <models/simulation/DeviceStore.h>
 #include <models/position/DistToLast.h>
 #include <models/position/ScatterPlot.h>
+#include <models/core/KeptNode.h>
+#include <models/terminal/ModemFwLoader.h>
 #include <models/terminal/Terminal.h>
 
 namespace models {
@@ -28,6 +36,8 @@ void registerModelTypes()
     static const bool once = [] {
         Node::registerType(QStringLiteral("param"), &Param::create);
         Node::registerType(QStringLiteral("deviceList"), &DeviceList::create);
+        Node::registerType(QStringLiteral("once"), &OnceNode::create);
+        registerSinoTypes();
         Node::registerType(QStringLiteral("action"), &Action::create);
         Node::registerType(QStringLiteral("javadDownload"), &javad::LogDownload::create);
         Node::registerType(QStringLiteral("javadRecords"), &javad::RecordList::create);
@@ -35,6 +45,10 @@ void registerModelTypes()
         Node::registerType(QStringLiteral("ntripSourceTable"), &NtripSourceTable::create);
         Node::registerType(QStringLiteral("javadTcpClientMode"), &javad::TcpClientMode::create);
         Node::registerType(QStringLiteral("javadAccessPoint"), &javad::AccessPoint::create);
+        Node::registerType(QStringLiteral("javadReceiver"), &javad::Receiver::create);
+        Node::registerType(QStringLiteral("javadBasePoint"),
+                           &receiver::javad::params::survey::base::position::Point::create);
+        DeviceStore::setListBehaviour(QStringLiteral("javad"), &javad::SimulatedReceiver::list);
         Node::registerType(QStringLiteral("scatterPlot"), &position::ScatterPlot::create);
         Node::registerType(QStringLiteral("distToLast"), &position::DistToLast::create);
         Node::registerType(QStringLiteral("satelliteList"), &SatelliteList::create);
@@ -51,6 +65,8 @@ void registerModelTypes()
         Node::registerType(QStringLiteral("recent"), &Recent::create);
         Node::registerType(QStringLiteral("scripts"), &Scripts::create);
         Node::registerType(QStringLiteral("modemTerminal"), &ModemTerminal::create);
+        Node::registerType(QStringLiteral("kept"), &KeptNode::create);
+        Node::registerType(QStringLiteral("modemFwLoader"), &ModemFwLoader::create);
         return true;
     }();
     Q_UNUSED(once)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QJsonObject>
 #include <QObject>
 
 namespace models {
@@ -20,6 +22,12 @@ public:
 
     // True when the line was this behaviour's to answer (through `send`).
     virtual bool take(const QString &line, DeviceStore &store) = 0;
+    // One epoch of the device's stream as this device sends it.
+    virtual QByteArray stream(const QByteArray &epoch, qint64 msecsSinceEpochUtc)
+    {
+        Q_UNUSED(msecsSinceEpochUtc)
+        return epoch;
+    }
 
 signals:
     void send(const QByteArray &bytes);

@@ -56,7 +56,18 @@ QHash<QString, DeviceStore::Behaviour> &behaviours()
     return registry;
 }
 
+QHash<QString, DeviceStore::ListBehaviour> &listBehaviours()
+{
+    static QHash<QString, DeviceStore::ListBehaviour> registry;
+    return registry;
+}
+
 } // namespace
+
+void DeviceStore::setListBehaviour(const QString &family, ListBehaviour behaviour)
+{
+    listBehaviours().insert(family, std::move(behaviour));
+}
 
 void DeviceStore::powerCycle(const QString &family)
 {
@@ -221,10 +232,13 @@ std::optional<QByteArray> DeviceStore::answer(const QString &line)
         m.kind == Protocol::Set && rule != silentValues.cend() && rule->match(m.value).hasMatch())
         return QByteArray();
     if (m.kind == Protocol::List) {
-        if (!lists.contains(m.key))
+        std::optional<QList<QStringList>> made;
+        if (const auto behaviour = listBehaviours().constFind(familyName); behaviour != listBehaviours().cend())
+            made = (*behaviour)(*this, m.key);
+        if (!made && !lists.contains(m.key))
             return proto.format(Protocol::Refusal, m.key, QStringLiteral("unknown"));
         QByteArray out;
-        const QList<QStringList> rows = lists.value(m.key);
+        const QList<QStringList> rows = made ? *made : lists.value(m.key);
         for (const QStringList &row : rows)
             out += proto.format(Protocol::Row, m.key, row.join(proto.separators().left(1)));
         return out + proto.format(Protocol::End, m.key, QString::number(rows.size()));

@@ -47,6 +47,10 @@ public:
     // registered once at start-up.
     using Behaviour = std::function<std::optional<QByteArray>(DeviceStore &store, const Protocol::Message &set)>;
     static void setBehaviour(const QString &family, Behaviour behaviour);
+    // The rows of a list that the device makes up as it is asked (a table that
+    // moves with time), or nothing to answer from the store.
+    using ListBehaviour = std::function<std::optional<QList<QStringList>>(DeviceStore &store, const QString &key)>;
+    static void setListBehaviour(const QString &family, ListBehaviour behaviour);
 
     // The lines to send back for one received line: nothing when the line is
     // not of the protocol; an empty answer when the device stays silent.

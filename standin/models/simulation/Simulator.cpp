@@ -3,9 +3,12 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMutex>
+#include <QSet>
 #include <QTimeZone>
 #include <QTimer>
 
@@ -66,6 +69,24 @@ QList<Family> families() { return catalogue().families; }
 int identifyTimeoutMs() { return catalogue().root.value("identifyTimeoutMs").toInt(4000); }
 
 QString location() { return text(catalogue().root.value("location")); }
+
+namespace {
+QMutex downMutex;
+QHash<QString, QDeadlineTimer> downPorts;
+} // namespace
+
+void setDown(const QString &portName, int milliseconds)
+{
+    const QMutexLocker lock(&downMutex);
+    downPorts.insert(portName, QDeadlineTimer(milliseconds));
+}
+
+bool isDown(const QString &portName)
+{
+    const QMutexLocker lock(&downMutex);
+    const auto it = downPorts.constFind(portName);
+    return it != downPorts.cend() && !it->hasExpired();
+}
 
 QString text(const QJsonValue &value)
 {
@@ -172,6 +193,10 @@ SimulatedLink::~SimulatedLink() = default;
 
 void SimulatedLink::open()
 {
+    if (const QString port = device.value("port").toString(); SimulatedDevices::isDown(port)) {
+        QTimer::singleShot(0, this, [this, port] { emit failed(tr("%1 is not available: the device is restarting").arg(port)); });
+        return;
+    }
     startCaster();
     QTimer::singleShot(0, this, [this] {
         emit opened();
@@ -204,14 +229,22 @@ void SimulatedLink::start()
     }
 }
 
-// The device reboots: it goes quiet, then greets again.
+// The device reboots: it goes quiet, then greets again. A device whose data
+// gives it a down time ("restartDownMs") drops its link instead, as a receiver
+// on USB does, and cannot be opened again until it is back.
 void SimulatedLink::restart()
 {
     QTimer::singleShot(40, this, [this] {
         running = false;
         epochTimer->stop();
         DeviceStore::powerCycle(device.value("family").toString());
-        QTimer::singleShot(1500, this, &SimulatedLink::start);
+        const int downMs = device.value("restartDownMs").toInt();
+        if (downMs <= 0) {
+            QTimer::singleShot(1500, this, &SimulatedLink::start);
+            return;
+        }
+        SimulatedDevices::setDown(device.value("port").toString(), downMs);
+        emit failed(tr("%1 restarted and dropped the connection").arg(device.value("port").toString()));
     });
 }
 
@@ -224,8 +257,12 @@ void SimulatedLink::close()
 
 void SimulatedLink::tick()
 {
-    if (running)
-        emit received(epoch(QDateTime::currentMSecsSinceEpoch()));
+    if (!running)
+        return;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const QByteArray out = behaviour ? behaviour->stream(epoch(now), now) : epoch(now);
+    if (!out.isEmpty())
+        emit received(out);
 }
 
 int SimulatedLink::elevationMask() const
@@ -235,12 +272,30 @@ int SimulatedLink::elevationMask() const
     return ok ? mask : 0;
 }
 
+// The quality of the fix: the device's own, or the one its positioning mode
+// gives (`fix`: the key of the mode and the quality of each of its values).
+int SimulatedLink::fixQuality() const
+{
+    const QJsonObject rule = device.value("fix").toObject();
+    const QString mode = store->value(rule.value("key").toString());
+    const QJsonValue quality = rule.value("quality").toObject().value(mode);
+    return quality.isDouble() ? quality.toInt() : device.value("fixQuality").toInt(1);
+}
+
 SimulatedLink::Sky SimulatedLink::skyAt(double t, QList<QList<int>> *gsv) const
 {
     Sky sky;
-    // The receiver reports only what stands above its elevation mask.
+    // The receiver reports only what stands above its elevation mask, of the
+    // systems it is set to use.
     const double mask = std::max(1.0, double(elevationMask()));
+    const QJsonObject systemKeys = device.value("systems").toObject();
+    QSet<QByteArray> switchedOff;
+    for (auto it = systemKeys.begin(); it != systemKeys.end(); ++it)
+        if (store->value(it.value().toString()) == QLatin1String("0"))
+            switchedOff.insert(it.key().toLatin1());
     for (const Satellite &s : satellites) {
+        if (switchedOff.contains(s.talker))
+            continue;
         const double el = s.elMax * std::sin(s.phase + 2 * pi * t / orbitSeconds);
         if (el < mask)
             continue;
@@ -280,7 +335,8 @@ QByteArray SimulatedLink::epoch(qint64 msecsSinceEpochUtc)
     const QByteArray time = utc.toString(QStringLiteral("hhmmss.zzz")).left(9).toLatin1();
     const QByteArray date = utc.toString(QStringLiteral("ddMMyy")).toLatin1();
     const QByteArray position = coordinate(lat, 2, 'N', 'S') + ',' + coordinate(lon, 3, 'E', 'W');
-    const int quality = device.value("fixQuality").toInt(1);
+    const int quality = fixQuality();
+    store->setValue(QStringLiteral("@fix"), QString::number(quality));
     const QByteArray hdop = QByteArray::number(0.6 + 0.3 * std::fabs(std::sin(t / 300.0)), 'f', 1);
     const bool differential = quality >= 2;
 

@@ -122,6 +122,28 @@ Item {
         function idle() { scope.log(tag + ".idle") }
     }
 
+    // A summary's rows: a param object per member the summary shows.
+    component SinoInfo: Activity {
+        readonly property var type: ({ "name": "Receiver type", "value": "" })
+        readonly property var model: ({ "name": "Model", "value": "" })
+        readonly property var serial: ({ "name": "Serial number", "value": "" })
+        readonly property var hardware: ({ "name": "Hardware version", "value": "" })
+        readonly property var software: ({ "name": "Firmware version", "value": "" })
+        readonly property var boot: ({ "name": "Boot loader version", "value": "" })
+    }
+
+    // What the Velmar summary shows of its model.
+    component VelmarInfo: Activity {
+        readonly property var id: ({ "name": "Receiver ID", "value": "SIM-V-1" })
+        readonly property var port: ({ "name": "Port", "value": "USB" })
+        readonly property var version: ({
+            "model": { "name": "Model", "value": "VR" }, "gnss": { "name": "GNSS", "value": "1" },
+            "fcb": { "name": "FCB", "value": "2" }, "uboot": { "name": "U-Boot", "value": "3" },
+            "linuxVer": { "name": "Linux", "value": "4" }
+        })
+        readonly property ListModel options: ListModel {}
+    }
+
     // The Javad summary's model has its rows in three groups.
     component JavadInfo: Activity {
         readonly property var main: ({ curTerm: {}, id: {}, sn: {}, model: {}, vendor: {}, igs: {}, ram: {}, upTime: {} })
@@ -145,9 +167,9 @@ Item {
         id: fakeReceiver
 
         readonly property var logging: fakeLogging
-        readonly property QtObject sino: QtObject { readonly property var info: Activity { tag: "sino.info" } }
+        readonly property QtObject sino: QtObject { readonly property var info: SinoInfo { tag: "sino.info" } }
         readonly property QtObject javad: QtObject { readonly property var info: JavadInfo { tag: "javad.info" } }
-        readonly property QtObject velmar: QtObject { readonly property var info: Activity { tag: "velmar.info" } }
+        readonly property QtObject velmar: QtObject { readonly property var info: VelmarInfo { tag: "velmar.info" } }
         readonly property QtObject velmarModem: QtObject { readonly property var params: Activity { tag: "velmarModem.params" } }
     }
 

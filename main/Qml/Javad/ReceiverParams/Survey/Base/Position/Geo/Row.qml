@@ -1,0 +1,63 @@
+import QtQuick
+import "../../../../../../Components/Enum" as Enum
+import "../../../../../../Components/Text" as Text
+import "Row" as Row
+
+// One latitude or longitude: its label, then degrees, minutes, seconds and
+// the hemisphere, laid out from the right edge.
+Item {
+    id: control
+
+    required property var name
+    required property var coord
+    required property var stack
+    required property var degreeValidator
+
+    width: parent ? parent.width : 0
+    height: mainModel.collection.style.size.height.cell
+
+    Enum.Cell {
+        id: direction
+
+        anchors.right: parent.right
+        anchors.top: parent.top
+        width: 30
+        model: control.coord.direction
+        stack: control.stack
+    }
+
+    Row.Second {
+        id: second
+
+        anchors.right: direction.left
+        anchors.rightMargin: 2
+        anchors.top: parent.top
+        coord: control.coord
+    }
+
+    Row.Minute {
+        id: minute
+
+        anchors.right: second.left
+        anchors.top: parent.top
+        coord: control.coord
+    }
+
+    Row.Degree {
+        id: degree
+
+        anchors.right: minute.left
+        anchors.top: parent.top
+        coord: control.coord
+        degreeValidator: control.degreeValidator
+    }
+
+    Text.Name {
+        anchors.right: degree.left
+        anchors.rightMargin: 2
+        anchors.top: parent.top
+        anchors.verticalCenter: undefined
+        height: control.height
+        text: control.name
+    }
+}

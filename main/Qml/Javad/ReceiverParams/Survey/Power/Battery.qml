@@ -1,0 +1,58 @@
+import QtQuick
+import "../../../../Components/Enum" as Enum
+import "../../../../Components/Text" as Text
+
+// The batteries: which of them charges, their currents and voltages.
+Item {
+    id: control
+
+    required property var model
+    required property var stack
+
+    width: parent ? parent.width : 0
+    height: childrenRect.height
+
+    Text.Subtitle {
+        id: title
+
+        text: qsTr("Battery")
+        // The style's subtitle colour, or the primary one where that would not
+        // show on a light background.
+        color: Qt.color(modelStyle.color.general.tertiary).hslLightness > 0.6 ? modelStyle.color.general.primary
+                                                                             : modelStyle.color.general.tertiary
+    }
+
+    Enum.Param {
+        id: chargingMode
+
+        anchors.top: title.bottom
+        model: control.model.chargingMode
+        stack: control.stack
+    }
+
+    Text.Param {
+        id: dcA
+
+        anchors.top: chargingMode.bottom
+        param: control.model.dcA
+    }
+
+    Text.Param {
+        id: dcB
+
+        anchors.top: dcA.bottom
+        param: control.model.dcB
+    }
+
+    Text.Param {
+        id: voltageA
+
+        anchors.top: dcB.bottom
+        param: control.model.voltageA
+    }
+
+    Text.Param {
+        anchors.top: voltageA.bottom
+        param: control.model.voltageB
+    }
+}

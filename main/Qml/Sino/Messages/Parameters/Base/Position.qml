@@ -1,0 +1,73 @@
+import QtQuick
+import "../../../../Components/Text" as Text
+import "Position" as Position
+
+// The reference position as typed, and the four ways of fixing it.
+Item {
+    id: control
+
+    required property var model
+    required property var stack
+
+    width: parent ? parent.width : 0
+    height: refAutoOff.y + refAutoOff.height
+
+    // The subtitle's light text needs a band to stand on.
+    Rectangle {
+        anchors.fill: subtitle
+        radius: 2
+        color: mainModel.collection.style.color.general.secondary
+    }
+
+    Text.Subtitle {
+        id: subtitle
+
+        text: qsTr("Position")
+    }
+
+    Position.Coordinates {
+        id: coordinates
+
+        anchors.left: parent.left
+        anchors.leftMargin: 2
+        anchors.top: subtitle.bottom
+        width: control.width * 0.65
+        model: control.model
+        stack: control.stack
+    }
+
+    Position.PosButton {
+        id: fixPosition
+
+        anchors.right: parent.right
+        anchors.top: coordinates.top
+        text: "Fix Position"
+        onClicked: control.model.setFixPosition()
+    }
+
+    Position.PosButton {
+        anchors.left: parent.left
+        anchors.top: coordinates.bottom
+        anchors.topMargin: 8
+        text: "RefAutoSetup\nON"
+        onClicked: control.model.setRefAutoSetup(true)
+    }
+
+    Position.PosButton {
+        id: refAutoOff
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: coordinates.bottom
+        anchors.topMargin: 8
+        text: "RefAutoSetup\nOFF"
+        onClicked: control.model.setRefAutoSetup(false)
+    }
+
+    Position.PosButton {
+        anchors.horizontalCenter: fixPosition.horizontalCenter
+        anchors.top: coordinates.bottom
+        anchors.topMargin: 8
+        text: "Fix Auto"
+        onClicked: control.model.setFixAuto()
+    }
+}

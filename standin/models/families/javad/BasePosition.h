@@ -1,0 +1,221 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+#include <optional>
+
+namespace models {
+class Param;
+}
+
+// The reference position of a Javad base: one point of the antenna (its phase
+// centre or its reference point) that the receiver stores once, as Earth-centred
+// Cartesian coordinates, and that the operator edits in either of two forms,
+// X/Y/Z or latitude/longitude/altitude. Both forms are computed from the stored
+// position, so they always describe the same point; an edit of either form is
+// checked, converted and stored, and the forms then show what was stored.
+namespace models::receiver::javad::params::survey::base::position {
+
+class Point;
+
+namespace coords {
+
+// The hemisphere of a latitude (N, S) or of a longitude (E, W), as an
+// enumeration model: the picker shows `values[index]` and lists `aliases`.
+class Direction : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString name READ name NOTIFY textsChanged)
+    Q_PROPERTY(int index READ index WRITE setIndex NOTIFY indexChanged)
+    Q_PROPERTY(QStringList values READ values NOTIFY textsChanged)
+    Q_PROPERTY(QStringList aliases READ aliases NOTIFY textsChanged)
+public:
+    enum Axis { Latitude, Longitude };
+
+    Direction(Axis axis, Point *point, QObject *parent);
+
+    Axis axis() const { return which; }
+    QString name() const;
+    QStringList values() const;
+    QStringList aliases() const;
+    int index() const { return current; }
+    // The operator's choice: checked and stored by the point.
+    void setIndex(int index);
+    // What the stored position says.
+    void show(int index);
+    void renotify() { emit indexChanged(); }
+
+    Q_INVOKABLE void selected(int index);
+
+signals:
+    void indexChanged();
+    void textsChanged();
+
+private:
+    Axis which;
+    Point *point;
+    int current = 0;
+};
+
+// Degrees, minutes and seconds of one coordinate, and its hemisphere.
+class Row : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariant degree READ degree WRITE setDegree NOTIFY degreeChanged)
+    Q_PROPERTY(QVariant minute READ minute WRITE setMinute NOTIFY minuteChanged)
+    Q_PROPERTY(QVariant second READ second WRITE setSecond NOTIFY secondChanged)
+    Q_PROPERTY(QObject *direction READ direction CONSTANT)
+public:
+    enum Field { Degree, Minute, Second };
+
+    Row(Direction::Axis axis, Point *point, QObject *parent);
+
+    QVariant degree() const { return shown(Degree); }
+    QVariant minute() const { return shown(Minute); }
+    QVariant second() const { return shown(Second); }
+    void setDegree(const QVariant &value);
+    void setMinute(const QVariant &value);
+    void setSecond(const QVariant &value);
+    Direction *direction() const { return hemisphere; }
+    Direction::Axis axis() const { return hemisphere->axis(); }
+
+    // Values of the stored position (or empty texts while none is known).
+    void show(const std::array<QVariant, 3> &values);
+    // Tells the views the value of `field` again, through an empty one, so a
+    // field still showing what was typed shows the model's value.
+    void renotify(Field field);
+
+signals:
+    void degreeChanged();
+    void minuteChanged();
+    void secondChanged();
+
+private:
+    QVariant shown(Field field) const { return field == blank ? QVariant() : values[field]; }
+    void notify(Field field);
+
+    Point *point;
+    Direction *hemisphere;
+    std::array<QVariant, 3> values;
+    int blank = -1;
+};
+
+} // namespace coords
+
+// The Cartesian form: X, Y and Z in metres.
+class Xyz : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariant x READ x WRITE setX NOTIFY xChanged)
+    Q_PROPERTY(QVariant y READ y WRITE setY NOTIFY yChanged)
+    Q_PROPERTY(QVariant z READ z WRITE setZ NOTIFY zChanged)
+public:
+    Xyz(Point *point, QObject *parent);
+
+    QVariant x() const { return shown(0); }
+    QVariant y() const { return shown(1); }
+    QVariant z() const { return shown(2); }
+    void setX(const QVariant &value);
+    void setY(const QVariant &value);
+    void setZ(const QVariant &value);
+
+    void show(const std::array<QVariant, 3> &values);
+    void renotify(int axis);
+
+signals:
+    void xChanged();
+    void yChanged();
+    void zChanged();
+
+private:
+    QVariant shown(int axis) const { return axis == blank ? QVariant() : values[axis]; }
+    void notify(int axis);
+
+    Point *point;
+    std::array<QVariant, 3> values;
+    int blank = -1;
+};
+
+// The geodetic form: latitude and longitude rows, altitude in metres.
+class Geo : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *lat READ lat CONSTANT)
+    Q_PROPERTY(QObject *lon READ lon CONSTANT)
+    Q_PROPERTY(QVariant alt READ alt WRITE setAlt NOTIFY altChanged)
+public:
+    Geo(Point *point, QObject *parent);
+
+    coords::Row *lat() const { return latitude; }
+    coords::Row *lon() const { return longitude; }
+    QVariant alt() const { return blank ? QVariant() : height; }
+    void setAlt(const QVariant &value);
+
+    void showAlt(const QVariant &value);
+    void renotifyAlt();
+
+signals:
+    void altChanged();
+
+private:
+    Point *point;
+    coords::Row *latitude;
+    coords::Row *longitude;
+    QVariant height;
+    bool blank = false;
+};
+
+// One point of the reference position. Data: `key` (the device parameter that
+// stores "X;Y;Z" in metres) and `name`.
+class Point : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *xyz READ xyz CONSTANT)
+    Q_PROPERTY(QObject *geo READ geo CONSTANT)
+public:
+    // The members an operator edits.
+    enum class Member { X, Y, Z, LatDegree, LatMinute, LatSecond, LatDirection, LonDegree, LonMinute, LonSecond,
+                        LonDirection, Alt };
+
+    Point(const QJsonObject &json, QObject *parent, const QString &context);
+    static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
+
+    Xyz *xyz() const { return cartesian; }
+    Geo *geo() const { return geodetic; }
+    Param *stored() const { return param; }
+
+    // An edit of one member, as the view wrote it (mostly the typed text).
+    void edit(Member member, const QVariant &value);
+
+    struct Ecef
+    {
+        double x, y, z;
+    };
+    struct Geodetic
+    {
+        double lat, lon, alt; // degrees, degrees, metres
+    };
+    // WGS 84.
+    static Ecef toEcef(const Geodetic &g);
+    static Geodetic toGeodetic(const Ecef &e);
+    // "X;Y;Z" as the receiver stores it, to a tenth of a millimetre.
+    static QString toWire(const Ecef &e);
+    static std::optional<Ecef> fromWire(const QString &wire);
+
+private:
+    void showStored();
+    void renotify(Member member);
+    bool refuse(const QString &text);
+    std::optional<Geodetic> editedGeodetic(Member member, const QVariant &value);
+
+    Param *param;
+    Xyz *cartesian;
+    Geo *geodetic;
+    std::optional<Ecef> known; // what the receiver stores
+};
+
+} // namespace models::receiver::javad::params::survey::base::position

@@ -1,0 +1,225 @@
+#include <models/families/sino/BasePosition.h>
+#include <models/families/sino/Commands.h>
+#include <models/families/Family.h>
+#include <models/core/Node.h>
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace models {
+
+namespace {
+
+const QString positionKey = QStringLiteral("base.position");
+const QString modeKey = QStringLiteral("base.mode");
+const QString refAutoKey = QStringLiteral("base.refauto");
+constexpr double heightLimit = 100000; // metres either way: beyond any base on Earth
+
+// Digits only, as the fields' masks let them be typed; empty is nothing typed.
+std::optional<int> digits(const QString &text)
+{
+    static const QRegularExpression only(QStringLiteral("^\\d{1,3}$"));
+    if (!only.match(text).hasMatch())
+        return std::nullopt;
+    return text.toInt();
+}
+
+std::optional<double> secondsOf(const QString &text)
+{
+    // The field's mask keeps its point: an untouched field reads ".".
+    if (text.isEmpty() || text == QLatin1String("."))
+        return 0.0;
+    static const QRegularExpression form(QStringLiteral("^\\d{0,2}\\.?\\d{0,3}$"));
+    if (!form.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(text.endsWith(u'.') ? text.chopped(1) : text, &ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+} // namespace
+
+SinoCoordinate::SinoCoordinate(Direction::Axis axis, QObject *parent)
+    : QObject(parent), hemisphere(new Direction(axis, this))
+{
+}
+
+void SinoCoordinate::setDegrees(const QString &text)
+{
+    if (text == deg)
+        return;
+    deg = text;
+    emit degreesChanged();
+}
+
+void SinoCoordinate::setMinutes(const QString &text)
+{
+    if (text == min)
+        return;
+    min = text;
+    emit minutesChanged();
+}
+
+void SinoCoordinate::setSeconds(const QString &text)
+{
+    if (text == sec)
+        return;
+    sec = text;
+    emit secondsChanged();
+}
+
+std::optional<double> SinoCoordinate::decimal(QString *reason) const
+{
+    const bool latitude = hemisphere->axis() == Direction::Latitude;
+    const int limit = latitude ? 90 : 180;
+    const std::optional<int> d = digits(deg.trimmed());
+    const std::optional<int> m = min.trimmed().isEmpty() ? std::optional<int>(0) : digits(min.trimmed());
+    const std::optional<double> s = secondsOf(sec.trimmed());
+    if (!d) {
+        *reason = latitude ? tr("the latitude has no degrees") : tr("the longitude has no degrees");
+        return std::nullopt;
+    }
+    if (!m || *m >= 60) {
+        *reason = latitude ? tr("the minutes of the latitude must be from 0 to 59")
+                           : tr("the minutes of the longitude must be from 0 to 59");
+        return std::nullopt;
+    }
+    if (!s || *s >= 60) {
+        *reason = latitude ? tr("the seconds of the latitude must be less than 60")
+                           : tr("the seconds of the longitude must be less than 60");
+        return std::nullopt;
+    }
+    const double value = *d + *m / 60.0 + *s / 3600.0;
+    if (value > limit) {
+        *reason = latitude ? tr("the latitude must be no more than 90°") : tr("the longitude must be no more than 180°");
+        return std::nullopt;
+    }
+    return hemisphere->isNegative() ? -value : value;
+}
+
+void SinoCoordinate::show(double value)
+{
+    hemisphere->setIndex(value < 0 ? 1 : 0);
+    // Milliseconds of arc, as the seconds field shows them.
+    qint64 ms = std::llround(std::fabs(value) * 3600000.0);
+    const qint64 d = ms / 3600000;
+    ms -= d * 3600000;
+    const qint64 m = ms / 60000;
+    ms -= m * 60000;
+    setDegrees(QString::number(d));
+    setMinutes(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
+    setSeconds(QStringLiteral("%1.%2").arg(ms / 1000, 2, 10, QLatin1Char('0')).arg(ms % 1000, 3, 10, QLatin1Char('0')));
+}
+
+void SinoCoordinate::clear()
+{
+    setDegrees({});
+    setMinutes({});
+    setSeconds({});
+    hemisphere->setIndex(0);
+}
+
+SinoBasePosition::SinoBasePosition(QObject *parent)
+    : QObject(parent),
+      lat(new SinoCoordinate(SinoCoordinate::Direction::Latitude, this)),
+      lon(new SinoCoordinate(SinoCoordinate::Direction::Longitude, this))
+{
+}
+
+QObject *SinoBasePosition::create(const QJsonObject &, QObject *parent, const QString &)
+{
+    auto *position = new SinoBasePosition(parent);
+    // Read whenever a view of a model holding it asks to be updated: its section
+    // opens, or the page of all the parameters is shown.
+    for (QObject *above = parent; above && !qobject_cast<Family *>(above); above = above->parent())
+        if (auto *node = qobject_cast<Node *>(above))
+            connect(node, &Node::activated, position, [position] { sino::read(position, positionKey); });
+    sino::onReply(position, [position](const Protocol::Message &m) {
+        if (m.kind == Protocol::Refusal && (m.key == positionKey || m.key == modeKey || m.key == refAutoKey)) {
+            sino::error(position, tr("The receiver refused the base setting: %1").arg(m.value));
+            return;
+        }
+        if (m.key == positionKey)
+            position->showReported(m.value);
+        else if (m.key == modeKey)
+            sino::read(position, positionKey); // the receiver has fixed a position of its own
+    });
+    sino::onSilence(position, [position](const QString &key) {
+        if (key == positionKey || key == modeKey || key == refAutoKey)
+            sino::error(position, tr("The receiver did not answer the base setting."));
+    });
+    if (Family *family = Family::of(parent))
+        connect(family, &Family::ended, position, &SinoBasePosition::clear);
+    return position;
+}
+
+void SinoBasePosition::setHeight(const QString &text)
+{
+    if (text == hgt)
+        return;
+    hgt = text;
+    emit heightChanged();
+}
+
+void SinoBasePosition::setFixPosition()
+{
+    QString reason;
+    const std::optional<double> latitude = lat->decimal(&reason);
+    const std::optional<double> longitude = latitude ? lon->decimal(&reason) : std::nullopt;
+    std::optional<double> height;
+    if (latitude && longitude) {
+        QString text = hgt.trimmed();
+        if (!text.contains(u'.'))
+            text.replace(u',', u'.'); // a decimal comma as the operator's locale writes it
+        bool ok = false;
+        const double h = QLocale::c().toDouble(text, &ok);
+        if (ok && std::isfinite(h) && std::fabs(h) <= heightLimit)
+            height = h;
+        else
+            reason = tr("the height must be a number of metres");
+    }
+    if (!height) {
+        sino::error(this, tr("The base position was not sent: %1.").arg(reason));
+        return;
+    }
+    sino::command(this, positionKey,
+                  QStringLiteral("%1 %2 %3").arg(*latitude, 0, 'f', 9).arg(*longitude, 0, 'f', 9).arg(*height, 0, 'f', 3));
+}
+
+void SinoBasePosition::setFixAuto()
+{
+    sino::command(this, modeKey, QStringLiteral("AUTO"));
+}
+
+void SinoBasePosition::setRefAutoSetup(bool on)
+{
+    sino::command(this, refAutoKey, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool SinoBasePosition::showReported(const QString &text)
+{
+    const QStringList parts = text.split(u' ', Qt::SkipEmptyParts);
+    if (parts.size() != 3)
+        return false;
+    bool okLat = false, okLon = false, okHgt = false;
+    const double latitude = QLocale::c().toDouble(parts.at(0), &okLat);
+    const double longitude = QLocale::c().toDouble(parts.at(1), &okLon);
+    const double height = QLocale::c().toDouble(parts.at(2), &okHgt);
+    if (!okLat || !okLon || !okHgt || std::fabs(latitude) > 90 || std::fabs(longitude) > 180 || !std::isfinite(height))
+        return false;
+    lat->show(latitude);
+    lon->show(longitude);
+    setHeight(QString::number(height, 'f', 3));
+    return true;
+}
+
+void SinoBasePosition::clear()
+{
+    lat->clear();
+    lon->clear();
+    setHeight({});
+}
+
+} // namespace models

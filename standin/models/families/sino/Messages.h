@@ -1,0 +1,50 @@
+#pragma once
+
+#include <models/core/DeviceList.h>
+#include <models/core/Node.h>
+
+#include <QJsonArray>
+
+namespace models {
+
+class MessageSet;
+
+// The messages a Sino receiver outputs now, by port (its output table, read
+// from the receiver): a row's message or every message can be turned off. The
+// rows go when the receiver's table no longer has them.
+class SinoOutputTable : public DeviceList
+{
+    Q_OBJECT
+public:
+    using DeviceList::DeviceList;
+    static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
+
+    Q_INVOKABLE void turnOffMessage(int row);
+    Q_INVOKABLE void turnOffAll();
+};
+
+// The Sino messages model: the output table (`logging`), the message-set
+// section (`collection`: port, type, trigger, period, offset and the message
+// names of the chosen type) and `send()`, which asks the receiver for each
+// chosen message on the chosen port. A page refreshes it by `update()` while
+// it is shown and never leaves it, so update() reads the table once.
+class SinoMessages : public Node
+{
+    Q_OBJECT
+public:
+    explicit SinoMessages(QObject *parent = nullptr) : Node(this, parent) {}
+    static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
+
+    Q_INVOKABLE void update();
+    Q_INVOKABLE void idle() {}
+    Q_INVOKABLE void send();
+
+private:
+    void offerNamesOfType();
+    QString choice(const QString &member) const;
+
+    QJsonArray catalogue;
+    QString trContext;
+};
+
+} // namespace models

@@ -1,0 +1,110 @@
+#include <models/families/sino/Ports.h>
+#include <models/families/sino/Commands.h>
+#include <models/core/Node.h>
+
+#include <QRegularExpression>
+
+namespace models {
+
+SinoPortChoice::SinoPortChoice(const QJsonObject &json, QObject *parent, const QString &context) : Node(this, parent)
+{
+    fill(json, context);
+}
+
+SinoPorts::SinoPorts(const QJsonObject &json, QObject *parent, const QString &context)
+    : DeviceList(json, parent),
+      rx(new SinoPortChoice(json.value(QStringLiteral("rxMode")).toObject(), this, context)),
+      tx(new SinoPortChoice(json.value(QStringLiteral("txMode")).toObject(), this, context)),
+      rsp(new SinoPortChoice(json.value(QStringLiteral("response")).toObject(), this, context)),
+      turnedOff(json.value(QStringLiteral("turnedOff")).toString()),
+      expanded(json.value(QStringLiteral("expanded")).toBool()),
+      single(json.value(QStringLiteral("singleSelection")).toBool())
+{
+    for (const QObject *column : {rx, tx, rsp})
+        if (valuesOf(column).isEmpty())
+            qFatal("the Sino ports need the choices rxMode, txMode and response");
+    sino::onReply(this, [this](const Protocol::Message &m) {
+        if (!m.key.startsWith(QLatin1String("port.")))
+            return;
+        if (m.kind == Protocol::Refusal)
+            sino::error(this, tr("The receiver did not change the port: %1").arg(m.value));
+        // The receiver's list tells what came of it.
+        sino::read(this, key());
+    });
+    sino::onSilence(this, [this](const QString &k) {
+        if (k.startsWith(QLatin1String("port.")))
+            sino::error(this, tr("The receiver did not answer the change of the port."));
+    });
+}
+
+QObject *SinoPorts::create(const QJsonObject &json, QObject *parent, const QString &context)
+{
+    return new SinoPorts(json, parent, context);
+}
+
+void SinoPorts::setExpanded(bool on)
+{
+    if (on == expanded)
+        return;
+    expanded = on;
+    emit expandedChanged();
+}
+
+void SinoPorts::setSingleSelection(bool on)
+{
+    if (on == single)
+        return;
+    single = on;
+    emit singleSelectionChanged();
+}
+
+QStringList SinoPorts::valuesOf(const QObject *column)
+{
+    return static_cast<const Node *>(column)->value(QStringLiteral("values")).toStringList();
+}
+
+void SinoPorts::choose(int row, QObject *column, const QString &suffix, int index)
+{
+    const QString port = value(row, QStringLiteral("name")).toString();
+    const QStringList values = valuesOf(column);
+    // The port's name becomes part of the command's key.
+    static const QRegularExpression keySafe(QStringLiteral("^[A-Za-z0-9_]+$"));
+    if (!keySafe.match(port).hasMatch() || index < 0 || index >= values.size())
+        return;
+    sino::command(this, QStringLiteral("port.%1.%2").arg(port, suffix), values.at(index));
+}
+
+void SinoPorts::setRxMode(int row, int index)
+{
+    choose(row, rx, QStringLiteral("rx"), index);
+    if (!single || index < 0 || index >= valuesOf(rx).size())
+        return;
+    // One choice for both directions, where the transmit side has that mode.
+    const int txIndex = int(valuesOf(tx).indexOf(valuesOf(rx).at(index)));
+    if (txIndex >= 0)
+        choose(row, tx, QStringLiteral("tx"), txIndex);
+}
+
+void SinoPorts::setTxMode(int row, int index)
+{
+    choose(row, tx, QStringLiteral("tx"), index);
+    if (!single || index < 0 || index >= valuesOf(tx).size())
+        return;
+    const int rxIndex = int(valuesOf(rx).indexOf(valuesOf(tx).at(index)));
+    if (rxIndex >= 0)
+        choose(row, rx, QStringLiteral("rx"), rxIndex);
+}
+
+void SinoPorts::setResponse(int row, int index)
+{
+    choose(row, rsp, QStringLiteral("rsp"), index);
+}
+
+bool SinoPorts::portTurnedOn(int row) const
+{
+    if (row < 0 || row >= count())
+        return false;
+    return value(row, QStringLiteral("response")).toString() != turnedOff;
+}
+
+} // namespace models

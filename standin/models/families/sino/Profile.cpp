@@ -1,0 +1,82 @@
+#include <models/families/sino/Profile.h>
+#include <models/families/sino/Commands.h>
+
+#include <QJsonArray>
+#include <QRegularExpression>
+
+namespace models {
+
+namespace {
+enum Role { PortRole = Qt::UserRole, NameRole, TriggerRole, PeriodRole, OffsetRole };
+constexpr int roleCount = 5;
+} // namespace
+
+SinoProfile::SinoProfile(const QJsonObject &json, QObject *parent) : QAbstractListModel(parent)
+{
+    for (const QJsonValue &entry : json.value(QStringLiteral("profiles")).toArray()) {
+        const QJsonObject profile = entry.toObject();
+        const QString name = profile.value(QStringLiteral("name")).toString();
+        QList<QStringList> rows;
+        for (const QJsonValue &row : profile.value(QStringLiteral("messages")).toArray()) {
+            QStringList fields;
+            for (const QJsonValue &field : row.toArray())
+                fields << field.toVariant().toString();
+            static const QRegularExpression word(QStringLiteral("^[A-Za-z0-9_.+-]+$"));
+            if (fields.size() == roleCount
+                && std::all_of(fields.cbegin(), fields.cend(), [](const QString &f) { return word.match(f).hasMatch(); }))
+                rows << fields;
+            else
+                qFatal("Sino profile %s: a message is port, name, trigger, period and offset, each one word", qPrintable(name));
+        }
+        names << name;
+        messages.insert(name, rows);
+    }
+    open(json.value(QStringLiteral("fileName")).toString());
+}
+
+QObject *SinoProfile::create(const QJsonObject &json, QObject *parent, const QString &)
+{
+    return new SinoProfile(json, parent);
+}
+
+int SinoProfile::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant SinoProfile::data(const QModelIndex &index, int role) const
+{
+    const int column = role - PortRole;
+    if (!index.isValid() || index.row() >= count() || column < 0 || column >= roleCount)
+        return {};
+    return shown.at(index.row()).at(column);
+}
+
+QHash<int, QByteArray> SinoProfile::roleNames() const
+{
+    return {{PortRole, "port"}, {NameRole, "name"}, {TriggerRole, "trigger"}, {PeriodRole, "period"}, {OffsetRole, "offset"}};
+}
+
+void SinoProfile::open(const QString &name)
+{
+    if (!messages.contains(name))
+        return;
+    const bool countChanges = messages.value(name).size() != shown.size();
+    beginResetModel();
+    shown = messages.value(name);
+    endResetModel();
+    if (countChanges)
+        emit countChanged();
+    if (opened != name) {
+        opened = name;
+        emit fileNameChanged();
+    }
+}
+
+void SinoProfile::send()
+{
+    for (const QStringList &row : std::as_const(shown))
+        sino::command(this, QStringLiteral("msg.on"), row.join(u' '));
+}
+
+} // namespace models

@@ -1,0 +1,170 @@
+import QtQuick
+import QtTest
+import "../shared/Tree.js" as Tree
+
+// The current-messages list: one header per run of a port, five columns that
+// line up with the header's titles, a switch per message and one for all.
+Item {
+    id: root
+
+    width: 600
+    height: 700
+
+    readonly property var programModel: mainModel
+
+    FakeSino {
+        id: device
+
+        realModel: root.programModel
+    }
+
+    ListModel {
+        id: messages
+
+        function turnOffMessage(row) { device.log("turnOffMessage:" + row) }
+        function turnOffAll() { device.log("turnOffAll") }
+    }
+
+    TestCase {
+        name: "SinoCurrentMessages"
+        when: windowShown
+
+        function init() {
+            messages.clear()
+            device.clear()
+        }
+
+        function fill(rows) {
+            for (const [port, name] of rows)
+                messages.append({ port: port, name: name, type: "NMEA", trigger: "ONTIME", period: "1", offset: "0" })
+        }
+
+        function make(width) {
+            const component = device.component("qrc:/main/Qml/Sino/Messages/Logging.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            const list = createTemporaryObject(component, root, { model: messages, width: width || 480, height: 600 })
+            verify(list)
+            waitForRendering(list)
+            return list
+        }
+
+        function header(list) {
+            return list.headerItem
+        }
+
+        function headerSwitch(list) {
+            return Tree.find(header(list), i => i.objectName === "turnOffAll")
+        }
+
+        function sections(list) {
+            return Tree.all(list.contentItem, i => i.section !== undefined && i.visible).map(i => String(i.section))
+        }
+
+        function rowSwitch(list, row) {
+            const item = list.itemAtIndex(row)
+            return Tree.find(item, i => i.checked !== undefined && i.toggle !== undefined)
+        }
+
+        function test_emptyListShowsTheTitlesOnly() {
+            const list = make()
+            compare(Tree.texts(header(list)), ["Name", "Type", "Trigger", "Period, s", "Offset, s"])
+            compare(sections(list), [])
+            verify(!headerSwitch(list).visible)
+        }
+
+        function test_aHeaderPerRunOfAPort_data() {
+            return [
+                { tag: "one port", rows: [["COM1", "GPGGA"], ["COM1", "GPRMC"]], sections: ["COM1"] },
+                { tag: "two ports", rows: [["COM1", "GPGGA"], ["COM2", "RTCM1005"]], sections: ["COM1", "COM2"] },
+                { tag: "a port in two runs", rows: [["COM1", "GPGGA"], ["COM2", "RTCM1005"], ["COM1", "GPGSV"]],
+                  sections: ["COM1", "COM2", "COM1"] },
+            ]
+        }
+
+        function test_aHeaderPerRunOfAPort(data) {
+            fill(data.rows)
+            const list = make()
+            tryCompare(list, "count", data.rows.length)
+            waitForRendering(list)
+            compare(sections(list), data.sections)
+            verify(headerSwitch(list).visible)
+            verify(headerSwitch(list).checked)
+        }
+
+        function test_aRowsSwitchTurnsItsMessageOffOnce() {
+            fill([["COM1", "GPGGA"], ["COM1", "GPRMC"], ["COM2", "RTCM1005"]])
+            const list = make()
+            const sw = rowSwitch(list, 1)
+            verify(sw.checked)
+            mouseClick(sw)
+            verify(!sw.checked)
+            compare(device.calls, ["turnOffMessage:1"])
+            mouseClick(sw)
+            verify(!sw.checked, "there is no turning it on again from the list")
+            compare(device.calls, ["turnOffMessage:1"])
+            compare(list.count, 3, "the row stays until the model drops it")
+            messages.remove(1)
+            compare(list.count, 2)
+            tryVerify(() => list.itemAtIndex(1).name === "RTCM1005")
+            verify(rowSwitch(list, 0).checked && rowSwitch(list, 1).checked)
+        }
+
+        function test_theHeadersSwitchTurnsAllOff() {
+            fill([["COM1", "GPGGA"], ["COM2", "RTCM1005"]])
+            const list = make()
+            const sw = headerSwitch(list)
+            const titles = header(list).children.filter(i => i.elide !== undefined).map(t => t.x)
+            mouseClick(sw)
+            compare(device.calls, ["turnOffAll"])
+            verify(!sw.visible)
+            compare(header(list).children.filter(i => i.elide !== undefined).map(t => t.x), titles,
+                    "the titles keep their places")
+            // The model's rows change, the count does not: the switch stays hidden.
+            messages.setProperty(0, "name", "GPGSA")
+            verify(!sw.visible)
+            messages.remove(0)
+            verify(sw.visible, "a new count above 0 shows it again")
+            messages.clear()
+            verify(!sw.visible)
+        }
+
+        function test_columnsLineUpWithTheirTitles_data() {
+            return [{ tag: "480", width: 480 }, { tag: "320", width: 320 }, { tag: "900", width: 900 }]
+        }
+
+        function test_columnsLineUpWithTheirTitles(data) {
+            fill([["COM1", "GPGGA"]])
+            const list = make(data.width)
+            const u = data.width / 6
+            compare(list.widthCell, u)
+            const titles = header(list).children.filter(i => i.elide !== undefined)
+            const cells = list.itemAtIndex(0).children.filter(i => i.elide !== undefined)
+            compare(titles.length, 5)
+            compare(cells.length, 5)
+            const widths = [undefined, u * 0.9, u * 1.3, u * 0.8, u * 0.7]
+            for (let c = 0; c < 5; ++c) {
+                const title = titles[c].mapToItem(list, 0, 0)
+                const cell = cells[c].mapToItem(list, 0, 0)
+                fuzzyCompare(cell.x, title.x, 0.01, "column " + c)
+                fuzzyCompare(cells[c].width, titles[c].width, 0.01)
+                if (widths[c] !== undefined)
+                    fuzzyCompare(cells[c].width, widths[c], 0.01)
+            }
+            compare(cells[0].mapToItem(list, 0, 0).x, 4)
+            const sw = rowSwitch(list, 0)
+            compare(sw.x + sw.width, data.width)
+            fuzzyCompare(cells[4].x + cells[4].width + 2, sw.x, 0.01)
+            compare(header(list).height, programModel.collection.style.size.height.cell + 8)
+        }
+
+        function test_theHeaderScrollsAwayWithTheRows() {
+            for (let i = 0; i < 40; ++i)
+                fill([["COM1", "MSG" + i]])
+            const list = make()
+            list.positionViewAtEnd()
+            waitForRendering(list)
+            const top = header(list).mapToItem(list, 0, 0).y
+            verify(top + header(list).height <= 0, "the header is out of view")
+        }
+    }
+}
