@@ -11,6 +11,7 @@
 #include <models/families/javad/AccessPoint.h>
 #include <models/families/javad/TcpClientMode.h>
 #include <models/families/velmar/Types.h>
+#include <models/families/velmarModem/Types.h>
 #include <models/gnss/SatelliteList.h>
 #include <models/gnss/SatelliteSystems.h>
 #include <models/position/DistToLast.h>
@@ -37,6 +38,7 @@ void registerModelTypes()
             return static_cast<QObject *>(MessageSet::fromJson(json, parent, context));
         });
         velmar::registerTypes();
+        velmarModem::registerTypes();
         Node::registerType(QStringLiteral("terminal"), &Terminal::create);
         Node::registerType(QStringLiteral("terminalConfig"), &TerminalConfig::create);
         Node::registerType(QStringLiteral("endLine"), &EndLine::create);
