@@ -39,9 +39,13 @@ case "$name" in
     export XDG_CONFIG_HOME=$XDG_DATA_HOME
     xvfb-run -a -s "-screen 0 1920x1080x24" ./${VELMAR_BUILD_DIR:-build}/bench/bench_terminal
     ;;
+  download)
+    # A 50 MB log file from the simulated Javad receiver over loopback TCP, checked byte for byte.
+    ./${VELMAR_BUILD_DIR:-build}/bench/bench_download
+    ;;
   *)
     ls bench/ | sed -n 's/^\(.*\)\.cpp$/\1/p'
-    echo "usage: tools/dev bench startup|logging|satellites|scatter|terminal" >&2
+    echo "usage: tools/dev bench startup|logging|satellites|scatter|terminal|download" >&2
     exit 2
     ;;
 esac

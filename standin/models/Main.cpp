@@ -109,7 +109,10 @@ bool Main::isSino() const { return family == QLatin1String("sino"); }
 bool Main::isJavad() const { return family == QLatin1String("javad"); }
 bool Main::isVelmar() const { return family == QLatin1String("velmar"); }
 bool Main::isVelmarModem() const { return family == QLatin1String("velmarModem"); }
-bool Main::isDownloadMode() const { return false; }
+bool Main::isDownloadMode() const
+{
+    return std::any_of(families.cbegin(), families.cend(), [](const Family *f) { return f->isTransferring(); });
+}
 bool Main::bluetooth() const { return currentSpec.kind == ConnectionSpec::Bluetooth; }
 bool Main::serialPort() const { return currentSpec.kind == ConnectionSpec::Serial; }
 
@@ -336,6 +339,11 @@ void Main::onData()
     for (const IoWorker::Chunk &chunk : chunks) {
         if (chunk.link != linkId || state == State::Idle)
             continue;
+        // A file coming from the device is data for its family, not text to show.
+        if (isDownloadMode()) {
+            emit bytesReceived(chunk.bytes);
+            continue;
+        }
         const QString text = decoder.decode(chunk.bytes);
         emit bytesReceived(chunk.bytes);
         if (!text.isEmpty())

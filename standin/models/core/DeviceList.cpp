@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QJsonArray>
+#include <QLocale>
 
 namespace models {
 
@@ -17,6 +18,10 @@ DeviceList::DeviceList(const QJsonObject &json, QObject *parent)
     for (const QJsonValue &role : json.value(QStringLiteral("bools")).toArray())
         boolRoles.append(role.toString());
     keyRole = json.value(QStringLiteral("keyRole")).toString(roleList.value(0));
+    const QJsonObject types = json.value(QStringLiteral("types")).toObject();
+    for (auto it = types.begin(); it != types.end(); ++it)
+        shownAs.insert(it.key(), it.value().toString());
+    columnCount = json.value(QStringLiteral("columns")).toInt(int(roleList.size()));
 }
 
 QObject *DeviceList::create(const QJsonObject &json, QObject *parent, const QString &)
@@ -38,7 +43,17 @@ QVariant DeviceList::data(const QModelIndex &index, int role) const
         return shown.at(index.row()).value(name).toString().isEmpty() ? QString() : mask();
     if (boolRoles.contains(name))
         return isTrue(shown.at(index.row()).value(name));
-    return shown.at(index.row()).value(name);
+    return shownValue(name, shown.at(index.row()).value(name));
+}
+
+QVariant DeviceList::shownValue(const QString &role, const QVariant &raw) const
+{
+    if (shownAs.value(role) == QLatin1String("dataSize")) {
+        bool ok = false;
+        const qint64 bytes = raw.toString().toLongLong(&ok);
+        return ok ? QLocale().formattedDataSize(bytes, 2, QLocale::DataSizeTraditionalFormat) : raw.toString();
+    }
+    return raw;
 }
 
 bool DeviceList::isTrue(const QVariant &value)
@@ -60,12 +75,28 @@ QVariantMap DeviceList::get(int row) const
     if (row < 0 || row >= count())
         return {};
     QVariantMap out = shown.at(row);
+    for (auto it = out.begin(); it != out.end(); ++it)
+        *it = shownValue(it.key(), *it);
     for (const QString &name : secretRoles)
         if (!out.value(name).toString().isEmpty())
             out.insert(name, mask());
     for (const QString &name : boolRoles)
         out.insert(name, isTrue(out.value(name)));
     return out;
+}
+
+qint64 DeviceList::selectedItemSize() const
+{
+    if (selected.isEmpty())
+        return -1;
+    for (const QVariantMap &row : shown) {
+        if (row.value(keyRole).toString() != selected)
+            continue;
+        bool ok = false;
+        const qint64 size = row.value(QStringLiteral("size")).toString().toLongLong(&ok);
+        return ok ? size : -1;
+    }
+    return -1;
 }
 
 QVariant DeviceList::value(int row, const QString &role) const
@@ -177,6 +208,10 @@ void DeviceList::setRows(const QList<QVariantMap> &rows)
     }
     if (count() != oldCount)
         emit countChanged();
+    // A selection names a listed row or nothing: acting on a row that has gone
+    // would act on a name the device no longer has.
+    if (!selected.isEmpty() && !wanted.contains(selected))
+        setSelectedName(QString());
 }
 
 void DeviceList::update()

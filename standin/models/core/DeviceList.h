@@ -12,12 +12,16 @@ namespace models {
 //
 // It is also a sortable list: `sortColumn(c)` orders the rows by the c-th role
 // (again on the same column: the other way round; -1: the device's order),
-// and `selectedName` is the key of the row the operator picked. Roles named
-// `secret` in data show a mask; the real value stays in the model.
+// and `selectedName` is the key of the row the operator picked (cleared when
+// that row leaves the list). Roles named `secret` in data show a mask; the
+// real value stays in the model; roles named in `bools` show the device's 1/0
+// as booleans, and roles given the type "dataSize" in `types` show a byte
+// count as a size in the locale's format (sorted by the count).
 class DeviceList : public QAbstractListModel
 {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int columns READ columns CONSTANT)
     Q_PROPERTY(int sortedColumn READ sortedColumn NOTIFY sortChanged)
     Q_PROPERTY(QString selectedName READ selectedName WRITE setSelectedName NOTIFY selectedNameChanged)
     Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
@@ -42,6 +46,11 @@ public:
 
     Q_INVOKABLE QVariantMap get(int row) const; // secret roles masked
     QVariant value(int row, const QString &role) const; // the real value
+    // The columns a table of this list lays out (data "columns", else one per role).
+    int columns() const { return columnCount; }
+    // The byte count of the selected row (its role "size" as the device sent
+    // it), -1 when no listed row is selected.
+    Q_INVOKABLE qint64 selectedItemSize() const;
 
     // What the device sent, in its order.
     void setRows(const QList<QVariantMap> &rows);
@@ -66,12 +75,15 @@ signals:
 private:
     QList<QVariantMap> ordered(const QList<QVariantMap> &rows) const;
     bool before(const QVariantMap &a, const QVariantMap &b) const;
+    QVariant shownValue(const QString &role, const QVariant &raw) const;
 
     QString deviceKey;
     QStringList roleList;
     QString keyRole;
     QStringList secretRoles;
     QStringList boolRoles;
+    QHash<QString, QString> shownAs; // role -> "dataSize"
+    int columnCount;
     int poll;
     QList<QVariantMap> received; // the device's order
     QList<QVariantMap> shown;    // the order on screen

@@ -4,7 +4,10 @@
 
 #include <QSaveFile>
 
+#include <atomic>
 #include <memory>
+
+class QThread;
 
 namespace models {
 
@@ -28,16 +31,35 @@ public:
     // The next bytes from the device; the last ones complete the file.
     void append(const QByteArray &bytes);
 
+    // Writes, and syncs the finished file to disk, in a thread of its own, so
+    // a large file or a slow disk never holds up the interface. begin() then
+    // succeeds at first and a file that cannot be made fails afterwards, and
+    // the transfer finishes once the whole file is in place. Off by default.
+    void setWriteInBackground(bool on) { background = on; }
+    // Bytes handed over and not yet written (background writing only).
+    qint64 backlog() const { return handed - onDisk; }
+
 signals:
     void pathChanged();
+    void backlogChanged();
 
 private:
     void discard();
+    void post(std::function<void(QSaveFile *&)> work);
+    void report(quint64 session, std::function<void()> then);
 
     std::unique_ptr<QSaveFile> file;
     QString target;
     qint64 expected = 0;
     qint64 written = 0;
+
+    bool background = false;
+    QThread *thread = nullptr;
+    QObject *writer = nullptr; // in `thread`; owns the background file
+    QSaveFile *backgroundFile = nullptr; // touched only in `thread`
+    quint64 session = 0;      // results of an ended transfer are ignored
+    qint64 handed = 0;
+    qint64 onDisk = 0;
 };
 
 } // namespace models

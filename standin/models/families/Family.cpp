@@ -25,7 +25,7 @@ QJsonObject treeOf(const QString &name)
 Family::Family(const QString &name, Main *main) : Family(name, treeOf(name), Protocol::fromResource(name), main) {}
 
 Family::Family(const QString &name, const QJsonObject &tree, const Protocol &protocol, Main *main)
-    : QObject(main), familyName(name), decoder(QStringDecoder::Utf8)
+    : QObject(main), familyName(name)
 {
     root = Node::fromJson(tree, this);
     client = new Device(this, protocol);
@@ -78,6 +78,19 @@ void Family::write(const QByteArray &bytes)
         main->writeRaw(bytes);
 }
 
+void Family::expectRaw(qsizetype count)
+{
+    rawLeft += std::max<qsizetype>(0, count);
+}
+
+void Family::setTransferring(bool on)
+{
+    if (transferring == on)
+        return;
+    transferring = on;
+    emit transferringChanged();
+}
+
 void Family::writeThenHold(const QByteArray &bytes, int ms)
 {
     Main *main = owner();
@@ -99,8 +112,8 @@ void Family::begin()
     if (live)
         return;
     live = true;
-    decoder.resetState();
-    pendingLine.clear();
+    pending.clear();
+    rawLeft = 0;
     client->start();
     emit started();
 }
@@ -110,6 +123,8 @@ void Family::end()
     if (!live)
         return;
     live = false;
+    pending.clear();
+    rawLeft = 0;
     holdTimer->stop();
     held.clear();
     client->stop();
@@ -117,24 +132,37 @@ void Family::end()
     emit ended();
 }
 
+// Lines are split on the bytes, so announced data passes through untouched
+// (a UTF-8 character never holds a line end).
 void Family::take(const QByteArray &bytes)
 {
     if (!live)
         return;
-    pendingLine += decoder.decode(bytes);
-    qsizetype end;
-    while ((end = pendingLine.indexOf(u'\n')) >= 0) {
-        QString line = pendingLine.left(end);
-        pendingLine.remove(0, end + 1);
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        client->take(line);
-        emit lineReceived(line);
+    pending.append(bytes);
+    qsizetype at = 0;
+    while (at < pending.size()) {
+        if (rawLeft > 0) {
+            const qsizetype n = std::min(rawLeft, pending.size() - at);
+            rawLeft -= n;
+            emit rawReceived(at == 0 && n == pending.size() ? pending : pending.mid(at, n));
+            at += n;
+        } else {
+            const qsizetype end = pending.indexOf('\n', at);
+            if (end < 0)
+                break;
+            QString line = QString::fromUtf8(pending.constData() + at, end - at);
+            at = end + 1;
+            if (line.endsWith(u'\r'))
+                line.chop(1);
+            client->take(line);
+            emit lineReceived(line);
+        }
         if (!live)
             return;
     }
-    if (pendingLine.size() > maxLine)
-        pendingLine = pendingLine.right(maxLine);
+    pending.remove(0, at);
+    if (rawLeft == 0 && pending.size() > maxLine)
+        pending = pending.right(maxLine);
 }
 
 } // namespace models

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QJsonObject>
-#include <QStringDecoder>
 #include <QStringList>
 
 class QTimer;
@@ -52,6 +51,15 @@ public:
     // Whether `text` names one of this family's secret parameters.
     bool namesSecret(const QString &text) const;
 
+    // The next `count` bytes the device sends are data, not lines: they come
+    // as rawReceived (called from a lineReceived handler, for the line that
+    // announces them).
+    void expectRaw(qsizetype count);
+    // A transfer of data runs: polling waits, the raw data is not shown as
+    // text, and the root model reports download mode.
+    void setTransferring(bool on);
+    bool isTransferring() const { return transferring; }
+
     // Called by the root model as connections begin and end, and with what the
     // device sends.
     void begin();
@@ -64,6 +72,9 @@ signals:
     void ended();
     // Each complete line the device sends while connected, without its line end.
     void lineReceived(const QString &line);
+    // Data announced by expectRaw(), in pieces as it arrives.
+    void rawReceived(const QByteArray &bytes);
+    void transferringChanged();
 
 private:
     Main *owner() const;
@@ -72,8 +83,9 @@ private:
     Node *root;
     Device *client;
     bool live = false;
-    QStringDecoder decoder;
-    QString pendingLine;
+    bool transferring = false;
+    QByteArray pending; // an unfinished line, or announced data still to come
+    qsizetype rawLeft = 0;
     QStringList secretKeys;
     QTimer *holdTimer;
     QList<QByteArray> held;

@@ -1,10 +1,14 @@
 #include <models/families/Types.h>
+#include <models/core/Action.h>
 #include <models/core/DeviceList.h>
 #include <models/core/DeviceNode.h>
 #include <models/core/MessageSet.h>
 #include <models/core/NmeaMeasurements.h>
 #include <models/core/Node.h>
 #include <models/core/Param.h>
+#include <models/families/javad/LogDownload.h>
+#include <models/families/javad/RecordList.h>
+#include <models/families/javad/ResetSection.h>
 #include <models/families/ModemTerminal.h>
 #include <models/families/NtripSourceTable.h>
 #include <models/families/Scripts.h>
@@ -25,6 +29,10 @@ void registerModelTypes()
     static const bool once = [] {
         Node::registerType(QStringLiteral("param"), &Param::create);
         Node::registerType(QStringLiteral("deviceList"), &DeviceList::create);
+        Node::registerType(QStringLiteral("action"), &Action::create);
+        Node::registerType(QStringLiteral("javadDownload"), &javad::LogDownload::create);
+        Node::registerType(QStringLiteral("javadRecords"), &javad::RecordList::create);
+        Node::registerType(QStringLiteral("javadReset"), &javad::ResetSection::create);
         Node::registerType(QStringLiteral("ntripSourceTable"), &NtripSourceTable::create);
         Node::registerType(QStringLiteral("javadTcpClientMode"), &javad::TcpClientMode::create);
         Node::registerType(QStringLiteral("javadAccessPoint"), &javad::AccessPoint::create);

@@ -81,6 +81,12 @@ void SerialLink::close()
 {
     if (port) {
         port->disconnect(this);
+        // A serial port drops what it has not written yet when it closes: the
+        // last command (a reset before reconnecting) still goes out first.
+        if (port->isOpen() && port->bytesToWrite() > 0) {
+            port->flush();
+            port->waitForBytesWritten(500);
+        }
         port->close();
     }
 }

@@ -1,8 +1,12 @@
 #include <models/simulation/DeviceStore.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMutex>
+
+#include <cmath>
 
 namespace models {
 
@@ -28,6 +32,24 @@ QString wireOf(const QJsonObject &param)
     return value.toVariant().toString();
 }
 
+// When each simulated family was last powered on (simulated devices of one
+// family share it: there is one of each).
+QMutex powerMutex;
+QHash<QString, qint64> &powerOnTimes()
+{
+    static QHash<QString, qint64> times;
+    return times;
+}
+
+qint64 poweredOnAt(const QString &family)
+{
+    QMutexLocker lock(&powerMutex);
+    auto it = powerOnTimes().find(family);
+    if (it == powerOnTimes().end())
+        it = powerOnTimes().insert(family, QDateTime::currentMSecsSinceEpoch());
+    return *it;
+}
+
 QHash<QString, DeviceStore::Behaviour> &behaviours()
 {
     static QHash<QString, DeviceStore::Behaviour> registry;
@@ -35,6 +57,12 @@ QHash<QString, DeviceStore::Behaviour> &behaviours()
 }
 
 } // namespace
+
+void DeviceStore::powerCycle(const QString &family)
+{
+    QMutexLocker lock(&powerMutex);
+    powerOnTimes().insert(family, QDateTime::currentMSecsSinceEpoch());
+}
 
 void DeviceStore::setBehaviour(const QString &family, Behaviour behaviour)
 {
@@ -50,9 +78,14 @@ DeviceStore::DeviceStore(const QString &family)
 }
 
 DeviceStore::DeviceStore(const Protocol &protocol, const QJsonObject &tree, const QJsonObject &device)
-    : proto(protocol)
+    : proto(protocol), deviceData(device)
 {
     collect(tree);
+    const QJsonObject liveRules = device.value(QStringLiteral("live")).toObject();
+    for (auto it = liveRules.begin(); it != liveRules.end(); ++it) {
+        live.insert(it.key(), it.value().toObject());
+        readOnly.insert(it.key());
+    }
     delay = device.value(QStringLiteral("delayMs")).toInt(delay);
     const QJsonObject store = device.value(QStringLiteral("store")).toObject();
     for (auto it = store.begin(); it != store.end(); ++it)
@@ -148,6 +181,35 @@ void DeviceStore::collect(const QJsonObject &object)
             collect(it.value().toObject());
 }
 
+QString DeviceStore::value(const QString &key) const
+{
+    const auto rule = live.constFind(key);
+    return rule != live.cend() ? liveValue(*rule) : values.value(key);
+}
+
+QString DeviceStore::liveValue(const QJsonObject &rule) const
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const QString kind = rule.value(QStringLiteral("kind")).toString();
+    if (kind == QLatin1String("upTime")) {
+        const qint64 seconds = std::max<qint64>(0, (now - poweredOnAt(familyName)) / 1000);
+        const QString clock = QStringLiteral("%1:%2:%3")
+                                  .arg(seconds / 3600 % 24, 2, 10, QLatin1Char('0'))
+                                  .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+                                  .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+        return seconds >= 86400 ? QStringLiteral("%1d %2").arg(seconds / 86400).arg(clock) : clock;
+    }
+    if (kind == QLatin1String("drift")) {
+        // Two slow waves of unrelated periods: a board warming and cooling.
+        const double t = now / 1000.0;
+        const double period = std::max(1.0, rule.value(QStringLiteral("periodS")).toDouble(300));
+        const double wave = 0.7 * std::sin(2 * M_PI * t / period) + 0.3 * std::sin(2 * M_PI * t / (period * 0.37) + 1.3);
+        const double value = rule.value(QStringLiteral("base")).toDouble() + rule.value(QStringLiteral("span")).toDouble() * wave;
+        return QString::number(value, 'f', rule.value(QStringLiteral("decimals")).toInt(1));
+    }
+    return {};
+}
+
 std::optional<QByteArray> DeviceStore::answer(const QString &line)
 {
     const Protocol::Message m = proto.parse(line);
@@ -167,11 +229,11 @@ std::optional<QByteArray> DeviceStore::answer(const QString &line)
             out += proto.format(Protocol::Row, m.key, row.join(proto.separators().left(1)));
         return out + proto.format(Protocol::End, m.key, QString::number(rows.size()));
     }
-    if (!values.contains(m.key))
+    if (!values.contains(m.key) && !live.contains(m.key))
         return proto.format(Protocol::Refusal, m.key, QStringLiteral("unknown"));
     // A secret goes in and never comes out.
     const auto shown = [this](const QString &key) {
-        return secrets.contains(key) ? QString(values.value(key).size(), u'*') : values.value(key);
+        return secrets.contains(key) ? QString(values.value(key).size(), u'*') : value(key);
     };
     if (m.kind == Protocol::Query) {
         query(m.key);

@@ -16,7 +16,10 @@ namespace models {
 // family's protocol keys them, first filled from the family's tree (the
 // defaults of its parameters, readings and lists) and then from the device's
 // own data (data/<family>/device.json), which also says, deterministically,
-// which values the device refuses and which keys it never answers.
+// which values the device refuses and which keys it never answers. Values in
+// `live` change by themselves: "upTime" counts the seconds since the device
+// was powered on (HH:MM:SS, days in front), "drift" wanders around `base` by
+// up to `span` over `periodS` seconds with `decimals` digits.
 class DeviceStore
 {
 public:
@@ -26,12 +29,17 @@ public:
     bool isValid() const { return proto.isValid(); }
     int delayMs() const { return delay; }
     const Protocol &protocol() const { return proto; }
-    QString value(const QString &key) const { return values.value(key); }
+    QString value(const QString &key) const;
     void setValue(const QString &key, const QString &value) { values.insert(key, value); }
     // The simulated NTRIP caster the device's data describes, if any.
     QJsonObject caster() const { return casterData; }
     QList<QStringList> rows(const QString &key) const { return lists.value(key); }
     void setRows(const QString &key, const QList<QStringList> &rows) { lists.insert(key, rows); }
+    // The data of device.json, for what a family's simulation adds to the store.
+    const QJsonObject &data() const { return deviceData; }
+
+    // The simulated device of `family` restarts: its up-time begins again.
+    static void powerCycle(const QString &family);
 
     // A family's device may do more than keep values: its behaviour sees every
     // set that passed the data's rules (refusals, silences) and answers it, or
@@ -52,11 +60,14 @@ private:
     };
 
     void collect(const QJsonObject &object);
+    QString liveValue(const QJsonObject &rule) const;
     void query(const QString &key); // what a key's value does when it is read
     void apply(const QString &key, const QString &value);
 
     Protocol proto;
     QString familyName;
+    QJsonObject deviceData;
+    QHash<QString, QJsonObject> live;
     QHash<QString, QString> values;
     QHash<QString, QList<QStringList>> lists;
     QHash<QString, QRegularExpression> refusals;

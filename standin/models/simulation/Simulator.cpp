@@ -121,6 +121,7 @@ int prnBase(const QByteArray &talker) { return talker == "GL" ? 64 : 0; }
 SimulatedLink::SimulatedLink(const QJsonObject &device, QObject *parent)
     : Link(parent), device(device),
       store(std::make_unique<DeviceStore>(device.value("family").toString())),
+      behaviour(DeviceBehaviour::create(device.value("family").toString(), device, this)),
       receiver(device.contains("sky")),
       epochTimer(new QTimer(this)), commandGap(new QTimer(this)),
       random(quint32(device.value("seed").toInt(1)))
@@ -158,6 +159,13 @@ SimulatedLink::SimulatedLink(const QJsonObject &device, QObject *parent)
     commandGap->setSingleShot(true);
     commandGap->setInterval(300);
     connect(commandGap, &QTimer::timeout, this, &SimulatedLink::takeCommand);
+    if (behaviour) {
+        connect(behaviour, &DeviceBehaviour::send, this, [this](const QByteArray &bytes) {
+            if (running)
+                emit received(bytes);
+        });
+        connect(behaviour, &DeviceBehaviour::restartRequested, this, &SimulatedLink::restart);
+    }
 }
 
 SimulatedLink::~SimulatedLink() = default;
@@ -194,6 +202,17 @@ void SimulatedLink::start()
     } else {
         emit received(device.value("identity").toString().toLatin1() + "\r\nREADY\r\n");
     }
+}
+
+// The device reboots: it goes quiet, then greets again.
+void SimulatedLink::restart()
+{
+    QTimer::singleShot(40, this, [this] {
+        running = false;
+        epochTimer->stop();
+        DeviceStore::powerCycle(device.value("family").toString());
+        QTimer::singleShot(1500, this, &SimulatedLink::start);
+    });
 }
 
 void SimulatedLink::close()
@@ -364,6 +383,8 @@ void SimulatedLink::write(const QByteArray &bytes)
         const QString command = QString::fromUtf8(commandBuffer.left(end)).trimmed();
         commandBuffer.remove(0, end + 1);
         if (!command.isEmpty()) {
+            if (behaviour && store->isValid() && behaviour->take(command, *store))
+                continue;
             const std::optional<QByteArray> fromStore = store->isValid() ? store->answer(command) : std::nullopt;
             const QByteArray answer = fromStore ? *fromStore : reply(command);
             if (answer.isEmpty())
@@ -394,14 +415,8 @@ QByteArray SimulatedLink::reply(const QString &command)
         const QRegularExpression match(v["match"].toString(), QRegularExpression::CaseInsensitiveOption);
         if (!match.match(command).hasMatch())
             continue;
-        if (v["action"].toString() == QLatin1String("restart")) {
-            // The device reboots: it goes quiet, then greets again.
-            QTimer::singleShot(40, this, [this] {
-                running = false;
-                epochTimer->stop();
-                QTimer::singleShot(1500, this, &SimulatedLink::start);
-            });
-        }
+        if (v["action"].toString() == QLatin1String("restart"))
+            restart();
         return fill(v["reply"].toString(), command).toLatin1() + "\r\n";
     }
     return fill(device.value("unknown").toString(), command).toLatin1() + "\r\n";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <models/link/Link.h>
+#include <models/simulation/DeviceBehaviour.h>
 #include <models/simulation/DeviceStore.h>
 
 #include <QElapsedTimer>
@@ -80,6 +81,7 @@ private:
     struct Sky { int inView = 0; int used = 0; };
 
     void start();
+    void restart();
     void startCaster();
     void tick();
     void takeCommand();
@@ -90,6 +92,7 @@ private:
 
     QJsonObject device;
     std::unique_ptr<DeviceStore> store;
+    DeviceBehaviour *behaviour;
     SimulatedCaster *caster = nullptr;
     bool receiver;
     QTimer *epochTimer;

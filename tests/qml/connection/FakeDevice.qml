@@ -122,6 +122,13 @@ Item {
         function idle() { scope.log(tag + ".idle") }
     }
 
+    // The Javad summary's model has its rows in three groups.
+    component JavadInfo: Activity {
+        readonly property var main: ({ curTerm: {}, id: {}, sn: {}, model: {}, vendor: {}, igs: {}, ram: {}, upTime: {} })
+        readonly property var version: ({ board: {}, boot: {}, frw: {}, hrw: {}, power: {}, modem: { hrw: {}, type: {} } })
+        readonly property var temperature: ({ rcv: {}, comm: {} })
+    }
+
     component EnumModel: QtObject {
         required property string tag
         property string name: tag
@@ -139,7 +146,7 @@ Item {
 
         readonly property var logging: fakeLogging
         readonly property QtObject sino: QtObject { readonly property var info: Activity { tag: "sino.info" } }
-        readonly property QtObject javad: QtObject { readonly property var info: Activity { tag: "javad.info" } }
+        readonly property QtObject javad: QtObject { readonly property var info: JavadInfo { tag: "javad.info" } }
         readonly property QtObject velmar: QtObject { readonly property var info: Activity { tag: "velmar.info" } }
         readonly property QtObject velmarModem: QtObject { readonly property var params: Activity { tag: "velmarModem.params" } }
     }

@@ -57,7 +57,10 @@ Item {
 
         function test_theFamilyChoosesModelAndTable(data) {
             device.family = data.family
-            ignoreWarning(new RegExp(".*Satellites/List.qml: No such file or directory|.*undefined: No such file or directory"))
+            // A family's table that is not part of the program yet loads nothing.
+            const table = Qt.createComponent(data.table)
+            if (table.status !== Component.Ready)
+                ignoreWarning(new RegExp(".*Satellites/List.qml: No such file or directory|.*undefined: No such file or directory"))
             const page = makePage()
             const expected = data.family === "" ? undefined : device[data.family]
             compare(page.modelSatellites, expected)

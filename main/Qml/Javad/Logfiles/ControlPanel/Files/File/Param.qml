@@ -1,0 +1,30 @@
+import QtQuick
+import "../../../../../Components/Text" as Text
+import "../../../../../Components/TextField" as TextField
+
+// A slot setting: its name and a field that writes a changed text when editing ends.
+Item {
+    id: control
+
+    required property var param
+
+    TextField.Accepted {
+        id: field
+
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.rightMargin: 2
+        width: control.width * 0.3
+        value: control.param.value === undefined || control.param.value === null ? "" : String(control.param.value)
+
+        onSetValue: Reflect.set(control.param, "value", text)
+    }
+
+    Text.Name {
+        anchors.right: field.left
+        anchors.rightMargin: 2
+        anchors.verticalCenter: field.verticalCenter
+        height: field.height
+        text: control.param.name ?? ""
+    }
+}

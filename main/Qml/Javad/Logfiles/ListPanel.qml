@@ -1,0 +1,40 @@
+import QtQuick
+import "ListPanel" as ListPanel
+
+// The receiver's log files: a toolbar acting on the selected file over the
+// sortable column header and the list.
+Item {
+    id: control
+
+    required property var model
+    readonly property bool android: Qt.platform.os === "android"
+    readonly property real widthName: width * (android ? 0.32 : 0.40)
+    readonly property real widthDate: width * 0.34
+
+    anchors.fill: parent
+
+    ListPanel.Toolbar {
+        id: toolbar
+
+        width: parent.width
+        model: control.model
+    }
+
+    ListPanel.Header {
+        id: header
+
+        anchors.top: toolbar.bottom
+        width: parent.width
+        widthName: control.widthName
+        widthDate: control.widthDate
+    }
+
+    ListPanel.List {
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        modelLogfile: control.model
+        widthName: control.widthName
+        widthDate: control.widthDate
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import "Header" as Header
+
+// The option table's column heads.
+Rectangle {
+    id: control
+
+    required property var model
+    required property real widthCell
+    required property int marginHor
+    readonly property var modelStyle: mainModel.collection.style
+
+    height: modelStyle.size.height.cell
+    color: modelStyle.color.general.secondary
+
+    Header.Cell {
+        id: name
+
+        anchors.left: parent.left
+        anchors.leftMargin: control.marginHor
+        width: control.widthCell
+        model: control.model
+        index: 0
+        text: qsTr("Name")
+        horizontalAlignment: Qt.AlignLeft
+    }
+
+    Header.Cell {
+        id: current
+
+        anchors.left: name.right
+        anchors.leftMargin: control.marginHor
+        width: control.widthCell
+        model: control.model
+        index: 1
+        text: qsTr("Current")
+    }
+
+    Header.Cell {
+        id: purchased
+
+        anchors.left: current.right
+        anchors.leftMargin: control.marginHor
+        width: control.widthCell
+        model: control.model
+        index: 2
+        text: qsTr("Purchased")
+    }
+
+    Header.Cell {
+        id: leased
+
+        anchors.left: purchased.right
+        anchors.leftMargin: control.marginHor
+        width: control.widthCell
+        model: control.model
+        index: 3
+        text: qsTr("Leased")
+    }
+
+    Header.Cell {
+        anchors.left: leased.right
+        anchors.leftMargin: control.marginHor
+        anchors.right: parent.right
+        anchors.rightMargin: control.marginHor
+        model: control.model
+        index: 4
+        text: qsTr("Date")
+    }
+}

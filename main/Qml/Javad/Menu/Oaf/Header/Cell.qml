@@ -1,0 +1,58 @@
+import QtQuick
+import "../../../../Components/Text" as Text
+
+// One column head of the option table: left click (or a touch tap) sorts,
+// right click clears the sort; an arrow at the right shows the direction.
+Item {
+    id: control
+
+    required property var model
+    required property int index
+    required property string text
+    readonly property bool android: Qt.platform.os == "android"
+    property int horizontalAlignment: Qt.AlignHCenter
+
+    height: parent ? parent.height : 0
+    clip: true
+
+    Text.Cell {
+        id: label
+
+        anchors.left: parent.left
+        anchors.right: arrow.left
+        height: parent.height
+        fontShift: -1
+        font.bold: true
+        color: modelStyle.color.general.primary
+        horizontalAlignment: control.horizontalAlignment
+        text: control.text
+    }
+
+    Image {
+        id: arrow
+
+        anchors.right: parent.right
+        anchors.verticalCenter: label.verticalCenter
+        height: 20
+        width: visible ? 20 : 0
+        sourceSize: Qt.size(20, 20)
+        visible: String(source) !== ""
+        source: control.model.sortedColumn === control.index
+                ? (control.model.ascending() ? "qrc:/assets/arrowUp" : "qrc:/assets/arrowDown") : ""
+    }
+
+    TapHandler {
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+
+        onSingleTapped: (eventPoint, button) => {
+            if (button === Qt.RightButton)
+                control.model.sortColumn(-1)
+            else
+                control.model.sortColumn(control.index)
+        }
+        onLongPressed: {
+            if (control.android)
+                control.model.sortColumn(-1)
+        }
+    }
+}

@@ -1,0 +1,91 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import "../../../Components/Text" as Text
+
+// One row per option; a click marks it.
+ListView {
+    id: control
+
+    required property real widthCell
+    required property int marginHor
+    readonly property var modelStyle: mainModel.collection.style
+    readonly property int heightCell: modelStyle.size.height.cell
+    readonly property color colorSelected: modelStyle.color.general.tertiary
+    readonly property color colorEmpty: "transparent"
+    // White reads on a dark mark; on a light one the marked texts keep the primary colour.
+    readonly property color colorSelectedText: colorSelected.hslLightness > 0.6 ? modelStyle.color.general.primary : "white"
+
+    clip: true
+
+    delegate: Rectangle {
+        id: row
+
+        required property string name
+        required property string current
+        required property string purchased
+        required property string leased
+        required property string date
+        readonly property bool selected: name === control.model.selectedName
+        readonly property color colorText: selected ? control.colorSelectedText : "black"
+
+        width: ListView.view.width
+        height: control.heightCell
+        radius: 2
+        color: selected ? control.colorSelected : control.colorEmpty
+
+        Text.Selectable {
+            id: nameCell
+
+            selected: row.selected
+            color: row.colorText
+            anchors.left: parent.left
+            width: control.widthCell
+            horizontalAlignment: Qt.AlignLeft
+            text: row.name
+        }
+
+        Text.Selectable {
+            id: currentCell
+
+            selected: row.selected
+            color: row.colorText
+            anchors.left: nameCell.right
+            width: control.widthCell
+            text: row.current
+        }
+
+        Text.Selectable {
+            id: purchasedCell
+
+            selected: row.selected
+            color: row.colorText
+            anchors.left: currentCell.right
+            width: control.widthCell
+            text: row.purchased
+        }
+
+        Text.Selectable {
+            id: leasedCell
+
+            selected: row.selected
+            color: row.colorText
+            anchors.left: purchasedCell.right
+            width: control.widthCell
+            text: row.leased
+        }
+
+        Text.Selectable {
+            selected: row.selected
+            color: row.colorText
+            anchors.left: leasedCell.right
+            anchors.right: parent.right
+            text: row.date
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton
+            onClicked: control.model.selectedName = row.name
+        }
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+namespace models {
+
+class DeviceStore;
+
+// What a family's simulated device does beyond answering from its store:
+// commands with effects (recording, removing and sending files, restarting)
+// and values that follow them. It sees each command line before the store.
+class DeviceBehaviour : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // The behaviour of the simulated devices of `family`, or null.
+    static DeviceBehaviour *create(const QString &family, const QJsonObject &device, QObject *parent);
+
+    // True when the line was this behaviour's to answer (through `send`).
+    virtual bool take(const QString &line, DeviceStore &store) = 0;
+
+signals:
+    void send(const QByteArray &bytes);
+    // The device restarts: it goes quiet and then greets again.
+    void restartRequested();
+};
+
+} // namespace models

@@ -1,0 +1,231 @@
+import QtQuick
+import QtTest
+import Enums
+import "../shared/Tree.js" as Tree
+
+// The Javad menu: the option table beside the language and about groups, the
+// table sortable by its heads and marking a row on a click.
+Item {
+    id: root
+
+    readonly property var standIn: mainModel
+
+    width: 1300
+    height: 700
+
+    FakeJavad {
+        id: device
+
+        realModel: root.standIn
+    }
+
+    Component {
+        id: holderComponent
+
+        Item {}
+    }
+
+    TestCase {
+        name: "JavadMenu"
+        when: windowShown
+
+        function init() {
+            wait(1)
+            device.connected = true
+            device.oaf.sortedColumn = -1
+            device.oaf.up = true
+            device.oaf.columns = 5
+            device.oaf.selectedName = ""
+            device.toolbar.lastActivePage = Enums.LastActivePage.Menu
+            device.toolbar.previousPage = -1
+            device.fill(device.oaf, [
+                { name: "GPS L1/L2/L5", current: "1", purchased: "1", leased: "0", date: "" },
+                { name: "Galileo E1/E5", current: "1", purchased: "0", leased: "1", date: "2027-06-30" },
+                { name: "RTK Rover", current: "1", purchased: "1", leased: "0", date: "" },
+            ])
+            device.clear()
+        }
+
+        function makeTable(width) {
+            const component = device.component("qrc:/main/Qml/Javad/Menu/Oaf.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            const holder = createTemporaryObject(holderComponent, root, { width: width || 600, height: 400 })
+            const table = component.createObject(holder, { page: Enums.LastActivePage.Menu, model: device.oaf,
+                                                           width: width || 600, height: 400 })
+            verify(table)
+            const list = Tree.listView(table)
+            tryVerify(() => list.count === 0 || list.itemAtIndex(list.count - 1) !== null)
+            device.clear()
+            return table
+        }
+
+        function heads(table) {
+            return Tree.all(table, i => i.index !== undefined && i.text !== undefined && i.android !== undefined)
+        }
+
+        function arrow(cell) {
+            return Tree.find(cell, i => i instanceof Image)
+        }
+
+        function rowTexts(table, row) {
+            return Tree.all(Tree.listView(table).itemAtIndex(row), i => i.selected !== undefined && i.text !== undefined)
+        }
+
+        function test_theVariantPlacesThreeEqualPanels_data() {
+            return [ { tag: "1300 wide", width: 1300 }, { tag: "900 wide", width: 900 } ]
+        }
+
+        function test_theVariantPlacesThreeEqualPanels(data) {
+            const component = device.component("qrc:/main/Qml/Javad/Menu.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            const menu = createTemporaryObject(component, root, { page: Enums.LastActivePage.Menu, width: data.width, height: 600 })
+            const margin = mainModel.collection.style.size.margin
+            const panel = (data.width - 2 * margin.betweenGroups) / 3
+            compare(menu.widthPanel, panel)
+            const [oaf, language, about] = menu.children
+            compare(oaf.name, "Option Authorization File")
+            compare(language.name, "Language")
+            compare(about.name, "About Program")
+            for (const p of [oaf, language, about]) {
+                fuzzyCompare(p.width, panel, 0.01)
+                compare(p.y, margin.def)
+                compare(p.height, 600 - 2 * margin.def)
+            }
+            compare(oaf.x, 0)
+            fuzzyCompare(language.x, panel + margin.betweenGroups, 0.01)
+            fuzzyCompare(about.x + about.width, data.width, 0.01)
+            verify(!oaf.dynamicHeight)
+        }
+
+        // Columns 0 to 3 a cell wide each, the date column what is left.
+        function test_cellsFollowTheColumnCount_data() {
+            return [
+                { tag: "five columns", columns: 5, width: 600 },
+                { tag: "six columns", columns: 6, width: 600 },
+                { tag: "narrow", columns: 5, width: 320 },
+            ]
+        }
+
+        function test_cellsFollowTheColumnCount(data) {
+            device.oaf.columns = data.columns
+            const table = makeTable(data.width)
+            const cell = (data.width - 2 * (data.columns + 1)) / data.columns
+            compare(table.widthCell, cell)
+            const h = heads(table)
+            compare(h.map(c => c.text), ["Name", "Current", "Purchased", "Leased", "Date"])
+            const texts = rowTexts(table, 0)
+            for (let c = 0; c < 5; ++c) {
+                const x = 2 + c * (cell + 2)
+                fuzzyCompare(h[c].x, x, 0.01)
+                fuzzyCompare(texts[c].x, x, 0.01)
+                if (c < 4) {
+                    fuzzyCompare(h[c].width, cell, 0.01)
+                    fuzzyCompare(texts[c].width, cell, 0.01)
+                }
+            }
+            fuzzyCompare(h[4].x + h[4].width, data.width - 2, 0.01)
+            fuzzyCompare(texts[4].x + texts[4].width, data.width - 2, 0.01)
+            compare(texts[0].horizontalAlignment, Text.AlignLeft)
+            compare(texts[1].horizontalAlignment, Text.AlignHCenter)
+        }
+
+        function test_tapsOnTheHeads_data() {
+            return [
+                { tag: "left on Name", cell: 0, gesture: "left", calls: ["oaf.sortColumn:0"] },
+                { tag: "touch tap on Leased", cell: 3, gesture: "touch", calls: ["oaf.sortColumn:3"] },
+                { tag: "right on Current clears", cell: 1, gesture: "right", calls: ["oaf.sortColumn:-1"] },
+                { tag: "double tap sorts once", cell: 4, gesture: "double", calls: ["oaf.sortColumn:4"] },
+                { tag: "long press on the desktop", cell: 2, gesture: "long", calls: [] },
+            ]
+        }
+
+        function test_tapsOnTheHeads(data) {
+            const cell = heads(makeTable())[data.cell]
+            const x = cell.width / 2, y = cell.height / 2
+            if (data.gesture === "left" || data.gesture === "right") {
+                mouseClick(cell, x, y, data.gesture === "left" ? Qt.LeftButton : Qt.RightButton)
+            } else if (data.gesture === "touch" || data.gesture === "double") {
+                for (let i = 0; i < (data.gesture === "touch" ? 1 : 2); ++i) {
+                    const touch = touchEvent(cell)
+                    touch.press(0, cell, x, y).commit()
+                    touch.release(0, cell, x, y).commit()
+                }
+            } else {
+                mousePress(cell, x, y)
+                wait(Qt.styleHints.mousePressAndHoldInterval + 300)
+                mouseRelease(cell, x, y)
+            }
+            wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+            compare(device.actions().filter(c => c.startsWith("oaf.sortColumn")), data.calls)
+        }
+
+        function test_theArrowOfTheSortedColumn_data() {
+            return [
+                { tag: "unsorted", column: -1, up: true },
+                { tag: "date ascending", column: 4, up: true },
+                { tag: "date descending", column: 4, up: false },
+                { tag: "name descending", column: 0, up: false },
+            ]
+        }
+
+        function test_theArrowOfTheSortedColumn(data) {
+            const table = makeTable()
+            const h = heads(table)
+            const text = Tree.find(h[4], i => i.fontShift !== undefined)
+            const fullWidth = text.width
+            device.oaf.up = data.up
+            device.oaf.sortedColumn = data.column
+            for (let c = 0; c < 5; ++c) {
+                const a = arrow(h[c])
+                if (c === data.column) {
+                    compare(String(a.source), "qrc:/assets/" + (data.up ? "arrowUp" : "arrowDown"))
+                    verify(a.visible)
+                    compare(a.width, 20)
+                    compare(a.height, 20)
+                    compare(a.x + a.width, h[c].width)
+                } else {
+                    compare(String(a.source), "")
+                    verify(!a.visible)
+                    compare(a.width, 0)
+                }
+            }
+            // The sorted head's text makes room for the arrow.
+            compare(text.width, fullWidth - (data.column === 4 ? 20 : 0))
+        }
+
+        function test_aClickMarksARow() {
+            const table = makeTable()
+            const list = Tree.listView(table)
+            const row = list.itemAtIndex(1)
+            // Between two texts, too.
+            mouseClick(row, table.widthCell + 3, row.height / 2)
+            compare(device.oaf.selectedName, "Galileo E1/E5")
+            compare(row.color, Qt.color(mainModel.collection.style.color.general.tertiary))
+            verify(rowTexts(table, 1).every(t => t.selected && t.font.bold))
+            verify(rowTexts(table, 0).every(t => !t.selected))
+            mouseClick(list.itemAtIndex(2), 10, 10, Qt.RightButton)
+            compare(device.oaf.selectedName, "Galileo E1/E5")
+            // Rows of one name are marked together.
+            device.oaf.append({ name: "Galileo E1/E5", current: "0", purchased: "0", leased: "0", date: "" })
+            tryVerify(() => list.itemAtIndex(3) !== null)
+            verify(rowTexts(table, 3).every(t => t.selected))
+        }
+
+        function test_anEmptyTableShowsItsHeads() {
+            device.oaf.clear()
+            const table = makeTable()
+            compare(Tree.listView(table).count, 0)
+            compare(heads(table).length, 5)
+        }
+
+        function test_theTableIsPolledWithTheMenuPage() {
+            makeTable()
+            device.clear()
+            device.toolbar.show(Enums.LastActivePage.Files)
+            compare(device.actions().filter(c => c.startsWith("oaf.")), ["oaf.idle"])
+            device.clear()
+            device.toolbar.show(Enums.LastActivePage.Menu)
+            compare(device.actions().filter(c => c.startsWith("oaf.")), ["oaf.update"])
+        }
+    }
+}
