@@ -201,6 +201,14 @@ Item {
         function test_uploadButtonWithItsLoader() {
             const area = holder(300, 400)
             const button = make("qrc:/main/Qml/VelmarModem/Tools/FwLoader/OpenFileButton.qml", { model: fakeLoader, width: 150 }, area)
+            // The dialog's choice goes to the loader unchanged; closing it without one does nothing.
+            const dialog = Array.from(button.data).find(o => o && o.fileChosen !== undefined)
+            compare(dialog.nameFilters, ["Velmar Modem FW files (*.bin)", "All files (*.*)"])
+            dialog.rejected()
+            compare(fakeLoader.starts, 0)
+            dialog.fileChosen("file:///tmp/fw.bin")
+            compare(fakeLoader.starts, 1)
+            compare(String(fakeLoader.lastUrl), "file:///tmp/fw.bin")
             // A failure before the loader is ready: the text, no popup.
             fakeLoader.errorOccured("Cannot open the file (/tmp/none.bin)")
             compare(h.lastError(), "Cannot open the file (/tmp/none.bin)")

@@ -17,7 +17,7 @@ Components.Button {
         id: dialog
 
         nameFilters: ["Velmar Modem FW files (*.bin)", "All files (*.*)"]
-        onAccepted: control.model.start(currentFile)
+        onFileChosen: file => control.model.start(file)
     }
 
     FwLoader.Progress {
