@@ -1,17 +1,22 @@
 import QtQuick
 import Enums
 import "." as Common
+import "Velmar" as Velmar
 
-// The page set of the family; each page shows while the toolbar has it current.
-// The pages of the family's own join the shared ones as they are built.
+// The Velmar receiver's pages, all made at once and kept for the connection;
+// each shows itself while the toolbar has it as the current page.
 Item {
-    id: control
-
     anchors.fill: parent
+
+    Velmar.ReceiverParams {}
 
     Common.Terminal {
         page: Enums.LastActivePage.Terminal
     }
 
     Common.Satellites {}
+
+    Velmar.Files {}
+
+    Velmar.Tools {}
 }

@@ -3,6 +3,8 @@
 #include <models/families/Family.h>
 #include <models/core/ListModel.h>
 #include <models/core/Node.h>
+#include <models/terminal/Terminal.h>
+#include <models/Main.h>
 
 #include <QCoreApplication>
 
@@ -10,7 +12,8 @@ namespace models {
 
 Scripts::Scripts(const QJsonObject &json, QObject *parent, const QString &context)
     : QAbstractListModel(parent), items(json.value(QStringLiteral("items")).toArray()), context(context),
-      commandList(new ListModel({QStringLiteral("name")}, this))
+      commandList(new ListModel({QStringLiteral("name")}, this)),
+      freeGapMs(json.value(QStringLiteral("@gapMs")).toInt(100))
 {
     for (const QJsonValue &item : std::as_const(items))
         names.append(text(item.toObject().value(QStringLiteral("name"))));
@@ -20,6 +23,8 @@ Scripts::Scripts(const QJsonObject &json, QObject *parent, const QString &contex
     connect(&gap, &QTimer::timeout, this, &Scripts::sendNext);
     if (Family *f = family())
         connect(f, &Family::ended, this, &Scripts::stop);
+    else if (Main *main = root())
+        connect(main, &Main::disconnected, this, &Scripts::stop);
 }
 
 QObject *Scripts::create(const QJsonObject &json, QObject *parent, const QString &context)
@@ -30,6 +35,57 @@ QObject *Scripts::create(const QJsonObject &json, QObject *parent, const QString
 QObject *Scripts::commands() const { return commandList; }
 
 Family *Scripts::family() const { return Family::of(this); }
+
+Main *Scripts::root() const
+{
+    for (QObject *o = parent(); o; o = o->parent())
+        if (auto *main = qobject_cast<Main *>(o))
+            return main;
+    return nullptr;
+}
+
+bool Scripts::live() const
+{
+    if (Family *f = family())
+        return f->isLive();
+    const Main *main = root();
+    return main && main->isConnected();
+}
+
+void Scripts::write(const QByteArray &bytes)
+{
+    if (Family *f = family())
+        f->write(bytes);
+    else if (Main *main = root())
+        main->writeRaw(bytes);
+}
+
+QByteArray Scripts::lineEnd() const
+{
+    if (Family *f = family())
+        return f->device()->protocol().lineEnd();
+    // The operator's choice in the terminal these scripts belong to.
+    const auto *owner = qobject_cast<const Node *>(parent());
+    const Node *terminal = owner ? owner->child(QStringLiteral("terminal")) : nullptr;
+    if (const auto *endLine = terminal ? qobject_cast<const EndLine *>(terminal->child(QStringLiteral("endLine"))) : nullptr)
+        return endLine->fullString(QString(), false).toUtf8();
+    return QByteArrayLiteral("\r\n");
+}
+
+int Scripts::gapMs() const
+{
+    if (Family *f = family())
+        return f->device()->protocol().commandGapMs();
+    return freeGapMs;
+}
+
+void Scripts::refuse(const QString &text)
+{
+    if (Family *f = family())
+        f->error(text);
+    else if (Main *main = root())
+        emit main->error(text);
+}
 
 QString Scripts::text(const QJsonValue &value) const
 {
@@ -77,14 +133,13 @@ void Scripts::select(int row)
 
 void Scripts::send(int row)
 {
-    Family *f = family();
-    if (row < 0 || row >= count() || !f)
+    if (row < 0 || row >= count() || (!family() && !root()))
         return;
-    if (!f->isLive()) {
-        f->error(tr("The script was not sent: no device is connected."));
+    if (!live()) {
+        refuse(tr("The script was not sent: no device is connected."));
         return;
     }
-    const QByteArray end = f->device()->protocol().lineEnd();
+    const QByteArray end = lineEnd();
     for (const QJsonValue &cmd : items.at(row).toObject().value(QStringLiteral("commands")).toArray())
         queue.append(cmd.toString().toUtf8() + end);
     // A script sent while another is still going follows it.
@@ -94,14 +149,13 @@ void Scripts::send(int row)
 
 void Scripts::sendNext()
 {
-    Family *f = family();
-    if (queue.isEmpty() || !f || !f->isLive()) {
+    if (queue.isEmpty() || !live()) {
         queue.clear();
         return;
     }
-    f->write(queue.takeFirst());
+    write(queue.takeFirst());
     if (!queue.isEmpty())
-        gap.start(f->device()->protocol().commandGapMs());
+        gap.start(gapMs());
 }
 
 void Scripts::stop()

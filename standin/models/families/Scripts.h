@@ -7,6 +7,7 @@
 namespace models {
 
 class Family;
+class Main;
 class ListModel;
 
 // A family's scripts (`receiver.<family>.scripts`): named lists of commands from
@@ -14,6 +15,10 @@ class ListModel;
 // picks one with `select(row)`, whose commands then fill `commands`, and sends
 // one with `send(row)`: its commands go to the device one after another, each
 // with the protocol's line end, the device's command gap apart.
+//
+// Outside a family (terminal mode, where any device may be connected) the
+// commands go to whatever is connected, each with the line end chosen in the
+// terminal beside the list, "@gapMs" apart.
 class Scripts : public QAbstractListModel
 {
     Q_OBJECT
@@ -43,6 +48,12 @@ signals:
 
 private:
     Family *family() const;
+    Main *root() const;
+    bool live() const;
+    void write(const QByteArray &bytes);
+    QByteArray lineEnd() const;
+    int gapMs() const;
+    void refuse(const QString &text);
     void sendNext();
     void stop();
     QString text(const QJsonValue &value) const;
@@ -55,6 +66,7 @@ private:
     QList<QByteArray> queue;
     QTimer gap;
     bool connectedToFamily = false;
+    int freeGapMs;
 };
 
 } // namespace models

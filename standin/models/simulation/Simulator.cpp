@@ -3,9 +3,11 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMutex>
 #include <QTimeZone>
 #include <QTimer>
 
@@ -66,6 +68,24 @@ QList<Family> families() { return catalogue().families; }
 int identifyTimeoutMs() { return catalogue().root.value("identifyTimeoutMs").toInt(4000); }
 
 QString location() { return text(catalogue().root.value("location")); }
+
+namespace {
+QMutex downMutex;
+QHash<QString, QDeadlineTimer> downPorts;
+} // namespace
+
+void setDown(const QString &portName, int milliseconds)
+{
+    const QMutexLocker lock(&downMutex);
+    downPorts.insert(portName, QDeadlineTimer(milliseconds));
+}
+
+bool isDown(const QString &portName)
+{
+    const QMutexLocker lock(&downMutex);
+    const auto it = downPorts.constFind(portName);
+    return it != downPorts.cend() && !it->hasExpired();
+}
 
 QString text(const QJsonValue &value)
 {
@@ -172,6 +192,10 @@ SimulatedLink::~SimulatedLink() = default;
 
 void SimulatedLink::open()
 {
+    if (const QString port = device.value("port").toString(); SimulatedDevices::isDown(port)) {
+        QTimer::singleShot(0, this, [this, port] { emit failed(tr("%1 is not available: the device is restarting").arg(port)); });
+        return;
+    }
     startCaster();
     QTimer::singleShot(0, this, [this] {
         emit opened();
@@ -204,14 +228,22 @@ void SimulatedLink::start()
     }
 }
 
-// The device reboots: it goes quiet, then greets again.
+// The device reboots: it goes quiet, then greets again. A device whose data
+// gives it a down time ("restartDownMs") drops its link instead, as a receiver
+// on USB does, and cannot be opened again until it is back.
 void SimulatedLink::restart()
 {
     QTimer::singleShot(40, this, [this] {
         running = false;
         epochTimer->stop();
         DeviceStore::powerCycle(device.value("family").toString());
-        QTimer::singleShot(1500, this, &SimulatedLink::start);
+        const int downMs = device.value("restartDownMs").toInt();
+        if (downMs <= 0) {
+            QTimer::singleShot(1500, this, &SimulatedLink::start);
+            return;
+        }
+        SimulatedDevices::setDown(device.value("port").toString(), downMs);
+        emit failed(tr("%1 restarted and dropped the connection").arg(device.value("port").toString()));
     });
 }
 

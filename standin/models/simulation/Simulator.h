@@ -38,6 +38,9 @@ int identifyTimeoutMs();
 QString location();
 // A "tr:" text of the data, in the current language.
 QString text(const QJsonValue &value);
+// A device that restarts is away for a while: its port cannot be opened.
+void setDown(const QString &portName, int milliseconds);
+bool isDown(const QString &portName);
 
 } // namespace SimulatedDevices
 

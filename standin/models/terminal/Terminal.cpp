@@ -24,9 +24,9 @@ QString storeOf(const QJsonObject &json)
 
 // --- Terminal -----------------------------------------------------------------
 
-Terminal::Terminal(const QJsonObject &json, QObject *parent, const QString &context) : Node(this, parent)
+Terminal::Terminal(const QJsonObject &json, QObject *parent, const QString &context) : KeptNode(this, parent)
 {
-    fill(json, context);
+    fillKept(json, context);
 }
 
 QObject *Terminal::create(const QJsonObject &json, QObject *parent, const QString &context)

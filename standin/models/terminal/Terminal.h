@@ -1,5 +1,6 @@
 #pragma once
 
+#include <models/core/KeptNode.h>
 #include <models/core/Node.h>
 
 namespace models {
@@ -7,8 +8,8 @@ namespace models {
 // The terminal of a page set (`collection.terminal`) or of terminal mode: an
 // activity model with `active` (received text is shown), `config`, `endLine`
 // and `recent`, all given by data. The interface emits `cmdSent()` just before
-// it sends a command or a script.
-class Terminal : public Node
+// it sends a command or a script. With "@store" its `active` outlives the run.
+class Terminal : public KeptNode
 {
     Q_OBJECT
 public:

@@ -122,6 +122,18 @@ Item {
         function idle() { scope.log(tag + ".idle") }
     }
 
+    // What the Velmar summary shows of its model.
+    component VelmarInfo: Activity {
+        readonly property var id: ({ "name": "Receiver ID", "value": "SIM-V-1" })
+        readonly property var port: ({ "name": "Port", "value": "USB" })
+        readonly property var version: ({
+            "model": { "name": "Model", "value": "VR" }, "gnss": { "name": "GNSS", "value": "1" },
+            "fcb": { "name": "FCB", "value": "2" }, "uboot": { "name": "U-Boot", "value": "3" },
+            "linuxVer": { "name": "Linux", "value": "4" }
+        })
+        readonly property ListModel options: ListModel {}
+    }
+
     // The Javad summary's model has its rows in three groups.
     component JavadInfo: Activity {
         readonly property var main: ({ curTerm: {}, id: {}, sn: {}, model: {}, vendor: {}, igs: {}, ram: {}, upTime: {} })
@@ -147,7 +159,7 @@ Item {
         readonly property var logging: fakeLogging
         readonly property QtObject sino: QtObject { readonly property var info: Activity { tag: "sino.info" } }
         readonly property QtObject javad: QtObject { readonly property var info: JavadInfo { tag: "javad.info" } }
-        readonly property QtObject velmar: QtObject { readonly property var info: Activity { tag: "velmar.info" } }
+        readonly property QtObject velmar: QtObject { readonly property var info: VelmarInfo { tag: "velmar.info" } }
         readonly property QtObject velmarModem: QtObject {
             readonly property var params: Activity {
                 readonly property var info: ({ id: { name: "ID", value: "VM-1" }, model: { name: "Model", value: "" },

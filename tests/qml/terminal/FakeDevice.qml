@@ -4,7 +4,9 @@ import Enums
 // Stands in for `mainModel` towards the terminal documents created through
 // component(): a device of any family, the terminal model with a recent-commands
 // model and scripts per family, the modem's terminal object, a toolbar and a
-// logging model. Every call is written into `calls`, in order.
+// logging model, and the models of terminal mode (a terminal with a history of
+// its own, the mode's scripts and the Tools panel's flags). Every call is
+// written into `calls`, in order.
 Item {
     id: scope
 
@@ -19,6 +21,11 @@ Item {
     readonly property alias endLine: fakeEndLine
     readonly property alias logging: fakeLogging
     readonly property alias modemTerminal: fakeModemTerminal
+    readonly property alias modeTerminal: fakeModeTerminal
+    readonly property alias modeConfig: fakeModeConfig
+    readonly property alias modeRecent: recentMode
+    readonly property alias modeScripts: scriptsMode
+    readonly property alias tools: fakeTools
     readonly property var recent: ({ "sino": recentSino, "javad": recentJavad, "velmar": recentVelmar,
                                      "velmarModem": recentModem })
     readonly property var scripts: ({ "sino": scriptsSino, "javad": scriptsJavad, "velmar": scriptsVelmar,
@@ -47,6 +54,15 @@ Item {
             recent[name].pickOnAdd = false
             scripts[name].fill([])
         }
+        fakeModeTerminal.active = true
+        fakeModeConfig.commandToUpperCase = false
+        fakeModeConfig.autoSendRecentCommand = false
+        recentMode.values = []
+        recentMode.index = 0
+        recentMode.pickOnAdd = false
+        scriptsMode.fill([])
+        fakeTools.active = false
+        fakeTools.velmarModem.expanded = false
         fakeToolbar.lastActivePage = Enums.LastActivePage.Terminal
         fakeToolbar.previousPage = -1
         calls = []
@@ -81,6 +97,11 @@ Item {
             readonly property var style: scope.realModel.collection.style
             readonly property var mainToolbar: fakeToolbar
             readonly property var terminal: fakeTerminal
+            readonly property QtObject terminalMode: QtObject {
+                property bool active: true
+                readonly property var terminal: fakeModeTerminal
+                readonly property var scripts: scriptsMode
+            }
             readonly property QtObject receiver: QtObject {
                 readonly property var logging: fakeLogging
                 readonly property QtObject sino: QtObject { readonly property var scripts: scriptsSino }
@@ -135,6 +156,46 @@ Item {
         onActiveChanged: scope.log("active:" + active)
     }
 
+    // Terminal mode's terminal: its own config and history; the line end is
+    // the same fake as the page sets', which is all the command line asks of it.
+    QtObject {
+        id: fakeModeTerminal
+
+        property bool active: true
+        readonly property var config: fakeModeConfig
+        readonly property var endLine: fakeEndLine
+        readonly property var recent: recentMode
+        readonly property var tools: fakeTools
+
+        signal cmdSent()
+
+        function update() { scope.log("mode.update") }
+        function idle() { scope.log("mode.idle") }
+
+        onCmdSent: scope.log("cmdSent")
+        onActiveChanged: scope.log("active:" + active)
+    }
+
+    QtObject {
+        id: fakeModeConfig
+
+        property int bufferSize: 1000
+        property bool commandToUpperCase: false
+        property bool autoSendRecentCommand: false
+    }
+
+    QtObject {
+        id: fakeTools
+
+        property bool active: false
+        readonly property QtObject velmarModem: QtObject {
+            property bool expanded: false
+            readonly property QtObject fwLoader: QtObject {}
+        }
+
+        onActiveChanged: scope.log("tools.active:" + active)
+    }
+
     QtObject {
         id: fakeConfig
 
@@ -186,6 +247,9 @@ Item {
     FakeRecent { id: recentVelmar; tag: "velmar"; device: scope }
     FakeRecent { id: recentModem; tag: "velmarModem"; device: scope }
 
+    FakeRecent { id: recentMode; tag: "terminalMode"; device: scope }
+
+    FakeScripts { id: scriptsMode; tag: "terminalMode"; device: scope }
     FakeScripts { id: scriptsSino; tag: "sino"; device: scope }
     FakeScripts { id: scriptsJavad; tag: "javad"; device: scope }
     FakeScripts { id: scriptsVelmar; tag: "velmar"; device: scope }

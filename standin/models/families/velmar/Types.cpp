@@ -1,8 +1,10 @@
 #include <models/families/velmar/Types.h>
+#include <models/families/velmar/FileModels.h>
 #include <models/families/velmar/Ports.h>
 #include <models/families/velmar/Sections.h>
 #include <models/families/velmar/SimulatedReceiver.h>
 #include <models/families/velmar/Station.h>
+#include <models/families/velmar/ToolModels.h>
 #include <models/core/Node.h>
 #include <models/simulation/DeviceStore.h>
 
@@ -18,6 +20,12 @@ void registerTypes()
     Node::registerType(QStringLiteral("velmarBattery"), &Battery::create);
     Node::registerType(QStringLiteral("velmarStationPosition"), &StationPosition::create);
     Node::registerType(QStringLiteral("velmarCoordinate"), &Coordinate::create);
+    Node::registerType(QStringLiteral("velmarFileList"), &FileList::create);
+    Node::registerType(QStringLiteral("velmarRemoveFile"), &RemoveFile::create);
+    Node::registerType(QStringLiteral("velmarRemoveAll"), &RemoveAll::create);
+    Node::registerType(QStringLiteral("velmarRecording"), &Recording::create);
+    Node::registerType(QStringLiteral("velmarReset"), &ResetSection::create);
+    Node::registerType(QStringLiteral("velmarFwLoader"), &FwLoader::create);
     DeviceStore::setBehaviour(QStringLiteral("velmar"), &SimulatedReceiver::answer);
 }
 

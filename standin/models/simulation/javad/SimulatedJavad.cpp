@@ -7,13 +7,6 @@
 
 namespace models {
 
-DeviceBehaviour *DeviceBehaviour::create(const QString &family, const QJsonObject &device, QObject *parent)
-{
-    if (family == QLatin1String("javad"))
-        return new javad::SimulatedJavad(device, parent);
-    return nullptr;
-}
-
 namespace javad {
 
 SimulatedJavad::SimulatedJavad(const QJsonObject &device, QObject *parent) : DeviceBehaviour(parent), device(device) {}

@@ -1,0 +1,62 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import "../../../Components/Text" as Text
+import "." as Current
+
+// The file being written: name, creation time and size, under a header row.
+ListView {
+    id: control
+
+    readonly property var modelStyle: mainModel.collection.style
+    readonly property real widthCell: (width - 8) / 3
+    readonly property real heightCell: modelStyle.size.height.cell
+
+    width: parent ? parent.width : 0
+    height: contentHeight
+    clip: true
+    interactive: false
+
+    header: Current.Header {
+        width: control.width
+        height: control.heightCell
+        modelStyle: control.modelStyle
+        widthCell: control.widthCell
+    }
+
+    delegate: Item {
+        id: row
+
+        required property string name
+        required property string createTime
+        required property string size
+
+        width: ListView.view.width
+        height: control.heightCell
+
+        Text.Name {
+            id: nameText
+
+            width: control.widthCell
+            font.bold: true
+            text: row.name
+        }
+
+        Text.Cell {
+            id: createTimeText
+
+            anchors.left: nameText.right
+            anchors.leftMargin: nameText.anchors.leftMargin
+            width: control.widthCell
+            font.bold: true
+            text: row.createTime
+        }
+
+        Text.Cell {
+            anchors.left: createTimeText.right
+            anchors.leftMargin: nameText.anchors.leftMargin
+            width: control.widthCell
+            font.bold: true
+            text: row.size
+        }
+    }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import "../../../../Components/Text" as Text
+
+// "Total files: N" at the right of the toolbar.
+Item {
+    id: control
+
+    required property int count
+    // White reads on a dark bar; on a light one the text takes the primary colour.
+    readonly property color barColor: parent && parent.color !== undefined ? parent.color : "black"
+
+    Text.Value {
+        anchors.left: parent.left
+        anchors.right: number.left
+        anchors.rightMargin: 8
+        width: undefined
+        color: number.color
+        font.bold: number.font.bold
+        fontShift: number.fontShift
+        text: qsTr("Total files: ")
+    }
+
+    Text.Value {
+        id: number
+
+        anchors.rightMargin: 4
+        width: undefined
+        color: control.barColor.hslLightness > 0.6 ? mainModel.collection.style.color.general.primary : "white"
+        font.bold: true
+        fontShift: 4
+        text: String(control.count)
+    }
+}

@@ -1,0 +1,351 @@
+#include <models/families/velmar/FileModels.h>
+#include <models/families/velmar/DeviceCommand.h>
+#include <models/core/Node.h>
+#include <models/core/Param.h>
+#include <models/families/Device.h>
+#include <models/families/Family.h>
+#include <models/shell/LanguageWatch.h>
+
+#include <QJsonArray>
+#include <QLocale>
+#include <QMetaProperty>
+
+namespace models::velmar {
+
+namespace {
+
+// The member `name` of the node above `object`, as an object.
+QObject *sibling(const QObject *object, const QString &name)
+{
+    const auto *node = qobject_cast<const QQmlPropertyMap *>(object->parent());
+    return node ? node->value(name).value<QObject *>() : nullptr;
+}
+
+} // namespace
+
+// --- FileList ---------------------------------------------------------------
+
+FileList::FileList(const QJsonObject &json, QObject *parent) : DeviceList(json, parent)
+{
+    attach();
+}
+
+QObject *FileList::create(const QJsonObject &json, QObject *parent, const QString &)
+{
+    return new FileList(json, parent);
+}
+
+void FileList::attach()
+{
+    family = Family::of(this);
+    if (!family)
+        return;
+    connect(family, &Family::lineReceived, this, &FileList::take);
+    connect(family, &Family::ended, this, [this] { setTotal(0); });
+}
+
+void FileList::take(const QString &line)
+{
+    if (!family || !family->device())
+        return;
+    const Protocol::Message m = family->device()->protocol().parse(line);
+    if (m.kind == Protocol::End && m.key == key())
+        setTotal(std::max(m.value.toInt(), count()));
+}
+
+void FileList::setTotal(int total)
+{
+    if (held == total)
+        return;
+    held = total;
+    emit totalChanged();
+}
+
+QStringList FileList::names() const
+{
+    QStringList out;
+    const QString keyRole = roles().value(0);
+    for (int row = 0; row < count(); ++row)
+        out.append(value(row, keyRole).toString());
+    return out;
+}
+
+QVariant FileList::data(const QModelIndex &index, int role) const
+{
+    const QVariant raw = DeviceList::data(index, role);
+    if (roles().value(role - Qt::UserRole) != QLatin1String("size"))
+        return raw;
+    bool ok = false;
+    const qint64 bytes = raw.toString().toLongLong(&ok);
+    return ok ? QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat) : raw;
+}
+
+void FileList::reread()
+{
+    if (family && family->device())
+        family->device()->read(key());
+}
+
+// --- RemoveFile -------------------------------------------------------------
+
+RemoveFile::RemoveFile(const QJsonObject &json, QObject *parent)
+    : QObject(parent),
+      command(new DeviceCommand(json.value(QStringLiteral("key")).toString(), this)),
+      listMember(json.value(QStringLiteral("list")).toString(QStringLiteral("files")))
+{
+}
+
+QObject *RemoveFile::create(const QJsonObject &json, QObject *parent, const QString &)
+{
+    return new RemoveFile(json, parent);
+}
+
+FileList *RemoveFile::list() const { return qobject_cast<FileList *>(sibling(this, listMember)); }
+
+bool RemoveFile::process(const QString &name)
+{
+    Family *family = command->family();
+    if (!family || !family->isLive())
+        return false;
+    FileList *files = list();
+    if (name.isEmpty()) {
+        family->error(tr("No file is selected: nothing was deleted."));
+        return false;
+    }
+    if (!files || !files->lists(name) || !DeviceCommand::carriable(name)) {
+        family->error(tr("\"%1\" is not a file of the list: nothing was deleted.").arg(name));
+        return false;
+    }
+    const QPointer<FileList> shown = files;
+    return command->send(name, [this, family, shown, name](DeviceCommand::Outcome outcome, const QString &reason) {
+        switch (outcome) {
+        case DeviceCommand::Done:
+            family->message(tr("%1 was deleted.").arg(name));
+            if (shown && shown->selectedName() == name)
+                shown->setSelectedName(QString());
+            emit removed(name);
+            break;
+        case DeviceCommand::Refused:
+            family->error(tr("The receiver did not delete %1: %2").arg(name, reason));
+            emit failed(name);
+            break;
+        case DeviceCommand::Silent:
+            family->error(tr("The receiver did not answer the deletion of %1.").arg(name));
+            emit failed(name);
+            break;
+        case DeviceCommand::Ended:
+            emit failed(name);
+            return;
+        }
+        if (shown)
+            shown->reread();
+    });
+}
+
+// --- RemoveAll --------------------------------------------------------------
+
+RemoveAll::RemoveAll(const QJsonObject &json, QObject *parent)
+    : QObject(parent),
+      command(new DeviceCommand(json.value(QStringLiteral("key")).toString(), this)),
+      listMember(json.value(QStringLiteral("list")).toString(QStringLiteral("files")))
+{
+}
+
+QObject *RemoveAll::create(const QJsonObject &json, QObject *parent, const QString &)
+{
+    return new RemoveAll(json, parent);
+}
+
+FileList *RemoveAll::list() const { return qobject_cast<FileList *>(sibling(this, listMember)); }
+
+void RemoveAll::process(const QStringList &names)
+{
+    if (active) {
+        qWarning("RemoveAll: a removal is under way; the new one is not started");
+        return;
+    }
+    queue.clear();
+    for (const QString &name : names)
+        if (!name.isEmpty() && DeviceCommand::carriable(name) && !queue.contains(name))
+            queue.append(name);
+    failures = 0;
+    done = 0;
+    ++generation;
+    active = true;
+    emit runningChanged();
+    emit count(int(queue.size()));
+    Family *family = command->family();
+    if (!family || !family->isLive()) {
+        if (family)
+            family->error(tr("No receiver is connected: nothing was deleted."));
+        queue.clear();
+        end();
+        return;
+    }
+    next();
+}
+
+void RemoveAll::next()
+{
+    while (active && !queue.isEmpty()) {
+        const QString name = queue.takeFirst();
+        FileList *files = list();
+        // Gone since the names were taken: there is nothing left to delete.
+        if (files && !files->lists(name)) {
+            emit step();
+            continue;
+        }
+        const quint64 run = generation;
+        const bool sent = command->send(name, [this, run](DeviceCommand::Outcome outcome, const QString &) {
+            if (run != generation || !active)
+                return;
+            if (outcome == DeviceCommand::Ended) {
+                ++failures;
+                queue.clear();
+                end();
+                return;
+            }
+            outcome == DeviceCommand::Done ? ++done : ++failures;
+            emit step();
+            next();
+        });
+        if (sent)
+            return;
+        ++failures;
+        emit step();
+    }
+    if (active)
+        end();
+}
+
+void RemoveAll::cancel()
+{
+    if (!active)
+        return;
+    ++generation;
+    queue.clear();
+    end();
+}
+
+void RemoveAll::end()
+{
+    if (!active)
+        return;
+    active = false;
+    emit runningChanged();
+    if (Family *family = Family::of(this); family && family->isLive()) {
+        if (failures > 0)
+            family->error(tr("%1 files were not deleted.").arg(failures));
+        else if (done > 0)
+            family->message(tr("Files deleted: %1.").arg(done));
+    }
+    if (FileList *files = list())
+        files->reread();
+    emit finished();
+}
+
+// --- Recording --------------------------------------------------------------
+
+Recording::Recording(const QJsonObject &json, QObject *parent, const QString &context)
+    : FileList(json, parent),
+      period(Node::build(json.value(QStringLiteral("startPeriod")), this, context).value<QObject *>()),
+      closeParam(qobject_cast<Param *>(Node::build(json.value(QStringLiteral("closeMessages")), this, context).value<QObject *>())),
+      start(new DeviceCommand(json.value(QStringLiteral("startKey")).toString(), this)),
+      close(new DeviceCommand(json.value(QStringLiteral("closeKey")).toString(), this))
+{
+    for (const QJsonValue &key : json.value(QStringLiteral("reread")).toArray())
+        alsoReread.append(key.toString());
+    connect(this, &DeviceList::countChanged, this, [this, was = false]() mutable {
+        if (std::exchange(was, writing()) != writing())
+            emit writingChanged();
+    });
+    if (closeParam) {
+        const QMetaProperty member = closeParam->metaObject()->property(closeParam->metaObject()->indexOfProperty("value"));
+        connect(closeParam, member.notifySignal(), this,
+                metaObject()->method(metaObject()->indexOfSignal("closeMessagesChanged()")));
+    }
+    if (auto *watch = LanguageWatch::instance())
+        connect(watch, &LanguageWatch::changed, this, &Recording::noDataChanged);
+}
+
+QObject *Recording::create(const QJsonObject &json, QObject *parent, const QString &context)
+{
+    return new Recording(json, parent, context);
+}
+
+QString Recording::noData() const { return tr("No file is being written"); }
+
+bool Recording::closeMessages() const
+{
+    return closeParam && closeParam->value(QStringLiteral("value")).toBool();
+}
+
+void Recording::setCloseMessages(bool on)
+{
+    // Through the parameter, as a view writes it: checked and sent.
+    if (closeParam && on != closeMessages())
+        closeParam->setProperty("value", on);
+}
+
+void Recording::rereadAll()
+{
+    reread();
+    if (Family *family = Family::of(this); family && family->device())
+        for (const QString &key : std::as_const(alsoReread))
+            family->device()->read(key);
+}
+
+void Recording::startDefaultMessages()
+{
+    Family *family = start->family();
+    const auto *choice = qobject_cast<const QQmlPropertyMap *>(period);
+    if (!family || !family->isLive() || !choice)
+        return;
+    const int index = choice->value(QStringLiteral("index")).toInt();
+    const QVariantList values = choice->value(QStringLiteral("values")).toList();
+    const QString seconds = values.value(index).toString();
+    const bool sent = start->send(seconds, [this, family](DeviceCommand::Outcome outcome, const QString &reason) {
+        switch (outcome) {
+        case DeviceCommand::Done:
+            family->message(tr("The receiver started its default message set and a new file."));
+            break;
+        case DeviceCommand::Refused:
+            family->error(tr("The receiver did not start recording: %1").arg(reason));
+            break;
+        case DeviceCommand::Silent:
+            family->error(tr("The receiver did not answer the start of recording."));
+            break;
+        case DeviceCommand::Ended:
+            return;
+        }
+        rereadAll();
+    });
+    if (!sent)
+        family->error(tr("The period \"%1\" cannot be sent.").arg(seconds));
+}
+
+void Recording::closeFile()
+{
+    Family *family = close->family();
+    if (!family || !family->isLive())
+        return;
+    const QString name = names().value(0);
+    close->send(QStringLiteral("1"), [this, family, name](DeviceCommand::Outcome outcome, const QString &reason) {
+        switch (outcome) {
+        case DeviceCommand::Done:
+            family->message(tr("The receiver closed %1.").arg(name));
+            break;
+        case DeviceCommand::Refused:
+            family->error(tr("The receiver did not close the file: %1").arg(reason));
+            break;
+        case DeviceCommand::Silent:
+            family->error(tr("The receiver did not answer closing the file."));
+            break;
+        case DeviceCommand::Ended:
+            return;
+        }
+        rereadAll();
+    });
+}
+
+} // namespace models::velmar

@@ -1,0 +1,350 @@
+#include <models/families/velmar/ToolModels.h>
+#include <models/families/velmar/DeviceCommand.h>
+#include <models/Main.h>
+#include <models/core/Operation.h>
+#include <models/families/Family.h>
+#include <models/shell/LanguageWatch.h>
+#include <settings/AppPath.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QUrl>
+
+namespace models::velmar {
+
+namespace {
+
+// Progress goes in kibibytes, so files beyond 2 GiB still count in an int.
+int kib(qint64 bytes) { return int(std::min<qint64>((bytes + 1023) / 1024, std::numeric_limits<int>::max())); }
+
+const char *const downloadContext = "models::receiver::vel_mar::tools::fw_loader::stage::Download";
+const char *const uploadContext = "models::receiver::vel_mar::tools::fw_loader::stage::Upload";
+const char *const resetContext = "models::receiver::vel_mar::tools::fw_loader::stage::Reset";
+
+const char *const downloadInfo = QT_TRANSLATE_NOOP(
+    "models::receiver::vel_mar::tools::fw_loader::stage::Download",
+    "1. Select file \"%1\" on your disk or try downloading it from the server.");
+const char *const uploadInfo = QT_TRANSLATE_NOOP(
+    "models::receiver::vel_mar::tools::fw_loader::stage::Upload",
+    "2. Select the receiver as the USB drive (root folder) to upload the file.");
+const char *const resetInfo = QT_TRANSLATE_NOOP(
+    "models::receiver::vel_mar::tools::fw_loader::stage::Reset",
+    "3. Reset the receiver to install the firmware. It may take a few minutes. The receiver will be unavailable at "
+    "the moment. You MUST be connected to the receiver by COM/USB. Otherwise, restart the receiver manually.");
+
+QJsonObject withoutOwnKeys(QJsonObject json, std::initializer_list<const char *> keys)
+{
+    for (const char *key : keys)
+        json.remove(QLatin1String(key));
+    return json;
+}
+
+} // namespace
+
+// --- ResetSection -----------------------------------------------------------
+
+ResetSection::ResetSection(const QJsonObject &json, QObject *parent, const QString &context)
+    : Node(this, parent), command(new DeviceCommand(json.value(QStringLiteral("key")).toString(), this))
+{
+    fill(withoutOwnKeys(json, {"key"}), context);
+}
+
+QObject *ResetSection::create(const QJsonObject &json, QObject *parent, const QString &context)
+{
+    return new ResetSection(json, parent, context);
+}
+
+void ResetSection::noClearSettings() { restart(QStringLiteral("0")); }
+
+void ResetSection::clearSettings() { restart(QStringLiteral("1")); }
+
+void ResetSection::restart(const QString &how)
+{
+    Family *family = command->family();
+    if (!family || !family->isLive())
+        return;
+    command->send(how, [this, family](DeviceCommand::Outcome outcome, const QString &reason) {
+        switch (outcome) {
+        case DeviceCommand::Done:
+            emit restartStarted();
+            break;
+        case DeviceCommand::Refused:
+            family->error(tr("The receiver refused to restart: %1").arg(reason));
+            break;
+        case DeviceCommand::Silent:
+            family->error(tr("The receiver did not answer the restart."));
+            break;
+        case DeviceCommand::Ended:
+            break;
+        }
+    });
+}
+
+// --- Progress ---------------------------------------------------------------
+
+Progress::Progress(Operation *operation, QObject *parent) : QObject(parent), operation(operation)
+{
+    connect(operation, &Operation::countChanged, this, &Progress::sizeChanged);
+    connect(operation, &Operation::currentChanged, this, &Progress::stepChanged);
+    connect(operation, &Operation::ended, this, &Progress::finished);
+}
+
+int Progress::size() const { return operation->count(); }
+
+int Progress::step() const { return operation->current(); }
+
+// --- FwLoader ---------------------------------------------------------------
+
+FwLoader::FwLoader(const QJsonObject &json, QObject *parent, const QString &context)
+    : Node(this, parent),
+      operation(new Operation(this)),
+      install(new DeviceCommand(json.value(QStringLiteral("installKey")).toString(), this)),
+      chunkBytes(std::max(1, json.value(QStringLiteral("chunkBytes")).toInt(64 * 1024))),
+      sourceBytes(std::max(0, json.value(QStringLiteral("sourceBytes")).toInt(1024 * 1024))),
+      reconnectSeconds(json.value(QStringLiteral("reconnectS")).toInt(60)),
+      storeFolder(json.value(QStringLiteral("folder")).toString(QStringLiteral("firmware")))
+{
+    fill(withoutOwnKeys(json, {"installKey", "chunkBytes", "sourceBytes", "reconnectS", "folder"}), context);
+    // The transfer is cleaned up before its dialog hears that it ended.
+    connect(operation, &Operation::failed, this, &FwLoader::error);
+    connect(operation, &Operation::ended, this, &FwLoader::ended);
+    progressObject = new Progress(operation, this);
+    insert(QStringLiteral("progress"), QVariant::fromValue<QObject *>(progressObject));
+
+    pace.setInterval(json.value(QStringLiteral("stepMs")).toInt(15));
+    connect(&pace, &QTimer::timeout, this, &FwLoader::transferStep);
+    connect(this, &Node::activated, this, &FwLoader::refreshStages);
+    if (auto *watch = LanguageWatch::instance())
+        connect(watch, &LanguageWatch::changed, this, &FwLoader::retranslateStages);
+    retranslateStages();
+    refreshStages();
+}
+
+FwLoader::~FwLoader()
+{
+    if (output)
+        output->cancelWriting();
+}
+
+QObject *FwLoader::create(const QJsonObject &json, QObject *parent, const QString &context)
+{
+    return new FwLoader(json, parent, context);
+}
+
+Node *FwLoader::stage(const char *name) const { return child(QLatin1String(name)); }
+
+// The file's own name: a name from elsewhere never picks the folder it goes to.
+QString FwLoader::baseName() const
+{
+    const QString name = QFileInfo(value(QStringLiteral("fileName")).toString()).fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(u'/')
+        || name.contains(u'\\') || name.contains(u':'))
+        return {};
+    return name;
+}
+
+QString FwLoader::storedPath() const
+{
+    const QString name = baseName();
+    return name.isEmpty() ? QString() : QDir(settings::AppPath::root(storeFolder + u'/')).filePath(name);
+}
+
+void FwLoader::retranslateStages()
+{
+    const QString fileName = value(QStringLiteral("fileName")).toString();
+    if (Node *download = stage("downloadStage")) {
+        download->insert(QStringLiteral("info"), QCoreApplication::translate(downloadContext, downloadInfo).arg(fileName));
+        download->insert(QStringLiteral("nameFilters"),
+                         QStringList{tr("Firmware (%1)").arg(baseName()), tr("All files (*)")});
+    }
+    if (Node *upload = stage("uploadStage"))
+        upload->insert(QStringLiteral("info"), QCoreApplication::translate(uploadContext, uploadInfo));
+    if (Node *reset = stage("resetStage"))
+        reset->insert(QStringLiteral("info"), QCoreApplication::translate(resetContext, resetInfo));
+    refreshStages();
+}
+
+void FwLoader::refreshStages()
+{
+    const QFileInfo stored(storedPath());
+    const bool complete = !storedPath().isEmpty() && stored.isFile() && stored.size() > 0;
+    if (Node *download = stage("downloadStage"); download && download->value(QStringLiteral("complete")) != complete)
+        download->insert(QStringLiteral("complete"), complete);
+    const QString size = complete ? QLocale().formattedDataSize(stored.size(), 1, QLocale::DataSizeTraditionalFormat)
+                                  : QString();
+    if (Node *upload = stage("uploadStage"); upload && upload->value(QStringLiteral("fileSize")) != size)
+        upload->insert(QStringLiteral("fileSize"), size);
+}
+
+bool FwLoader::begin(std::unique_ptr<QIODevice> source, const QString &target)
+{
+    const qint64 size = source ? source->size() : 0;
+    operation->start(kib(size));
+    if (!source || !source->isOpen()) {
+        operation->fail(tr("The firmware file could not be read."));
+        return false;
+    }
+    input = std::move(source);
+    output = std::make_unique<QSaveFile>(target);
+    if (!output->open(QIODevice::WriteOnly)) {
+        operation->fail(tr("Could not write %1: %2").arg(QDir::toNativeSeparators(target), output->errorString()));
+        return false;
+    }
+    pace.start();
+    return true;
+}
+
+void FwLoader::transferStep()
+{
+    if (!input || !output || !operation->running())
+        return;
+    const QByteArray chunk = input->read(chunkBytes);
+    if (!chunk.isEmpty() && output->write(chunk) != chunk.size()) {
+        operation->fail(tr("Could not write %1: %2").arg(QDir::toNativeSeparators(output->fileName()), output->errorString()));
+        return;
+    }
+    operation->setCurrent(kib(input->pos()));
+    if (!input->atEnd())
+        return;
+    pace.stop();
+    // Only a whole file takes the target's name.
+    if (!output->commit()) {
+        const QString why = output->errorString();
+        const QString target = output->fileName();
+        output.reset();
+        operation->fail(tr("Could not write %1: %2").arg(QDir::toNativeSeparators(target), why));
+        return;
+    }
+    output.reset();
+    operation->finish();
+}
+
+void FwLoader::ended()
+{
+    pace.stop();
+    if (output) {
+        output->cancelWriting();
+        output.reset(); // a save file that is not committed removes its temporary file
+    }
+    input.reset();
+    refreshStages();
+}
+
+void FwLoader::copyFile(const QUrl &url)
+{
+    if (operation->running()) {
+        emit error(tr("Another transfer of the firmware file is running."));
+        return;
+    }
+    const QString from = url.toLocalFile();
+    const QString to = storedPath();
+    if (to.isEmpty()) {
+        operation->start(0);
+        operation->fail(tr("The firmware file has no usable name."));
+        return;
+    }
+    auto source = std::make_unique<QFile>(from);
+    if (from.isEmpty() || !QFileInfo(from).isFile() || !source->open(QIODevice::ReadOnly)) {
+        operation->start(0);
+        operation->fail(tr("Could not read %1.").arg(from.isEmpty() ? url.toString() : QDir::toNativeSeparators(from)));
+        return;
+    }
+    // The file kept already: there is nothing to copy.
+    if (QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath()) {
+        operation->start(kib(source->size()));
+        operation->finish();
+        return;
+    }
+    begin(std::move(source), to);
+}
+
+QByteArray FwLoader::sourceImage(const QString &fileName, int bytes)
+{
+    // The same bytes for the same name, as a server would keep them.
+    QByteArray image = QByteArrayLiteral("VELMAR-FW ") + fileName.toUtf8() + '\n';
+    QRandomGenerator random(qHash(fileName));
+    image.reserve(std::max<int>(bytes, int(image.size())));
+    while (image.size() < bytes) {
+        const quint32 word = random.generate();
+        image.append(reinterpret_cast<const char *>(&word), std::min<qsizetype>(4, bytes - image.size()));
+    }
+    return image;
+}
+
+void FwLoader::downloadFile()
+{
+    if (operation->running()) {
+        emit error(tr("Another transfer of the firmware file is running."));
+        return;
+    }
+    const QString to = storedPath();
+    if (to.isEmpty()) {
+        operation->start(0);
+        operation->fail(tr("The firmware file has no usable name."));
+        return;
+    }
+    auto source = std::make_unique<QBuffer>();
+    source->setData(sourceImage(baseName(), sourceBytes));
+    source->open(QIODevice::ReadOnly);
+    begin(std::move(source), to);
+}
+
+void FwLoader::uploadFile(const QUrl &folder)
+{
+    if (operation->running()) {
+        emit error(tr("Another transfer of the firmware file is running."));
+        return;
+    }
+    const QString dir = folder.toLocalFile();
+    const QString name = baseName();
+    const QFileInfo place(dir);
+    if (dir.isEmpty() || !place.isDir()) {
+        operation->start(0);
+        operation->fail(tr("%1 is not a folder.").arg(dir.isEmpty() ? folder.toString() : QDir::toNativeSeparators(dir)));
+        return;
+    }
+    auto source = std::make_unique<QFile>(storedPath());
+    if (name.isEmpty() || !source->open(QIODevice::ReadOnly)) {
+        operation->start(0);
+        operation->fail(tr("The firmware file is not ready: select it on the disk or download it first."));
+        return;
+    }
+    begin(std::move(source), QDir(dir).filePath(name));
+}
+
+void FwLoader::progressCancel()
+{
+    operation->cancel();
+}
+
+void FwLoader::resetReceiver()
+{
+    Family *family = install->family();
+    const bool sent = install->send(QStringLiteral("1"), [this, family](DeviceCommand::Outcome outcome, const QString &reason) {
+        switch (outcome) {
+        case DeviceCommand::Done:
+            emit resetReceiverOccured();
+            // The receiver is away while it installs: the connection is made
+            // again once it can answer.
+            if (auto *main = family ? qobject_cast<Main *>(family->parent()) : nullptr)
+                main->reconnectEx(reconnectSeconds);
+            break;
+        case DeviceCommand::Refused:
+            emit error(tr("The receiver did not start installing the firmware: %1").arg(reason));
+            break;
+        case DeviceCommand::Silent:
+            emit error(tr("The receiver did not answer the reset."));
+            break;
+        case DeviceCommand::Ended:
+            break;
+        }
+    });
+    if (!sent)
+        emit error(tr("No receiver is connected."));
+}
+
+} // namespace models::velmar

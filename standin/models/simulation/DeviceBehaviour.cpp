@@ -1,0 +1,17 @@
+#include <models/simulation/DeviceBehaviour.h>
+#include <models/families/velmar/SimulatedFiles.h>
+#include <models/simulation/javad/SimulatedJavad.h>
+
+namespace models {
+
+// One place names the behaviour of every family that has one.
+DeviceBehaviour *DeviceBehaviour::create(const QString &family, const QJsonObject &device, QObject *parent)
+{
+    if (family == QLatin1String("javad"))
+        return new javad::SimulatedJavad(device, parent);
+    if (family == QLatin1String("velmar"))
+        return new velmar::SimulatedFiles(device, parent);
+    return nullptr;
+}
+
+} // namespace models

@@ -1,0 +1,481 @@
+// The Velmar receiver's files, recording, restarts and firmware loading, as
+// the models do them over the simulated receiver: lists cut short by the
+// receiver, deletions that only ever name a listed file, removals that end
+// once, a recording that becomes a file, a restart that drops the link, and
+// firmware files that only ever land whole and under their own name.
+#include "standin_fixture.h"
+
+#include <models/Main.h>
+#include <models/core/Param.h>
+#include <models/families/Family.h>
+#include <models/families/velmar/FileModels.h>
+#include <models/families/velmar/ToolModels.h>
+#include <models/simulation/Simulator.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace models;
+
+namespace {
+
+QJsonObject resource(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing %s", qPrintable(path));
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QStringList listedFiles(const QDir &dir)
+{
+    return dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class VelmarFilesTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Main> model;
+    std::unique_ptr<QSignalSpy> raw;
+    std::unique_ptr<QSignalSpy> errors;
+    std::unique_ptr<QSignalSpy> messages;
+    int receivers = 0;
+    QJsonObject identity;
+
+    // A simulated Velmar receiver of its own (its files and its down time are
+    // its own), holding `starting` files of which it lists `listed`.
+    void connectReceiver(int starting = 6, int listed = 50, const QJsonObject &treeChanges = {})
+    {
+        identity = SimulatedDevices::device(QStringLiteral("SIM-VELMAR"));
+        const QString name = QStringLiteral("SIM-VELMAR-T%1-%2").arg(QCoreApplication::applicationPid()).arg(++receivers);
+        identity.insert(QStringLiteral("port"), name);
+        identity.insert(QStringLiteral("serialNumber"), name);
+        identity.insert(QStringLiteral("restartDownMs"), 400);
+        identity.insert(QStringLiteral("files"), QJsonObject{{QStringLiteral("starting"), starting},
+                                                             {QStringLiteral("listed"), listed}});
+        if (!treeChanges.isEmpty()) {
+            QJsonObject tree = resource(QStringLiteral(":/models/data/velmar/tree.json"));
+            QJsonObject tools = tree.value(QStringLiteral("tools")).toObject();
+            QJsonObject loader = tools.value(QStringLiteral("fwLoader")).toObject();
+            for (auto it = treeChanges.begin(); it != treeChanges.end(); ++it)
+                loader.insert(it.key(), it.value());
+            tools.insert(QStringLiteral("fwLoader"), loader);
+            tree.insert(QStringLiteral("tools"), tools);
+            model->adopt(new Family(QStringLiteral("velmar"), tree, Protocol::fromResource(QStringLiteral("velmar")), model.get()));
+        }
+        open();
+    }
+
+    void open()
+    {
+        const QJsonObject device = identity;
+        QSignalSpy connected(model.get(), &Main::connected);
+        model->openLink([device] { return new SimulatedLink(device); }, QStringLiteral("test receiver"));
+        QVERIFY(connected.wait(5000));
+        QVERIFY(model->isVelmar());
+    }
+
+    QQmlPropertyMap *node(const QString &path) { return fixture::node(*model, path); }
+    velmar::FileList *files() { return qobject_cast<velmar::FileList *>(fixture::object(*model, QStringLiteral("receiver.velmar.files.list.files"))); }
+    velmar::RemoveFile *removeFile() { return qobject_cast<velmar::RemoveFile *>(fixture::object(*model, QStringLiteral("receiver.velmar.files.list.removeFile"))); }
+    velmar::RemoveAll *removeAll() { return qobject_cast<velmar::RemoveAll *>(fixture::object(*model, QStringLiteral("receiver.velmar.files.list.removeAll"))); }
+    velmar::Recording *current() { return qobject_cast<velmar::Recording *>(fixture::object(*model, QStringLiteral("receiver.velmar.files.current"))); }
+
+    // The files page is shown: the list and the recording are read.
+    void showFiles()
+    {
+        node(QStringLiteral("receiver.velmar.files"))->metaObject()->invokeMethod(node(QStringLiteral("receiver.velmar.files")), "update");
+        QTRY_VERIFY(files()->count() > 0 || files()->total() > 0);
+    }
+
+    int received(const QString &text) const
+    {
+        int n = 0;
+        for (const QList<QVariant> &call : *raw)
+            n += int(call.at(0).toString().count(text));
+        return n;
+    }
+
+    QStringList errorTexts() const
+    {
+        QStringList out;
+        for (const QList<QVariant> &call : *errors)
+            out << call.at(0).toString();
+        return out;
+    }
+
+private slots:
+    void initTestCase() { fixture::isolate(); }
+
+    void init()
+    {
+        model = std::make_unique<Main>();
+        raw = std::make_unique<QSignalSpy>(model.get(), &Main::responsedRawData);
+        errors = std::make_unique<QSignalSpy>(model.get(), &Main::error);
+        messages = std::make_unique<QSignalSpy>(model.get(), &Main::message);
+    }
+
+    void cleanup()
+    {
+        model->closeCurrentPort();
+        model.reset();
+    }
+
+    void theListShowsWhatTheReceiverHoldsUpToItsCap()
+    {
+        connectReceiver(7, 5);
+        showFiles();
+        QTRY_COMPARE(files()->count(), 5);
+        QCOMPARE(files()->total(), 7);
+        const QStringList names = files()->names();
+        QCOMPARE(names.size(), 5);
+        QVERIFY(names.first().startsWith(QStringLiteral("VR_")));
+        // Sizes show as sizes and sort as the numbers the receiver sent.
+        const QString shownSize = files()->data(files()->index(0), Qt::UserRole + 1).toString();
+        QVERIFY2(shownSize.endsWith(QStringLiteral("B")) && shownSize.contains(u' '), qPrintable(shownSize));
+        files()->sortColumn(1);
+        for (int row = 1; row < files()->count(); ++row)
+            QVERIFY(files()->value(row - 1, QStringLiteral("size")).toLongLong() <= files()->value(row, QStringLiteral("size")).toLongLong());
+        // The end of the connection forgets both.
+        QSignalSpy disconnected(model.get(), &Main::disconnected);
+        model->closeCurrentPort();
+        QCOMPARE(files()->count(), 0);
+        QCOMPARE(files()->total(), 0);
+    }
+
+    void aDeletionNamesOnlyAListedFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("nothing selected") << "" << "No file is selected: nothing was deleted.";
+        QTest::newRow("not listed") << "VR_19990101_0000.vmr" << "\"VR_19990101_0000.vmr\" is not a file of the list: nothing was deleted.";
+        QTest::newRow("a second line") << "x\r\n#SET,rcv.reset,1" << "\"x\r\n#SET,rcv.reset,1\" is not a file of the list: nothing was deleted.";
+    }
+
+    void aDeletionNamesOnlyAListedFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, error);
+        connectReceiver();
+        showFiles();
+        QTRY_COMPARE(files()->count(), 6);
+        QVERIFY(!removeFile()->process(name));
+        QCOMPARE(errorTexts(), QStringList{error});
+        QTest::qWait(300);
+        QCOMPARE(received(QStringLiteral("files.remove")), 0);
+        QCOMPARE(received(QStringLiteral("rcv.reset")), 0);
+        QCOMPARE(files()->count(), 6);
+    }
+
+    void aListedFileIsDeleted()
+    {
+        connectReceiver();
+        showFiles();
+        QTRY_COMPARE(files()->count(), 6);
+        const QString name = files()->names().at(2);
+        files()->setSelectedName(name);
+        QSignalSpy removed(removeFile(), &velmar::RemoveFile::removed);
+        QVERIFY(removeFile()->process(name));
+        QVERIFY(removed.wait(3000));
+        QTRY_COMPARE(files()->count(), 5);
+        QCOMPARE(files()->total(), 5);
+        QVERIFY(!files()->names().contains(name));
+        QCOMPARE(files()->selectedName(), QString());
+        QCOMPARE(messages->last().at(0).toString(), name + QStringLiteral(" was deleted."));
+        QVERIFY(errors->isEmpty());
+    }
+
+    void removingAllEndsOnceWithAStepPerFile()
+    {
+        connectReceiver();
+        showFiles();
+        QTRY_COMPARE(files()->count(), 6);
+        QStringList names = files()->names().mid(0, 3);
+        names << QStringLiteral("VR_19990101_0000.vmr"); // gone already
+        QSignalSpy count(removeAll(), &velmar::RemoveAll::count);
+        QSignalSpy steps(removeAll(), &velmar::RemoveAll::step);
+        QSignalSpy finished(removeAll(), &velmar::RemoveAll::finished);
+        removeAll()->process(names);
+        QCOMPARE(count.size(), 1);
+        QCOMPARE(count.first().at(0).toInt(), 4);
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(steps.size(), 4);
+        QTRY_COMPARE(files()->count(), 3);
+        QCOMPARE(received(QStringLiteral("#VAL,files.remove,")), 3);
+        QCOMPARE(messages->last().at(0).toString(), QStringLiteral("Files deleted: 3."));
+        // Nothing more: a cancel after the end is no second end.
+        removeAll()->cancel();
+        QTest::qWait(300);
+        QCOMPARE(finished.size(), 1);
+    }
+
+    void aCancelStopsTheRemovalAndEndsItOnce()
+    {
+        connectReceiver();
+        showFiles();
+        QTRY_COMPARE(files()->count(), 6);
+        QSignalSpy steps(removeAll(), &velmar::RemoveAll::step);
+        QSignalSpy finished(removeAll(), &velmar::RemoveAll::finished);
+        connect(removeAll(), &velmar::RemoveAll::step, removeAll(), &velmar::RemoveAll::cancel, Qt::SingleShotConnection);
+        removeAll()->process(files()->names());
+        QTRY_COMPARE(finished.size(), 1);
+        QTest::qWait(500);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(steps.size(), 1);
+        QCOMPARE(received(QStringLiteral("#VAL,files.remove,")), 1);
+        QTRY_COMPARE(files()->count(), 5);
+        QVERIFY(!removeAll()->running());
+    }
+
+    void theEndOfTheConnectionEndsTheRemoval()
+    {
+        connectReceiver();
+        showFiles();
+        QTRY_COMPARE(files()->count(), 6);
+        QSignalSpy finished(removeAll(), &velmar::RemoveAll::finished);
+        connect(removeAll(), &velmar::RemoveAll::step, model.get(), &Main::closeCurrentPort, Qt::SingleShotConnection);
+        removeAll()->process(files()->names());
+        QTRY_COMPARE(finished.size(), 1);
+        QTest::qWait(300);
+        QCOMPARE(finished.size(), 1);
+    }
+
+    void aSecondRemovalWaitsForTheFirst()
+    {
+        connectReceiver();
+        showFiles();
+        QTRY_COMPARE(files()->count(), 6);
+        QSignalSpy count(removeAll(), &velmar::RemoveAll::count);
+        QSignalSpy finished(removeAll(), &velmar::RemoveAll::finished);
+        const QStringList names = files()->names();
+        removeAll()->process(names.mid(0, 2));
+        QTest::ignoreMessage(QtWarningMsg, "RemoveAll: a removal is under way; the new one is not started");
+        removeAll()->process(names.mid(2, 2));
+        QVERIFY(finished.wait(5000));
+        QTest::qWait(300);
+        QCOMPARE(count.size(), 1);
+        QCOMPARE(finished.size(), 1);
+        QTRY_COMPARE(files()->count(), 4);
+    }
+
+    void aRecordingBecomesAFileOfTheList()
+    {
+        connectReceiver();
+        showFiles();
+        QTRY_COMPARE(files()->count(), 6);
+        QVERIFY(!current()->writing());
+        QSignalSpy writing(current(), &velmar::Recording::writingChanged);
+        current()->startDefaultMessages();
+        QTRY_VERIFY_WITH_TIMEOUT(current()->writing(), 3000);
+        QCOMPARE(messages->last().at(0).toString(), QStringLiteral("The receiver started its default message set and a new file."));
+        const QString name = current()->names().value(0);
+        QVERIFY2(name.startsWith(QStringLiteral("VR_")) && name.endsWith(QStringLiteral(".vmr")), qPrintable(name));
+        // The file grows while the page polls it.
+        const qint64 first = current()->value(0, QStringLiteral("size")).toLongLong();
+        QTRY_VERIFY_WITH_TIMEOUT(current()->value(0, QStringLiteral("size")).toLongLong() > first, 4000);
+        // One recording at a time.
+        current()->startDefaultMessages();
+        QTRY_COMPARE(errorTexts().value(0), QStringLiteral("The receiver did not start recording: a file is being written"));
+        // Closing it: the file joins the list, newest first.
+        current()->setCloseMessages(false);
+        QTRY_COMPARE(received(QStringLiteral("#VAL,rec.closeMsgs,0")), 1);
+        QCOMPARE(current()->closeMessages(), false);
+        current()->closeFile();
+        QTRY_VERIFY_WITH_TIMEOUT(!current()->writing(), 3000);
+        QTRY_COMPARE(files()->count(), 7);
+        QCOMPARE(files()->names().first(), name);
+        QCOMPARE(writing.size(), 2);
+    }
+
+    void aRestartDropsTheLinkAndTheReceiverComesBack()
+    {
+        connectReceiver();
+        showFiles();
+        QTRY_COMPARE(files()->count(), 6);
+        current()->startDefaultMessages();
+        QTRY_VERIFY_WITH_TIMEOUT(current()->writing(), 3000);
+        const QString recorded = current()->names().value(0);
+        auto *reset = qobject_cast<velmar::ResetSection *>(fixture::object(*model, QStringLiteral("receiver.velmar.tools.resetReceiver")));
+        QSignalSpy started(reset, &velmar::ResetSection::restartStarted);
+        QSignalSpy disconnected(model.get(), &Main::disconnected);
+        reset->noClearSettings();
+        QVERIFY(started.wait(3000));
+        QVERIFY(disconnected.wait(3000));
+        QVERIFY(errorTexts().contains(identity.value(QStringLiteral("port")).toString() + QStringLiteral(" restarted and dropped the connection")));
+        // Away for a while: the port cannot be opened.
+        errors->clear();
+        model->openLink([device = identity] { return new SimulatedLink(device); }, QStringLiteral("test receiver"));
+        QTRY_VERIFY(!errorTexts().isEmpty());
+        QCOMPARE(errorTexts().first(), identity.value(QStringLiteral("port")).toString() + QStringLiteral(" is not available: the device is restarting"));
+        QVERIFY(!model->isConnected());
+        // Back again, with its files: the recording the restart ended among them.
+        QTest::qWait(450);
+        open();
+        showFiles();
+        QTRY_COMPARE(files()->count(), 7);
+        QCOMPARE(files()->names().first(), recorded);
+        QVERIFY(!current()->writing());
+    }
+
+    void theFirmwareIsFetchedAndUploadedWhole()
+    {
+        QTemporaryDir drive;
+        QJsonObject json = resource(QStringLiteral(":/models/data/velmar/tree.json"))
+                               .value(QStringLiteral("tools")).toObject().value(QStringLiteral("fwLoader")).toObject();
+        json.insert(QStringLiteral("fileName"), QStringLiteral("vr-test-fw.bin"));
+        json.insert(QStringLiteral("sourceBytes"), 300 * 1024);
+        json.insert(QStringLiteral("stepMs"), 1);
+        velmar::FwLoader loader(json, nullptr, QStringLiteral("models::Velmar"));
+        QFile::remove(loader.storedPath());
+        auto *progress = loader.value(QStringLiteral("progress")).value<QObject *>();
+        QSignalSpy finished(progress, SIGNAL(finished()));
+        QSignalSpy failed(&loader, &velmar::FwLoader::error);
+        auto *download = loader.child(QStringLiteral("downloadStage"));
+        QCOMPARE(download->value(QStringLiteral("complete")).toBool(), false);
+        QCOMPARE(download->value(QStringLiteral("info")).toString(),
+                 QStringLiteral("1. Select file \"vr-test-fw.bin\" on your disk or try downloading it from the server."));
+
+        loader.downloadFile();
+        QCOMPARE(progress->property("size").toInt(), 300);
+        QVERIFY(finished.wait(5000));
+        QTest::qWait(50);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(progress->property("step").toInt(), 300);
+        QVERIFY(failed.isEmpty());
+        QCOMPARE(download->value(QStringLiteral("complete")).toBool(), true);
+        QVERIFY(!loader.child(QStringLiteral("uploadStage"))->value(QStringLiteral("fileSize")).toString().isEmpty());
+        const QByteArray image = bytesOf(loader.storedPath());
+        QCOMPARE(image, velmar::FwLoader::sourceImage(QStringLiteral("vr-test-fw.bin"), 300 * 1024));
+
+        loader.uploadFile(QUrl::fromLocalFile(drive.path()));
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.size(), 2);
+        QCOMPARE(listedFiles(QDir(drive.path())), QStringList{QStringLiteral("vr-test-fw.bin")});
+        QCOMPARE(bytesOf(QDir(drive.path()).filePath(QStringLiteral("vr-test-fw.bin"))), image);
+    }
+
+    void aTransferThatDoesNotEndWholeLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("upload cancelled") << "cancel";
+        QTest::newRow("upload into a file") << "notAFolder";
+        QTest::newRow("upload into no folder") << "noFolder";
+    }
+
+    void aTransferThatDoesNotEndWholeLeavesNothing()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir drive;
+        QJsonObject json = resource(QStringLiteral(":/models/data/velmar/tree.json"))
+                               .value(QStringLiteral("tools")).toObject().value(QStringLiteral("fwLoader")).toObject();
+        json.insert(QStringLiteral("fileName"), QStringLiteral("vr-cancel-fw.bin"));
+        json.insert(QStringLiteral("sourceBytes"), 2 * 1024 * 1024);
+        json.insert(QStringLiteral("chunkBytes"), 16 * 1024);
+        json.insert(QStringLiteral("stepMs"), 5);
+        velmar::FwLoader loader(json, nullptr, QStringLiteral("models::Velmar"));
+        auto *progress = loader.value(QStringLiteral("progress")).value<QObject *>();
+        QSignalSpy finished(progress, SIGNAL(finished()));
+        QSignalSpy failed(&loader, &velmar::FwLoader::error);
+        // A copy from the disk puts the file at hand.
+        QFile source(QDir(drive.path()).filePath(QStringLiteral("from-the-disk.bin")));
+        QVERIFY(source.open(QIODevice::WriteOnly));
+        source.write(velmar::FwLoader::sourceImage(QStringLiteral("from the disk"), 2 * 1024 * 1024));
+        source.close();
+        loader.copyFile(QUrl::fromLocalFile(source.fileName()));
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(bytesOf(loader.storedPath()).size(), 2 * 1024 * 1024);
+        finished.clear();
+
+        QDir target(QDir(drive.path()).filePath(QStringLiteral("RECEIVER")));
+        QVERIFY(QDir().mkpath(target.path()));
+        if (how == QLatin1String("cancel")) {
+            loader.uploadFile(QUrl::fromLocalFile(target.path()));
+            QTRY_VERIFY(progress->property("step").toInt() > 0);
+            loader.progressCancel();
+            loader.progressCancel();
+        } else if (how == QLatin1String("notAFolder")) {
+            loader.uploadFile(QUrl::fromLocalFile(source.fileName()));
+        } else {
+            loader.uploadFile(QUrl::fromLocalFile(target.filePath(QStringLiteral("missing"))));
+        }
+        QTRY_COMPARE(finished.size(), 1);
+        QTest::qWait(200);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(failed.size(), how == QLatin1String("cancel") ? 0 : 1);
+        QCOMPARE(listedFiles(target), QStringList());
+        QCOMPARE(listedFiles(QDir(drive.path())), QStringList{QStringLiteral("from-the-disk.bin")});
+    }
+
+    void aFileNameNeverPicksTheFolder()
+    {
+        QTemporaryDir drive;
+        QJsonObject json = resource(QStringLiteral(":/models/data/velmar/tree.json"))
+                               .value(QStringLiteral("tools")).toObject().value(QStringLiteral("fwLoader")).toObject();
+        json.insert(QStringLiteral("fileName"), QStringLiteral("../../outside/vr-path-fw.bin"));
+        json.insert(QStringLiteral("sourceBytes"), 4096);
+        json.insert(QStringLiteral("stepMs"), 1);
+        velmar::FwLoader loader(json, nullptr, QStringLiteral("models::Velmar"));
+        auto *progress = loader.value(QStringLiteral("progress")).value<QObject *>();
+        QSignalSpy finished(progress, SIGNAL(finished()));
+        QVERIFY(loader.storedPath().endsWith(QStringLiteral("/vr-path-fw.bin")));
+        loader.downloadFile();
+        QVERIFY(finished.wait(5000));
+        QDir target(QDir(drive.path()).filePath(QStringLiteral("RECEIVER")));
+        QVERIFY(QDir().mkpath(target.path()));
+        loader.uploadFile(QUrl::fromLocalFile(target.path()));
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(listedFiles(target), QStringList{QStringLiteral("vr-path-fw.bin")});
+        QCOMPARE(QDir(drive.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("RECEIVER")});
+    }
+
+    void aFailedCopyEndsOnceAndSaysWhy()
+    {
+        QJsonObject json = resource(QStringLiteral(":/models/data/velmar/tree.json"))
+                               .value(QStringLiteral("tools")).toObject().value(QStringLiteral("fwLoader")).toObject();
+        json.insert(QStringLiteral("fileName"), QStringLiteral("vr-missing-fw.bin"));
+        velmar::FwLoader loader(json, nullptr, QStringLiteral("models::Velmar"));
+        auto *progress = loader.value(QStringLiteral("progress")).value<QObject *>();
+        QSignalSpy finished(progress, SIGNAL(finished()));
+        QSignalSpy failed(&loader, &velmar::FwLoader::error);
+        loader.copyFile(QUrl::fromLocalFile(QStringLiteral("/nonexistent/vr-missing-fw.bin")));
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().at(0).toString(), QStringLiteral("Could not read /nonexistent/vr-missing-fw.bin."));
+        QVERIFY(!QFile::exists(loader.storedPath()));
+        QCOMPARE(loader.child(QStringLiteral("downloadStage"))->value(QStringLiteral("complete")).toBool(), false);
+    }
+
+    void theInstallingResetReconnectsWhenTheReceiverIsBack()
+    {
+        connectReceiver(6, 50, QJsonObject{{QStringLiteral("reconnectS"), 1}});
+        auto *loader = qobject_cast<velmar::FwLoader *>(fixture::object(*model, QStringLiteral("receiver.velmar.tools.fwLoader")));
+        QVERIFY(loader);
+        QSignalSpy occurred(loader, &velmar::FwLoader::resetReceiverOccured);
+        QSignalSpy disconnected(model.get(), &Main::disconnected);
+        QSignalSpy connected(model.get(), &Main::connected);
+        loader->resetReceiver();
+        QVERIFY(occurred.wait(3000));
+        QVERIFY(disconnected.wait(3000));
+        QVERIFY(connected.wait(5000));
+        QVERIFY(model->isVelmar());
+        QCOMPARE(disconnected.size(), 1);
+    }
+};
+
+QTEST_MAIN(VelmarFilesTest)
+#include "tst_velmarFiles.moc"
