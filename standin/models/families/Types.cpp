@@ -21,7 +21,6 @@
 #include <models/position/DistToLast.h>
 #include <models/position/ScatterPlot.h>
 #include <models/core/KeptNode.h>
-#include <models/terminal/ModemFwLoader.h>
 #include <models/terminal/Terminal.h>
 
 namespace models {
@@ -56,7 +55,6 @@ void registerModelTypes()
         Node::registerType(QStringLiteral("scripts"), &Scripts::create);
         Node::registerType(QStringLiteral("modemTerminal"), &ModemTerminal::create);
         Node::registerType(QStringLiteral("kept"), &KeptNode::create);
-        Node::registerType(QStringLiteral("modemFwLoader"), &ModemFwLoader::create);
         return true;
     }();
     Q_UNUSED(once)
