@@ -280,7 +280,14 @@ void Main::reconnectEx(int seconds)
     ++openRequest;
     reopenSpec = spec;
     reopenFromLast = !open;
-    reopenTimer.start(std::max(0, seconds) * 1000);
+    // Tests shorten the device's second (VELMARGNSS_RECONNECT_SECOND_MS); the
+    // pages always ask for the wait the device needs.
+    static const int secondMs = [] {
+        bool ok = false;
+        const int ms = qEnvironmentVariableIntValue("VELMARGNSS_RECONNECT_SECOND_MS", &ok);
+        return ok && ms >= 0 ? ms : 1000;
+    }();
+    reopenTimer.start(std::max(0, seconds) * secondMs);
 }
 
 void Main::send(const QString &text)

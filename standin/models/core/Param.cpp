@@ -38,6 +38,7 @@ Param::Param(const QJsonObject &json, QObject *parent, const QString &context)
       separators(QStringLiteral(",")),
       secret(json.value(QStringLiteral("secret")).toBool()),
       writeOnly(json.value(QStringLiteral("writeOnly")).toBool()),
+      deferred(json.value(QStringLiteral("deferred")).toBool()),
       poll(json.value(QStringLiteral("poll")).toInt())
 {
     valueKey = valueKind == Kind::Choice ? QStringLiteral("index") : QStringLiteral("value");
@@ -50,7 +51,7 @@ Param::Param(const QJsonObject &json, QObject *parent, const QString &context)
         pattern = QRegularExpression(QRegularExpression::anchoredPattern(form));
     for (const char *own : {"key", "kind", "min", "max", "maxLength", "decimals", "secret", "poll", "codes",
                             "errorText", "timeoutText", "acceptedText", "writeOnly", "refresh", "inline",
-                            "pattern", "patternText"})
+                            "pattern", "patternText", "deferred"})
         members.remove(QLatin1String(own));
     if (!members.contains(valueKey))
         members.insert(valueKey, valueKind == Kind::Bool ? QJsonValue(false)

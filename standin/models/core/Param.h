@@ -35,6 +35,14 @@ public:
     bool isSecret() const { return secret; }
     // A command rather than a setting: only ever set, never read.
     bool isWriteOnly() const { return writeOnly; }
+    // Held by its section until the operator saves (`"deferred": true`): the
+    // family's client leaves its writes alone and the section sends them.
+    bool isDeferred() const { return deferred; }
+    // The value as the device last reported it (what a view shows once a write
+    // is undone).
+    QVariant deviceSide() const { return deviceValue; }
+    // Shows a value without writing it.
+    void display(const QVariant &value) { show(value); }
     // Keys (lists mostly) that the device changes when it takes this value: read
     // again once it has, where a view shows them.
     QStringList refreshKeys() const { return refresh; }
@@ -105,6 +113,7 @@ private:
     QStringList refresh;
     bool secret;
     bool writeOnly;
+    bool deferred;
     int poll;
     QVariant initial;
     QVariant deviceValue;

@@ -36,8 +36,9 @@ void Device::collect(QObject *object, QStringList *keysBelow)
                 own.append(param->key());
             if (param->pollMs() > 0 && readable)
                 pollables.append({param->key(), param, param->pollMs()});
-            connect(param, &Param::writeRequested, this,
-                    [this, param](const QString &wire) { write(param, wire); });
+            if (!param->isDeferred())
+                connect(param, &Param::writeRequested, this,
+                        [this, param](const QString &wire) { write(param, wire); });
             connect(param, &Param::refused, family, &Family::error);
         }
     } else if (auto *list = qobject_cast<DeviceList *>(object)) {

@@ -20,13 +20,13 @@
 #include <models/families/javad/SimulatedReceiver.h>
 #include <models/families/javad/TcpClientMode.h>
 #include <models/families/velmar/Types.h>
+#include <models/families/velmarModem/Types.h>
 #include <models/gnss/SatelliteList.h>
 #include <models/gnss/SatelliteSystems.h>
 #include <models/simulation/DeviceStore.h>
 #include <models/position/DistToLast.h>
 #include <models/position/ScatterPlot.h>
 #include <models/core/KeptNode.h>
-#include <models/terminal/ModemFwLoader.h>
 #include <models/terminal/Terminal.h>
 
 namespace models {
@@ -59,6 +59,7 @@ void registerModelTypes()
             return static_cast<QObject *>(MessageSet::fromJson(json, parent, context));
         });
         velmar::registerTypes();
+        velmarModem::registerTypes();
         Node::registerType(QStringLiteral("terminal"), &Terminal::create);
         Node::registerType(QStringLiteral("terminalConfig"), &TerminalConfig::create);
         Node::registerType(QStringLiteral("endLine"), &EndLine::create);
@@ -66,7 +67,6 @@ void registerModelTypes()
         Node::registerType(QStringLiteral("scripts"), &Scripts::create);
         Node::registerType(QStringLiteral("modemTerminal"), &ModemTerminal::create);
         Node::registerType(QStringLiteral("kept"), &KeptNode::create);
-        Node::registerType(QStringLiteral("modemFwLoader"), &ModemFwLoader::create);
         return true;
     }();
     Q_UNUSED(once)

@@ -170,7 +170,19 @@ Item {
         readonly property QtObject sino: QtObject { readonly property var info: SinoInfo { tag: "sino.info" } }
         readonly property QtObject javad: QtObject { readonly property var info: JavadInfo { tag: "javad.info" } }
         readonly property QtObject velmar: QtObject { readonly property var info: VelmarInfo { tag: "velmar.info" } }
-        readonly property QtObject velmarModem: QtObject { readonly property var params: Activity { tag: "velmarModem.params" } }
+        readonly property QtObject velmarModem: QtObject {
+            readonly property var params: Activity {
+                readonly property var info: ({ id: { name: "ID", value: "VM-1" }, model: { name: "Model", value: "" },
+                                               serialNum: { name: "Serial number", value: "" }, verFw: { name: "Firmware", value: "" },
+                                               verBl: { name: "Bootloader", value: "" }, verRf: { name: "Radio", value: "" },
+                                               cpuNum: { name: "CPU", value: "" }, thempDig: { name: "Digital, °C", value: "" },
+                                               thempRf: { name: "Radio, °C", value: "" } })
+                readonly property var adc: ({ rssi: { name: "RSSI", value: "" }, ant: { name: "Antenna", value: "" },
+                                              pwr: { name: "Supply", value: "" }, _8v4: { name: "8.4 V", value: "" } })
+
+                tag: "velmarModem.params"
+            }
+        }
     }
 
     QtObject {

@@ -1,0 +1,189 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import "../Components" as Components
+import "../Components/Text" as Text
+import "Changes" as Changes
+
+// The modem parameter changes waiting to be saved, each with the modem's value
+// and the new one; "Save" sends them behind a progress dialog, and what the
+// modem refused shows in a list of its own.
+Item {
+    id: control
+
+    required property var model
+    readonly property var modelStyle: mainModel.collection.style
+    readonly property var modelSize: modelStyle.size
+    readonly property var modelColorGeneral: modelStyle.color.general
+    readonly property real heightCell: modelSize.height.cell
+    readonly property real marginDef: modelSize.margin.def
+    readonly property real widthTitle: (width - 4 * marginDef) / 2
+    readonly property real widthDef: (width - widthTitle) / 2
+
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+
+    ListView {
+        id: list
+
+        width: control.width
+        anchors.top: control.top
+        anchors.bottom: save.visible ? save.top : control.bottom
+        anchors.bottomMargin: 4
+        clip: true
+        model: control.model
+        headerPositioning: ListView.InlineHeader
+
+        onCountChanged: positionViewAtEnd()
+
+        header: Rectangle {
+            width: control.width
+            height: control.heightCell
+            color: control.modelColorGeneral.secondary
+
+            Text.Cell {
+                id: headTitle
+
+                x: control.marginDef
+                width: control.widthTitle
+                horizontalAlignment: Qt.AlignLeft
+                fontShift: 2
+                font.bold: true
+                color: control.modelColorGeneral.primary
+                text: qsTr("Parameter")
+            }
+
+            Text.Cell {
+                id: headInit
+
+                anchors.left: headTitle.right
+                anchors.leftMargin: control.marginDef
+                width: control.widthDef
+                fontShift: 2
+                font.bold: true
+                color: control.modelColorGeneral.primary
+                text: qsTr("Initial")
+            }
+
+            Text.Cell {
+                anchors.left: headInit.right
+                anchors.leftMargin: control.marginDef
+                anchors.right: parent.right
+                anchors.rightMargin: control.marginDef
+                width: undefined
+                fontShift: 2
+                font.bold: true
+                color: control.modelColorGeneral.primary
+                text: qsTr("New")
+            }
+        }
+
+        delegate: Item {
+            id: row
+
+            required property string title
+            required property string initValue
+            required property string newValue
+
+            width: control.width
+            height: control.heightCell
+
+            Text.Cell {
+                id: cellTitle
+
+                x: control.marginDef
+                width: control.widthTitle
+                horizontalAlignment: Qt.AlignLeft
+                text: row.title
+            }
+
+            Text.Cell {
+                id: cellInit
+
+                anchors.left: cellTitle.right
+                anchors.leftMargin: control.marginDef
+                width: control.widthDef
+                text: row.initValue
+            }
+
+            Text.Cell {
+                anchors.left: cellInit.right
+                anchors.leftMargin: control.marginDef
+                anchors.right: parent.right
+                anchors.rightMargin: control.marginDef
+                width: undefined
+                text: row.newValue
+            }
+        }
+    }
+
+    Components.Button {
+        id: save
+
+        objectName: "modemSave"
+        width: control.width / 2
+        anchors.bottom: control.bottom
+        anchors.horizontalCenter: control.horizontalCenter
+        visible: control.model.count > 0
+        text: qsTr("Save")
+        onClicked: progress.open()
+    }
+
+    Components.ProgressDialog {
+        id: progress
+
+        title: qsTr("Saving...")
+        count: control.model.count
+        current: control.model.prgPos
+        visibleCancel: false
+
+        // The time-out counts from the opening, and again from each step.
+        onOpened: {
+            timeout.restart()
+            control.model.save()
+        }
+        onClosed: timeout.stop()
+        onCurrentChanged: {
+            if (opened)
+                timeout.restart()
+        }
+    }
+
+    Timer {
+        id: timeout
+
+        interval: 5000
+
+        onTriggered: {
+            if (!progress.opened)
+                return
+            mainModel.error(qsTr("Dialog box was auto closed by timeout"))
+            progress.close()
+        }
+    }
+
+    Changes.Errors {
+        id: errors
+
+        model: control.model.errors
+
+        onClosed: control.model.errorsReset()
+    }
+
+    Connections {
+        target: control.model
+
+        function onPrgResetOccured() {
+            if (control.model.errors.length === 0)
+                mainModel.message(qsTr("Modem parameters have been saved successfully"))
+            progress.close()
+        }
+
+        // Only responses worth reading open the list: an empty one (a reset)
+        // would show an empty popup.
+        function onErrorsChanged() {
+            if (control.model.errors.length > 0)
+                errors.open()
+        }
+    }
+}

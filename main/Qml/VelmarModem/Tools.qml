@@ -1,0 +1,50 @@
+import QtQuick
+import "../Components" as Components
+import "../Components/Group" as Group
+
+// The modem's tools: firmware upload and, under "Additional", its restart.
+Item {
+    id: control
+
+    required property int page
+    readonly property var modelCollection: mainModel.collection
+    readonly property var modelVelmarModem: modelCollection.receiver.velmarModem
+    readonly property var modelTerminal: modelCollection.terminalMode.terminal
+    readonly property real widthPanel: width / 3
+    readonly property var margin: modelCollection.style.size.margin
+
+    anchors.fill: parent
+    anchors.margins: margin.def
+    visible: modelCollection.mainToolbar.lastActivePage === page
+
+    Group.Block {
+        id: firmware
+
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.topMargin: control.margin.def
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: control.margin.def
+        width: control.widthPanel
+        name: qsTr("Firmware")
+        source: "qrc:/main/Qml/VelmarModem/Tools/FwLoader.qml"
+        props: ({ "model": control.modelTerminal.tools.velmarModem })
+    }
+
+    Group.Block {
+        anchors.left: firmware.right
+        anchors.leftMargin: control.margin.betweenGroups
+        anchors.top: firmware.top
+        anchors.bottom: firmware.bottom
+        width: control.widthPanel
+        name: qsTr("Additional")
+        source: "qrc:/main/Qml/VelmarModem/Tools/Additional.qml"
+        props: ({ "page": control.page, "model": control.modelVelmarModem.tools })
+        dynamicHeight: false
+    }
+
+    Components.PageAction {
+        page: control.page
+        model: control.modelVelmarModem
+    }
+}

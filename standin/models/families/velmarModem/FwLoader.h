@@ -1,0 +1,97 @@
+#pragma once
+
+#include <models/core/Node.h>
+#include <models/families/Protocol.h>
+
+#include <QByteArray>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+namespace models {
+class Main;
+}
+
+namespace models::velmarModem {
+
+// The figures of a running upload.
+class FwProgress : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(double curSize READ curSize NOTIFY changed)
+    Q_PROPERTY(double fileSize READ fileSize NOTIFY changed)
+    Q_PROPERTY(int countValids READ countValids NOTIFY changed)
+    Q_PROPERTY(int countRepeats READ countRepeats NOTIFY changed)
+    Q_PROPERTY(int countBlocks READ countBlocks NOTIFY changed)
+public:
+    using QObject::QObject;
+
+    double curSize() const { return current; }
+    double fileSize() const { return total; }
+    int countValids() const { return valids; }
+    int countRepeats() const { return repeats; }
+    int countBlocks() const { return blocks; }
+
+    void set(double current, double total, int valids, int repeats, int blocks);
+
+signals:
+    void changed();
+
+private:
+    double current = 0;
+    double total = 0;
+    int valids = 0;
+    int repeats = 0;
+    int blocks = 0;
+};
+
+// The modem's firmware loader (`terminalMode.terminal.tools.velmarModem.fwLoader`),
+// the same in the modem's page set and in the terminal-only mode. It reads the
+// local file the operator chose, announces it, and sends it block by block;
+// the modem acknowledges each block or asks for it again. A block asked for
+// too often, or a modem that stops answering, ends the upload with an error.
+class FwLoader : public Node
+{
+    Q_OBJECT
+public:
+    FwLoader(const QJsonObject &json, QObject *parent, const QString &context);
+    static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
+
+    static constexpr int blockSize = 256;
+    static constexpr int maxTries = 5;
+
+    Q_INVOKABLE void start(const QUrl &url);
+    Q_INVOKABLE void cancel();
+    bool running() const { return stage != Stage::Idle; }
+
+signals:
+    void readyOccured();
+    void errorOccured(const QString &text);
+    void successOccured();
+
+private:
+    enum class Stage { Idle, Announcing, Sending, Finishing };
+
+    Main *main() const;
+    void take(const QByteArray &bytes);
+    void line(const QString &text);
+    void send(const QString &key, const QString &value);
+    void sendBlock();
+    void fail(const QString &text);
+    void stop();
+    void showProgress();
+    void silent();
+
+    FwProgress *progress;
+    Protocol protocol;
+    QByteArray image;
+    QByteArray incoming;
+    Stage stage = Stage::Idle;
+    int block = 0;
+    int valids = 0;
+    int repeats = 0;
+    int tries = 0;
+    QTimer silence;
+};
+
+} // namespace models::velmarModem

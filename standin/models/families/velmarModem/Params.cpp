@@ -1,0 +1,351 @@
+#include <models/families/velmarModem/Params.h>
+#include <models/core/Param.h>
+#include <models/families/Device.h>
+#include <models/families/Family.h>
+
+#include <QLocale>
+
+namespace models::velmarModem {
+
+namespace {
+
+const QStringList changeRoles = {QStringLiteral("title"), QStringLiteral("initValue"), QStringLiteral("newValue")};
+
+// What the changes list shows of a secret: neither the text nor its length.
+const QString masked = QStringLiteral("••••••");
+
+} // namespace
+
+Changes::Changes(QObject *parent) : ListModel(changeRoles, parent)
+{
+    silence.setSingleShot(true);
+    connect(&silence, &QTimer::timeout, this, [this] { finishCurrent(tr("no answer")); });
+}
+
+void Changes::attach(Family *family)
+{
+    owner = family;
+    if (!family)
+        return;
+    connect(family, &Family::lineReceived, this, &Changes::answered);
+    connect(family, &Family::ended, this, &Changes::clearAll);
+}
+
+int Changes::rowOf(const Param *param) const
+{
+    for (int i = 0; i < pending.size(); ++i)
+        if (pending.at(i).param == param)
+            return i;
+    return -1;
+}
+
+QString Changes::shown(const Param *param, const QVariant &value)
+{
+    if (param->isSecret())
+        return value.toString().isEmpty() ? QString() : masked;
+    switch (param->kind()) {
+    case Param::Kind::Bool:
+        return value.toBool() ? tr("On") : tr("Off");
+    case Param::Kind::Choice: {
+        const QVariantList aliases = param->value(QStringLiteral("aliases")).toList();
+        const QVariantList values = param->value(QStringLiteral("values")).toList();
+        const int index = value.toInt();
+        if (index >= 0 && index < aliases.size())
+            return aliases.at(index).toString();
+        return index >= 0 && index < values.size() ? values.at(index).toString() : QString();
+    }
+    default:
+        return value.toString();
+    }
+}
+
+QVariantMap Changes::rowFor(Param *param, const QString &wire) const
+{
+    return {{changeRoles[0], param->fieldName()},
+            {changeRoles[1], shown(param, param->deviceSide())},
+            {changeRoles[2], shown(param, param->fromWire(wire))}};
+}
+
+void Changes::record(Param *param, const QString &wire)
+{
+    const int row = rowOf(param);
+    const std::optional<QString> modemWire = param->toWire(param->deviceSide());
+    if (modemWire && *modemWire == wire) {
+        if (row >= 0) {
+            pending.removeAt(row);
+            removeRow(row);
+        }
+        return;
+    }
+    if (row >= 0) {
+        pending[row].wire = wire;
+        const QVariantMap shownRow = rowFor(param, wire);
+        for (const QString &role : changeRoles)
+            setValue(row, role, shownRow.value(role));
+        return;
+    }
+    pending.append({param, wire});
+    append(rowFor(param, wire));
+}
+
+void Changes::received(Param *param)
+{
+    if (saving())
+        return; // a save settles its rows when it ends
+    const int row = rowOf(param);
+    if (row < 0)
+        return;
+    const QString wire = pending.at(row).wire;
+    const std::optional<QString> modemWire = param->toWire(param->deviceSide());
+    if (modemWire && *modemWire == wire) {
+        pending.removeAt(row);
+        removeRow(row);
+        return;
+    }
+    // The modem's value changed under a pending edit: the edit stays.
+    setValue(row, changeRoles[1], shown(param, param->deviceSide()));
+    param->display(param->fromWire(wire));
+}
+
+void Changes::clearAll()
+{
+    const bool wasSaving = saving();
+    silence.stop();
+    queue.clear();
+    current = nullptr;
+    pending.clear();
+    setRows({});
+    setPosition(0);
+    if (wasSaving) {
+        emit savingChanged();
+        emit prgResetOccured();
+    }
+}
+
+void Changes::save()
+{
+    if (saving())
+        return;
+    refusals.clear(); // the popup of the last save has been closed and reset
+    setPosition(0);
+    queue = pending;
+    emit savingChanged();
+    sendNext();
+}
+
+void Changes::errorsReset()
+{
+    refusals.clear();
+    // No change notification: the page opens its popup on every one.
+}
+
+void Changes::sendNext()
+{
+    while (!queue.isEmpty()) {
+        const Pending next = queue.takeFirst();
+        if (!next.param)
+            continue;
+        if (!owner || !owner->isLive()) {
+            refusals.append(tr("%1: no device is connected").arg(next.param->fieldName()));
+            setPosition(position + 1);
+            continue;
+        }
+        current = next.param;
+        currentTitle = next.param->fieldName();
+        const Protocol &protocol = owner->device()->protocol();
+        // The value goes to the device only: never to a log.
+        owner->write(protocol.format(Protocol::Set, next.param->key(), next.wire));
+        silence.start(protocol.timeoutMs());
+        return;
+    }
+    current = nullptr;
+    // Settle the rows: what the modem took is no longer pending.
+    for (int row = int(pending.size()) - 1; row >= 0; --row) {
+        Param *param = pending.at(row).param;
+        const std::optional<QString> modemWire = param ? param->toWire(param->deviceSide()) : std::nullopt;
+        if (!param || (modemWire && *modemWire == pending.at(row).wire)) {
+            pending.removeAt(row);
+            removeRow(row);
+        }
+    }
+    emit savingChanged();
+    if (!refusals.isEmpty())
+        emit errorsChanged();
+    emit prgResetOccured();
+}
+
+void Changes::answered(const QString &line)
+{
+    if (!current || !owner)
+        return;
+    const Protocol::Message m = owner->device()->protocol().parse(line);
+    if (m.key != current->key())
+        return;
+    if (m.kind == Protocol::Answer)
+        finishCurrent({});
+    else if (m.kind == Protocol::Refusal)
+        finishCurrent(m.value);
+}
+
+void Changes::finishCurrent(const QString &refusal)
+{
+    if (!current)
+        return;
+    silence.stop();
+    if (!refusal.isEmpty()) {
+        refusals.append(tr("%1: %2").arg(currentTitle, refusal));
+        // The modem kept its value: the row stays pending for another try.
+    }
+    current = nullptr;
+    setPosition(position + 1);
+    sendNext();
+}
+
+void Changes::setPosition(int value)
+{
+    if (position == value)
+        return;
+    position = value;
+    emit prgPosChanged();
+}
+
+Params::Params(const QJsonObject &json, QObject *parent, const QString &context)
+    : Node(this, parent), pendingChanges(new Changes(this))
+{
+    fill(json, context);
+    insert(QStringLiteral("changes"), QVariant::fromValue<QObject *>(pendingChanges));
+    pendingChanges->attach(Family::of(this));
+    hook(this);
+}
+
+QObject *Params::create(const QJsonObject &json, QObject *parent, const QString &context)
+{
+    return new Params(json, parent, context);
+}
+
+void Params::hook(QObject *object)
+{
+    for (QObject *child : object->children()) {
+        if (auto *param = qobject_cast<Param *>(child); param && param->isDeferred()) {
+            held.append(param);
+            connect(param, &Param::writeRequested, this, [this, param](const QString &wire) { written(param, wire); });
+            connect(param, &Param::received, pendingChanges, [this, param] { pendingChanges->received(param); });
+        }
+        hook(child);
+    }
+}
+
+double Params::bound(const char *member) const
+{
+    const Node *uhf = child(QStringLiteral("uhf"));
+    const auto *param = uhf ? qobject_cast<const Param *>(uhf->value(QLatin1String(member)).value<QObject *>()) : nullptr;
+    bool ok = false;
+    const double value = param ? param->value(QStringLiteral("value")).toDouble(&ok) : 0;
+    return ok ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+bool Params::withinBounds(Param *param, const QString &wire, QString *text) const
+{
+    const Node *uhf = child(QStringLiteral("uhf"));
+    if (!uhf)
+        return true;
+    QObject *rx = uhf->value(QStringLiteral("rx")).value<QObject *>();
+    QObject *tx = uhf->value(QStringLiteral("tx")).value<QObject *>();
+    if (param != rx && param != tx)
+        return true;
+    const double lower = bound("flow"), upper = bound("fupp");
+    const double frequency = QLocale::c().toDouble(wire);
+    if (std::isnan(lower) || std::isnan(upper) || (frequency >= lower && frequency <= upper))
+        return true;
+    const QLocale c = QLocale::c();
+    *text = tr("\"%1\" was not taken: %2 MHz lies outside the modem's band, %3 to %4 MHz.")
+                .arg(param->fieldName(), c.toString(frequency), c.toString(lower), c.toString(upper));
+    return false;
+}
+
+void Params::written(Param *param, const QString &wire)
+{
+    QString text;
+    if (!withinBounds(param, wire, &text)) {
+        if (Family *family = Family::of(this))
+            family->error(text);
+        // The property map stores the written value after this returns: put
+        // back what was shown before, the pending value or the modem's.
+        const QVariant before = param->value(param->member());
+        QTimer::singleShot(0, param, [param, before] { param->display(before); });
+        return;
+    }
+    pendingChanges->record(param, wire);
+}
+
+void Params::requestConfig()
+{
+    Family *family = Family::of(this);
+    if (!family || !family->isLive())
+        return;
+    Device *device = family->device();
+    const QList<Node *> nodes = findChildren<Node *>();
+    for (const Node *node : nodes) {
+        for (const QJsonObject &reading : node->readings())
+            device->read(reading.value(QStringLiteral("key")).toString());
+        if (const auto *param = qobject_cast<const Param *>(node);
+            param && !param->key().isEmpty() && !param->isSecret() && !param->isWriteOnly())
+            device->read(param->key());
+    }
+}
+
+Reset::Reset(const QJsonObject &json, QObject *parent, const QString &context)
+    : Node(this, parent), key(json.value(QStringLiteral("@key")).toString(QStringLiteral("cfg.restart")))
+{
+    fill(json, context);
+    silence.setSingleShot(true);
+    connect(&silence, &QTimer::timeout, this, [this] {
+        asked = false;
+        if (Family *family = Family::of(this))
+            family->error(tr("The modem did not answer the restart request"));
+    });
+    if (Family *family = Family::of(this)) {
+        connect(family, &Family::lineReceived, this, &Reset::take);
+        connect(family, &Family::ended, this, [this] {
+            asked = false;
+            silence.stop();
+        });
+    }
+}
+
+QObject *Reset::create(const QJsonObject &json, QObject *parent, const QString &context)
+{
+    return new Reset(json, parent, context);
+}
+
+void Reset::restart()
+{
+    Family *family = Family::of(this);
+    if (!family || !family->isLive()) {
+        if (family)
+            family->error(tr("No device is connected."));
+        return;
+    }
+    asked = true;
+    const Protocol &protocol = family->device()->protocol();
+    family->write(protocol.format(Protocol::Set, key, QStringLiteral("1")));
+    silence.start(protocol.timeoutMs());
+}
+
+void Reset::take(const QString &line)
+{
+    Family *family = Family::of(this);
+    if (!asked || !family)
+        return;
+    const Protocol::Message m = family->device()->protocol().parse(line);
+    if (m.key != key || (m.kind != Protocol::Answer && m.kind != Protocol::Refusal))
+        return;
+    asked = false;
+    silence.stop();
+    if (m.kind == Protocol::Answer)
+        emit restartStarted();
+    else
+        family->error(tr("The modem refused to restart (%1)").arg(m.value));
+}
+
+} // namespace models::velmarModem

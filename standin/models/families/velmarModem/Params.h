@@ -1,0 +1,127 @@
+#pragma once
+
+#include <models/core/ListModel.h>
+#include <models/core/Param.h>
+#include <models/core/Node.h>
+
+#include <QPointer>
+#include <QTimer>
+
+namespace models {
+class Param;
+class Family;
+}
+
+namespace models::velmarModem {
+
+// The modem's pending parameter changes: an edit of a section is held here
+// as a row (parameter, the modem's value, the new value) until the operator
+// saves; writing the modem's value back removes the row. `save()` sends one
+// set per row, counts the answers in `prgPos`, collects what the modem
+// refuses in `errors` and ends with `prgResetOccured`.
+class Changes : public ListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int prgPos READ prgPos NOTIFY prgPosChanged)
+    Q_PROPERTY(QStringList errors READ errors NOTIFY errorsChanged)
+    Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
+public:
+    explicit Changes(QObject *parent = nullptr);
+
+    int prgPos() const { return position; }
+    QStringList errors() const { return refusals; }
+    bool saving() const { return !queue.isEmpty() || current; }
+
+    // A checked value the operator set (its wire form).
+    void record(Param *param, const QString &wire);
+    // The modem reported a value of a parameter.
+    void received(Param *param);
+    // The connection ended: nothing is pending any more.
+    void clearAll();
+    void attach(Family *family);
+
+    Q_INVOKABLE void save();
+    Q_INVOKABLE void errorsReset();
+
+signals:
+    void prgPosChanged();
+    void errorsChanged();
+    void savingChanged();
+    void prgResetOccured();
+
+private:
+    struct Pending
+    {
+        QPointer<Param> param;
+        QString wire;
+    };
+
+    int rowOf(const Param *param) const;
+    QVariantMap rowFor(Param *param, const QString &wire) const;
+    static QString shown(const Param *param, const QVariant &value);
+    void sendNext();
+    void answered(const QString &line);
+    void finishCurrent(const QString &refusal);
+    void setPosition(int value);
+
+    QList<Pending> pending; // in the order of the rows
+    QList<Pending> queue;   // what a save still has to send
+    QPointer<Param> current;
+    QString currentTitle;
+    QStringList refusals;
+    int position = 0;
+    QTimer silence;
+    QPointer<Family> owner;
+};
+
+// `receiver.velmarModem.params`: the modem's information, ADC readings and
+// parameter sections. Edits of the sections wait in `changes`; the receive
+// and transmit frequencies must lie within the modem's bounds (`uhf.flow`,
+// `uhf.fupp`).
+class Params : public Node
+{
+    Q_OBJECT
+public:
+    Params(const QJsonObject &json, QObject *parent, const QString &context);
+    static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
+
+    Changes *changes() const { return pendingChanges; }
+
+    // Reads the modem's configuration again: every section and the information.
+    Q_INVOKABLE void requestConfig();
+
+private:
+    void hook(QObject *object);
+    void written(Param *param, const QString &wire);
+    bool withinBounds(Param *param, const QString &wire, QString *text) const;
+    double bound(const char *member) const;
+
+    Changes *pendingChanges;
+    QList<QPointer<Param>> held;
+    bool hooked = false;
+};
+
+// `receiver.velmarModem.tools.reset`: asks the modem to restart; its
+// acknowledgement is `restartStarted`.
+class Reset : public Node
+{
+    Q_OBJECT
+public:
+    Reset(const QJsonObject &json, QObject *parent, const QString &context);
+    static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
+
+    Q_INVOKABLE void restart();
+
+signals:
+    void restartStarted();
+
+private:
+    void take(const QString &line);
+
+    QString key;
+    QTimer silence;
+    bool asked = false;
+    bool connectedFamily = false;
+};
+
+} // namespace models::velmarModem
