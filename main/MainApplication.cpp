@@ -37,7 +37,8 @@ void loadIconDecoder()
 
 } // namespace
 
-MainApplication::MainApplication(int &argc, char **argv, const QUrl &mainWindow)
+MainApplication::MainApplication(int &argc, char **argv, const QUrl &mainWindow,
+                                 const std::function<void(QQmlEngine *)> &beforeLoading)
     : QGuiApplication(startEarly(argc), argv)
 {
     // Before the names are set: the log and crash paths must not depend on them.
@@ -65,6 +66,9 @@ MainApplication::MainApplication(int &argc, char **argv, const QUrl &mainWindow)
                 QCoreApplication::exit(-1);
         },
         Qt::QueuedConnection);
+
+    if (beforeLoading)
+        beforeLoading(engine);
 
     qmlRegisterUncreatableMetaObject(Enums::staticMetaObject, "Enums", 1, 0, "Enums",
                                      QStringLiteral("Error: only enums"));

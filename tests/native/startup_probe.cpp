@@ -6,6 +6,8 @@
 #include <models/Main.h>
 
 #include <QFile>
+#include <QMutex>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -33,6 +35,31 @@ public:
     }
 };
 
+// Every document the engine is asked for, from whichever thread asks.
+class DocumentLog : public QQmlAbstractUrlInterceptor
+{
+public:
+    QUrl intercept(const QUrl &url, DataType type) override
+    {
+        if (type == QmlFile) {
+            QMutexLocker lock(&mutex);
+            urls.insert(url.toString());
+        }
+        return url;
+    }
+    QStringList documents()
+    {
+        QMutexLocker lock(&mutex);
+        QStringList sorted(urls.cbegin(), urls.cend());
+        sorted.sort();
+        return sorted;
+    }
+
+private:
+    QMutex mutex;
+    QSet<QString> urls;
+};
+
 QObject *modelOf(QQuickWindow *window)
 {
     return qmlEngine(window)->rootContext()->contextProperty(QStringLiteral("mainModel")).value<QObject *>();
@@ -48,9 +75,14 @@ int main(int argc, char *argv[])
     const int urlAt = args.indexOf(QStringLiteral("--url"));
     const QUrl url = urlAt >= 0 ? QUrl::fromLocalFile(args.value(urlAt + 1))
                                 : QUrl(QStringLiteral("qrc:/main/Qml/MainWindow.qml"));
+    DocumentLog documents;
+    const bool logDocuments = args.contains(QStringLiteral("--documents"));
     int result;
     {
-        MainApplication app(argc, argv, url);
+        MainApplication app(argc, argv, url, [&](QQmlEngine *engine) {
+            if (logDocuments)
+                engine->addUrlInterceptor(&documents);
+        });
         std::printf("style %s\n", qPrintable(QQuickStyle::name()));
 
         QQuickWindow *window = nullptr;
@@ -100,6 +132,9 @@ int main(int argc, char *argv[])
 
         QTimer::singleShot(300, &app, &QCoreApplication::quit);
         result = app.exec();
+        // What the start loaded, the out-of-sight pages made meanwhile included.
+        for (const QString &document : documents.documents())
+            std::printf("document %s\n", qPrintable(document));
     }
     std::printf("languageChanges %d\n", languageChanges);
     return result;

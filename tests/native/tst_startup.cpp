@@ -124,6 +124,25 @@ private slots:
             QVERIFY2(!run.out.contains(QLatin1String(library)), library);
     }
 
+    void startLoadsNoDocumentOfThePagesADeviceBrings()
+    {
+        // The pages of a family, and those all families share, come with a
+        // connection: however many of them there are, a start loads none.
+        const Run run = probe({QStringLiteral("--documents")});
+        QCOMPARE(run.exitCode, 0);
+        const QString prefix = QStringLiteral("document qrc:/main/Qml/");
+        QStringList documents;
+        for (const QString &line : run.out.split(u'\n'))
+            if (line.startsWith(prefix))
+                documents << line.mid(prefix.size());
+        for (const char *shown : {"MainWindow.qml", "Connection.qml", "Connection/SerialPort/Port.qml", "Menu.qml"})
+            QVERIFY2(documents.contains(QLatin1String(shown)), qPrintable(run.out));
+        static const QRegularExpression pages(
+            QStringLiteral("^(Javad|Sino|Velmar|VelmarModem|TerminalMode|Terminal|Satellites|Tools)(/|\\.qml$)"));
+        for (const QString &document : std::as_const(documents))
+            QVERIFY2(!pages.match(document).hasMatch(), qPrintable(document));
+    }
+
     void brokenMainWindowExitsWithMinusOne()
     {
         const Run run = probe({QStringLiteral("--url"), QStringLiteral(VELMAR_TEST_DATA "/BrokenWindow.qml")});
