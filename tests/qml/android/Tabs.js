@@ -1,0 +1,39 @@
+// Finds the tab bar, the swipe view and the tabs' contents of an Android page.
+.pragma library
+.import "../shared/Tree.js" as Tree
+
+function swipeView(page) {
+    return Tree.find(page, i => i.orientation !== undefined && i.contentChildren !== undefined
+                                && i.currentIndex !== undefined)
+}
+
+function tabBar(page) {
+    return Tree.find(page, i => i.position !== undefined && i.contentChildren !== undefined
+                                && i.currentIndex !== undefined && i.orientation === undefined)
+}
+
+// The pages' titles in the swipe view's order.
+function titles(page) {
+    return swipeView(page).contentChildren.map(p => p.title)
+}
+
+// The labels of the tab bar's buttons, in their order.
+function labels(page) {
+    const bar = tabBar(page)
+    const out = []
+    for (let i = 0; i < bar.count; ++i)
+        out.push(bar.itemAt(i).title)
+    return out
+}
+
+// What the tab at `index` shows: the item its loader made.
+function content(page, index) {
+    const tab = swipeView(page).itemAt(index)
+    const loader = Tree.find(tab, i => i.sourceComponent !== undefined && i.item !== undefined)
+    return loader ? loader.item : null
+}
+
+function currentTitle(page) {
+    const view = swipeView(page)
+    return view.currentItem ? view.currentItem.title : ""
+}
