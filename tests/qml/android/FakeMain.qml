@@ -1,6 +1,5 @@
 import QtQuick
 import Enums
-import "../javadParams" as JavadParams
 import "../velmarParams" as VelmarParams
 
 // Stands in for `mainModel` towards the documents made through component(): a
@@ -111,45 +110,11 @@ Item {
         onLastActivePageChanged: scope.journal.add("page=" + lastActivePage)
     }
 
-    // The parameter page's models (measurements, data links, communication,
-    // survey, reset) and those of the log files and tools.
-    JavadParams.FakeJavad {
+    FakeJavad {
         id: fakeJavad
 
-        readonly property var realJavad: scope.real.javad
-
-        signal resetOccured()
-
         journal: scope.journal
-
-        readonly property Activity logfile: Activity {
-            readonly property var real: fakeJavad.realJavad.logfile
-            readonly property var list: real.list
-            readonly property var slots_: real.slots_
-            readonly property var memory: real.memory
-            readonly property Activity file: Activity {
-                readonly property var real: fakeJavad.realJavad.logfile.file
-                readonly property var requestData: real.requestData
-                readonly property var dynamicData: real.dynamicData
-                readonly property Activity afrmData: Activity {
-                    readonly property var real: fakeJavad.realJavad.logfile.file.afrmData
-                    readonly property var mode: real.mode
-                    readonly property var period: real.period
-                    readonly property var count: real.count
-                    readonly property var countRemains: real.countRemains
-
-                    tag: "afrm"
-                }
-
-                tag: "file"
-            }
-
-            tag: "logfile"
-        }
-
-        readonly property QtObject tools: QtObject {
-            readonly property var scatterPlot: fakeJavad.realJavad.tools.scatterPlot
-        }
+        real: scope.real.javad
     }
 
     QtObject {

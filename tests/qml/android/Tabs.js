@@ -37,3 +37,10 @@ function currentTitle(page) {
     const view = swipeView(page)
     return view.currentItem ? view.currentItem.title : ""
 }
+
+// The tab the view has in place, as the operator sees it (the view places
+// its pages at its next polish).
+function shownIndex(page) {
+    const list = swipeView(page).contentItem
+    return Math.round((list.contentX - list.originX) / list.width)
+}

@@ -79,6 +79,20 @@ Item {
             return item
         }
 
+        // Moves a finger across the view by `share` of its width (to the right when positive).
+        function swipe(view, share) {
+            const list = view.contentItem
+            const y = list.height / 2
+            const x0 = share < 0 ? list.width * 0.95 : list.width * 0.05
+            const dx = share * list.width
+            tryVerify(() => list.contentX - list.originX === view.currentIndex * list.width, 2000, "placed before the finger")
+            mousePress(list, x0, y)
+            for (let i = 1; i <= 10; ++i)
+                mouseMove(list, x0 + dx * i / 10, y, 5)
+            mouseRelease(list, x0 + dx, y)
+            tryVerify(() => !list.moving && !list.flicking && !list.dragging, 5000)
+        }
+
         function activityCalls() {
             return recorder.entries.filter(e => activity.some(prefix => e.startsWith(prefix))).sort()
         }
@@ -162,6 +176,8 @@ Item {
             compare(Tabs.swipeView(page).currentIndex, data.index)
             compare(Tabs.tabBar(page).currentIndex, data.index)
             compare(Tabs.currentTitle(page), data.title)
+            device.toolbar.show(page.page)
+            tryVerify(() => Tabs.shownIndex(page) === data.index, 2000, "the stored tab in view")
             compare(recorder.only("pages."), [])
         }
 
@@ -184,9 +200,10 @@ Item {
             compare(view.currentIndex, 3)
             compare(recorder.only("pages."), ["pages.logfiles=2"])
 
-            // A finger swipe to the left turns back one tab.
-            mouseDrag(view, 20, view.height / 2, view.width * 0.8, 0)
+            // A finger swipe to the right turns back one tab.
+            swipe(view, 0.9)
             tryCompare(view, "currentIndex", 2)
+            compare(Tabs.shownIndex(page), 2)
             compare(bar.currentIndex, 2)
             compare(recorder.only("pages."), ["pages.logfiles=2", "pages.logfiles=2"])
 
