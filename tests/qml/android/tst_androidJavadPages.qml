@@ -4,7 +4,7 @@ import QtTest
 import Enums
 import "../shared/Tree.js" as Tree
 import "../velmarParams" as VelmarParams
-import "Tabs.js" as Tabs
+import "PhoneTabs.js" as Tabs
 
 // The Javad pages of the phone on a recording device model: their tabs and
 // what each shows, the tab remembered across connections, polling that
@@ -29,7 +29,7 @@ Item {
         id: recorder
     }
 
-    FakeMain {
+    FakeReceivers {
         id: device
 
         realModel: root.programModel
@@ -107,7 +107,7 @@ Item {
                          { title: "Survey", source: "qrc:/main/Qml/Javad/ReceiverParams/Survey.qml",
                            model: () => javadModel.params.survey, dynamicHeight: false }] },
                 { tag: "Logfiles", name: "Logfiles", page: P.Files,
-                  tabs: [{ title: "Files", has: { "model": () => javadModel.logfile, "widthName": null } },
+                  tabs: [{ title: "Files", has: { "model": () => javadModel.logfile, "widthName": null, "android": () => true } },
                          { title: "Slots", has: { "model": () => javadModel.logfile, "page": () => P.Files } },
                          { title: "AFRM", source: "qrc:/main/Qml/Javad/Logfiles/Afrm.qml",
                            model: () => javadModel.logfile.file.afrmData, dynamicHeight: true },

@@ -4,7 +4,7 @@ import QtTest
 import Enums
 import "../shared/Tree.js" as Tree
 import "../velmarParams" as VelmarParams
-import "Tabs.js" as Tabs
+import "PhoneTabs.js" as Tabs
 
 // The Velmar pages of the phone on a recording device model: their tabs and
 // what each shows, the tab remembered across connections (also one the page
@@ -29,7 +29,7 @@ Item {
         id: recorder
     }
 
-    FakeMain {
+    FakeReceivers {
         id: device
 
         realModel: root.programModel
@@ -87,7 +87,7 @@ Item {
                          { title: "Parameters", source: "qrc:/main/Qml/Velmar/ReceiverParams/Parameters.qml",
                            model: () => velmarModel.params, dynamicHeight: false }] },
                 { tag: "Files", name: "Files", page: P.Files,
-                  tabs: [{ title: "Files", has: { "model": () => velmarModel.files.list, "largeList": null } },
+                  tabs: [{ title: "Files", has: { "model": () => velmarModel.files.list, "largeList": null, "android": () => true } },
                          { title: "Current", stackModel: () => velmarModel.files.current, marker: "writing" },
                          { title: "Record Parameters", stackModel: () => velmarModel.files.session, marker: "lastChild" }] },
                 { tag: "Tools", name: "Tools", page: P.Tools,

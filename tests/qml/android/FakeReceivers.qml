@@ -110,7 +110,7 @@ Item {
         onLastActivePageChanged: scope.journal.add("page=" + lastActivePage)
     }
 
-    FakeJavad {
+    FakeJavadModel {
         id: fakeJavad
 
         journal: scope.journal
