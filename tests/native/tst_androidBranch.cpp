@@ -4,10 +4,40 @@
 #include "AndroidBranch.h"
 #include "qml_window_fixture.h"
 
+#include <models/Enums.h>
+
 #include <QDirIterator>
 #include <QFile>
+#include <QMetaEnum>
+#include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlPropertyMap>
+#include <QSignalSpy>
 #include <QTest>
+
+namespace {
+
+// Notes every document and script an engine loads, and changes nothing.
+class Recorder : public QQmlAbstractUrlInterceptor
+{
+public:
+    QStringList loaded;
+    QUrl intercept(const QUrl &url, DataType type) override
+    {
+        if (type == QmlFile || type == JavaScriptFile)
+            loaded << url.toString();
+        return url;
+    }
+};
+
+QObject *member(QObject *object, const QString &path)
+{
+    for (const QString &name : path.split(u'.'))
+        object = object ? object->property(name.toUtf8().constData()).value<QObject *>() : nullptr;
+    return object;
+}
+
+} // namespace
 
 class AndroidBranchTest : public QObject, QmlWindowFixture
 {
@@ -16,6 +46,11 @@ class AndroidBranchTest : public QObject, QmlWindowFixture
     static QString copyOf(const QString &path) { return AndroidBranch::folder() + path; }
 
 private slots:
+    void initTestCase()
+    {
+        qmlRegisterUncreatableMetaObject(Enums::staticMetaObject, "Enums", 1, 0, "Enums", QStringLiteral("only enums"));
+    }
+
     void interceptsOnlyTheModulesCode_data()
     {
         using I = QQmlAbstractUrlInterceptor;
@@ -96,6 +131,52 @@ private slots:
             QVERIFY(block);
             QCOMPARE(block->property("android").toBool(), android);
         }
+    }
+
+    // The program's window, with every family connected and every page shown,
+    // in terminal mode too: nothing of the Android layouts is ever loaded.
+    void desktopWindowNeverLoadsTheAndroidDocuments()
+    {
+        QVERIFY(startWindow(this, QSize(400, 300)));
+        Recorder recorder;
+        QQmlApplicationEngine app;
+        app.addUrlInterceptor(&recorder);
+        app.rootContext()->setContextProperty(QStringLiteral("mainModel"), mainModel);
+        app.load(QUrl(QStringLiteral("qrc:/main/Qml/MainWindow.qml")));
+        QCOMPARE(app.rootObjects().size(), 1);
+
+        QObject *connection = member(mainModel, QStringLiteral("collection.connection"));
+        auto *ports = qobject_cast<QQmlPropertyMap *>(member(mainModel, QStringLiteral("collection.connection.port.serialPort.port")));
+        auto *terminalMode = qobject_cast<QQmlPropertyMap *>(member(mainModel, QStringLiteral("collection.terminalMode")));
+        QObject *toolbar = member(mainModel, QStringLiteral("collection.mainToolbar"));
+        QVERIFY(connection && ports && terminalMode && toolbar);
+        const QMetaEnum pages = QMetaEnum::fromType<Enums::LastActivePage>();
+        const QList<QPair<QString, bool>> runs = {{QStringLiteral("SIM-SINO"), false}, {QStringLiteral("SIM-JAVAD"), false},
+                                                 {QStringLiteral("SIM-VELMAR"), false}, {QStringLiteral("SIM-MODEM"), false},
+                                                 {QStringLiteral("SIM-VELMAR"), true}};
+        for (const auto &[port, terminal] : runs) {
+            terminalMode->insert(QStringLiteral("active"), terminal);
+            connection->setProperty("source", int(Enums::ConnectionSource::SerialPort));
+            const int row = int(ports->value(QStringLiteral("values")).toStringList().indexOf(port));
+            QVERIFY2(row >= 0, qPrintable(port));
+            ports->setProperty("index", row);
+            QSignalSpy connected(mainModel, SIGNAL(connected()));
+            QMetaObject::invokeMethod(mainModel, "openNewPort");
+            QVERIFY2(connected.wait(10000), qPrintable(port));
+            for (int i = 0; i < pages.keyCount(); ++i) {
+                toolbar->setProperty("lastActivePage", pages.value(i));
+                QTest::qWait(50);
+            }
+            QSignalSpy disconnected(mainModel, SIGNAL(disconnected()));
+            QMetaObject::invokeMethod(mainModel, "closeCurrentPort");
+            QVERIFY(disconnected.count() || disconnected.wait(5000));
+        }
+        terminalMode->insert(QStringLiteral("active"), false);
+        // The recorder saw the page sets and the terminal-only root being loaded.
+        for (const QString &view : {"/Sino.qml", "/Javad.qml", "/Velmar.qml", "/VelmarModem.qml", "/TerminalMode.qml"})
+            QVERIFY2(recorder.loaded.contains(QStringLiteral("qrc:/main/Qml") + view), qPrintable(view));
+        const QStringList android = recorder.loaded.filter(QStringLiteral("/Android/"));
+        QVERIFY2(android.isEmpty(), qPrintable(android.join(u'\n')));
     }
 };
 
