@@ -36,13 +36,6 @@ Item {
         height: (control.height - reset.height) * 0.35
         visible: model.count > 0
 
-        // The subtitle's light text needs a band to stand on.
-        Rectangle {
-            anchors.fill: subtitle
-            radius: 2
-            color: mainModel.collection.style.color.general.secondary
-        }
-
         Text.Subtitle {
             id: subtitle
 
