@@ -3,6 +3,7 @@
 // shipped documents stay as they are.
 #include "AndroidBranch.h"
 #include "qml_window_fixture.h"
+#include "standin_fixture.h"
 
 #include <models/Enums.h>
 
@@ -11,7 +12,6 @@
 #include <QMetaEnum>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
-#include <QQmlPropertyMap>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -29,13 +29,6 @@ public:
         return url;
     }
 };
-
-QObject *member(QObject *object, const QString &path)
-{
-    for (const QString &name : path.split(u'.'))
-        object = object ? object->property(name.toUtf8().constData()).value<QObject *>() : nullptr;
-    return object;
-}
 
 } // namespace
 
@@ -145,33 +138,24 @@ private slots:
         app.load(QUrl(QStringLiteral("qrc:/main/Qml/MainWindow.qml")));
         QCOMPARE(app.rootObjects().size(), 1);
 
-        QObject *connection = member(mainModel, QStringLiteral("collection.connection"));
-        auto *ports = qobject_cast<QQmlPropertyMap *>(member(mainModel, QStringLiteral("collection.connection.port.serialPort.port")));
-        auto *terminalMode = qobject_cast<QQmlPropertyMap *>(member(mainModel, QStringLiteral("collection.terminalMode")));
-        QObject *toolbar = member(mainModel, QStringLiteral("collection.mainToolbar"));
-        QVERIFY(connection && ports && terminalMode && toolbar);
+        QObject *toolbar = fixture::object(*mainModel, QStringLiteral("mainToolbar"));
+        QVERIFY(toolbar);
         const QMetaEnum pages = QMetaEnum::fromType<Enums::LastActivePage>();
         const QList<QPair<QString, bool>> runs = {{QStringLiteral("SIM-SINO"), false}, {QStringLiteral("SIM-JAVAD"), false},
                                                  {QStringLiteral("SIM-VELMAR"), false}, {QStringLiteral("SIM-MODEM"), false},
                                                  {QStringLiteral("SIM-VELMAR"), true}};
         for (const auto &[port, terminal] : runs) {
-            terminalMode->insert(QStringLiteral("active"), terminal);
-            connection->setProperty("source", int(Enums::ConnectionSource::SerialPort));
-            const int row = int(ports->value(QStringLiteral("values")).toStringList().indexOf(port));
-            QVERIFY2(row >= 0, qPrintable(port));
-            ports->setProperty("index", row);
-            QSignalSpy connected(mainModel, SIGNAL(connected()));
-            QMetaObject::invokeMethod(mainModel, "openNewPort");
-            QVERIFY2(connected.wait(10000), qPrintable(port));
+            fixture::setTerminalMode(*mainModel, terminal);
+            QVERIFY2(fixture::connectPort(*mainModel, port, 10000), qPrintable(port));
             for (int i = 0; i < pages.keyCount(); ++i) {
                 toolbar->setProperty("lastActivePage", pages.value(i));
                 QTest::qWait(50);
             }
-            QSignalSpy disconnected(mainModel, SIGNAL(disconnected()));
-            QMetaObject::invokeMethod(mainModel, "closeCurrentPort");
+            QSignalSpy disconnected(mainModel, &models::Main::disconnected);
+            mainModel->closeCurrentPort();
             QVERIFY(disconnected.count() || disconnected.wait(5000));
         }
-        terminalMode->insert(QStringLiteral("active"), false);
+        fixture::setTerminalMode(*mainModel, false);
         // The recorder saw the page sets and the terminal-only root being loaded.
         for (const QString &view : {"/Sino.qml", "/Javad.qml", "/Velmar.qml", "/VelmarModem.qml", "/TerminalMode.qml"})
             QVERIFY2(recorder.loaded.contains(QStringLiteral("qrc:/main/Qml") + view), qPrintable(view));
