@@ -13,6 +13,9 @@ Item {
 
     required property var realModel
     property string family: ""
+    // What the family questions read: the program's model answers them from
+    // C++, so a binding that asks does not ask again when the device changes.
+    readonly property var connectedFamily: ({ "name": "" })
     // Never replaced (clear it with clear()), so the satellite models can share it.
     readonly property var calls: []
 
@@ -37,6 +40,8 @@ Item {
             return true
         }
     })
+
+    onFamilyChanged: connectedFamily.name = family
 
     function log(text) {
         calls.push(text)
@@ -79,13 +84,13 @@ Item {
             }
         }
 
-        function isConnected() { return scope.family !== "" }
+        function isConnected() { return scope.connectedFamily.name !== "" }
         function win32() { return false }
         function serialPort() { return false }
-        function isVelmar() { return scope.family === "velmar" }
-        function isJavad() { return scope.family === "javad" }
-        function isSino() { return scope.family === "sino" }
-        function isVelmarModem() { return scope.family === "velmarModem" }
+        function isVelmar() { return scope.connectedFamily.name === "velmar" }
+        function isJavad() { return scope.connectedFamily.name === "javad" }
+        function isSino() { return scope.connectedFamily.name === "sino" }
+        function isVelmarModem() { return scope.connectedFamily.name === "velmarModem" }
 
         onError: text => scope.log("error:" + text)
     }
