@@ -10,7 +10,8 @@
 #include <QQuickStyle>
 #include <QSettings>
 
-MainApplication::MainApplication(int &argc, char **argv, const QUrl &mainWindow)
+MainApplication::MainApplication(int &argc, char **argv, const QUrl &mainWindow,
+                                 const std::function<void(QQmlEngine *)> &prepareEngine)
     : QGuiApplication(argc, argv)
 {
     // Before the names are set: the log and crash paths must not depend on them.
@@ -43,6 +44,8 @@ MainApplication::MainApplication(int &argc, char **argv, const QUrl &mainWindow)
     qmlRegisterUncreatableMetaObject(Enums::staticMetaObject, "Enums", 1, 0, "Enums",
                                      QStringLiteral("Error: only enums"));
 
+    if (prepareEngine)
+        prepareEngine(engine);
     engine->load(mainWindow);
     setWindowIcon(QIcon(QStringLiteral(":/assets/logo.png")));
 }
