@@ -247,13 +247,7 @@ private slots:
         const QJsonObject tree = read(QStringLiteral(":/models/data/javad/tree.json"));
         const Protocol protocol = Protocol::fromResource(QStringLiteral("javad"));
         model->closeCurrentPort();
-        QSignalSpy connected(model.get(), &Main::connected);
-        model->openLink([identity, protocol, tree, device] {
-            auto *link = new SimulatedLink(identity);
-            link->setStore(std::make_unique<DeviceStore>(protocol, tree, device));
-            return link;
-        }, QStringLiteral("test receiver"));
-        QVERIFY(connected.wait(5000));
+        QVERIFY(fixture::connectSimulated(*model, identity, protocol, tree, device));
         openBase();
         position::Point *arp = point(QStringLiteral("arp"));
         const QVariant y = arp->xyz()->y();
