@@ -95,6 +95,16 @@ inline bool choosePort(models::Main &model, const QString &name)
     return ports->value(QStringLiteral("index")).toInt() == row;
 }
 
+// Connects the port of that name as the page's Connect button does.
+inline bool connectPort(models::Main &model, const QString &name, int ms = 3000)
+{
+    if (!choosePort(model, name))
+        return false;
+    QSignalSpy connected(&model, &models::Main::connected);
+    model.openNewPort();
+    return connected.wait(ms);
+}
+
 inline void setTerminalMode(models::Main &model, bool on)
 {
     node(model, QStringLiteral("terminalMode"))->insert(QStringLiteral("active"), on);

@@ -3,11 +3,34 @@
 // shipped documents stay as they are.
 #include "AndroidBranch.h"
 #include "qml_window_fixture.h"
+#include "standin_fixture.h"
+
+#include <models/Enums.h>
 
 #include <QDirIterator>
 #include <QFile>
+#include <QMetaEnum>
+#include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QSignalSpy>
 #include <QTest>
+
+namespace {
+
+// Notes every document and script an engine loads, and changes nothing.
+class Recorder : public QQmlAbstractUrlInterceptor
+{
+public:
+    QStringList loaded;
+    QUrl intercept(const QUrl &url, DataType type) override
+    {
+        if (type == QmlFile || type == JavaScriptFile)
+            loaded << url.toString();
+        return url;
+    }
+};
+
+} // namespace
 
 class AndroidBranchTest : public QObject, QmlWindowFixture
 {
@@ -16,6 +39,11 @@ class AndroidBranchTest : public QObject, QmlWindowFixture
     static QString copyOf(const QString &path) { return AndroidBranch::folder() + path; }
 
 private slots:
+    void initTestCase()
+    {
+        qmlRegisterUncreatableMetaObject(Enums::staticMetaObject, "Enums", 1, 0, "Enums", QStringLiteral("only enums"));
+    }
+
     void interceptsOnlyTheModulesCode_data()
     {
         using I = QQmlAbstractUrlInterceptor;
@@ -96,6 +124,43 @@ private slots:
             QVERIFY(block);
             QCOMPARE(block->property("android").toBool(), android);
         }
+    }
+
+    // The program's window, with every family connected and every page shown,
+    // in terminal mode too: nothing of the Android layouts is ever loaded.
+    void desktopWindowNeverLoadsTheAndroidDocuments()
+    {
+        QVERIFY(startWindow(this, QSize(400, 300)));
+        Recorder recorder;
+        QQmlApplicationEngine app;
+        app.addUrlInterceptor(&recorder);
+        app.rootContext()->setContextProperty(QStringLiteral("mainModel"), mainModel);
+        app.load(QUrl(QStringLiteral("qrc:/main/Qml/MainWindow.qml")));
+        QCOMPARE(app.rootObjects().size(), 1);
+
+        QObject *toolbar = fixture::object(*mainModel, QStringLiteral("mainToolbar"));
+        QVERIFY(toolbar);
+        const QMetaEnum pages = QMetaEnum::fromType<Enums::LastActivePage>();
+        const QList<QPair<QString, bool>> runs = {{QStringLiteral("SIM-SINO"), false}, {QStringLiteral("SIM-JAVAD"), false},
+                                                 {QStringLiteral("SIM-VELMAR"), false}, {QStringLiteral("SIM-MODEM"), false},
+                                                 {QStringLiteral("SIM-VELMAR"), true}};
+        for (const auto &[port, terminal] : runs) {
+            fixture::setTerminalMode(*mainModel, terminal);
+            QVERIFY2(fixture::connectPort(*mainModel, port, 10000), qPrintable(port));
+            for (int i = 0; i < pages.keyCount(); ++i) {
+                toolbar->setProperty("lastActivePage", pages.value(i));
+                QTest::qWait(50);
+            }
+            QSignalSpy disconnected(mainModel, &models::Main::disconnected);
+            mainModel->closeCurrentPort();
+            QVERIFY(disconnected.count() || disconnected.wait(5000));
+        }
+        fixture::setTerminalMode(*mainModel, false);
+        // The recorder saw the page sets and the terminal-only root being loaded.
+        for (const QString &view : {"/Sino.qml", "/Javad.qml", "/Velmar.qml", "/VelmarModem.qml", "/TerminalMode.qml"})
+            QVERIFY2(recorder.loaded.contains(QStringLiteral("qrc:/main/Qml") + view), qPrintable(view));
+        const QStringList android = recorder.loaded.filter(QStringLiteral("/Android/"));
+        QVERIFY2(android.isEmpty(), qPrintable(android.join(u'\n')));
     }
 };
 

@@ -37,11 +37,15 @@ Ctrls.TabBar {
             bottomPadding: 0
             spacing: 0
 
+            // A word longer than the tab is shrunk rather than broken.
             contentItem: Components.Text {
                 text: tab.title
                 font.bold: tab.current
                 fontShift: tab.current ? 3 : 1
                 color: tab.Material.accentColor
+                wrapMode: Text.WordWrap
+                fontSizeMode: Text.Fit
+                minimumPointSize: Math.max(1, font.pointSize - 6)
             }
         }
     }

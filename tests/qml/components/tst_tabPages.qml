@@ -256,7 +256,7 @@ Item {
             compare(taken, beta)
             compare(labels(page), ["Alpha", "Gamma"])
             compare(page.view.count, 2)
-            taken.parent = null
+            gc()
             wait(0)
             compare(content(taken).text, "typed", "the taken page lives on")
             page.view.insertItem(1, taken)
@@ -266,6 +266,31 @@ Item {
             mouseClick(buttons(page)[1])
             compare(shownIndex(page), 1)
             compare(content(page.view.itemAt(1)).text, "typed")
+        }
+
+        // Whichever page the container makes current, the tab bar and the view agree on it.
+        function test_tabAndPageAgreeAfterTakingOrInserting_data() {
+            return [
+                { tag: "take before the current", current: 2, take: 0 },
+                { tag: "take the current", current: 1, take: 1 },
+                { tag: "take after the current", current: 0, take: 2 },
+                { tag: "put back before the current", current: 1, take: 0, insert: 0 },
+                { tag: "put back at the current", current: 1, take: 2, insert: 1 },
+            ]
+        }
+
+        function test_tabAndPageAgreeAfterTakingOrInserting(data) {
+            const page = make()
+            page.view.setCurrentIndex(data.current)
+            const taken = page.view.takeItem(data.take)
+            if (data.insert !== undefined)
+                page.view.insertItem(data.insert, taken)
+            const index = page.view.currentIndex
+            verify(index >= 0 && index < page.view.count)
+            compare(page.tabBar.currentIndex, index)
+            compare(buttons(page).filter(b => b.current).map(b => b.index), [index])
+            tryCompare(list(page), "contentX", list(page).originX + index * list(page).width)
+            compare(page.view.currentItem, page.view.itemAt(index))
         }
 
         function test_tabLabelFollowsThePageTitle() {
