@@ -275,6 +275,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "velmar-render: --android takes phone or tablet\n");
         return 2;
     }
+    // The device model, too, runs as it would on Android (no serial source).
+    if (!android.isEmpty())
+        qputenv("VELMARGNSS_PLATFORM", "android");
     const QUrl url = parser.isSet(QStringLiteral("url"))
         ? QUrl::fromUserInput(parser.value(QStringLiteral("url")), QDir::currentPath())
         : android == QLatin1String("phone")  ? QUrl(QStringLiteral("qrc:/main/Qml/Android/MainWindow.qml"))

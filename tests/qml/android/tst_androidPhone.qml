@@ -99,6 +99,9 @@ Item {
             verify(Tree.find(panel, i => i.name === "network" && i.srcUp !== undefined), "the network source")
             compare(Tree.find(panel, i => i.name === "serialPort" && i.srcUp !== undefined), null,
                     "no serial ports on Android")
+            // A first start opens on a source the page shows, so the connect
+            // button never names a serial port the operator cannot see.
+            compare(mainModel.collection.connection.source, Enums.ConnectionSource.Bluetooth)
             compare(labels(page("menuPage")), ["Language", "About Program"])
         }
 
