@@ -1,6 +1,7 @@
 import QtQuick
 import Enums
 import ".." as Common
+import "." as Android
 import "Velmar" as Velmar
 
 // The Velmar receiver's pages on a phone, all made when the receiver connects
@@ -18,12 +19,8 @@ Item {
         page: Enums.LastActivePage.Terminal
     }
 
-    // By URL, with its page value: the set stays usable should the
-    // satellites page fail to load.
-    Loader {
-        anchors.fill: parent
-
-        Component.onCompleted: setSource("Satellites.qml", { "page": Enums.LastActivePage.Satellites })
+    Android.Satellites {
+        page: Enums.LastActivePage.Satellites
     }
 
     Velmar.Files {

@@ -71,10 +71,6 @@ Item {
 
         // The set as the phone window's loader holds it.
         function makeSet() {
-            const satellites = Qt.createComponent("qrc:/main/Qml/Android/Satellites.qml")
-            if (satellites.status !== Component.Ready)
-                ignoreWarning(new RegExp(".*Android/Satellites\\.qml: No such file or directory"))
-            satellites.destroy()
             const component = Qt.createComponent("qrc:/main/Qml/Android/Javad.qml")
             compare(component.status, Component.Ready, component.errorString())
             const set = createTemporaryObject(component, content)
@@ -87,31 +83,31 @@ Item {
         }
 
         function test_fivePagesOverOneArea() {
+            const P = Enums.LastActivePage
             const set = makeSet()
             compare([set.width, set.height], [root.width, root.height])
-            compare(set.children.length, 5)
+            // In this order, all made at once, one over the other.
+            compare(set.children.map(c => c.page), [P.ReceiverParams, P.Terminal, P.Satellites, P.Files, P.Tools])
             const [params, terminal, satellites, logfiles, tools] = set.children
-            compare([params.page, terminal.page, logfiles.page, tools.page], [Enums.LastActivePage.ReceiverParams, Enums.LastActivePage.Terminal, Enums.LastActivePage.Files, Enums.LastActivePage.Tools])
             verify(params.modelJavad === javad)
-            verify(Tabs.swipeView(params) && Tabs.swipeView(logfiles) && Tabs.swipeView(tools))
+            verify(Tabs.swipeView(params) && Tabs.swipeView(satellites) && Tabs.swipeView(logfiles) && Tabs.swipeView(tools))
             verify(terminal.model === mainModel.collection.terminal, "the shared terminal")
-            verify(String(satellites.source).endsWith("/main/Qml/Android/Satellites.qml"))
-            if (satellites.item)
-                compare(satellites.item.page, Enums.LastActivePage.Satellites)
-            for (const page of [params, terminal, logfiles, tools])
+            verify(satellites.modelSatellites === mainModel.collection.receiver.javad.satellites, "the family's satellites")
+            for (const page of set.children)
                 compare([page.x, page.y, page.width, page.height], [0, 0, root.width, root.height])
         }
 
         function test_onePageShowsAtATime_data() {
-            return [Enums.LastActivePage.Connect, Enums.LastActivePage.Menu, Enums.LastActivePage.ReceiverParams, Enums.LastActivePage.Terminal, Enums.LastActivePage.Satellites, Enums.LastActivePage.Files, Enums.LastActivePage.Tools]
+            const P = Enums.LastActivePage
+            return [P.Connect, P.Menu, P.ReceiverParams, P.Terminal, P.Satellites, P.Files, P.Tools]
                 .map(p => ({ tag: String(p), page: p }))
         }
 
         function test_onePageShowsAtATime(data) {
             const set = makeSet()
             toolbar.lastActivePage = data.page
-            const pages = [Enums.LastActivePage.ReceiverParams, Enums.LastActivePage.Terminal, Enums.LastActivePage.Files, Enums.LastActivePage.Tools].map(p => pageOf(set, p))
-            compare(pages.filter(p => p.visible).map(p => p.page), pages.some(p => p.page === data.page) ? [data.page] : [])
+            const shown = set.children.filter(p => p.visible).map(p => p.page)
+            compare(shown, set.children.some(p => p.page === data.page) ? [data.page] : [])
         }
 
         // The receiver's own data reaches the tabs: its position in the

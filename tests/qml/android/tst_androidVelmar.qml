@@ -66,10 +66,6 @@ Item {
         }
 
         function makeSet() {
-            const satellites = Qt.createComponent("qrc:/main/Qml/Android/Satellites.qml")
-            if (satellites.status !== Component.Ready)
-                ignoreWarning(new RegExp(".*Android/Satellites\\.qml: No such file or directory"))
-            satellites.destroy()
             const component = Qt.createComponent("qrc:/main/Qml/Android/Velmar.qml")
             compare(component.status, Component.Ready, component.errorString())
             const set = createTemporaryObject(component, content)
@@ -85,16 +81,14 @@ Item {
             const P = Enums.LastActivePage
             const set = makeSet()
             compare([set.width, set.height], [root.width, root.height])
-            compare(set.children.length, 5)
+            // In this order, all made at once, one over the other.
+            compare(set.children.map(c => c.page), [P.ReceiverParams, P.Terminal, P.Satellites, P.Files, P.Tools])
             const [params, terminal, satellites, files, tools] = set.children
-            compare([params.page, terminal.page, files.page, tools.page], [P.ReceiverParams, P.Terminal, P.Files, P.Tools])
-            verify(Tabs.swipeView(params) && Tabs.swipeView(files) && Tabs.swipeView(tools))
-            verify(terminal.model === mainModel.collection.terminal, "the shared terminal")
             verify(tools.resetReceiverOccured !== undefined)
-            verify(String(satellites.source).endsWith("/main/Qml/Android/Satellites.qml"))
-            if (satellites.item)
-                compare(satellites.item.page, P.Satellites)
-            for (const page of [params, terminal, files, tools])
+            verify(Tabs.swipeView(params) && Tabs.swipeView(satellites) && Tabs.swipeView(files) && Tabs.swipeView(tools))
+            verify(terminal.model === mainModel.collection.terminal, "the shared terminal")
+            verify(satellites.modelSatellites === mainModel.collection.receiver.velmar.satellites, "the family's satellites")
+            for (const page of set.children)
                 compare([page.x, page.y, page.width, page.height], [0, 0, root.width, root.height])
         }
 
@@ -105,11 +99,10 @@ Item {
         }
 
         function test_onePageShowsAtATime(data) {
-            const P = Enums.LastActivePage
             const set = makeSet()
             toolbar.lastActivePage = data.page
-            const pages = [P.ReceiverParams, P.Terminal, P.Files, P.Tools].map(p => pageOf(set, p))
-            compare(pages.filter(p => p.visible).map(p => p.page), pages.some(p => p.page === data.page) ? [data.page] : [])
+            const shown = set.children.filter(p => p.visible).map(p => p.page)
+            compare(shown, set.children.some(p => p.page === data.page) ? [data.page] : [])
         }
 
         // The receiver's data reaches every tab of a shown page, the one in
