@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Enums
-import "SwipeTabs.js" as Tabs
+import "PhoneTabs.js" as Tabs
 
 // The phone's modem pages: their tabs, the remembered tab of the parameters
 // page, and the modem's model driven while either page shows, as on the
@@ -56,7 +56,7 @@ Item {
         function test_parametersTabs() {
             device.family = "velmarModem"
             const page = make("Params", params)
-            compare(Tabs.titles(page), ["Information", "Parameters", "Changes"])
+            compare(Tabs.labels(page), ["Information", "Parameters", "Changes"])
             const expected = [
                 { source: "qrc:/main/Qml/VelmarModem/Adc.qml", model: device.modem.params.adc, dynamic: true },
                 { source: "qrc:/main/Qml/VelmarModem/Params/Block.qml", model: device.modem.params, dynamic: false },
@@ -77,13 +77,13 @@ Item {
             device.family = "velmarModem"
             device.storedPages.receiverParams = 2
             const page = make("Tools", tools)
-            compare(Tabs.titles(page), ["Additional"])
+            compare(Tabs.labels(page), ["Additional"])
             const block = Tabs.content(page, 0)
             compare(String(block.source), "qrc:/main/Qml/VelmarModem/Tools/Additional.qml")
             verify(block.props.model === device.modem.tools)
             compare(block.props.page, tools)
             verify(!block.dynamicHeight)
-            compare(Tabs.view(page).currentIndex, 0, "not the parameters' index")
+            compare(Tabs.swipeView(page).currentIndex, 0, "not the parameters' index")
             Tabs.tap(this, page, 0)
             compare(device.calls.filter(c => c.startsWith("pages.")), [])
         }
@@ -100,8 +100,8 @@ Item {
             device.family = "velmarModem"
             device.storedPages.receiverParams = data.stored
             const page = make("Params", params)
-            compare(Tabs.view(page).currentIndex, data.current)
-            compare(Tabs.bar(page).currentIndex, data.current)
+            compare(Tabs.swipeView(page).currentIndex, data.current)
+            compare(Tabs.tabBar(page).currentIndex, data.current)
             compare(device.calls.filter(c => c.startsWith("pages.")), [])
         }
 

@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import Enums
 import "../shared/Tree.js" as Tree
-import "SwipeTabs.js" as Tabs
+import "PhoneTabs.js" as Tabs
 
 // The phone's modem page set over a network link to the simulated modem:
 // each page shows on its toolbar page, the ADC readings keep moving while the
@@ -87,8 +87,8 @@ Item {
             }
             // The terminal is the desktop one, with the modem's "+++".
             verify(Tree.byText(all[1], "+++"))
-            compare(Tabs.titles(all[0]), ["Information", "Parameters", "Changes"])
-            compare(Tabs.titles(all[2]), ["Additional"])
+            compare(Tabs.labels(all[0]), ["Information", "Parameters", "Changes"])
+            compare(Tabs.labels(all[2]), ["Additional"])
             verify(Tree.byText(all[2], "Reset Modem"))
         }
 

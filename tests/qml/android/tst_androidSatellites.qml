@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import Enums
 import "../shared/Tree.js" as Tree
-import "SwipeTabs.js" as Tabs
+import "PhoneTabs.js" as Tabs
 
 // The phone's satellites page: the family's table and the sky plot as tabs,
 // the remembered tab, and polling that follows the page, not the tab.
@@ -61,7 +61,7 @@ Item {
             const page = make()
             const expected = data.family === "" ? undefined : device[data.family + "Satellites"]
             compare(page.modelSatellites, expected)
-            compare(Tabs.titles(page), ["Table", "Skyplot"])
+            compare(Tabs.labels(page), ["Table", "Skyplot"])
             const loader = Tabs.content(page, 0)
             compare(loader.objectName, "satellitesListLoader")
             verify(String(loader.source).endsWith(data.table), String(loader.source))
@@ -83,7 +83,7 @@ Item {
         function test_tabsStandOverTheFullWidthPager() {
             device.family = "velmar"
             const page = make()
-            const bar = Tabs.bar(page), view = Tabs.view(page)
+            const bar = Tabs.tabBar(page), view = Tabs.swipeView(page)
             compare(bar.x, 4)
             compare(bar.y, 4)
             compare(bar.width, page.width - 8)
@@ -110,8 +110,8 @@ Item {
             device.family = "javad"
             device.storedPages.satellites = data.stored
             const page = make()
-            compare(Tabs.view(page).currentIndex, data.current)
-            compare(Tabs.bar(page).currentIndex, data.current)
+            compare(Tabs.swipeView(page).currentIndex, data.current)
+            compare(Tabs.tabBar(page).currentIndex, data.current)
             const buttons = Tabs.buttons(page)
             compare(buttons.map(b => b.current), [data.current === 0, data.current === 1])
             compare(device.storedPages.satellites, data.stored)
@@ -126,10 +126,10 @@ Item {
             device.clear()
             Tabs.tap(this, page, 0)
             Tabs.tap(this, page, 1)
-            compare(Tabs.view(page).currentIndex, 1)
+            compare(Tabs.swipeView(page).currentIndex, 1)
             Tabs.tap(this, page, 1)
             Tabs.swipe(this, page, 0.9)
-            compare(Tabs.bar(page).currentIndex, 0)
+            compare(Tabs.tabBar(page).currentIndex, 0)
             Tabs.swipe(this, page, 0.9)
             compare(device.calls, ["pages.satellites=1", "pages.satellites=0"])
         }
@@ -169,12 +169,12 @@ Item {
             const page = make()
             compare(device.calls, [], "nothing polled while another page shows")
             verify(!page.visible)
-            Tabs.view(page).setCurrentIndex(1)
+            Tabs.swipeView(page).setCurrentIndex(1)
             const table = Tabs.content(page, 0).item
             const map = Tabs.content(page, 1)
             device.toolbar.show(satellites)
             verify(page.visible)
-            compare(Tabs.view(page).currentIndex, 1)
+            compare(Tabs.swipeView(page).currentIndex, 1)
             verify(Tabs.content(page, 0).item === table)
             verify(Tabs.content(page, 1) === map)
             compare(device.calls, ["pages.satellites=1", "update"])

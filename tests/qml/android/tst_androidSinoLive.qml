@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import Enums
 import "../shared/Tree.js" as Tree
-import "SwipeTabs.js" as Tabs
+import "PhoneTabs.js" as Tabs
 
 // The phone's Sino page set over a network link to the simulated receiver:
 // its pages, each on its toolbar page; the Messages page opening on the
@@ -94,7 +94,7 @@ Item {
         function test_2_messagesOpenOnTheRememberedTabWithTheReceiversMessages() {
             toolbar.lastActivePage = Enums.LastActivePage.ReceiverParams
             const page = pages()[0]
-            compare(Tabs.view(page).currentIndex, 1)
+            compare(Tabs.swipeView(page).currentIndex, 1)
             compare(Tabs.buttons(page).filter(b => b.current).map(b => b.title), ["Current Messages"])
             verify(page.polling)
             const list = Tabs.content(page, 1)
@@ -107,8 +107,8 @@ Item {
         function test_3_satellitesOpenOnTheSkyPlotAndFillTheTable() {
             toolbar.lastActivePage = Enums.LastActivePage.Satellites
             const page = pages()[2]
-            compare(Tabs.view(page).currentIndex, 1)
-            compare(Tabs.titles(page), ["Table", "Skyplot"])
+            compare(Tabs.swipeView(page).currentIndex, 1)
+            compare(Tabs.labels(page), ["Table", "Skyplot"])
             tryVerify(() => sino.satellites.count > 0, 5000, "the receiver's satellites come in")
             const loader = Tabs.content(page, 0)
             compare(String(loader.source), "qrc:/main/Qml/Sino/Satellites/List.qml")

@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import Enums
 import "../shared/Tree.js" as Tree
-import "SwipeTabs.js" as Tabs
+import "PhoneTabs.js" as Tabs
 
 // The phone's Sino Messages page: its update protocol (the three models
 // updated when it is shown, the messages re-read every 3 s while it stays
@@ -101,7 +101,7 @@ Item {
             Tabs.swipe(this, page, 0.9)
             Tabs.swipe(this, page, 0.9)
             Tabs.swipe(this, page, 0.9)
-            compare(Tabs.view(page).currentIndex, 0)
+            compare(Tabs.swipeView(page).currentIndex, 0)
             compare(device.calls, ["pages.receiverParams=2", "pages.receiverParams=1", "pages.receiverParams=0"])
             verify(page.polling)
         }
@@ -131,7 +131,7 @@ Item {
             device.family = "sino"
             device.toolbar.lastActivePage = params
             const page = make()
-            compare(Tabs.titles(page), ["Measurements", "Current Messages", "Parameters"])
+            compare(Tabs.labels(page), ["Measurements", "Current Messages", "Parameters"])
             const meas = Tabs.content(page, 0)
             compare(String(meas.source), "qrc:/main/Qml/Sino/Messages/Meas.qml")
             verify(meas.props.model === device.sino.meas)
@@ -167,8 +167,8 @@ Item {
             device.family = "sino"
             device.storedPages.receiverParams = data.stored
             const page = make()
-            compare(Tabs.view(page).currentIndex, data.current)
-            compare(Tabs.bar(page).currentIndex, data.current)
+            compare(Tabs.swipeView(page).currentIndex, data.current)
+            compare(Tabs.tabBar(page).currentIndex, data.current)
             compare(Tabs.buttons(page).filter(b => b.current).map(b => b.title),
                     [["Measurements", "Current Messages", "Parameters"][data.current]])
             compare(device.calls.filter(c => c.startsWith("pages.")), [])
