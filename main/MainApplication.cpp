@@ -38,7 +38,7 @@ void loadIconDecoder()
 } // namespace
 
 MainApplication::MainApplication(int &argc, char **argv, const QUrl &mainWindow,
-                                 const std::function<void(QQmlEngine *)> &beforeLoading)
+                                 const std::function<void(QQmlEngine *)> &prepareEngine)
     : QGuiApplication(startEarly(argc), argv)
 {
     // Before the names are set: the log and crash paths must not depend on them.
@@ -67,8 +67,8 @@ MainApplication::MainApplication(int &argc, char **argv, const QUrl &mainWindow,
         },
         Qt::QueuedConnection);
 
-    if (beforeLoading)
-        beforeLoading(engine);
+    if (prepareEngine)
+        prepareEngine(engine);
 
     qmlRegisterUncreatableMetaObject(Enums::staticMetaObject, "Enums", 1, 0, "Enums",
                                      QStringLiteral("Error: only enums"));

@@ -12,11 +12,11 @@ namespace models { class Main; }
 class MainApplication : public QGuiApplication
 {
 public:
-    // The window URL is fixed for the program; the tests hand in a broken one,
-    // and may look at the engine before it loads anything.
+    // The window URL is fixed for the program; the tests hand in a broken one.
+    // The tools may prepare the engine before it loads anything.
     MainApplication(int &argc, char **argv,
                     const QUrl &mainWindow = QUrl(QStringLiteral("qrc:/main/Qml/MainWindow.qml")),
-                    const std::function<void(QQmlEngine *)> &beforeLoading = {});
+                    const std::function<void(QQmlEngine *)> &prepareEngine = {});
     ~MainApplication() override;
 
     bool event(QEvent *e) override;

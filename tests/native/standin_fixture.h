@@ -7,11 +7,19 @@
 #include <models/link/Link.h>
 #include <models/Main.h>
 #include <models/core/Node.h>
+#include <models/families/Protocol.h>
+#include <models/simulation/DeviceStore.h>
+#include <models/simulation/Simulator.h>
 
 #include <QCoreApplication>
+#include <QJsonObject>
+#include <QMetaProperty>
 #include <QQmlPropertyMap>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <memory>
 
 namespace fixture {
 
@@ -46,6 +54,34 @@ inline QQmlPropertyMap *node(models::Main &model, const QString &path)
     return qobject_cast<QQmlPropertyMap *>(object(model, path));
 }
 
+// Notifications of a member of a property map, as a binding would get them.
+inline QSignalSpy *memberSpy(QObject *object, const char *member)
+{
+    const QMetaObject *meta = object->metaObject();
+    return new QSignalSpy(object, meta->property(meta->indexOfProperty(member)).notifySignal());
+}
+
+// The identity line and sky of a Velmar-like device of the tests' own families.
+inline QJsonObject testIdentity(const QString &identity)
+{
+    return {{"family", "velmar"}, {"identity", identity}, {"sky", QJsonObject()},
+            {"position", QJsonObject{{"lat", 1.0}, {"lon", 2.0}, {"alt", 3.0}}}};
+}
+
+// A simulated device answering `protocol` from its own store (`tree` and
+// `device`), opened on `model`; true once the model says it is connected.
+inline bool connectSimulated(models::Main &model, const QJsonObject &identity, const models::Protocol &protocol,
+                             const QJsonObject &tree, const QJsonObject &device, int ms = 5000)
+{
+    QSignalSpy connected(&model, &models::Main::connected);
+    model.openLink([identity, protocol, tree, device] {
+        auto *link = new models::SimulatedLink(identity);
+        link->setStore(std::make_unique<models::DeviceStore>(protocol, tree, device));
+        return link;
+    }, QStringLiteral("test device"));
+    return connected.wait(ms);
+}
+
 // Chooses a port of the serial-port list as the page does: by writing `index`.
 inline bool choosePort(models::Main &model, const QString &name)
 {
@@ -57,6 +93,16 @@ inline bool choosePort(models::Main &model, const QString &name)
     // A write from QML goes through updateValue() and valueChanged(); so does this.
     ports->setProperty("index", row);
     return ports->value(QStringLiteral("index")).toInt() == row;
+}
+
+// Connects the port of that name as the page's Connect button does.
+inline bool connectPort(models::Main &model, const QString &name, int ms = 3000)
+{
+    if (!choosePort(model, name))
+        return false;
+    QSignalSpy connected(&model, &models::Main::connected);
+    model.openNewPort();
+    return connected.wait(ms);
 }
 
 inline void setTerminalMode(models::Main &model, bool on)

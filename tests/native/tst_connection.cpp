@@ -60,10 +60,7 @@ private slots:
         QFETCH(QString, port);
         QFETCH(QString, family);
         Main model;
-        QVERIFY(choosePort(model, port));
-        QSignalSpy connected(&model, &Main::connected);
-        model.openNewPort();
-        QVERIFY(connected.wait(3000));
+        QVERIFY(connectPort(model, port));
         const QList<bool> tests = {model.isSino(), model.isJavad(), model.isVelmar(), model.isVelmarModem()};
         QCOMPARE(tests.count(true), 1);
         QCOMPARE(model.familyName(), family);
@@ -197,10 +194,7 @@ private slots:
     void theModelsTextsFollowTheLanguage()
     {
         Main model;
-        QVERIFY(choosePort(model, QStringLiteral("SIM-JAVAD")));
-        QSignalSpy connected(&model, &Main::connected);
-        model.openNewPort();
-        QVERIFY(connected.wait(3000));
+        QVERIFY(connectPort(model, QStringLiteral("SIM-JAVAD")));
         auto *language = qobject_cast<models::Language *>(object(model, QStringLiteral("language")));
         language->selectLanguage(1);
         emit model.appLanguageChanged(); // as the application does on the language change

@@ -17,6 +17,7 @@
 #include <QTest>
 
 using namespace models;
+using fixture::memberSpy;
 
 namespace {
 
@@ -26,12 +27,6 @@ QJsonObject readData(const QString &name)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing test data %s", qPrintable(name));
     return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-QSignalSpy *memberSpy(QObject *object, const char *member)
-{
-    const QMetaObject *meta = object->metaObject();
-    return new QSignalSpy(object, meta->property(meta->indexOfProperty(member)).notifySignal());
 }
 
 int count(const QSignalSpy &raw, const QString &text)
@@ -77,15 +72,8 @@ private slots:
         const QJsonObject deviceData = readData(QStringLiteral("device"));
         family = new Family(QStringLiteral("velmar"), tree, protocol, nullptr);
         model->adopt(family);
-        const QJsonObject identity{{"family", "velmar"}, {"identity", "VELMAR TEST-2"}, {"sky", QJsonObject()},
-                                   {"position", QJsonObject{{"lat", 1.0}, {"lon", 2.0}, {"alt", 3.0}}}};
-        model->openLink([identity, protocol, tree, deviceData] {
-            auto *link = new SimulatedLink(identity);
-            link->setStore(std::make_unique<DeviceStore>(protocol, tree, deviceData));
-            return link;
-        }, QStringLiteral("test device"));
-        QSignalSpy connected(model.get(), &Main::connected);
-        QVERIFY(connected.wait(5000));
+        QVERIFY(fixture::connectSimulated(*model, fixture::testIdentity(QStringLiteral("VELMAR TEST-2")), protocol, tree,
+                                          deviceData));
     }
 
     void cleanup()

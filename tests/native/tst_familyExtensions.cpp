@@ -101,15 +101,8 @@ private slots:
         const Protocol protocol(json(protocolData));
         family = new Family(QStringLiteral("velmar"), tree, protocol, nullptr);
         model->adopt(family);
-        const QJsonObject identity{{"family", "velmar"}, {"identity", "VELMAR TEST-2"}, {"sky", QJsonObject()},
-                                   {"position", QJsonObject{{"lat", 1.0}, {"lon", 2.0}, {"alt", 3.0}}}};
-        model->openLink([identity, protocol, tree] {
-            auto *link = new SimulatedLink(identity);
-            link->setStore(std::make_unique<DeviceStore>(protocol, tree, json(deviceData)));
-            return link;
-        }, QStringLiteral("test device"));
-        QSignalSpy connected(model.get(), &Main::connected);
-        QVERIFY(connected.wait(5000));
+        QVERIFY(fixture::connectSimulated(*model, fixture::testIdentity(QStringLiteral("VELMAR TEST-2")), protocol, tree,
+                                          json(deviceData)));
     }
 
     void cleanup()

@@ -21,6 +21,7 @@
 #include <QTest>
 
 using namespace models;
+using fixture::memberSpy;
 
 namespace {
 
@@ -30,13 +31,6 @@ QJsonObject readData(const QString &name)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing test data %s", qPrintable(name));
     return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-// Notifications of a member of a property map, as a binding would get them.
-QSignalSpy *memberSpy(QObject *object, const char *member)
-{
-    const QMetaObject *meta = object->metaObject();
-    return new QSignalSpy(object, meta->property(meta->indexOfProperty(member)).notifySignal());
 }
 
 int answersFor(const QSignalSpy &raw, const QString &key)
@@ -75,15 +69,8 @@ class FamilyLayerTest : public QObject
         // The test family takes the place of a family that the stand-in recognises.
         family = new Family(QStringLiteral("velmar"), tree, protocol, nullptr);
         model->adopt(family);
-        const QJsonObject identity{{"family", "velmar"}, {"identity", "VELMAR TEST-1"}, {"sky", QJsonObject()},
-                                   {"position", QJsonObject{{"lat", 1.0}, {"lon", 2.0}, {"alt", 3.0}}}};
-        model->openLink([identity, protocol, tree, deviceData] {
-            auto *link = new SimulatedLink(identity);
-            link->setStore(std::make_unique<DeviceStore>(protocol, tree, deviceData));
-            return link;
-        }, QStringLiteral("test device"));
-        QSignalSpy connected(model.get(), &Main::connected);
-        QVERIFY(connected.wait(15000));
+        QVERIFY(fixture::connectSimulated(*model, fixture::testIdentity(QStringLiteral("VELMAR TEST-1")), protocol, tree,
+                                          deviceData, 15000));
         QVERIFY(model->isVelmar());
     }
 

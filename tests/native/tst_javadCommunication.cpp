@@ -48,10 +48,7 @@ private slots:
     {
         model = std::make_unique<Main>();
         raw = std::make_unique<QSignalSpy>(model.get(), &Main::responsedRawData);
-        QVERIFY(fixture::choosePort(*model, QStringLiteral("SIM-JAVAD")));
-        QSignalSpy connected(model.get(), &Main::connected);
-        model->openNewPort();
-        QVERIFY(connected.wait(8000));
+        QVERIFY(fixture::connectPort(*model, QStringLiteral("SIM-JAVAD"), 8000));
         QVERIFY(model->isJavad());
     }
 

@@ -74,10 +74,7 @@ private slots:
         model = std::make_unique<Main>();
         raw = std::make_unique<QSignalSpy>(model.get(), &Main::responsedRawData);
         errors = std::make_unique<QSignalSpy>(model.get(), &Main::error);
-        QVERIFY(fixture::choosePort(*model, QStringLiteral("SIM-JAVAD")));
-        QSignalSpy connected(model.get(), &Main::connected);
-        model->openNewPort();
-        QVERIFY(connected.wait(8000));
+        QVERIFY(fixture::connectPort(*model, QStringLiteral("SIM-JAVAD"), 8000));
         QVERIFY(model->isJavad());
     }
 
@@ -247,13 +244,7 @@ private slots:
         const QJsonObject tree = read(QStringLiteral(":/models/data/javad/tree.json"));
         const Protocol protocol = Protocol::fromResource(QStringLiteral("javad"));
         model->closeCurrentPort();
-        QSignalSpy connected(model.get(), &Main::connected);
-        model->openLink([identity, protocol, tree, device] {
-            auto *link = new SimulatedLink(identity);
-            link->setStore(std::make_unique<DeviceStore>(protocol, tree, device));
-            return link;
-        }, QStringLiteral("test receiver"));
-        QVERIFY(connected.wait(5000));
+        QVERIFY(fixture::connectSimulated(*model, identity, protocol, tree, device));
         openBase();
         position::Point *arp = point(QStringLiteral("arp"));
         const QVariant y = arp->xyz()->y();

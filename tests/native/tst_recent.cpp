@@ -26,15 +26,6 @@ void keepLogLine(QtMsgType, const QMessageLogContext &, const QString &text)
 
 const QByteArray javadGreeting = "$GPTXT,01,01,02,JAVAD TEST SN 1*00\r\n";
 
-bool connectTo(Main &model, const QString &port)
-{
-    if (!choosePort(model, port))
-        return false;
-    QSignalSpy connected(&model, &Main::connected);
-    model.openNewPort();
-    return connected.wait(3000);
-}
-
 bool closePort(Main &model)
 {
     QSignalSpy disconnected(&model, &Main::disconnected);
@@ -69,7 +60,7 @@ private slots:
         DeviceServer device(javadGreeting);
         {
             Main model;
-            QVERIFY(connectTo(model, QStringLiteral("SIM-JAVAD")));
+            QVERIFY(connectPort(model, QStringLiteral("SIM-JAVAD")));
             QVERIFY(closePort(model));
 
             model.connectionModel()->setSource(int(Enums::ConnectionSource::Network));
@@ -82,7 +73,7 @@ private slots:
             QVERIFY(connected.wait(5000));
             QVERIFY(closePort(model));
 
-            QVERIFY(connectTo(model, QStringLiteral("SIM-SINO")));
+            QVERIFY(connectPort(model, QStringLiteral("SIM-SINO")));
             QVERIFY(closePort(model));
         }
         const QString network = QStringLiteral("Network: 127.0.0.1:%1").arg(device.port());
@@ -121,7 +112,7 @@ private slots:
     {
         QFETCH(int, row);
         Main model;
-        QVERIFY(connectTo(model, QStringLiteral("SIM-VELMAR")));
+        QVERIFY(connectPort(model, QStringLiteral("SIM-VELMAR")));
         QVERIFY(closePort(model));
         auto *recent = model.connectionModel()->recentList();
         QCOMPARE(recent->count(), 1);

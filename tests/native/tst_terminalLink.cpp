@@ -2,62 +2,26 @@
 // socat, the program's end opened as a serial port, the device's end driven by
 // the test. What is typed reaches the device byte for byte; what the device
 // writes, cut anywhere and invalid UTF-8 included, reaches the output area.
+#include "pty_fixture.h"
 #include "standin_fixture.h"
 
 #include <models/Enums.h>
 #include <models/Main.h>
 
 #include <QDir>
-#include <QFileInfo>
-#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QSerialPort>
 #include <QSignalSpy>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
-
 using namespace models;
+using fixture::PtyLink;
 
 namespace {
-
-// The program's end of the line: a serial port opened by its path, which the
-// program's own port list (the system's serial ports) does not show.
-class PtyLink : public Link
-{
-public:
-    explicit PtyLink(QString path) : path(std::move(path)) {}
-    void open() override
-    {
-        port = new QSerialPort(this);
-        port->setPortName(path);
-        if (!port->open(QIODevice::ReadWrite)) {
-            QTimer::singleShot(0, this, [this] { emit failed(port->errorString()); });
-            return;
-        }
-        connect(port, &QSerialPort::readyRead, this, [this] { emit received(port->readAll()); });
-        QTimer::singleShot(0, this, &Link::opened);
-    }
-    void write(const QByteArray &bytes) override { port->write(bytes); }
-    void close() override
-    {
-        if (port)
-            port->close();
-    }
-
-private:
-    QString path;
-    QSerialPort *port = nullptr;
-};
 
 QQuickItem *findItem(QQuickItem *item, const QString &name)
 {
@@ -77,37 +41,14 @@ class TerminalLinkTest : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    QProcess socat;
-    int device = -1; // the device's end
+    fixture::PtyPair line;
     std::unique_ptr<Main> model;
     QQmlEngine *engine = nullptr;
     QQuickWindow *window = nullptr;
     QQuickItem *page = nullptr;
 
-    // What the device's end has received within `ms`, once `until` is in it.
-    QByteArray readDevice(const QByteArray &until, int ms = 5000)
-    {
-        QByteArray got;
-        QElapsedTimer clock;
-        clock.start();
-        while (!got.contains(until) && clock.elapsed() < ms) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            pollfd p{device, POLLIN, 0};
-            if (::poll(&p, 1, 10) > 0) {
-                char buffer[256];
-                const ssize_t n = ::read(device, buffer, sizeof buffer);
-                if (n > 0)
-                    got.append(buffer, n);
-            }
-        }
-        return got;
-    }
-
-    void writeDevice(const QByteArray &bytes)
-    {
-        QCOMPARE(::write(device, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
-    }
+    QByteArray readDevice(const QByteArray &until) { return line.read(until); }
+    void writeDevice(const QByteArray &bytes) { QVERIFY(line.write(bytes)); }
 
     QString shown() { return findItem(page, QStringLiteral("textTerminal"))->property("text").toString(); }
 
@@ -126,14 +67,9 @@ class TerminalLinkTest : public QObject
 private slots:
     void initTestCase()
     {
-        const QString socatPath = QStandardPaths::findExecutable(QStringLiteral("socat"));
-        QVERIFY2(!socatPath.isEmpty(), "socat is needed (tools/dev installs it)");
-        const QString app = dir.filePath(QStringLiteral("app")), dev = dir.filePath(QStringLiteral("dev"));
-        socat.start(socatPath, {QStringLiteral("pty,raw,echo=0,link=") + app, QStringLiteral("pty,raw,echo=0,link=") + dev});
-        QVERIFY(socat.waitForStarted());
-        QTRY_VERIFY(QFileInfo::exists(app) && QFileInfo::exists(dev));
-        device = ::open(QFile::encodeName(dev).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        QVERIFY(device >= 0);
+        const QString problem = line.start();
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const QString app = line.appPath();
 
         model = std::make_unique<Main>();
         QSignalSpy connected(model.get(), &Main::connected);
@@ -168,10 +104,6 @@ private slots:
         delete page;
         delete window;
         model.reset();
-        if (device >= 0)
-            ::close(device);
-        socat.terminate();
-        socat.waitForFinished(3000);
     }
 
     // A Velmar receiver gets the command with CR LF, upper-cased when the

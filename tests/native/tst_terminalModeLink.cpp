@@ -4,6 +4,7 @@
 // for byte, what the device sends shows, and the data-logging buttons keep it
 // exactly; the mode's panel flags outlive the run.
 #include "loopback_servers.h"
+#include "pty_fixture.h"
 #include "standin_fixture.h"
 
 #include <models/Enums.h>
@@ -11,22 +12,15 @@
 #include <models/link/Logging.h>
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QSerialPort>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
 
 #include <memory>
 
@@ -34,33 +28,6 @@ using namespace models;
 using namespace fixture;
 
 namespace {
-
-class PtyLink : public Link
-{
-public:
-    explicit PtyLink(QString path) : path(std::move(path)) {}
-    void open() override
-    {
-        port = new QSerialPort(this);
-        port->setPortName(path);
-        if (!port->open(QIODevice::ReadWrite)) {
-            QTimer::singleShot(0, this, [this] { emit failed(port->errorString()); });
-            return;
-        }
-        connect(port, &QSerialPort::readyRead, this, [this] { emit received(port->readAll()); });
-        QTimer::singleShot(0, this, &Link::opened);
-    }
-    void write(const QByteArray &bytes) override { port->write(bytes); }
-    void close() override
-    {
-        if (port)
-            port->close();
-    }
-
-private:
-    QString path;
-    QSerialPort *port = nullptr;
-};
 
 QQuickItem *findItem(QQuickItem *item, const QString &name)
 {
@@ -157,31 +124,10 @@ class TerminalModeLinkTest : public QObject
     Q_OBJECT
 
     QTemporaryDir dir;
-    QProcess socat;
-    int device = -1;
+    PtyPair line;
 
-    QByteArray readDevice(const QByteArray &until, int ms = 5000)
-    {
-        QByteArray got;
-        QElapsedTimer clock;
-        clock.start();
-        while ((until.isEmpty() || !got.contains(until)) && clock.elapsed() < ms) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            pollfd p{device, POLLIN, 0};
-            if (::poll(&p, 1, 10) > 0) {
-                char buffer[256];
-                const ssize_t n = ::read(device, buffer, sizeof buffer);
-                if (n > 0)
-                    got.append(buffer, n);
-            }
-        }
-        return got;
-    }
-
-    void writeDevice(const QByteArray &bytes)
-    {
-        QCOMPARE(::write(device, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
-    }
+    QByteArray readDevice(const QByteArray &until, int ms = 5000) { return line.read(until, ms); }
+    void writeDevice(const QByteArray &bytes) { QVERIFY(line.write(bytes)); }
 
 private slots:
     void initTestCase()
@@ -190,24 +136,11 @@ private slots:
         qmlRegisterUncreatableMetaObject(Enums::staticMetaObject, "Enums", 1, 0, "Enums", QStringLiteral("only enums"));
     }
 
-    void cleanupTestCase()
-    {
-        if (device >= 0)
-            ::close(device);
-        socat.terminate();
-        socat.waitForFinished(3000);
-    }
-
     void anyDeviceOnASerialLine()
     {
-        const QString socatPath = QStandardPaths::findExecutable(QStringLiteral("socat"));
-        QVERIFY2(!socatPath.isEmpty(), "socat is needed (tools/dev installs it)");
-        const QString app = dir.filePath(QStringLiteral("app")), dev = dir.filePath(QStringLiteral("dev"));
-        socat.start(socatPath, {QStringLiteral("pty,raw,echo=0,link=") + app, QStringLiteral("pty,raw,echo=0,link=") + dev});
-        QVERIFY(socat.waitForStarted());
-        QTRY_VERIFY(QFileInfo::exists(app) && QFileInfo::exists(dev));
-        device = ::open(QFile::encodeName(dev).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        QVERIFY(device >= 0);
+        const QString problem = line.start();
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const QString app = line.appPath();
 
         Main model;
         setTerminalMode(model, true);

@@ -49,13 +49,7 @@ class VelmarModelsTest : public QObject
         store.insert(QStringLiteral("bat.status"), batteryStatus);
         device.insert(QStringLiteral("store"), store);
         const QJsonObject identity = SimulatedDevices::device(QStringLiteral("SIM-VELMAR"));
-        model->openLink([identity, protocol, tree, device] {
-            auto *link = new SimulatedLink(identity);
-            link->setStore(std::make_unique<DeviceStore>(protocol, tree, device));
-            return link;
-        }, QStringLiteral("test receiver"));
-        QSignalSpy connected(model.get(), &Main::connected);
-        QVERIFY(connected.wait(5000));
+        QVERIFY(fixture::connectSimulated(*model, identity, protocol, tree, device));
         QVERIFY(model->isVelmar());
     }
 

@@ -2,7 +2,10 @@
 // and `Enums`, a data folder of its own, and the application's retranslation
 // on a language change, as the program has them; and `simulatorPorts`, the
 // loopback TCP ports where the simulated devices answer ({velmar: port, ...}),
-// so a test can reach them over a network link.
+// so a test can reach them over a network link. With VELMARGNSS_PLATFORM=android
+// (the tests under android/) the documents run as Android sees them.
+#include "AndroidBranch.h"
+
 #include <models/Enums.h>
 #include <models/Main.h>
 #include <models/simulation/SimulatedServer.h>
@@ -24,6 +27,8 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *e)
     {
         engine = e;
+        if (AndroidBranch::requested() && !AndroidBranch::install(e))
+            qFatal("the Android branch was asked for but cannot be served");
         model = new models::Main(e);
         e->rootContext()->setContextProperty(QStringLiteral("mainModel"), model);
         auto *simulator = new models::SimulatedServer(e);

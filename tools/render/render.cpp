@@ -1,12 +1,14 @@
 // Renders the program's window (or a gallery document) to a PNG, the way an
 // operator would see it: the real start-up, then an optional language, a
 // simulated device and a page, then a grab of the window.
+#include "AndroidBranch.h"
 #include "MainApplication.h"
 #include "FirstFrame.h"
 
 #include <models/Main.h>
 #include <models/core/Store.h>
 #include <models/link/Link.h>
+#include <models/simulation/SimulatedServer.h>
 #include <models/simulation/Simulator.h>
 
 #include <QCommandLineParser>
@@ -109,6 +111,27 @@ private:
     bool closed = false;
 };
 
+// The same over a network link to the simulated device on loopback TCP, as on
+// Android, where the connect page offers no serial ports.
+bool connectSimulatedOverTcp(QObject *model, const QString &family)
+{
+    auto *connection = member(model, QStringLiteral("collection.connection"));
+    auto *network = qobject_cast<QQmlPropertyMap *>(member(model, QStringLiteral("collection.connection.port.network")));
+    if (!connection || !network)
+        return false;
+    const QString portName = family == QLatin1String("velmarModem") ? QStringLiteral("SIM-MODEM")
+                                                                   : QStringLiteral("SIM-") + family.toUpper();
+    auto *server = new models::SimulatedServer(model);
+    const quint16 port = server->serve(portName);
+    if (port == 0)
+        return false;
+    connection->setProperty("source", QMetaEnum::fromType<Enums::ConnectionSource>().keyToValue("Network"));
+    network->setProperty("host", QStringLiteral("127.0.0.1"));
+    network->setProperty("port", QString::number(port));
+    QMetaObject::invokeMethod(model, "openNewPort");
+    return true;
+}
+
 bool connectReplay(QObject *model, const QString &family, const QString &file)
 {
     auto *main = qobject_cast<models::Main *>(model);
@@ -205,6 +228,7 @@ int main(int argc, char *argv[])
     parser.addOptions({
         {QStringLiteral("out"), QStringLiteral("PNG file to write"), QStringLiteral("file")},
         {QStringLiteral("url"), QStringLiteral("window document to load instead of the main window"), QStringLiteral("url")},
+        {QStringLiteral("android"), QStringLiteral("the Android phone (412x915) or tablet (1280x800) window, with the documents as Android sees them; --connect then goes over loopback TCP"), QStringLiteral("phone|tablet")},
         {QStringLiteral("lang"), QStringLiteral("language index (0 English, 1 Russian)"), QStringLiteral("n")},
         {QStringLiteral("wait"), QStringLiteral("milliseconds to let the window settle"), QStringLiteral("ms"), QStringLiteral("1200")},
         {QStringLiteral("size"), QStringLiteral("window size"), QStringLiteral("WxH")},
@@ -219,14 +243,30 @@ int main(int argc, char *argv[])
     });
     parser.parse(args);
 
+    const QString android = parser.value(QStringLiteral("android"));
+    if (!android.isEmpty() && android != QLatin1String("phone") && android != QLatin1String("tablet")) {
+        std::fprintf(stderr, "velmar-render: --android takes phone or tablet\n");
+        return 2;
+    }
+    // The device model, too, runs as it would on Android (no serial source).
+    if (!android.isEmpty())
+        qputenv("VELMARGNSS_PLATFORM", "android");
     const QUrl url = parser.isSet(QStringLiteral("url"))
         ? QUrl::fromUserInput(parser.value(QStringLiteral("url")), QDir::currentPath())
-        : QUrl(QStringLiteral("qrc:/main/Qml/MainWindow.qml"));
+        : android == QLatin1String("phone")  ? QUrl(QStringLiteral("qrc:/main/Qml/Android/MainWindow.qml"))
+        : android == QLatin1String("tablet") ? QUrl(QStringLiteral("qrc:/main/Qml/Android/MainWindow_Tablet.qml"))
+                                             : QUrl(QStringLiteral("qrc:/main/Qml/MainWindow.qml"));
     // Chosen as a returning operator would have it: the window then starts in
     // that language, as on a real start-up.
     if (parser.isSet(QStringLiteral("lang")))
         models::Store::setValue(QStringLiteral("language/index"), parser.value(QStringLiteral("lang")).toInt());
-    MainApplication app(argc, argv, url);
+    bool androidServed = true;
+    MainApplication app(argc, argv, url, [&](QQmlEngine *engine) {
+        if (!android.isEmpty())
+            androidServed = AndroidBranch::install(engine);
+    });
+    if (!androidServed)
+        return 1;
 
     QQuickWindow *window = mainWindow();
     if (!window) {
@@ -239,7 +279,9 @@ int main(int argc, char *argv[])
         return app.exec();
     }
 
-    const QString size = parser.value(QStringLiteral("size"));
+    QString size = parser.value(QStringLiteral("size"));
+    if (size.isEmpty() && !android.isEmpty())
+        size = android == QLatin1String("phone") ? QStringLiteral("412x915") : QStringLiteral("1280x800");
     if (!size.isEmpty())
         window->resize(size.section(u'x', 0, 0).toInt(), size.section(u'x', 1, 1).toInt());
 
@@ -274,7 +316,8 @@ int main(int argc, char *argv[])
         bool connected = false;
         const bool opening = parser.isSet(QStringLiteral("replay"))
             ? connectReplay(model, parser.value(QStringLiteral("connect")), parser.value(QStringLiteral("replay")))
-            : connectSimulated(model, parser.value(QStringLiteral("connect")));
+            : !android.isEmpty() ? connectSimulatedOverTcp(model, parser.value(QStringLiteral("connect")))
+                                 : connectSimulated(model, parser.value(QStringLiteral("connect")));
         if (opening) {
             waiting.exec();
             QMetaObject::invokeMethod(model, "isConnected", qReturnArg(connected));

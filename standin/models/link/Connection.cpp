@@ -317,9 +317,31 @@ void RecentConnections::rebuild(int removedRow)
 
 // --- the connection model ------------------------------------------------------
 
+namespace {
+
+// The library built for Android, or run as Android would see it on this machine.
+bool onAndroid()
+{
+#ifdef Q_OS_ANDROID
+    return true;
+#else
+    return qEnvironmentVariable("VELMARGNSS_PLATFORM") == QLatin1String("android");
+#endif
+}
+
+// Android offers no serial ports: there the source starts on Bluetooth, also
+// when a stored choice names the serial port the page cannot show.
+int startingSource()
+{
+    const int serial = int(Enums::ConnectionSource::SerialPort);
+    const int stored = Store::value(QStringLiteral("connection/source"), serial).toInt();
+    return onAndroid() && stored == serial ? int(Enums::ConnectionSource::Bluetooth) : stored;
+}
+
+} // namespace
+
 Connection::Connection(Secrets *secrets, QObject *parent)
-    : QObject(parent), secrets(secrets),
-      sourceValue(Store::value(QStringLiteral("connection/source"), int(Enums::ConnectionSource::SerialPort)).toInt())
+    : QObject(parent), secrets(secrets), sourceValue(startingSource())
 {
     QFile file(QStringLiteral(":/models/data/connection.json"));
     if (!file.open(QIODevice::ReadOnly))

@@ -44,7 +44,7 @@ Item {
                 { tag: "Text.Name", url: "Text/Name.qml", shift: 0, bold: false, kept: null },
                 { tag: "Text.Value", url: "Text/Value.qml", shift: 0, bold: false, kept: null },
                 { tag: "Text.Header", url: "Text/Header.qml", shift: 0, bold: true, kept: general.primary },
-                { tag: "Text.Subtitle", url: "Text/Subtitle.qml", shift: 2, bold: true, kept: general.tertiary },
+                { tag: "Text.Subtitle", url: "Text/Subtitle.qml", shift: 2, bold: true, kept: general.primary },
                 { tag: "Text.Title", url: "Text/Title.qml", shift: 0, bold: true, kept: general.primary },
                 { tag: "Text.Selectable", url: "Text/Selectable.qml", props: { selected: false }, shift: 0, bold: false, kept: "black" },
                 { tag: "Text.Selectable selected", url: "Text/Selectable.qml", props: { selected: true }, shift: 2, bold: true, kept: "white" },
@@ -66,6 +66,25 @@ Item {
 
             style.size.text.label = 14
             compare(text.font.pointSize, 14 + data.shift)
+        }
+
+        function test_subtitleTakesTheTertiaryColourOnlyWhereItReads_data() {
+            return [
+                { tag: "light tertiary, unreadable on the page", tertiary: "#e8f0f8", shown: "primary" },
+                { tag: "mid tertiary", tertiary: "#3d8bd1", shown: "tertiary" },
+            ]
+        }
+
+        function test_subtitleTakesTheTertiaryColourOnlyWhereItReads(data) {
+            const general = style.color.general
+            const kept = general.tertiary
+            general.tertiary = data.tertiary
+            try {
+                const text = make("Text/Subtitle.qml", { text: "ADC" })
+                verify(Qt.colorEqual(text.color, general[data.shown]), "colour " + text.color)
+            } finally {
+                general.tertiary = kept
+            }
         }
 
         function test_sectionHeaderShowsItsValueAsText_data() {

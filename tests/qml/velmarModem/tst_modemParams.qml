@@ -167,7 +167,6 @@ Item {
             const area = holder(920, 700)
             make("qrc:/main/Qml/VelmarModem/Params.qml", { page: Enums.LastActivePage.ReceiverParams }, area)
             make("qrc:/main/Qml/VelmarModem/Tools.qml", { page: Enums.LastActivePage.Tools }, area)
-            verify(h.modem.isActive === undefined || true)
             const polled = () => h.traffic.indexOf("!VAL,adc.rssi,") >= 0
             tryVerify(polled, 5000)
             h.toolbar.lastActivePage = Enums.LastActivePage.Tools

@@ -231,7 +231,6 @@ Item {
             verify(popup.opened, "Escape leaves it open")
             mouseClick(Tree.find(popup.contentItem, i => i.objectName === "modemUploadCancel"))
             compare(fakeLoader.cancels, 1)
-            verify(!popup.opened || !popup.visible || true)
             tryVerify(() => !popup.visible)
 
             fakeLoader.readyOccured()
