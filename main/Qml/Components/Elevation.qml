@@ -44,8 +44,13 @@ Item {
     z: -1
     visible: drawn && active
 
-    onVisibleChanged: seen = seen || visible
-    Component.onCompleted: seen = visible
+    // A latch, not a handler: written only as the item comes into sight,
+    // never while its component is being torn down.
+    Binding on seen {
+        when: control.visible
+        value: true
+        restoreMode: Binding.RestoreNone
+    }
 
     Repeater {
         model: control.seen ? [0.2, 0.14, 0.12] : []

@@ -51,6 +51,12 @@ Item {
         }
     }
 
+    Loader {
+        id: pageLoader
+        width: 300
+        height: 200
+    }
+
     TestCase {
         name: "Elevation"
         when: windowShown
@@ -154,6 +160,38 @@ Item {
             mousePress(button)
             compare(shadow.elevation, data.props.enabled === false ? 0 : 2)
             mouseRelease(button)
+        }
+
+        function loadersIn(item) {
+            let found = []
+            for (const child of item.children) {
+                if (child.sourceComponent !== undefined && child.asynchronous !== undefined)
+                    found.push(child)
+                found = found.concat(loadersIn(child))
+            }
+            return found
+        }
+
+        function test_raisedItemsOfAPageThatCannotBeMadeGoWithIt() {
+            // A page left without its model cannot be made, and its block drops
+            // what was made of it again while out of sight, as the pages of
+            // other tabs are: the raised items go with it, quietly.
+            ignoreWarning(/Required property model was not initialized/)
+            pageLoader.visible = false
+            pageLoader.setSource("qrc:/main/Qml/Components/Group/Block.qml", {
+                "name": "Scatter plot", "source": "qrc:/main/Qml/Tools/ScatterPlot.qml",
+                "props": {}, "dynamicHeight": false
+            })
+            compare(pageLoader.status, Loader.Ready)
+            const loaders = loadersIn(pageLoader.item)
+            compare(loaders.length, 1)
+            compare(loaders[0].status, Loader.Error)
+            compare(loaders[0].item, null)
+            pageLoader.source = ""
+            pageLoader.visible = true
+            // Items made afterwards still raise themselves.
+            const group = createTemporaryObject(raisedGroup, holder, { level: 1 })
+            compare(shadowsOf(parts(group.background).shadow).length, 3)
         }
 
         function test_hiddenItemsMakeTheirShadowsWhenFirstShown() {
