@@ -127,7 +127,8 @@ private slots:
     void startLoadsNoDocumentOfThePagesADeviceBrings()
     {
         // The pages of a family, and those all families share, come with a
-        // connection: however many of them there are, a start loads none.
+        // connection, and the Android windows' documents are never the
+        // desktop's: however many of them there are, a start loads none.
         const Run run = probe({QStringLiteral("--documents")});
         QCOMPARE(run.exitCode, 0);
         const QString prefix = QStringLiteral("document qrc:/main/Qml/");
@@ -138,7 +139,7 @@ private slots:
         for (const char *shown : {"MainWindow.qml", "Connection.qml", "Connection/SerialPort/Port.qml", "Menu.qml"})
             QVERIFY2(documents.contains(QLatin1String(shown)), qPrintable(run.out));
         static const QRegularExpression pages(
-            QStringLiteral("^(Javad|Sino|Velmar|VelmarModem|TerminalMode|Terminal|Satellites|Tools)(/|\\.qml$)"));
+            QStringLiteral("^(Javad|Sino|Velmar|VelmarModem|TerminalMode|Terminal|Satellites|Tools|Android)(/|\\.qml$)"));
         for (const QString &document : std::as_const(documents))
             QVERIFY2(!pages.match(document).hasMatch(), qPrintable(document));
     }
