@@ -5,6 +5,7 @@
 // thread.
 //
 //   tools/dev bench download
+#include "Common.h"
 #include <models/Main.h>
 #include <models/core/DeviceList.h>
 #include <models/families/javad/LogDownload.h>
@@ -58,9 +59,7 @@ bool waitFor(const std::function<bool()> &done, int ms)
 int main(int argc, char **argv)
 {
     QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    qputenv("VELMAR_KEYCHAIN", "off");
+    bench::isolate(home);
     QCoreApplication app(argc, argv);
 
     models::Main model; // before the receiver: it makes the data resources known

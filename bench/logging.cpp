@@ -4,6 +4,7 @@
 // the throughput and the longest stall of the GUI thread.
 //
 //   tools/dev bench logging
+#include "Common.h"
 #include <models/link/Link.h>
 #include <models/link/Logging.h>
 #include <models/Main.h>
@@ -70,9 +71,7 @@ private:
 int main(int argc, char **argv)
 {
     QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    qputenv("VELMAR_KEYCHAIN", "off");
+    bench::isolate(home);
     QCoreApplication app(argc, argv);
 
     const QByteArray data = makeData();

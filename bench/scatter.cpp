@@ -6,6 +6,7 @@
 // every sampled fix can still be picked with selectByPos.
 //
 //   tools/dev bench scatter
+#include "Common.h"
 #include "MainApplication.h"
 
 #include <models/Main.h>
@@ -148,13 +149,6 @@ QList<QQuickItem *> graphsViews(QQuickItem *root)
     return found;
 }
 
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
 struct Frame
 {
     double wallMs = 0; // from the request to the swap
@@ -170,16 +164,16 @@ Frame frame(QQuickWindow *window)
     std::atomic<bool> swapped = false;
     std::atomic<double> renderStart = 0, renderCpu = 0;
     const auto begin = QObject::connect(window, &QQuickWindow::beforeSynchronizing, window,
-                                        [&] { renderStart = threadCpuMs(); }, Qt::DirectConnection);
+                                        [&] { renderStart = bench::threadCpuMs(); }, Qt::DirectConnection);
     const auto end = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        renderCpu = threadCpuMs() - renderStart;
+        renderCpu = bench::threadCpuMs() - renderStart;
         swapped = true;
     }, Qt::DirectConnection);
-    const double guiStart = threadCpuMs();
+    const double guiStart = bench::threadCpuMs();
     window->update();
     while (!swapped && clock.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const double guiCpu = threadCpuMs() - guiStart;
+    const double guiCpu = bench::threadCpuMs() - guiStart;
     QObject::disconnect(begin);
     QObject::disconnect(end);
     return {clock.nsecsElapsed() / 1e6, guiCpu + renderCpu};
@@ -196,9 +190,7 @@ double percentile(QList<double> values, double p)
 int main(int argc, char **argv)
 {
     QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    qputenv("VELMAR_KEYCHAIN", "off");
+    bench::isolate(home);
     MainApplication app(argc, argv, QUrl(QStringLiteral("qrc:/bench/ScatterBench.qml")));
     QQuickWindow *window = nullptr;
     for (QWindow *w : QGuiApplication::topLevelWindows())

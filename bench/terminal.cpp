@@ -10,6 +10,7 @@
 // and "long" beside the NMEA, "nmea" for NMEA only; both by default. The wall
 // time of a frame includes the software renderer; the GUI thread's CPU time in
 // it is what the page itself costs.
+#include "Common.h"
 #include "MainApplication.h"
 
 #include <models/Enums.h>
@@ -162,15 +163,6 @@ QQuickItem *findItem(QQuickItem *item, const QString &name)
     return nullptr;
 }
 
-// CPU time of the calling thread: what the GUI thread itself spent, whatever
-// else the machine was doing meanwhile.
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
-}
-
 struct Phase
 {
     double longestFrameMs = 0;
@@ -185,9 +177,7 @@ struct Phase
 int main(int argc, char **argv)
 {
     QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    qputenv("VELMAR_KEYCHAIN", "off");
+    bench::isolate(home);
     MainApplication app(argc, argv);
     QQuickWindow *window = mainWindow();
     if (!window) {
@@ -243,7 +233,7 @@ int main(int argc, char **argv)
             burstSettledNs = clock.nsecsElapsed();
             QTimer::singleShot(500, &app, [] { QCoreApplication::quit(); });
         }
-        const double cpu = threadCpuMs();
+        const double cpu = bench::threadCpuMs();
         if (frameClock.isValid() && phase > 0) {
             const double ms = frameClock.nsecsElapsed() / 1e6;
             Phase &p = phases[phase];
