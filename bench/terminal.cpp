@@ -169,6 +169,7 @@ struct Phase
     double longestFrameCpuMs = 0;
     long frames = 0;
     long dropped = 0;
+    long over33 = 0;
     double longestStallMs = 0;
 };
 
@@ -240,6 +241,7 @@ int main(int argc, char **argv)
             p.longestFrameMs = std::max(p.longestFrameMs, ms);
             p.longestFrameCpuMs = std::max(p.longestFrameCpuMs, cpu - frameCpu);
             ++p.frames;
+            p.over33 += ms > 33;
             p.dropped += std::max(0L, std::lround(ms / frameMs) - 1);
         }
         frameClock.restart();
@@ -278,10 +280,10 @@ int main(int argc, char **argv)
     std::printf("terminal: 1 MB/s for %d s, then a %d MB burst, into the open Terminal page\n", steadyMs / 1000,
                 int(burst / (1024 * 1024)));
     for (int p = 1; p <= 2; ++p)
-        std::printf("%s: longest GUI frame %.1f ms (GUI-thread CPU in it at most %.1f ms), %ld frames, %ld dropped,"
-                    " longest GUI-thread stall %.1f ms\n",
+        std::printf("%s: longest GUI frame %.1f ms (GUI-thread CPU in it at most %.1f ms), %ld frames, %ld over 33 ms,"
+                    " %ld dropped, longest GUI-thread stall %.1f ms\n",
                     p == 1 ? "1 MB/s" : "burst ", phases[p].longestFrameMs, phases[p].longestFrameCpuMs, phases[p].frames,
-                    phases[p].dropped, phases[p].longestStallMs);
+                    phases[p].over33, phases[p].dropped, phases[p].longestStallMs);
     std::printf("memory (RSS) after 2, 4, 6, 8 s at 1 MB/s:");
     for (long kib : memory)
         std::printf(" %.1f", kib / 1024.0);

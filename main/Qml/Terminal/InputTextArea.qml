@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import main
 
 // What the device sends, as plain text, at most `bufferSize` characters of it:
 // the oldest go first. The view follows the newest text until the operator
@@ -10,7 +11,7 @@ Rectangle {
     required property var modelTerminal
 
     function clear() {
-        receiver.drop()
+        feed.drop()
         textTerminal.clear()
         scrollView.contentHeight = scrollView.availableHeight
     }
@@ -19,117 +20,21 @@ Rectangle {
     border.width: 1
     border.color: Material.frameColor
 
-    // Received text waits here and goes into the text area a frame at a time,
-    // as much of it as the area lays out in a few milliseconds: a fast link
-    // then cannot hold up the window, and the area catches up when the link
-    // calms down. Only the newest `bufferSize` characters ever matter, so no
-    // more wait; what the area holds is the same as if every read had been
-    // appended at once.
-    QtObject {
-        id: receiver
+    TerminalFeed {
+        id: feed
 
-        property string pending: ""
-        // Characters appended per frame, adapted to how long the last append took.
-        property int portion: 16384
-        // The last text appended ended with CR: a LF opening the next one
-        // belongs to the same line end.
-        property bool afterCR: false
-        // Characters since the last line end: a longer run is broken, as one
-        // paragraph of the text area is laid out anew whenever it grows or
-        // loses its start.
-        property int lineLength: 0
-        readonly property int longestLine: 2048
+        source: mainModel
+        target: textTerminal
+        accepting: control.modelTerminal.active && control.visible
+        bufferSize: textTerminal.bufferSize
 
-        function take(text) {
-            const max = textTerminal.bufferSize
-            // slice(-0) would keep everything: a size of 0 keeps nothing.
-            if (max <= 0) {
-                drop()
-                if (textTerminal.length > 0)
-                    textTerminal.clear()
-                return
-            }
-            const joined = pending + text
-            pending = joined.length > max ? joined.slice(joined.length - max) : joined
-        }
-
-        function drop() {
-            pending = ""
-            afterCR = false
-            lineLength = 0
-        }
-
-        // Line ends as the area shows them (one character each), and no run
-        // of text without one longer than longestLine.
-        function lines(text) {
-            if (afterCR && text.startsWith("\n"))
-                text = text.slice(1)
-            if (text.length === 0)
-                return text
-            afterCR = text.endsWith("\r")
-            text = text.replace(/\r\n?/g, "\n")
-            let out = ""
-            let start = 0
-            for (;;) {
-                const newline = text.indexOf("\n", start)
-                const end = newline < 0 ? text.length : newline
-                while (end - start > longestLine - lineLength) {
-                    const cut = start + longestLine - lineLength
-                    out += text.slice(start, cut) + "\n"
-                    start = cut
-                    lineLength = 0
-                }
-                out += text.slice(start, end)
-                lineLength += end - start
-                if (newline < 0)
-                    return out
-                out += "\n"
-                lineLength = 0
-                start = newline + 1
-            }
-        }
-
-        // Where the oldest text ends: `excess` characters in, or in a large
-        // buffer at the end of that line, as a line that loses its start is
-        // laid out anew, and one that goes whole is not.
-        function cutAt(excess, max) {
-            if (max < 4 * longestLine)
-                return excess
-            const rest = textTerminal.getText(excess, Math.min(excess + longestLine + 1, textTerminal.length))
-            const newline = rest.indexOf("\n")
-            return newline < 0 ? excess : excess + newline + 1
-        }
-
-        function append() {
-            const began = Date.now()
-            let text = pending.slice(0, portion)
-            pending = pending.slice(text.length)
-            text = lines(text)
-            const max = textTerminal.bufferSize
-            if (max <= 0 || text.length === 0)
-                return
-            if (text.length > max) {
-                textTerminal.clear()
-                text = text.slice(text.length - max)
-            } else if (textTerminal.length + text.length > max) {
-                textTerminal.remove(0, cutAt(textTerminal.length + text.length - max, max))
-            }
-            textTerminal.insert(textTerminal.length, text)
-            scrollView.update(textTerminal.contentHeight + (text.endsWith("\n") ? 0 : 6))
-            const took = Date.now() - began
-            if (took > 10)
-                portion = Math.max(1024, Math.floor(portion * 6 / took))
-            else if (took < 4 && pending.length > 0)
-                portion = Math.min(1 << 20, portion * 2)
-        }
+        onAppended: lineEnded => scrollView.update(textTerminal.contentHeight + (lineEnded ? 0 : 6))
     }
 
     // One portion per frame, while text waits.
     FrameAnimation {
-        id: flush
-
-        running: receiver.pending.length > 0
-        onTriggered: receiver.append()
+        running: feed.waiting
+        onTriggered: feed.append()
     }
 
     ScrollView {
@@ -198,6 +103,7 @@ Rectangle {
                 background: null
                 readOnly: true
                 textFormat: TextEdit.PlainText
+                renderType: Text.NativeRendering
                 wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
                 Material.accent: mainModel.collection.style.color.general.tertiary
 
@@ -209,15 +115,6 @@ Rectangle {
                     clear()
                 }
             }
-        }
-    }
-
-    Connections {
-        target: mainModel
-
-        function onResponsedRawData(text) {
-            if (control.modelTerminal.active && control.visible)
-                receiver.take(text)
         }
     }
 

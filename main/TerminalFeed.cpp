@@ -1,0 +1,161 @@
+#include "TerminalFeed.h"
+
+#include <QMetaMethod>
+#include <QRegularExpression>
+
+TerminalFeed::TerminalFeed(QObject *parent) : QObject(parent) {}
+
+void TerminalFeed::setSource(QObject *source)
+{
+    if (source == sourceObject)
+        return;
+    disconnect(sourceConnection);
+    sourceObject = source;
+    if (source) {
+        const QMetaObject *meta = source->metaObject();
+        const int signal = meta->indexOfSignal("responsedRawData(QString)");
+        if (signal < 0)
+            qWarning("TerminalFeed: %s has no signal responsedRawData(QString)", meta->className());
+        else
+            sourceConnection = connect(source, meta->method(signal), this,
+                                       metaObject()->method(metaObject()->indexOfSlot("take(QString)")));
+    }
+    emit sourceChanged();
+}
+
+void TerminalFeed::setTarget(QObject *target)
+{
+    if (target == targetObject)
+        return;
+    targetObject = target;
+    emit targetChanged();
+}
+
+void TerminalFeed::setAccepting(bool accepting)
+{
+    if (accepting == accept)
+        return;
+    accept = accepting;
+    emit acceptingChanged();
+}
+
+void TerminalFeed::setBufferSize(int bufferSize)
+{
+    if (bufferSize == size)
+        return;
+    size = bufferSize;
+    emit bufferSizeChanged();
+}
+
+void TerminalFeed::setPending(QString text)
+{
+    const bool was = waiting();
+    pending = std::move(text);
+    if (was != waiting())
+        emit waitingChanged();
+}
+
+void TerminalFeed::drop()
+{
+    setPending({});
+    afterCR = false;
+    lineLength = 0;
+}
+
+void TerminalFeed::take(const QString &text)
+{
+    if (!accept)
+        return;
+    if (size <= 0) {
+        drop();
+        if (targetObject && targetLength() > 0)
+            QMetaObject::invokeMethod(targetObject, "clear");
+        return;
+    }
+    QString joined = pending + text;
+    if (joined.size() > size)
+        joined.remove(0, joined.size() - size);
+    setPending(std::move(joined));
+}
+
+// Line ends as the area shows them (one character each), and no run of text
+// without one longer than longestLine.
+QString TerminalFeed::lines(QString text)
+{
+    if (afterCR && text.startsWith(u'\n'))
+        text.remove(0, 1);
+    if (text.isEmpty())
+        return text;
+    afterCR = text.endsWith(u'\r');
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n?"));
+    text.replace(lineEnd, QStringLiteral("\n"));
+    QString out;
+    out.reserve(text.size() + text.size() / longestLine + 1);
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype newline = text.indexOf(u'\n', start);
+        const qsizetype end = newline < 0 ? text.size() : newline;
+        while (end - start > longestLine - lineLength) {
+            const qsizetype cut = start + longestLine - lineLength;
+            out += QStringView(text).sliced(start, cut - start);
+            out += u'\n';
+            start = cut;
+            lineLength = 0;
+        }
+        out += QStringView(text).sliced(start, end - start);
+        lineLength += int(end - start);
+        if (newline < 0)
+            return out;
+        out += u'\n';
+        lineLength = 0;
+        start = newline + 1;
+    }
+}
+
+int TerminalFeed::targetLength() const
+{
+    return targetObject ? targetObject->property("length").toInt() : 0;
+}
+
+// Where the oldest text ends: `excess` characters in, or in a large buffer at
+// the end of that line, as a line that loses its start is laid out anew, and
+// one that goes whole is not.
+int TerminalFeed::cutAt(int excess, int max) const
+{
+    if (max < 4 * longestLine)
+        return excess;
+    QString rest;
+    QMetaObject::invokeMethod(targetObject, "getText", Q_RETURN_ARG(QString, rest), Q_ARG(int, excess),
+                              Q_ARG(int, std::min(excess + longestLine + 1, targetLength())));
+    const qsizetype newline = rest.indexOf(u'\n');
+    return newline < 0 ? excess : excess + int(newline) + 1;
+}
+
+void TerminalFeed::append()
+{
+    if (!targetObject)
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    QString text = pending.left(portion);
+    setPending(pending.sliced(text.size()));
+    text = lines(std::move(text));
+    const int max = size;
+    if (max <= 0 || text.isEmpty())
+        return;
+    const int length = targetLength();
+    if (text.size() > max) {
+        QMetaObject::invokeMethod(targetObject, "clear");
+        text = text.right(max);
+    } else if (length + text.size() > max) {
+        QMetaObject::invokeMethod(targetObject, "remove", Q_ARG(int, 0),
+                                  Q_ARG(int, cutAt(int(length + text.size() - max), max)));
+    }
+    QMetaObject::invokeMethod(targetObject, "insert", Q_ARG(int, targetLength()), Q_ARG(QString, text));
+    emit appended(text.endsWith(u'\n'));
+    const qint64 took = clock.elapsed();
+    if (took > 10)
+        portion = std::max(1024, int(portion * 6 / took));
+    else if (took < 4 && waiting())
+        portion = std::min(1 << 20, portion * 2);
+}
