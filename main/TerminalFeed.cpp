@@ -153,9 +153,10 @@ void TerminalFeed::append()
     }
     QMetaObject::invokeMethod(targetObject, "insert", Q_ARG(int, targetLength()), Q_ARG(QString, text));
     emit appended(text.endsWith(u'\n'));
-    const qint64 took = clock.elapsed();
-    if (took > 10)
-        portion = std::max(1024, int(portion * 6 / took));
-    else if (took < 4 && waiting())
-        portion = std::min(1 << 20, portion * 2);
+    // About 5 ms a frame: the rest of the frame lays the text out and draws it.
+    const double took = clock.nsecsElapsed() / 1e6;
+    if (took > 8)
+        portion = std::max(1024, int(portion * 5 / took));
+    else if (took < 3 && waiting())
+        portion = std::min(1 << 20, portion * 3 / 2);
 }
