@@ -37,18 +37,9 @@ QObject *Terminal::create(const QJsonObject &json, QObject *parent, const QStrin
 // --- TerminalConfig -------------------------------------------------------------
 
 TerminalConfig::TerminalConfig(const QJsonObject &json, QObject *parent, const QString &context)
-    : Node(this, parent), store(storeOf(json))
+    : KeptNode(this, parent)
 {
-    fill(json, context);
-    if (store.isEmpty())
-        return;
-    for (const QString &key : keys()) {
-        if (value(key).typeId() != QMetaType::Bool)
-            continue;
-        const QVariant kept = Store::value(store + u'/' + key);
-        if (kept.isValid())
-            insert(key, kept.toString() == QLatin1String("true") || kept.toBool());
-    }
+    fillKept(json, context);
 }
 
 QObject *TerminalConfig::create(const QJsonObject &json, QObject *parent, const QString &context)
@@ -58,23 +49,16 @@ QObject *TerminalConfig::create(const QJsonObject &json, QObject *parent, const 
 
 QVariant TerminalConfig::updateValue(const QString &key, const QVariant &input)
 {
-    const QVariant current = value(key);
     if (key == QLatin1String("bufferSize")) {
         // The output area trims to this many characters: a size it cannot use
         // would switch trimming off and let the text grow without bound.
         bool ok = false;
         const double size = input.toDouble(&ok);
         if (!ok || !std::isfinite(size) || size < 0 || size > 1e9 || size != std::floor(size))
-            return current;
+            return value(key);
         return int(size);
     }
-    if (current.typeId() == QMetaType::Bool) {
-        const bool on = input.toBool();
-        if (!store.isEmpty())
-            Store::setValue(store + u'/' + key, on);
-        return on;
-    }
-    return input;
+    return KeptNode::updateValue(key, input);
 }
 
 // --- EndLine --------------------------------------------------------------------

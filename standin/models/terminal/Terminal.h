@@ -23,7 +23,7 @@ signals:
 // The terminal's options. The operator's switches (every bool member) are kept
 // between runs under the data's "@store"; `bufferSize`, the most characters
 // the output area keeps, takes only whole numbers from 0 up.
-class TerminalConfig : public Node
+class TerminalConfig : public KeptNode
 {
     Q_OBJECT
 public:
@@ -32,9 +32,6 @@ public:
 
 protected:
     QVariant updateValue(const QString &key, const QVariant &input) override;
-
-private:
-    QString store;
 };
 
 // The line end put behind a command: an enumeration (`index`, `values`) of the
