@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Dialogs
+import "ContentLock.js" as ContentLock
 
 // The chosen file is `selectedFile`, also announced by `fileChosen`.
 FileDialog {
@@ -14,6 +15,14 @@ FileDialog {
     modality: Qt.ApplicationModal
     acceptLabel: qsTr("Open")
 
-    onVisibleChanged: parent.enabled = !visible
+    onVisibleChanged: {
+        if (visible)
+            ContentLock.hold(control, parent)
+        else
+            ContentLock.release(control)
+    }
     onAccepted: fileChosen(selectedFile)
+    // A dialog destroyed while open (its page dropped on a disconnection)
+    // never reports becoming invisible.
+    Component.onDestruction: ContentLock.release(control)
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Dialogs
+import "ContentLock.js" as ContentLock
 
 // The chosen folder is `selectedFolder`, also announced by `folderChosen`.
 // `currentFolder` is where the dialog was browsing, which on some desktops is
@@ -15,6 +16,14 @@ FolderDialog {
     modality: Qt.ApplicationModal
     acceptLabel: qsTr("Save")
 
-    onVisibleChanged: parent.enabled = !visible
+    onVisibleChanged: {
+        if (visible)
+            ContentLock.hold(control, parent)
+        else
+            ContentLock.release(control)
+    }
     onAccepted: folderChosen(selectedFolder)
+    // A dialog destroyed while open (its page dropped on a disconnection)
+    // never reports becoming invisible.
+    Component.onDestruction: ContentLock.release(control)
 }

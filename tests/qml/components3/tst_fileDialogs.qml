@@ -85,6 +85,45 @@ Item {
             compare(acceptedSpy.count, data.accept ? 1 : 0)
         }
 
+        // Several dialogs may be open in turn: the content stays locked while
+        // any of them is, and comes back when the last goes, closed or destroyed.
+        function test_theContentStaysLockedUntilTheLastDialogGoes_data() {
+            return [
+                { tag: "closed in the order opened", first: "close", second: "close" },
+                { tag: "closed the other way round", first: "close", second: "close", reverse: true },
+                { tag: "both destroyed while open", first: "destroy", second: "destroy" },
+                { tag: "one closed, one destroyed", first: "close", second: "destroy" },
+                { tag: "one destroyed, one closed", first: "destroy", second: "close" },
+            ]
+        }
+
+        function test_theContentStaysLockedUntilTheLastDialogGoes(data) {
+            const component = Qt.createComponent("qrc:/main/Qml/Components/SaveFileDialog.qml")
+            const other = Qt.createComponent("qrc:/main/Qml/Components/OpenFileDialog.qml")
+            const dialogs = [component.createObject(content), other.createObject(content)]
+            verify(dialogs[0] && dialogs[1])
+            for (const dialog of dialogs) {
+                dialog.open()
+                tryCompare(dialog, "visible", true)
+                verify(!content.enabled)
+            }
+            const order = data.reverse ? [dialogs[1], dialogs[0]] : dialogs
+            const end = (dialog, how) => {
+                if (how === "close") {
+                    dialog.reject()
+                    tryCompare(dialog, "visible", false)
+                    dialog.destroy()
+                } else {
+                    dialog.destroy()
+                    wait(0)
+                }
+            }
+            end(order[0], data.first)
+            verify(!content.enabled, "one dialog is still open")
+            end(order[1], data.second)
+            verify(content.enabled)
+        }
+
         function test_theFolderHandedOverIsTheChosenOneNotTheOneBeingBrowsed() {
             const dialog = make("SaveFolderDialog")
             // The operator picked this test's folder while the dialog was browsing its parent.

@@ -134,6 +134,40 @@ Item {
             compare(named("textTerminal").text.indexOf("VELMAR"), -1)
         }
 
+        // The dialog of an open file among the item's non-visual children.
+        function dialogOf(item) {
+            return item.resources.find(o => o.acceptLabel !== undefined)
+        }
+
+        // The device goes while file dialogs are open: they go with its page,
+        // and the window's content must not stay locked after them.
+        function test_aDisconnectionWithDialogsOpenLeavesTheWindowUsable() {
+            modeTerminal.tools.velmarModem.expanded = true
+            modeTerminal.tools.active = true
+            connectTo("SIM-MODEM")
+            const start = named("start")
+            const upload = named("modemUpload")
+            verify(start && upload)
+            const saveLog = dialogOf(start)
+            const firmware = dialogOf(upload)
+            verify(saveLog && firmware)
+
+            mouseClick(start)
+            tryCompare(saveLog, "visible", true)
+            upload.clicked()
+            tryCompare(firmware, "visible", true)
+            verify(!window.contentItem.enabled)
+
+            cleanupWithoutReset()
+            verify(window.contentItem.enabled)
+            compare(collection.mainToolbar.lastActivePage, Enums.LastActivePage.Connect)
+            verify(named("connectPage").enabled)
+            verify(Tree.find(window.contentItem, i => i.objectName === "menuPage").enabled)
+            // The dialogs' windows took the activation with them.
+            window.requestActivate()
+            tryVerify(() => window.active)
+        }
+
         function cleanupWithoutReset() {
             disconnectedSpy.clear()
             mainModel.closeCurrentPort()
