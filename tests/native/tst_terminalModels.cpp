@@ -181,9 +181,9 @@ private slots:
     }
 
     // A pick writes `index` (a notification the command line answers); adding,
-    // which comes with every send, never notifies it, else a picked command sent
-    // at once would be sent again and again.
-    void addingNeverMovesThePick()
+    // which comes with every send, points `index` at the command sent but never
+    // notifies it, else a picked command sent at once would be sent again and again.
+    void addingPointsAtTheSentCommandWithoutNotifying()
     {
         std::unique_ptr<QObject> recent(build(R"({"@type": "recent", "name": "n"})"));
         auto *r = qobject_cast<Recent *>(recent.get());
@@ -198,14 +198,28 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(r, "selected", qReturnArg(answer), 2));
         QCOMPARE(answer, QStringLiteral("a"));
 
+        // The picked command sent: it moves to the top, and so does the pick.
         r->add(QStringLiteral("a"));
+        QCOMPARE(values(r), (QStringList{"a", "c", "b"}));
+        QCOMPARE(r->property("index").toInt(), 0);
+        QCOMPARE(r->selected(), QStringLiteral("a"));
+        // A picked entry not at the top, then a command typed anew.
+        r->setProperty("index", 2);
+        QCOMPARE(picks->count(), 2);
         r->add(QStringLiteral("d"));
-        QCOMPARE(picks->count(), 1);
-        QCOMPARE(r->property("index").toInt(), 2);
+        QCOMPARE(values(r), (QStringList{"d", "a", "c", "b"}));
+        QCOMPARE(r->property("index").toInt(), 0);
+        QCOMPARE(r->selected(), QStringLiteral("d"));
+        // The newest sent again, and an empty line, which is not kept.
+        r->add(QStringLiteral("d"));
+        r->add(QString());
+        QCOMPARE(r->selected(), QStringLiteral("d"));
+        QCOMPARE(picks->count(), 2);
 
+        r->setProperty("index", 1);
         for (const QVariant bad : {QVariant(-1), QVariant(4), QVariant(QStringLiteral("x"))}) {
             r->setProperty("index", bad);
-            QCOMPARE(r->property("index").toInt(), 2);
+            QCOMPARE(r->property("index").toInt(), 1);
         }
         r->setProperty("values", QStringList{QStringLiteral("z")});
         QCOMPARE(values(r), (QStringList{"d", "a", "c", "b"}));

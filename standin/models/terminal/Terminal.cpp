@@ -3,6 +3,7 @@
 #include <models/Main.h>
 
 #include <QJsonArray>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -229,14 +230,18 @@ void Recent::add(const QString &cmd)
     if (cmd.trimmed().isEmpty())
         return;
     QStringList list = commands();
-    if (!list.isEmpty() && list.first() == cmd)
-        return;
-    list.removeAll(cmd);
-    list.prepend(cmd);
-    if (list.size() > maxCount)
-        list.resize(maxCount);
-    insert(QStringLiteral("values"), list);
-    save();
+    if (list.isEmpty() || list.first() != cmd) {
+        list.removeAll(cmd);
+        list.prepend(cmd);
+        if (list.size() > maxCount)
+            list.resize(maxCount);
+        insert(QStringLiteral("values"), list);
+        save();
+    }
+    // The command sent is the newest now, and the pick goes with it. Quietly:
+    // a command line answers `indexChanged` as a pick and would send it again.
+    const QSignalBlocker quiet(this);
+    insert(QStringLiteral("index"), 0);
 }
 
 QVariant Recent::updateValue(const QString &key, const QVariant &input)

@@ -64,9 +64,10 @@ private:
 
 // The commands sent from one terminal, newest first (`values`), for the Up and
 // Down keys, the wheel and the Recent commands list (`index` is the entry last
-// picked there). A repeated command moves to the top. Adding never touches
-// `index`, so no `indexChanged` follows a send: a picked entry sent at once
-// would otherwise be sent again. The list is kept between runs, without the
+// picked there, or the command last sent). A repeated command moves to the top.
+// Adding points `index` at the command sent without notifying it, so no
+// `indexChanged` follows a send: a picked entry sent at once would otherwise be
+// sent again. The list is kept between runs, without the
 // commands that name a secret parameter of a device family.
 class Recent : public Node
 {

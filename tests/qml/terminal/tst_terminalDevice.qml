@@ -172,6 +172,43 @@ Item {
             compare(occurrences(identity), 2)
         }
 
+        // A picked command sent moves to the top of the history, and the pick
+        // goes with it: the list shows it picked, and the next line starts with it.
+        function test_theHistoryPointsAtTheCommandSent() {
+            connectTo("SIM-VELMAR")
+            type("id")
+            type("time")
+            type("sats")
+            mouseClick(named("recent"))
+            tryVerify(() => !sidePanel().busy && sidePanel().depth === 2)
+            let list = Tree.listView(sidePanel().currentItem)
+            compare(list.model.slice(0, 3), ["sats", "time", "id"])
+            mouseClick(list.itemAtIndex(2))
+            tryVerify(() => !sidePanel().busy && sidePanel().depth === 1)
+            const field = named("command")
+            compare(field.text, "id")
+            mouseClick(field, 20, field.height / 2)
+            tryVerify(() => field.activeFocus)
+            sentSpy.clear()
+            keyClick(Qt.Key_Return)
+            compare(sentSpy.count, 1)
+            compare(collection.terminal.recent.velmar.values.slice(0, 3), ["id", "sats", "time"])
+
+            mouseClick(named("recent"))
+            tryVerify(() => !sidePanel().busy && sidePanel().depth === 2)
+            list = Tree.listView(sidePanel().currentItem)
+            compare(list.currentIndex, 0)
+            compare(list.model[list.currentIndex], "id")
+            mouseClick(named("recent"))
+            tryVerify(() => !sidePanel().busy && sidePanel().depth === 1)
+
+            disconnectedSpy.clear()
+            mainModel.closeCurrentPort()
+            disconnectedSpy.wait(5000)
+            connectTo("SIM-VELMAR")
+            compare(named("command").text, "id")
+        }
+
         // What the family's own requests bring back is traffic of the link like any.
         function test_theFamilysOwnTrafficShows() {
             connectTo("SIM-VELMAR")
