@@ -80,6 +80,13 @@ Components.GroupBox {
         function onAppLanguageChanged() {
             control.updateAll(mainModel.isConnected())
         }
+
+        // A failed open is reported only as an error: the switch, left on by
+        // the click that asked for it, shows again that nothing is open.
+        function onError() {
+            if (!mainModel.isConnected())
+                title.update(false)
+        }
     }
 
     Connections {

@@ -132,6 +132,35 @@ Item {
             verifyLook(panel, false)
         }
 
+        // The model reports a failed open only as an error: the switch then reads
+        // off, since nothing is open; an error while connected leaves it on.
+        function test_theSwitchFollowsWhetherThePortIsOpenAfterAnError_data() {
+            return [
+                { tag: "reopening failed", family: "", clicks: 1, checked: false },
+                { tag: "an error while connected", family: "javad", clicks: 0, checked: true },
+                { tag: "an error while idle", family: "", clicks: 0, checked: false },
+            ]
+        }
+
+        function test_theSwitchFollowsWhetherThePortIsOpenAfterAnError(data) {
+            const panel = make()
+            if (data.family)
+                device.connectDevice(data.family)
+            for (let i = 0; i < data.clicks; ++i)
+                mouseClick(action(panel))
+            verify(action(panel).checked === (data.family !== "" || data.clicks > 0))
+            device.clear()
+            device.mainModel.error("Port busy")
+            verifyLook(panel, data.checked)
+            compare(device.calls.filter(c => c.startsWith("open") || c.startsWith("close")), [])
+            compare(device.count("updateCurrent"), 0)
+            // A later attempt is a single click away.
+            if (!data.family) {
+                mouseClick(action(panel))
+                compare(device.calls.filter(c => c.startsWith("open")), ["openLastPort"])
+            }
+        }
+
         function test_switchingOffWhileLoggingKeepsTheConnection() {
             const panel = make()
             device.connectDevice("javad")
