@@ -6,8 +6,17 @@ import QtTest
 Item {
     id: root
 
+    // Popups centre themselves in the window's content item.
+    readonly property Item contentItem: content
+
     width: 1000
     height: 600
+
+    Item {
+        id: content
+
+        anchors.fill: parent
+    }
 
     // Read here, where `mainModel` is still the stand-in itself.
     readonly property var standIn: mainModel
@@ -45,6 +54,7 @@ Item {
         function init() {
             device.family = ""
             device.terminalMode.active = false
+            device.logging.active = false
             languages.current = 1
             device.clear()
         }
@@ -131,6 +141,43 @@ Item {
             compare(device.calls.filter(c => !c.startsWith("page:")), data.calls)
             compare(device.terminalMode.active, !data.from)
             compare(toggle.checked, !data.from)
+        }
+
+        // Changing the mode closes the port; while logging runs that is refused
+        // as on the connect page: the notice opens, the port and the mode stay.
+        function test_terminalModeSwitchWhileLoggingKeepsThePortAndTheMode_data() {
+            return [
+                { tag: "on, a Javad receiver logging", from: false, family: "javad" },
+                { tag: "off, logging in terminal mode", from: true, family: "velmar" },
+            ]
+        }
+
+        function test_terminalModeSwitchWhileLoggingKeepsThePortAndTheMode(data) {
+            device.terminalMode.active = data.from
+            device.family = data.family
+            device.logging.active = true
+            const about = make("qrc:/main/Qml/Menu/About/Delegate.qml", {
+                width: 400, model: { version: "4.1", date: "" }, modelTerminalMode: device.terminalMode })
+            const toggle = terminalSwitch(about)
+            const notice = findChild(about, "loggingNotice")
+            verify(notice, "the data-logging notice")
+            device.clear()
+            mouseClick(toggle)
+            compare(device.calls, [])
+            compare(device.terminalMode.active, data.from)
+            compare(toggle.checked, data.from)
+            tryCompare(notice, "opened", true)
+            verify(descendant(notice.contentItem, item => item.text === "Stop logging before closing the connection!"))
+            notice.close()
+            tryCompare(notice, "visible", false)
+
+            // Once logging has ended the same switch changes the mode.
+            device.logging.active = false
+            mouseClick(toggle)
+            compare(device.calls.filter(c => !c.startsWith("page:")),
+                    ["closeCurrentPort", "disconnected", "message:", "terminalMode.active:" + !data.from])
+            compare(toggle.checked, !data.from)
+            verify(!notice.visible)
         }
 
         function test_switchFollowsTheModelWithoutWriting() {

@@ -1,6 +1,7 @@
 import QtQuick
 import "../../Components/Switch" as Switch
 import "../../Components/Text" as Text
+import "../../Logging/Connection" as Logging
 
 Item {
     id: control
@@ -43,16 +44,32 @@ Item {
         }
 
         // The port is closed before the mode changes, so every change of mode
-        // passes through a disconnection.
+        // passes through a disconnection; while logging runs, none is made.
         Switch.Param {
+            id: terminalMode
+
             objectName: "terminalMode"
             anchors.top: title.bottom
             param: { "name": qsTr("Terminal Mode"), "value": control.modelTerminalMode.active }
             onParamValueChanged: checked => {
+                if (notice.active) {
+                    // The switch shows the mode, which stays as it was.
+                    terminalMode.param = Qt.binding(() => ({ "name": qsTr("Terminal Mode"),
+                                                             "value": control.modelTerminalMode.active }))
+                    notice.open()
+                    return
+                }
                 mainModel.closeCurrentPort()
                 mainModel.message("")
                 control.modelTerminalMode.active = checked
             }
         }
+    }
+
+    Logging.Message {
+        id: notice
+
+        objectName: "loggingNotice"
+        model: mainModel.collection.receiver.logging
     }
 }
