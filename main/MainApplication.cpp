@@ -50,11 +50,12 @@ MainApplication::MainApplication(int &argc, char **argv, const QUrl &mainWindow,
     setApplicationVersion(QStringLiteral("4.1"));
 
     {
+        // Applied at every start: documents that import the controls without
+        // naming a style (the stack views, and what they create) take this one.
         QSettings settings;
-        if (!settings.contains(QStringLiteral("style"))) {
+        if (!settings.contains(QStringLiteral("style")))
             settings.setValue(QStringLiteral("style"), QStringLiteral("Material"));
-            QQuickStyle::setStyle(settings.value(QStringLiteral("style")).toString());
-        }
+        QQuickStyle::setStyle(settings.value(QStringLiteral("style")).toString());
     }
 
     engine = new QQmlApplicationEngine;

@@ -10,6 +10,7 @@
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSet>
@@ -126,6 +127,13 @@ int main(int argc, char *argv[])
                     }
                 }
             }
+        }
+        // The document that implements the page's probe control, which names its style.
+        if (window && args.contains(QStringLiteral("--control-style"))) {
+            QObject *control = window->findChild<QObject *>(QStringLiteral("styleProbe"));
+            QObject *background = control ? control->property("background").value<QObject *>() : nullptr;
+            const QQmlContext *context = background ? qmlContext(background) : nullptr;
+            std::printf("control %s\n", context ? qPrintable(context->baseUrl().toString()) : "none");
         }
         if (window && args.contains(QStringLiteral("--crash")))
             QTimer::singleShot(0, &app, [] { std::raise(SIGSEGV); });

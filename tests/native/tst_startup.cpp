@@ -57,22 +57,36 @@ private slots:
         QDir().mkpath(home.path());
     }
 
-    void styleIsStoredOnFirstRunAndNotAppliedWhenPresent()
+    // Every start applies the stored style, stored as Material when absent. A
+    // page that takes its controls without naming a style shows it: the probe
+    // prints the document that implements its control, in the style's folder.
+    void theStoredStyleIsAppliedAtEveryStart_data()
     {
-        // A window without controls: the style then shows only what start-up applied.
-        const QStringList plainWindow{QStringLiteral("--url"), QStringLiteral(VELMAR_TEST_DATA "/ConsoleWindow.qml")};
-        const Run first = probe(plainWindow);
-        QCOMPARE(first.exitCode, 0);
-        QVERIFY2(first.out.contains(QStringLiteral("style Material")), qPrintable(first.out));
-        QCOMPARE(QSettings(configFile(), QSettings::IniFormat).value("style").toString(), QStringLiteral("Material"));
+        QTest::addColumn<QString>("stored"); // empty: no key yet
+        QTest::addColumn<QString>("style");
+        QTest::newRow("first start stores Material") << QString() << QStringLiteral("Material");
+        QTest::newRow("a style stored earlier") << QStringLiteral("Universal") << QStringLiteral("Universal");
+    }
 
-        // Present, whatever it says: no style is applied at all.
-        QSettings(configFile(), QSettings::IniFormat).setValue("style", "Universal");
-        const Run second = probe(plainWindow);
-        QCOMPARE(second.exitCode, 0);
-        QVERIFY2(!second.out.contains(QStringLiteral("style Universal")),
-                 qPrintable(second.out));
-        QCOMPARE(QSettings(configFile(), QSettings::IniFormat).value("style").toString(), QStringLiteral("Universal"));
+    void theStoredStyleIsAppliedAtEveryStart()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, style);
+        if (!stored.isEmpty())
+            QSettings(configFile(), QSettings::IniFormat).setValue("style", stored);
+        const QStringList page{QStringLiteral("--url"), QStringLiteral(VELMAR_TEST_DATA "/StyleWindow.qml"),
+                               QStringLiteral("--control-style")};
+        static const QRegularExpression control(QStringLiteral(R"(^control \S*/Controls/(\w+)/Button\.qml$)"),
+                                                QRegularExpression::MultilineOption);
+        for (int start = 1; start <= 2; ++start) {
+            const Run run = probe(page);
+            QCOMPARE(run.exitCode, 0);
+            QVERIFY2(run.out.contains(QStringLiteral("style ") + style + u'\n'), qPrintable(run.out));
+            const QRegularExpressionMatch shown = control.match(run.out);
+            QVERIFY2(shown.hasMatch(), qPrintable(run.out));
+            QCOMPARE(shown.captured(1), style);
+            QCOMPARE(QSettings(configFile(), QSettings::IniFormat).value("style").toString(), style);
+        }
     }
 
     void logStartsWithQuotedTimeAndFollowsThePattern()
