@@ -10,13 +10,13 @@
 
 namespace models {
 
-namespace {
-
-QJsonObject readJson(const QString &path)
+QJsonObject readJsonObject(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
 }
+
+namespace {
 
 QString wireOf(const QJsonObject &param)
 {
@@ -82,8 +82,8 @@ void DeviceStore::setBehaviour(const QString &family, Behaviour behaviour)
 
 DeviceStore::DeviceStore(const QString &family)
     : DeviceStore(Protocol::fromResource(family),
-                  readJson(QStringLiteral(":/models/data/%1/tree.json").arg(family)),
-                  readJson(QStringLiteral(":/models/data/%1/device.json").arg(family)))
+                  readJsonObject(QStringLiteral(":/models/data/%1/tree.json").arg(family)),
+                  readJsonObject(QStringLiteral(":/models/data/%1/device.json").arg(family)))
 {
     familyName = family;
 }

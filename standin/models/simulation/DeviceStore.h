@@ -12,6 +12,9 @@
 
 namespace models {
 
+// The object a JSON file holds, empty when the file cannot be read.
+QJsonObject readJsonObject(const QString &path);
+
 // What a simulated device of a family knows: a store of values keyed as the
 // family's protocol keys them, first filled from the family's tree (the
 // defaults of its parameters, readings and lists) and then from the device's

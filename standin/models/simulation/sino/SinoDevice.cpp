@@ -16,13 +16,6 @@ namespace models {
 
 namespace {
 
-
-QJsonObject readJson(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
-}
-
 QStringList strings(const QJsonValue &array)
 {
     QStringList out;
@@ -98,7 +91,7 @@ double degreesOf(const QByteArray &nmea, const QByteArray &hemisphere)
 } // namespace
 
 SinoDevice::SinoDevice(QObject *parent)
-    : SinoDevice(Protocol::fromResource(QStringLiteral("sino")), readJson(QStringLiteral(":/models/data/sino/device.json")),
+    : SinoDevice(Protocol::fromResource(QStringLiteral("sino")), readJsonObject(QStringLiteral(":/models/data/sino/device.json")),
                  parent)
 {
 }
