@@ -462,6 +462,34 @@ private slots:
         QCOMPARE(errors->count(), 0);
     }
 
+    // The receiver refuses to turn its messages off: they stay on, and a view
+    // that hid its "all off" switch on the click learns that they do.
+    void aRefusedTurnOffOfAllAnnouncesTheMessagesStillOn()
+    {
+        QFile file(QStringLiteral(VELMAR_SOURCE_DIR "/standin/models/data/sino/device.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QJsonObject device = QJsonDocument::fromJson(file.readAll()).object();
+        device.insert(QStringLiteral("refuse"), QJsonObject{{QStringLiteral("msg.off"), QStringLiteral("^ALL$")}});
+        Main own;
+        QSignalSpy ownErrors(&own, &Main::error);
+        QVERIFY(connectSimulated(own, SimulatedDevices::device(QStringLiteral("SIM-SINO")), Protocol::fromResource(QStringLiteral("sino")),
+                                 sinoTree(), device));
+        QVERIFY(own.isSino());
+        auto *table = qobject_cast<SinoOutputTable *>(object(own, QStringLiteral("receiver.sino.messages.logging")));
+        QMetaObject::invokeMethod(object(own, QStringLiteral("receiver.sino.messages")), "update");
+        QTRY_VERIFY_WITH_TIMEOUT(table->count() > 0, 3000);
+        const int on = table->count();
+
+        QSignalSpy counted(table, &DeviceList::countChanged);
+        table->turnOffAll();
+        QTRY_COMPARE_WITH_TIMEOUT(ownErrors.count(), 1, 3000);
+        QVERIFY2(ownErrors.last().at(0).toString().startsWith(QStringLiteral("The receiver did not change its messages")),
+                 qPrintable(ownErrors.last().at(0).toString()));
+        QTRY_VERIFY_WITH_TIMEOUT(!counted.isEmpty(), 3000);
+        QCOMPARE(table->count(), on);
+        own.closeCurrentPort();
+    }
+
     void profilesOpenOnlyTheirNamesAndSendEveryMessage()
     {
         auto *profile = qobject_cast<SinoProfile *>(object(*model, QStringLiteral("receiver.sino.parameters.base.profile")));
