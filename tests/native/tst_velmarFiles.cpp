@@ -273,6 +273,61 @@ private slots:
         QTRY_COMPARE(files()->count(), 4);
     }
 
+    void aDeletionAndARemovalOfAllEndOnTheirOwnAnswers_data()
+    {
+        QTest::addColumn<bool>("deleteFirst");
+        QTest::newRow("a deletion pending when the removal starts") << true;
+        QTest::newRow("a deletion asked while the removal runs") << false;
+    }
+
+    // Both send the receiver's one removal key: each request ends on the
+    // answer about its own file, never on the other's.
+    void aDeletionAndARemovalOfAllEndOnTheirOwnAnswers()
+    {
+        QFETCH(bool, deleteFirst);
+        connectReceiver();
+        showFiles();
+        QTRY_COMPARE(files()->count(), 6);
+        const QStringList names = files()->names();
+        const QString single = names.at(0);
+        const QStringList all = names.mid(1, 2);
+
+        // The receiver's answers, as the family gets them, before the models do.
+        QStringList answered;
+        connect(model->familyModel(QStringLiteral("velmar")), &Family::lineReceived, this, [&answered](const QString &line) {
+            static const QString answer = QStringLiteral("#VAL,files.remove,");
+            if (line.startsWith(answer))
+                answered << line.mid(answer.size());
+        });
+        const auto answeredOfAll = [&] { return int(std::count_if(all.cbegin(), all.cend(), [&](const QString &n) { return answered.contains(n); })); };
+        QList<bool> deletionKnown; // at each report of the deletion: was its file answered?
+        QList<int> stepsAnswered;  // at each step: files of the removal answered so far
+        int finishedAnswered = -1;
+        connect(removeFile(), &velmar::RemoveFile::removed, this, [&] { deletionKnown << answered.contains(single); });
+        connect(model.get(), &Main::message, this, [&](const QString &text) {
+            if (text == single + QStringLiteral(" was deleted."))
+                deletionKnown << answered.contains(single);
+        });
+        connect(removeAll(), &velmar::RemoveAll::step, this, [&] { stepsAnswered << answeredOfAll(); });
+        connect(removeAll(), &velmar::RemoveAll::finished, this, [&] { finishedAnswered = answeredOfAll(); });
+
+        if (deleteFirst) {
+            QVERIFY(removeFile()->process(single));
+            removeAll()->process(all);
+        } else {
+            removeAll()->process(all);
+            QVERIFY(removeFile()->process(single));
+        }
+        QTRY_VERIFY(finishedAnswered >= 0 && deletionKnown.size() == 2);
+        QTest::qWait(300);
+        QCOMPARE(deletionKnown, QList<bool>({true, true}));
+        QCOMPARE(stepsAnswered, QList<int>({1, 2}));
+        QCOMPARE(finishedAnswered, 2);
+        QTRY_COMPARE(files()->count(), 3);
+        QCOMPARE(messages->last().at(0).toString(), QStringLiteral("Files deleted: 2."));
+        QVERIFY2(errors->isEmpty(), qPrintable(errorTexts().join(u'\n')));
+    }
+
     void aRecordingBecomesAFileOfTheList()
     {
         connectReceiver();
