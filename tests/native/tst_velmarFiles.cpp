@@ -447,7 +447,7 @@ private slots:
         QSignalSpy finished(progress, SIGNAL(finished()));
         QSignalSpy failed(&loader, &velmar::FwLoader::error);
         // A copy from the disk puts the file at hand.
-        QFile source(QDir(drive.path()).filePath(QStringLiteral("from-the-disk.bin")));
+        QFile source(QDir(drive.path()).filePath(QStringLiteral("vr-cancel-fw.bin")));
         QVERIFY(source.open(QIODevice::WriteOnly));
         source.write(velmar::FwLoader::sourceImage(QStringLiteral("from the disk"), 2 * 1024 * 1024));
         source.close();
@@ -473,7 +473,7 @@ private slots:
         QCOMPARE(finished.size(), 1);
         QCOMPARE(failed.size(), how == QLatin1String("cancel") ? 0 : 1);
         QCOMPARE(listedFiles(target), QStringList());
-        QCOMPARE(listedFiles(QDir(drive.path())), QStringList{QStringLiteral("from-the-disk.bin")});
+        QCOMPARE(listedFiles(QDir(drive.path())), QStringList{QStringLiteral("vr-cancel-fw.bin")});
     }
 
     void aFileNameNeverPicksTheFolder()
@@ -496,6 +496,53 @@ private slots:
         QVERIFY(finished.wait(5000));
         QCOMPARE(listedFiles(target), QStringList{QStringLiteral("vr-path-fw.bin")});
         QCOMPARE(QDir(drive.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("RECEIVER")});
+    }
+
+    void onlyTheFirmwareFileIsCopied_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("refusal"); // empty: copied
+        QTest::newRow("another name") << "notes.txt" << "notes.txt is not the firmware file vr-named-fw.bin: nothing was copied.";
+        QTest::newRow("a copy of it renamed") << "vr-named-fw (1).bin"
+                                           << "vr-named-fw (1).bin is not the firmware file vr-named-fw.bin: nothing was copied.";
+        QTest::newRow("the firmware file") << "vr-named-fw.bin" << "";
+    }
+
+    void onlyTheFirmwareFileIsCopied()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, refusal);
+        QTemporaryDir disk;
+        QJsonObject json = resource(QStringLiteral(":/models/data/velmar/tree.json"))
+                               .value(QStringLiteral("tools")).toObject().value(QStringLiteral("fwLoader")).toObject();
+        json.insert(QStringLiteral("fileName"), QStringLiteral("vr-named-fw.bin"));
+        json.insert(QStringLiteral("stepMs"), 1);
+        velmar::FwLoader loader(json, nullptr, QStringLiteral("models::Velmar"));
+        QFile::remove(loader.storedPath());
+        auto *progress = loader.value(QStringLiteral("progress")).value<QObject *>();
+        QSignalSpy finished(progress, SIGNAL(finished()));
+        QSignalSpy failed(&loader, &velmar::FwLoader::error);
+        QFile source(QDir(disk.path()).filePath(chosen));
+        QVERIFY(source.open(QIODevice::WriteOnly));
+        source.write(QByteArray(5000, 'x'));
+        source.close();
+
+        loader.copyFile(QUrl::fromLocalFile(source.fileName()));
+        QTRY_COMPARE(finished.size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(finished.size(), 1);
+        auto *download = loader.child(QStringLiteral("downloadStage"));
+        if (refusal.isEmpty()) {
+            QVERIFY(failed.isEmpty());
+            QCOMPARE(bytesOf(loader.storedPath()), QByteArray(5000, 'x'));
+            QCOMPARE(download->value(QStringLiteral("complete")).toBool(), true);
+            QFile::remove(loader.storedPath());
+        } else {
+            QCOMPARE(failed.size(), 1);
+            QCOMPARE(failed.first().at(0).toString(), refusal);
+            QVERIFY(!QFile::exists(loader.storedPath()));
+            QCOMPARE(download->value(QStringLiteral("complete")).toBool(), false);
+        }
     }
 
     void aFailedCopyEndsOnceAndSaysWhy()

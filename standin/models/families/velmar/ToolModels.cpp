@@ -247,6 +247,18 @@ void FwLoader::copyFile(const QUrl &url)
         operation->fail(tr("The firmware file has no usable name."));
         return;
     }
+    // Whatever is chosen is kept under the firmware's name and goes to the
+    // receiver as that: only the firmware file itself may take it.
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity names = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity names = Qt::CaseSensitive;
+#endif
+    if (!from.isEmpty() && QFileInfo(from).fileName().compare(baseName(), names) != 0) {
+        operation->start(0);
+        operation->fail(tr("%1 is not the firmware file %2: nothing was copied.").arg(QFileInfo(from).fileName(), baseName()));
+        return;
+    }
     auto source = std::make_unique<QFile>(from);
     if (from.isEmpty() || !QFileInfo(from).isFile() || !source->open(QIODevice::ReadOnly)) {
         operation->start(0);
