@@ -56,16 +56,21 @@ class VelmarFilesTest : public QObject
     std::unique_ptr<QSignalSpy> messages;
     int receivers = 0;
     QJsonObject identity;
+    bool bluetooth = false;
 
     // A simulated Velmar receiver of its own (its files and its down time are
     // its own), holding `starting` files of which it lists `listed`.
-    void connectReceiver(int starting = 6, int listed = 50, const QJsonObject &treeChanges = {})
+    // `downMs`: how long a restart keeps it away; `overBluetooth`: the link
+    // stands for a Bluetooth connection.
+    void connectReceiver(int starting = 6, int listed = 50, const QJsonObject &treeChanges = {}, int downMs = 400,
+                         bool overBluetooth = false)
     {
         identity = SimulatedDevices::device(QStringLiteral("SIM-VELMAR"));
         const QString name = QStringLiteral("SIM-VELMAR-T%1-%2").arg(QCoreApplication::applicationPid()).arg(++receivers);
         identity.insert(QStringLiteral("port"), name);
         identity.insert(QStringLiteral("serialNumber"), name);
-        identity.insert(QStringLiteral("restartDownMs"), 400);
+        identity.insert(QStringLiteral("restartDownMs"), downMs);
+        bluetooth = overBluetooth;
         identity.insert(QStringLiteral("files"), QJsonObject{{QStringLiteral("starting"), starting},
                                                              {QStringLiteral("listed"), listed}});
         if (!treeChanges.isEmpty()) {
@@ -85,7 +90,12 @@ class VelmarFilesTest : public QObject
     {
         const QJsonObject device = identity;
         QSignalSpy connected(model.get(), &Main::connected);
-        model->openLink([device] { return new SimulatedLink(device); }, QStringLiteral("test receiver"));
+        ConnectionSpec spec;
+        spec.kind = bluetooth ? ConnectionSpec::Bluetooth : ConnectionSpec::Custom;
+        spec.customLabel = QStringLiteral("test receiver");
+        spec.btName = device.value(QStringLiteral("port")).toString();
+        spec.btAddress = QStringLiteral("00:11:22:33:44:55");
+        model->openLink([device] { return new SimulatedLink(device); }, spec);
         QVERIFY(connected.wait(5000));
         QVERIFY(model->isVelmar());
     }
@@ -560,6 +570,59 @@ private slots:
         QCOMPARE(failed.first().at(0).toString(), QStringLiteral("Could not read /nonexistent/vr-missing-fw.bin."));
         QVERIFY(!QFile::exists(loader.storedPath()));
         QCOMPARE(loader.child(QStringLiteral("downloadStage"))->value(QStringLiteral("complete")).toBool(), false);
+    }
+
+    // While the program waits for the receiver to be back, the status line
+    // counts the wait down, a second at a time, in blue.
+    void theWaitAfterTheInstallingResetIsCountedDown()
+    {
+        connectReceiver(6, 50, QJsonObject{{QStringLiteral("reconnectS"), 3}});
+        auto *loader = qobject_cast<velmar::FwLoader *>(fixture::object(*model, QStringLiteral("receiver.velmar.tools.fwLoader")));
+        QStringList countdown;
+        connect(model.get(), &Main::message, this, [&countdown](const QString &text) {
+            if (text.startsWith(QStringLiteral("Reconnect")) || text.isEmpty())
+                countdown << text;
+        });
+        QSignalSpy connected(model.get(), &Main::connected);
+        loader->resetReceiver();
+        QVERIFY(connected.wait(8000));
+        QCOMPARE(countdown, QStringList({QStringLiteral("Reconnect in 3s ..."), QStringLiteral("Reconnect in 2s ..."),
+                                         QStringLiteral("Reconnect in 1s ..."), QString()}));
+        QVERIFY2(errors->isEmpty(), qPrintable(errorTexts().join(u'\n')));
+    }
+
+    // Over Bluetooth the receiver takes as long to come back as after any reset.
+    void theInstallingResetWaitsLongerOverBluetooth()
+    {
+        connectReceiver(6, 50, QJsonObject{{QStringLiteral("reconnectS"), 3}}, 400, true);
+        QVERIFY(model->bluetooth());
+        auto *loader = qobject_cast<velmar::FwLoader *>(fixture::object(*model, QStringLiteral("receiver.velmar.tools.fwLoader")));
+        QSignalSpy occurred(loader, &velmar::FwLoader::resetReceiverOccured);
+        messages->clear();
+        loader->resetReceiver();
+        QVERIFY(occurred.wait(3000));
+        QTRY_VERIFY(!messages->isEmpty());
+        QCOMPARE(messages->first().at(0).toString(), QStringLiteral("Reconnect in 90s ..."));
+        QTRY_COMPARE_WITH_TIMEOUT(messages->last().at(0).toString(), QStringLiteral("Reconnect in 89s ..."), 3000);
+        // Closing the connection ends the wait, and its countdown with it.
+        model->closeCurrentPort();
+        const qsizetype shown = messages->size();
+        QTest::qWait(1500);
+        QCOMPARE(messages->size(), shown);
+    }
+
+    // The receiver is not back when the wait is over: the status line says so, in red.
+    void aFailedReconnectSaysSo()
+    {
+        connectReceiver(6, 50, QJsonObject{{QStringLiteral("reconnectS"), 1}}, 8000);
+        auto *loader = qobject_cast<velmar::FwLoader *>(fixture::object(*model, QStringLiteral("receiver.velmar.tools.fwLoader")));
+        QSignalSpy occurred(loader, &velmar::FwLoader::resetReceiverOccured);
+        loader->resetReceiver();
+        QVERIFY(occurred.wait(3000));
+        QTRY_VERIFY_WITH_TIMEOUT(!errors->isEmpty(), 5000);
+        QCOMPARE(errorTexts().last(), QStringLiteral("Reconnecting failed: ") + identity.value(QStringLiteral("port")).toString()
+                                          + QStringLiteral(" is not available: the device is restarting"));
+        QVERIFY(!model->isConnected());
     }
 
     void theInstallingResetReconnectsWhenTheReceiverIsBack()
