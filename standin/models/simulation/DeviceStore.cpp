@@ -255,14 +255,24 @@ std::optional<QByteArray> DeviceStore::answer(const QString &line)
     }
     if (readOnly.contains(m.key))
         return proto.format(Protocol::Refusal, m.key, QStringLiteral("read only"));
-    if (const auto rule = refusals.constFind(m.key); rule != refusals.cend() && rule->match(m.value).hasMatch())
-        return proto.format(Protocol::Refusal, m.key, QStringLiteral("refused"));
+    if (std::optional<QByteArray> refused = refusal(line))
+        return refused;
     if (const auto behaviour = behaviours().constFind(familyName); behaviour != behaviours().cend())
         if (std::optional<QByteArray> own = (*behaviour)(*this, m))
             return own;
     values.insert(m.key, m.value);
     apply(m.key, m.value);
     return proto.format(Protocol::Answer, m.key, shown(m.key));
+}
+
+std::optional<QByteArray> DeviceStore::refusal(const QString &line) const
+{
+    const Protocol::Message m = proto.parse(line);
+    if (m.kind != Protocol::Set)
+        return std::nullopt;
+    if (const auto rule = refusals.constFind(m.key); rule != refusals.cend() && rule->match(m.value).hasMatch())
+        return proto.format(Protocol::Refusal, m.key, QStringLiteral("refused"));
+    return std::nullopt;
 }
 
 } // namespace models

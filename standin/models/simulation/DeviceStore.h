@@ -58,6 +58,9 @@ public:
     // The lines to send back for one received line: nothing when the line is
     // not of the protocol; an empty answer when the device stays silent.
     std::optional<QByteArray> answer(const QString &line);
+    // The refusal the data's rules (`refuse`) give a set, for a behaviour that
+    // answers commands of its own; nothing when they let it pass.
+    std::optional<QByteArray> refusal(const QString &line) const;
 
 private:
     struct Effect

@@ -158,7 +158,9 @@ QString SinoDevice::position() const
 
 bool SinoDevice::take(const QString &line, DeviceStore &store)
 {
-    const std::optional<QByteArray> reply = answer(line, QDateTime::currentMSecsSinceEpoch());
+    // What the device's data refuses, it refuses of the receiver's commands too.
+    const std::optional<QByteArray> refused = store.refusal(line);
+    const std::optional<QByteArray> reply = refused ? refused : answer(line, QDateTime::currentMSecsSinceEpoch());
     if (!reply)
         return false;
     // At the store's pace, so that answers keep the order of the requests.
