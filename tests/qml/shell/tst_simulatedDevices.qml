@@ -94,7 +94,9 @@ Item {
             compare(collection.mainToolbar.lastActivePage, Enums.LastActivePage.Terminal)
         }
 
-        function test_terminalModeSwitchWhileLoggingKeepsTheLog() {
+        // Changing the mode closes the port; while logging runs the menu refuses
+        // that as the connect page does: the notice opens, the log goes on.
+        function test_terminalModeSwitchWhileLoggingKeepsTheConnectionAndTheLog() {
             connectTo("SIM-VELMAR")
             const logging = collection.receiver.logging
             const folder = StandardPaths.writableLocation(StandardPaths.TempLocation)
@@ -112,15 +114,28 @@ Item {
             for (const child of row.children)
                 if (child instanceof Switch)
                     toggle = child
+            const notice = findChild(window, "loggingNotice")
+            verify(notice, "the data-logging notice")
             disconnectedSpy.clear()
             mouseClick(toggle)
 
+            tryCompare(notice, "opened", true)
+            verify(!collection.terminalMode.active)
+            verify(!toggle.checked)
+            wait(300)
+            compare(disconnectedSpy.count, 0)
+            verify(mainModel.isConnected())
+            verify(logging.active)
+            verify(indicator.visible)
+            notice.close()
+            tryCompare(notice, "visible", false)
+
+            // Logging ended, the same switch changes the mode through a disconnection.
+            logging.stop()
+            tryVerify(() => !logging.active, 5000)
+            mouseClick(toggle)
             verify(collection.terminalMode.active)
             disconnectedSpy.wait(5000)
-            tryVerify(() => !logging.active, 5000)
-            const line = findChild(window.footer, "statusText")
-            tryVerify(() => line.text.indexOf(logging.fileName) >= 0, 5000, "the status line tells where the log is")
-            verify(!window.footer.error)
             verify(!indicator.visible)
         }
     }
