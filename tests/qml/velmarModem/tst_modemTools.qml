@@ -246,11 +246,15 @@ Item {
             make("qrc:/main/Qml/VelmarModem/Tools/FwLoader.qml", { model: { fwLoader: fakeLoader }, width: 300 }, area)
             fakeLoader.readyOccured()
             fakeLoader.successOccured()
-            compare(h.messages, ["Firmware is uploaded"])
+            compare(h.messages.filter(m => m === "Firmware is uploaded").length, 1)
             compare(h.toolbar.lastActivePage, Enums.LastActivePage.Connect)
             tryVerify(() => root.events.indexOf("connected") >= 0, 10000)
             compare(root.events, ["connect page", "disconnected", "connected"])
             verify(root.connectedAt - root.disconnectedAt >= 900)
+            // Besides the success, the status line counts the wait down.
+            const wait = h.messages.filter(m => m !== "Firmware is uploaded")
+            verify(wait.indexOf("Reconnect in 20s ...") >= 0, wait.join(" | "))
+            verify(wait.every(m => m === "" || /^Reconnect in \d+s \.\.\.$/.test(m)), wait.join(" | "))
         }
 
         // A small firmware image written where the test may write.
