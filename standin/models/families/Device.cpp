@@ -263,8 +263,9 @@ void Device::tick()
     }
     for (const auto &[key, what] : expired)
         silent(key, what);
-    // A file coming from the device has the link to itself until it is done.
-    if (family->isTransferring())
+    // A file coming from the device, or going to it, has the link to itself
+    // until it is done.
+    if (family->isTransferring() || family->isPollingHeld())
         return;
     for (Pollable &p : pollables) {
         if (p.due > now || !activeAbove(p.object))

@@ -383,6 +383,45 @@ Item {
             compare(params.blt.destName.value, "Rover-7")
         }
 
+        // The connection ends while the modem has confirmed none of the
+        // changes: no success, and the changes not confirmed are named.
+        function test_saveCutShortByTheConnection() {
+            readModem()
+            const panel = changesPanel(params.changes)
+            const save = Tree.find(panel, i => i.objectName === "modemSave")
+            params.blt.destName.value = "Base-2"
+            params.wlan.tcpSlot0Port.value = "5018"
+            compare(params.changes.count, 2)
+            const changes = params.changes
+            let cut = false
+            const cutShort = () => {
+                // Once the first change is on its way, before the modem answers.
+                if (changes.saving && !cut) {
+                    cut = true
+                    Qt.callLater(() => mainModel.closeCurrentPort())
+                }
+            }
+            changes.savingChanged.connect(cutShort)
+            h.reset()
+            mouseClick(save)
+            tryVerify(() => cut && !mainModel.isConnected(), 5000, "the save began and the connection ended")
+            changes.savingChanged.disconnect(cutShort)
+            tryVerify(() => !popupOpen("Saving..."), 5000)
+            wait(300)
+            compare(h.messages.indexOf("Modem parameters have been saved successfully"), -1)
+            const reported = h.errors.filter(t => t.indexOf("Destination name") >= 0 && t.indexOf("Port") >= 0)
+            compare(reported.length, 1, JSON.stringify(h.errors))
+            compare(reported[0], "The connection ended during the save; the modem did not confirm: Destination name, Port")
+            compare(h.lastError(), reported[0], "the last text of the status line")
+            const popup = h.popup(stage, "Unexpected responses")
+            verify(popup, "the changes not confirmed are listed")
+            verify(Tree.find(popup.contentItem, i => i.text === "Destination name: not confirmed, the connection ended"))
+            verify(Tree.find(popup.contentItem, i => i.text === "Port: not confirmed, the connection ended"))
+            mouseClick(Tree.find(popup.contentItem, i => i.objectName === "modemErrorsOk"))
+            tryCompare(changes.errors, "length", 0)
+            compare(changes.count, 0, "nothing is pending without a connection")
+        }
+
         // The dialog's time-out counts from its opening and again from each
         // step: a save whose steps keep coming never times out.
         function test_saveTimeout() {
