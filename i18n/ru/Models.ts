@@ -180,6 +180,14 @@
         <source>No device is connected.</source>
         <translation>Устройство не подключено.</translation>
     </message>
+    <message>
+        <source>Reconnect in %1s ...</source>
+        <translation>Переподключение через %1 с ...</translation>
+    </message>
+    <message>
+        <source>Reconnecting failed: %1</source>
+        <translation>Не удалось переподключиться: %1</translation>
+    </message>
 </context>
 <context>
     <name>models::PortList</name>

@@ -198,6 +198,10 @@
         <source>No receiver is connected.</source>
         <translation>Приемник не подключен.</translation>
     </message>
+    <message>
+        <source>%1 is not the firmware file %2: nothing was copied.</source>
+        <translation>%1 — не файл прошивки %2: ничего не скопировано.</translation>
+    </message>
 </context>
 <context>
     <name>models::velmar::Recording</name>

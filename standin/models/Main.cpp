@@ -65,18 +65,13 @@ Main::Main(QObject *parent)
 
     identifyTimer.setSingleShot(true);
     connect(&identifyTimer, &QTimer::timeout, this, [this] {
+        reopening = false;
         const QString port = currentSpec.shortText();
         drop(false);
         emit error(tr("The device on %1 was not recognised: use Terminal Mode for this device.").arg(port));
     });
-    reopenTimer.setSingleShot(true);
     reopenTimer.setTimerType(Qt::PreciseTimer); // never sooner than the device was given
-    connect(&reopenTimer, &QTimer::timeout, this, [this] {
-        if (reopenFromLast)
-            openWithSecrets(reopenSpec); // its passwords are not at hand yet
-        else
-            open(reopenSpec, currentFactory);
-    });
+    connect(&reopenTimer, &QTimer::timeout, this, &Main::reopenTick);
 
     // Texts of the model follow the interface language.
     connect(this, &Main::appLanguageChanged, tree, &Node::retranslate);
@@ -180,6 +175,7 @@ bool Main::terminalMode() const
 
 void Main::openNewPort()
 {
+    reopening = false;
     const ConnectionSpec spec = connection->newSpec();
     if (!spec.isValid()) {
         emit error(tr("Choose the connection parameters first."));
@@ -191,11 +187,13 @@ void Main::openNewPort()
 
 void Main::openLastPort()
 {
+    reopening = false;
     openWithSecrets(connection->lastSpec());
 }
 
 void Main::openRecentPort(int row)
 {
+    reopening = false;
     openWithSecrets(connection->recentList()->spec(row));
 }
 
@@ -231,6 +229,12 @@ void Main::openLink(const LinkFactory &factory, const QString &label)
     ConnectionSpec spec;
     spec.kind = ConnectionSpec::Custom;
     spec.customLabel = label;
+    openLink(factory, spec);
+}
+
+void Main::openLink(const LinkFactory &factory, const ConnectionSpec &spec)
+{
+    reopening = false;
     ++openRequest;
     open(spec, factory);
 }
@@ -271,6 +275,7 @@ void Main::drop(bool announce)
 void Main::closeCurrentPort()
 {
     reopenTimer.stop();
+    reopening = false;
     ++openRequest;
     if (state != State::Idle)
         drop(true);
@@ -293,6 +298,7 @@ void Main::reconnectEx(int seconds)
     ++openRequest;
     reopenSpec = spec;
     reopenFromLast = !open;
+    reopening = false;
     // Tests shorten the device's second (VELMARGNSS_RECONNECT_SECOND_MS); the
     // pages always ask for the wait the device needs.
     static const int secondMs = [] {
@@ -300,7 +306,28 @@ void Main::reconnectEx(int seconds)
         const int ms = qEnvironmentVariableIntValue("VELMARGNSS_RECONNECT_SECOND_MS", &ok);
         return ok && ms >= 0 ? ms : 1000;
     }();
-    reopenTimer.start(std::max(0, seconds) * secondMs);
+    // The operator sees the wait go by rather than a connect page that seems idle.
+    reopenLeft = std::max(0, seconds);
+    reopenCounted = reopenLeft > 0;
+    if (reopenCounted)
+        emit message(tr("Reconnect in %1s ...").arg(reopenLeft));
+    reopenTimer.start(reopenCounted ? secondMs : 0);
+}
+
+void Main::reopenTick()
+{
+    if (--reopenLeft > 0) {
+        emit message(tr("Reconnect in %1s ...").arg(reopenLeft));
+        return;
+    }
+    reopenTimer.stop();
+    if (reopenCounted)
+        emit message(QString());
+    if (reopenFromLast)
+        openWithSecrets(reopenSpec); // its passwords are not at hand yet
+    else
+        open(reopenSpec, currentFactory);
+    reopening = true;
 }
 
 void Main::send(const QString &text)
@@ -343,7 +370,7 @@ void Main::onFailed(quint64 id, const QString &text)
     endFamilies();
     identifyTimer.stop();
     connection->setCurrent({});
-    emit error(text);
+    emit error(std::exchange(reopening, false) ? tr("Reconnecting failed: %1").arg(text) : text);
     if (wasConnected)
         emit disconnected();
 }
@@ -397,6 +424,7 @@ void Main::identify(const QString &text)
 
 void Main::becomeConnected(const QString &familyName)
 {
+    reopening = false;
     identifyTimer.stop();
     lineBuffer.clear();
     family = familyName;

@@ -57,6 +57,9 @@ public:
 
     // Opens a link made in the I/O thread by `factory` (benchmarks, tests, tools).
     void openLink(const LinkFactory &factory, const QString &label);
+    // The same, the link standing for a connection of `spec`'s kind (a
+    // simulated device over Bluetooth, say).
+    void openLink(const LinkFactory &factory, const ConnectionSpec &spec);
     Connection *connectionModel() const { return connection; }
     Logging *loggingModel() const { return logging; }
     IoWorker *ioWorker() const { return worker; }
@@ -96,6 +99,7 @@ private:
     bool terminalMode() const;
     // The program's build date, as the interface language writes dates.
     void showBuildDate();
+    void reopenTick();
 
     Node *tree;
     MainToolbar *toolbar;
@@ -115,9 +119,12 @@ private:
     QStringDecoder decoder;
     QString lineBuffer;
     QTimer identifyTimer;
-    QTimer reopenTimer;
+    QTimer reopenTimer; // one tick a second while the device is given time
+    int reopenLeft = 0;   // seconds
+    bool reopenCounted = false; // the wait is on the status line
     ConnectionSpec reopenSpec;
     bool reopenFromLast = false;
+    bool reopening = false; // the open under way makes a connection again
     LinkFactory currentFactory; // how the open link was made, when not from its spec
 };
 

@@ -82,6 +82,31 @@ class SinoModelTest : public QObject
     // Raw data from now on only.
     void forgetTraffic() { raw->clear(); }
 
+    // A connection of its own: the receiver as it starts, nothing typed.
+    bool reconnect()
+    {
+        QSignalSpy disconnected(model.get(), &Main::disconnected);
+        QSignalSpy connected(model.get(), &Main::connected);
+        model->closeCurrentPort();
+        if (!disconnected.wait(3000))
+            return false;
+        model->openNewPort();
+        return connected.wait(5000) && model->isSino();
+    }
+
+    // The view `shown` comes into sight: the base position is read; what the
+    // receiver answered, or nothing.
+    QString readBase(const QString &shown)
+    {
+        QObject *view = object(*model, shown);
+        forgetTraffic();
+        QMetaObject::invokeMethod(view, "update");
+        const bool answered = QTest::qWaitFor([this] { return traffic().contains(QStringLiteral("&VAL,base.position,")); }, 3000);
+        QMetaObject::invokeMethod(view, "idle");
+        static const QRegularExpression line(QStringLiteral("&VAL,base\\.position,([^\r\n]*)"));
+        return answered ? line.match(traffic()).captured(1) : QString();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -366,6 +391,103 @@ private slots:
         position->setRefAutoSetup(true);
         QTRY_VERIFY_WITH_TIMEOUT(traffic().contains(QStringLiteral("&VAL,base.refauto,1")), 3000);
         QCOMPARE(errors->count(), 0);
+    }
+
+    void typedBasePositionOutlivesARereadUntilItIsSent_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the section opens again") << "receiver.sino.parameters.base";
+        QTest::newRow("the page is shown again") << "receiver.sino.parameters";
+    }
+
+    void typedBasePositionOutlivesARereadUntilItIsSent()
+    {
+        QFETCH(QString, shown);
+        QVERIFY(reconnect());
+        auto *position = qobject_cast<SinoBasePosition *>(object(*model, QStringLiteral("receiver.sino.parameters.base.position")));
+        auto *lat = qobject_cast<SinoCoordinate *>(position->latitude());
+        auto *lon = qobject_cast<SinoCoordinate *>(position->longitude());
+        const QString start = QStringLiteral("31.230416000 121.473701000 12.800");
+        QCOMPARE(readBase(shown), start);
+        QCOMPARE(lat->degrees(), QStringLiteral("31"));
+
+        lat->setDegrees(QStringLiteral("45"));
+        lat->setMinutes(QStringLiteral("30"));
+        lat->setSeconds(QStringLiteral("00.000"));
+        lon->direction()->setIndex(1); // west
+        position->setHeight(QStringLiteral("20.5"));
+        // Another page, and back: the receiver's position is read again.
+        QCOMPARE(readBase(shown), start);
+        QCOMPARE(lat->degrees(), QStringLiteral("45"));
+        QCOMPARE(lat->minutes(), QStringLiteral("30"));
+        QCOMPARE(lat->seconds(), QStringLiteral("00.000"));
+        QCOMPARE(lon->direction()->index(), 1);
+        QCOMPARE(position->height(), QStringLiteral("20.5"));
+        // What was not edited shows what the receiver holds.
+        QCOMPARE(lon->degrees(), QStringLiteral("121"));
+        QCOMPARE(lon->seconds(), QStringLiteral("25.324"));
+
+        // "Fix Position" sends what was typed, and the receiver takes it.
+        forgetTraffic();
+        position->setFixPosition();
+        QTRY_VERIFY_WITH_TIMEOUT(traffic().contains(QStringLiteral("&VAL,base.position,")), 3000);
+        QVERIFY2(traffic().contains(QStringLiteral("&VAL,base.position,45.500000000 -121.4737")), qPrintable(traffic()));
+        QVERIFY2(traffic().contains(QStringLiteral(" 20.500\r\n")), qPrintable(traffic()));
+
+        // "Fix Auto" replaces a typed value with the receiver's own position.
+        lat->setDegrees(QStringLiteral("12"));
+        QCOMPARE(readBase(shown).left(3), QStringLiteral("45."));
+        QCOMPARE(lat->degrees(), QStringLiteral("12"));
+        position->setFixAuto();
+        QTRY_COMPARE_WITH_TIMEOUT(lat->degrees(), QStringLiteral("31"), 3000);
+        QCOMPARE(lon->direction()->index(), 0);
+        QCOMPARE(errors->count(), 0);
+        // Typed, not sent: the end of the connection takes it away (the next row connects anew).
+        lat->setDegrees(QStringLiteral("12"));
+    }
+
+    void aCoordinateLeftAsReportedIsSentAsReported()
+    {
+        QVERIFY(reconnect());
+        auto *position = qobject_cast<SinoBasePosition *>(object(*model, QStringLiteral("receiver.sino.parameters.base.position")));
+        auto *lat = qobject_cast<SinoCoordinate *>(position->latitude());
+        QCOMPARE(readBase(QStringLiteral("receiver.sino.parameters.base")), QStringLiteral("31.230416000 121.473701000 12.800"));
+        QCOMPARE(lat->degrees(), QStringLiteral("31"));
+        QCOMPARE(lat->seconds(), QStringLiteral("49.498")); // a thousandth of a second is all the field shows
+        position->setHeight(QStringLiteral("15.25"));
+        forgetTraffic();
+        position->setFixPosition();
+        QTRY_VERIFY_WITH_TIMEOUT(traffic().contains(QStringLiteral("&VAL,base.position,")), 3000);
+        QVERIFY2(traffic().contains(QStringLiteral("&VAL,base.position,31.230416000 121.473701000 15.250")), qPrintable(traffic()));
+        QCOMPARE(errors->count(), 0);
+    }
+
+    // The receiver refuses to turn its messages off: they stay on, and a view
+    // that hid its "all off" switch on the click learns that they do.
+    void aRefusedTurnOffOfAllAnnouncesTheMessagesStillOn()
+    {
+        QFile file(QStringLiteral(VELMAR_SOURCE_DIR "/standin/models/data/sino/device.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QJsonObject device = QJsonDocument::fromJson(file.readAll()).object();
+        device.insert(QStringLiteral("refuse"), QJsonObject{{QStringLiteral("msg.off"), QStringLiteral("^ALL$")}});
+        Main own;
+        QSignalSpy ownErrors(&own, &Main::error);
+        QVERIFY(connectSimulated(own, SimulatedDevices::device(QStringLiteral("SIM-SINO")), Protocol::fromResource(QStringLiteral("sino")),
+                                 sinoTree(), device));
+        QVERIFY(own.isSino());
+        auto *table = qobject_cast<SinoOutputTable *>(object(own, QStringLiteral("receiver.sino.messages.logging")));
+        QMetaObject::invokeMethod(object(own, QStringLiteral("receiver.sino.messages")), "update");
+        QTRY_VERIFY_WITH_TIMEOUT(table->count() > 0, 3000);
+        const int on = table->count();
+
+        QSignalSpy counted(table, &DeviceList::countChanged);
+        table->turnOffAll();
+        QTRY_COMPARE_WITH_TIMEOUT(ownErrors.count(), 1, 3000);
+        QVERIFY2(ownErrors.last().at(0).toString().startsWith(QStringLiteral("The receiver did not change its messages")),
+                 qPrintable(ownErrors.last().at(0).toString()));
+        QTRY_VERIFY_WITH_TIMEOUT(!counted.isEmpty(), 3000);
+        QCOMPARE(table->count(), on);
+        own.closeCurrentPort();
     }
 
     void profilesOpenOnlyTheirNamesAndSendEveryMessage()

@@ -56,16 +56,21 @@ class VelmarFilesTest : public QObject
     std::unique_ptr<QSignalSpy> messages;
     int receivers = 0;
     QJsonObject identity;
+    bool bluetooth = false;
 
     // A simulated Velmar receiver of its own (its files and its down time are
     // its own), holding `starting` files of which it lists `listed`.
-    void connectReceiver(int starting = 6, int listed = 50, const QJsonObject &treeChanges = {})
+    // `downMs`: how long a restart keeps it away; `overBluetooth`: the link
+    // stands for a Bluetooth connection.
+    void connectReceiver(int starting = 6, int listed = 50, const QJsonObject &treeChanges = {}, int downMs = 400,
+                         bool overBluetooth = false)
     {
         identity = SimulatedDevices::device(QStringLiteral("SIM-VELMAR"));
         const QString name = QStringLiteral("SIM-VELMAR-T%1-%2").arg(QCoreApplication::applicationPid()).arg(++receivers);
         identity.insert(QStringLiteral("port"), name);
         identity.insert(QStringLiteral("serialNumber"), name);
-        identity.insert(QStringLiteral("restartDownMs"), 400);
+        identity.insert(QStringLiteral("restartDownMs"), downMs);
+        bluetooth = overBluetooth;
         identity.insert(QStringLiteral("files"), QJsonObject{{QStringLiteral("starting"), starting},
                                                              {QStringLiteral("listed"), listed}});
         if (!treeChanges.isEmpty()) {
@@ -85,7 +90,12 @@ class VelmarFilesTest : public QObject
     {
         const QJsonObject device = identity;
         QSignalSpy connected(model.get(), &Main::connected);
-        model->openLink([device] { return new SimulatedLink(device); }, QStringLiteral("test receiver"));
+        ConnectionSpec spec;
+        spec.kind = bluetooth ? ConnectionSpec::Bluetooth : ConnectionSpec::Custom;
+        spec.customLabel = QStringLiteral("test receiver");
+        spec.btName = device.value(QStringLiteral("port")).toString();
+        spec.btAddress = QStringLiteral("00:11:22:33:44:55");
+        model->openLink([device] { return new SimulatedLink(device); }, spec);
         QVERIFY(connected.wait(5000));
         QVERIFY(model->isVelmar());
     }
@@ -273,6 +283,61 @@ private slots:
         QTRY_COMPARE(files()->count(), 4);
     }
 
+    void aDeletionAndARemovalOfAllEndOnTheirOwnAnswers_data()
+    {
+        QTest::addColumn<bool>("deleteFirst");
+        QTest::newRow("a deletion pending when the removal starts") << true;
+        QTest::newRow("a deletion asked while the removal runs") << false;
+    }
+
+    // Both send the receiver's one removal key: each request ends on the
+    // answer about its own file, never on the other's.
+    void aDeletionAndARemovalOfAllEndOnTheirOwnAnswers()
+    {
+        QFETCH(bool, deleteFirst);
+        connectReceiver();
+        showFiles();
+        QTRY_COMPARE(files()->count(), 6);
+        const QStringList names = files()->names();
+        const QString single = names.at(0);
+        const QStringList all = names.mid(1, 2);
+
+        // The receiver's answers, as the family gets them, before the models do.
+        QStringList answered;
+        connect(model->familyModel(QStringLiteral("velmar")), &Family::lineReceived, this, [&answered](const QString &line) {
+            static const QString answer = QStringLiteral("#VAL,files.remove,");
+            if (line.startsWith(answer))
+                answered << line.mid(answer.size());
+        });
+        const auto answeredOfAll = [&] { return int(std::count_if(all.cbegin(), all.cend(), [&](const QString &n) { return answered.contains(n); })); };
+        QList<bool> deletionKnown; // at each report of the deletion: was its file answered?
+        QList<int> stepsAnswered;  // at each step: files of the removal answered so far
+        int finishedAnswered = -1;
+        connect(removeFile(), &velmar::RemoveFile::removed, this, [&] { deletionKnown << answered.contains(single); });
+        connect(model.get(), &Main::message, this, [&](const QString &text) {
+            if (text == single + QStringLiteral(" was deleted."))
+                deletionKnown << answered.contains(single);
+        });
+        connect(removeAll(), &velmar::RemoveAll::step, this, [&] { stepsAnswered << answeredOfAll(); });
+        connect(removeAll(), &velmar::RemoveAll::finished, this, [&] { finishedAnswered = answeredOfAll(); });
+
+        if (deleteFirst) {
+            QVERIFY(removeFile()->process(single));
+            removeAll()->process(all);
+        } else {
+            removeAll()->process(all);
+            QVERIFY(removeFile()->process(single));
+        }
+        QTRY_VERIFY(finishedAnswered >= 0 && deletionKnown.size() == 2);
+        QTest::qWait(300);
+        QCOMPARE(deletionKnown, QList<bool>({true, true}));
+        QCOMPARE(stepsAnswered, QList<int>({1, 2}));
+        QCOMPARE(finishedAnswered, 2);
+        QTRY_COMPARE(files()->count(), 3);
+        QCOMPARE(messages->last().at(0).toString(), QStringLiteral("Files deleted: 2."));
+        QVERIFY2(errors->isEmpty(), qPrintable(errorTexts().join(u'\n')));
+    }
+
     void aRecordingBecomesAFileOfTheList()
     {
         connectReceiver();
@@ -392,7 +457,7 @@ private slots:
         QSignalSpy finished(progress, SIGNAL(finished()));
         QSignalSpy failed(&loader, &velmar::FwLoader::error);
         // A copy from the disk puts the file at hand.
-        QFile source(QDir(drive.path()).filePath(QStringLiteral("from-the-disk.bin")));
+        QFile source(QDir(drive.path()).filePath(QStringLiteral("vr-cancel-fw.bin")));
         QVERIFY(source.open(QIODevice::WriteOnly));
         source.write(velmar::FwLoader::sourceImage(QStringLiteral("from the disk"), 2 * 1024 * 1024));
         source.close();
@@ -418,7 +483,7 @@ private slots:
         QCOMPARE(finished.size(), 1);
         QCOMPARE(failed.size(), how == QLatin1String("cancel") ? 0 : 1);
         QCOMPARE(listedFiles(target), QStringList());
-        QCOMPARE(listedFiles(QDir(drive.path())), QStringList{QStringLiteral("from-the-disk.bin")});
+        QCOMPARE(listedFiles(QDir(drive.path())), QStringList{QStringLiteral("vr-cancel-fw.bin")});
     }
 
     void aFileNameNeverPicksTheFolder()
@@ -443,6 +508,53 @@ private slots:
         QCOMPARE(QDir(drive.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("RECEIVER")});
     }
 
+    void onlyTheFirmwareFileIsCopied_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("refusal"); // empty: copied
+        QTest::newRow("another name") << "notes.txt" << "notes.txt is not the firmware file vr-named-fw.bin: nothing was copied.";
+        QTest::newRow("a copy of it renamed") << "vr-named-fw (1).bin"
+                                           << "vr-named-fw (1).bin is not the firmware file vr-named-fw.bin: nothing was copied.";
+        QTest::newRow("the firmware file") << "vr-named-fw.bin" << "";
+    }
+
+    void onlyTheFirmwareFileIsCopied()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, refusal);
+        QTemporaryDir disk;
+        QJsonObject json = resource(QStringLiteral(":/models/data/velmar/tree.json"))
+                               .value(QStringLiteral("tools")).toObject().value(QStringLiteral("fwLoader")).toObject();
+        json.insert(QStringLiteral("fileName"), QStringLiteral("vr-named-fw.bin"));
+        json.insert(QStringLiteral("stepMs"), 1);
+        velmar::FwLoader loader(json, nullptr, QStringLiteral("models::Velmar"));
+        QFile::remove(loader.storedPath());
+        auto *progress = loader.value(QStringLiteral("progress")).value<QObject *>();
+        QSignalSpy finished(progress, SIGNAL(finished()));
+        QSignalSpy failed(&loader, &velmar::FwLoader::error);
+        QFile source(QDir(disk.path()).filePath(chosen));
+        QVERIFY(source.open(QIODevice::WriteOnly));
+        source.write(QByteArray(5000, 'x'));
+        source.close();
+
+        loader.copyFile(QUrl::fromLocalFile(source.fileName()));
+        QTRY_COMPARE(finished.size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(finished.size(), 1);
+        auto *download = loader.child(QStringLiteral("downloadStage"));
+        if (refusal.isEmpty()) {
+            QVERIFY(failed.isEmpty());
+            QCOMPARE(bytesOf(loader.storedPath()), QByteArray(5000, 'x'));
+            QCOMPARE(download->value(QStringLiteral("complete")).toBool(), true);
+            QFile::remove(loader.storedPath());
+        } else {
+            QCOMPARE(failed.size(), 1);
+            QCOMPARE(failed.first().at(0).toString(), refusal);
+            QVERIFY(!QFile::exists(loader.storedPath()));
+            QCOMPARE(download->value(QStringLiteral("complete")).toBool(), false);
+        }
+    }
+
     void aFailedCopyEndsOnceAndSaysWhy()
     {
         QJsonObject json = resource(QStringLiteral(":/models/data/velmar/tree.json"))
@@ -458,6 +570,59 @@ private slots:
         QCOMPARE(failed.first().at(0).toString(), QStringLiteral("Could not read /nonexistent/vr-missing-fw.bin."));
         QVERIFY(!QFile::exists(loader.storedPath()));
         QCOMPARE(loader.child(QStringLiteral("downloadStage"))->value(QStringLiteral("complete")).toBool(), false);
+    }
+
+    // While the program waits for the receiver to be back, the status line
+    // counts the wait down, a second at a time, in blue.
+    void theWaitAfterTheInstallingResetIsCountedDown()
+    {
+        connectReceiver(6, 50, QJsonObject{{QStringLiteral("reconnectS"), 3}});
+        auto *loader = qobject_cast<velmar::FwLoader *>(fixture::object(*model, QStringLiteral("receiver.velmar.tools.fwLoader")));
+        QStringList countdown;
+        connect(model.get(), &Main::message, this, [&countdown](const QString &text) {
+            if (text.startsWith(QStringLiteral("Reconnect")) || text.isEmpty())
+                countdown << text;
+        });
+        QSignalSpy connected(model.get(), &Main::connected);
+        loader->resetReceiver();
+        QVERIFY(connected.wait(8000));
+        QCOMPARE(countdown, QStringList({QStringLiteral("Reconnect in 3s ..."), QStringLiteral("Reconnect in 2s ..."),
+                                         QStringLiteral("Reconnect in 1s ..."), QString()}));
+        QVERIFY2(errors->isEmpty(), qPrintable(errorTexts().join(u'\n')));
+    }
+
+    // Over Bluetooth the receiver takes as long to come back as after any reset.
+    void theInstallingResetWaitsLongerOverBluetooth()
+    {
+        connectReceiver(6, 50, QJsonObject{{QStringLiteral("reconnectS"), 3}}, 400, true);
+        QVERIFY(model->bluetooth());
+        auto *loader = qobject_cast<velmar::FwLoader *>(fixture::object(*model, QStringLiteral("receiver.velmar.tools.fwLoader")));
+        QSignalSpy occurred(loader, &velmar::FwLoader::resetReceiverOccured);
+        messages->clear();
+        loader->resetReceiver();
+        QVERIFY(occurred.wait(3000));
+        QTRY_VERIFY(!messages->isEmpty());
+        QCOMPARE(messages->first().at(0).toString(), QStringLiteral("Reconnect in 90s ..."));
+        QTRY_COMPARE_WITH_TIMEOUT(messages->last().at(0).toString(), QStringLiteral("Reconnect in 89s ..."), 3000);
+        // Closing the connection ends the wait, and its countdown with it.
+        model->closeCurrentPort();
+        const qsizetype shown = messages->size();
+        QTest::qWait(1500);
+        QCOMPARE(messages->size(), shown);
+    }
+
+    // The receiver is not back when the wait is over: the status line says so, in red.
+    void aFailedReconnectSaysSo()
+    {
+        connectReceiver(6, 50, QJsonObject{{QStringLiteral("reconnectS"), 1}}, 8000);
+        auto *loader = qobject_cast<velmar::FwLoader *>(fixture::object(*model, QStringLiteral("receiver.velmar.tools.fwLoader")));
+        QSignalSpy occurred(loader, &velmar::FwLoader::resetReceiverOccured);
+        loader->resetReceiver();
+        QVERIFY(occurred.wait(3000));
+        QTRY_VERIFY_WITH_TIMEOUT(!errors->isEmpty(), 5000);
+        QCOMPARE(errorTexts().last(), QStringLiteral("Reconnecting failed: ") + identity.value(QStringLiteral("port")).toString()
+                                          + QStringLiteral(" is not available: the device is restarting"));
+        QVERIFY(!model->isConnected());
     }
 
     void theInstallingResetReconnectsWhenTheReceiverIsBack()

@@ -10,13 +10,13 @@
 
 namespace models {
 
-namespace {
-
-QJsonObject readJson(const QString &path)
+QJsonObject readJsonObject(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
 }
+
+namespace {
 
 QString wireOf(const QJsonObject &param)
 {
@@ -82,8 +82,8 @@ void DeviceStore::setBehaviour(const QString &family, Behaviour behaviour)
 
 DeviceStore::DeviceStore(const QString &family)
     : DeviceStore(Protocol::fromResource(family),
-                  readJson(QStringLiteral(":/models/data/%1/tree.json").arg(family)),
-                  readJson(QStringLiteral(":/models/data/%1/device.json").arg(family)))
+                  readJsonObject(QStringLiteral(":/models/data/%1/tree.json").arg(family)),
+                  readJsonObject(QStringLiteral(":/models/data/%1/device.json").arg(family)))
 {
     familyName = family;
 }
@@ -255,14 +255,24 @@ std::optional<QByteArray> DeviceStore::answer(const QString &line)
     }
     if (readOnly.contains(m.key))
         return proto.format(Protocol::Refusal, m.key, QStringLiteral("read only"));
-    if (const auto rule = refusals.constFind(m.key); rule != refusals.cend() && rule->match(m.value).hasMatch())
-        return proto.format(Protocol::Refusal, m.key, QStringLiteral("refused"));
+    if (std::optional<QByteArray> refused = refusal(line))
+        return refused;
     if (const auto behaviour = behaviours().constFind(familyName); behaviour != behaviours().cend())
         if (std::optional<QByteArray> own = (*behaviour)(*this, m))
             return own;
     values.insert(m.key, m.value);
     apply(m.key, m.value);
     return proto.format(Protocol::Answer, m.key, shown(m.key));
+}
+
+std::optional<QByteArray> DeviceStore::refusal(const QString &line) const
+{
+    const Protocol::Message m = proto.parse(line);
+    if (m.kind != Protocol::Set)
+        return std::nullopt;
+    if (const auto rule = refusals.constFind(m.key); rule != refusals.cend() && rule->match(m.value).hasMatch())
+        return proto.format(Protocol::Refusal, m.key, QStringLiteral("refused"));
+    return std::nullopt;
 }
 
 } // namespace models

@@ -12,6 +12,9 @@
 
 namespace models {
 
+// The object a JSON file holds, empty when the file cannot be read.
+QJsonObject readJsonObject(const QString &path);
+
 // What a simulated device of a family knows: a store of values keyed as the
 // family's protocol keys them, first filled from the family's tree (the
 // defaults of its parameters, readings and lists) and then from the device's
@@ -55,6 +58,9 @@ public:
     // The lines to send back for one received line: nothing when the line is
     // not of the protocol; an empty answer when the device stays silent.
     std::optional<QByteArray> answer(const QString &line);
+    // The refusal the data's rules (`refuse`) give a set, for a behaviour that
+    // answers commands of its own; nothing when they let it pass.
+    std::optional<QByteArray> refusal(const QString &line) const;
 
 private:
     struct Effect

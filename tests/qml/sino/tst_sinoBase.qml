@@ -178,9 +178,10 @@ Item {
             compare(position.latitude.seconds, ".")
         }
 
-        // What the receiver reports (after "Fix Auto", say) is shown and never
-        // written back, also in a field the operator has typed in before, and a
-        // value with more places than the mask is kept whole in the model.
+        // After "Fix Auto" the model replaces even what the operator typed with
+        // the receiver's own position: that is shown and never written back,
+        // and a value with more places than the mask is kept whole in the model.
+        // (A mere re-read leaves typed members alone: the model's own rule.)
         function test_reportedValuesAreShownNotWritten() {
             const section = make()
             type(field(section, "latDeg"), ["4"])
@@ -188,18 +189,19 @@ Item {
             field(section, "latSec").cursorPosition = 0
             type(field(section, "latSec"), ["1"])
             device.clear()
+            mouseClick(Tree.byText(section, "Fix Auto"))
             position.latitude.degrees = "31"
             position.latitude.minutes = "13"
             position.latitude.seconds = "12.34567"
             position.height = "12.800"
-            compare(device.calls, ["lat.degrees=31", "lat.minutes=13", "lat.seconds=12.34567", "height=12.800"])
+            compare(device.calls, ["setFixAuto", "lat.degrees=31", "lat.minutes=13", "lat.seconds=12.34567", "height=12.800"])
             compare(field(section, "latDeg").text, "31")
             compare(field(section, "latMin").text, "13")
             compare(field(section, "latSec").text, "12.345")
             compare(field(section, "height").text, "12.800")
             wait(50)
             compare(position.latitude.seconds, "12.34567")
-            compare(device.calls.length, 4, "nothing went back")
+            compare(device.calls.length, 5, "nothing went back")
         }
 
         function test_aHemisphereChoiceTouchesOnlyTheDirection() {

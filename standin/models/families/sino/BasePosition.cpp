@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 
 #include <cmath>
 
@@ -44,34 +45,47 @@ std::optional<double> secondsOf(const QString &text)
 SinoCoordinate::SinoCoordinate(Direction::Axis axis, QObject *parent)
     : QObject(parent), hemisphere(new Direction(axis, this))
 {
+    connect(hemisphere, &Direction::indexChanged, this, [this] {
+        if (!showing)
+            dirEdited = true;
+    });
+}
+
+void SinoCoordinate::assign(QString &member, const QString &text, void (SinoCoordinate::*notify)())
+{
+    if (text == member)
+        return;
+    member = text;
+    emit (this->*notify)();
 }
 
 void SinoCoordinate::setDegrees(const QString &text)
 {
-    if (text == deg)
-        return;
-    deg = text;
-    emit degreesChanged();
+    if (text != deg && !showing)
+        degEdited = true;
+    assign(deg, text, &SinoCoordinate::degreesChanged);
 }
 
 void SinoCoordinate::setMinutes(const QString &text)
 {
-    if (text == min)
-        return;
-    min = text;
-    emit minutesChanged();
+    if (text != min && !showing)
+        minEdited = true;
+    assign(min, text, &SinoCoordinate::minutesChanged);
 }
 
 void SinoCoordinate::setSeconds(const QString &text)
 {
-    if (text == sec)
-        return;
-    sec = text;
-    emit secondsChanged();
+    if (text != sec && !showing)
+        secEdited = true;
+    assign(sec, text, &SinoCoordinate::secondsChanged);
 }
 
 std::optional<double> SinoCoordinate::decimal(QString *reason) const
 {
+    // The fields round to a thousandth of a second: a coordinate left as it
+    // was reported goes back as the receiver gave it, not moved by that.
+    if (reported && !isEdited())
+        return reported;
     const bool latitude = hemisphere->axis() == Direction::Latitude;
     const int limit = latitude ? 90 : 180;
     const std::optional<int> d = digits(deg.trimmed());
@@ -101,20 +115,34 @@ std::optional<double> SinoCoordinate::decimal(QString *reason) const
 
 void SinoCoordinate::show(double value)
 {
-    hemisphere->setIndex(value < 0 ? 1 : 0);
+    reported = value;
     // Milliseconds of arc, as the seconds field shows them.
     qint64 ms = std::llround(std::fabs(value) * 3600000.0);
     const qint64 d = ms / 3600000;
     ms -= d * 3600000;
     const qint64 m = ms / 60000;
     ms -= m * 60000;
-    setDegrees(QString::number(d));
-    setMinutes(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
-    setSeconds(QStringLiteral("%1.%2").arg(ms / 1000, 2, 10, QLatin1Char('0')).arg(ms % 1000, 3, 10, QLatin1Char('0')));
+    const QScopedValueRollback guard(showing, true);
+    if (!dirEdited)
+        hemisphere->setIndex(value < 0 ? 1 : 0);
+    if (!degEdited)
+        setDegrees(QString::number(d));
+    if (!minEdited)
+        setMinutes(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
+    if (!secEdited)
+        setSeconds(QStringLiteral("%1.%2").arg(ms / 1000, 2, 10, QLatin1Char('0')).arg(ms % 1000, 3, 10, QLatin1Char('0')));
+}
+
+void SinoCoordinate::forgetEdits()
+{
+    degEdited = minEdited = secEdited = dirEdited = false;
 }
 
 void SinoCoordinate::clear()
 {
+    forgetEdits();
+    reported.reset();
+    const QScopedValueRollback guard(showing, true);
     setDegrees({});
     setMinutes({});
     setSeconds({});
@@ -138,15 +166,23 @@ QObject *SinoBasePosition::create(const QJsonObject &, QObject *parent, const QS
             connect(node, &Node::activated, position, [position] { sino::read(position, positionKey); });
     sino::onReply(position, [position](const Protocol::Message &m) {
         if (m.kind == Protocol::Refusal && (m.key == positionKey || m.key == modeKey || m.key == refAutoKey)) {
+            // What was typed stays for the operator to mend or send again.
+            if (m.key == positionKey)
+                position->fixing.reset();
             sino::error(position, tr("The receiver refused the base setting: %1").arg(m.value));
             return;
         }
-        if (m.key == positionKey)
+        if (m.key == positionKey) {
             position->showReported(m.value);
-        else if (m.key == modeKey)
-            sino::read(position, positionKey); // the receiver has fixed a position of its own
+        } else if (m.key == modeKey) {
+            // The receiver has fixed a position of its own, which replaces what was typed.
+            position->forgetEdits();
+            sino::read(position, positionKey);
+        }
     });
     sino::onSilence(position, [position](const QString &key) {
+        if (key == positionKey)
+            position->fixing.reset();
         if (key == positionKey || key == modeKey || key == refAutoKey)
             sino::error(position, tr("The receiver did not answer the base setting."));
     });
@@ -159,8 +195,23 @@ void SinoBasePosition::setHeight(const QString &text)
 {
     if (text == hgt)
         return;
+    hgtEdited = true;
+    setShownHeight(text);
+}
+
+void SinoBasePosition::setShownHeight(const QString &text)
+{
+    if (text == hgt)
+        return;
     hgt = text;
     emit heightChanged();
+}
+
+void SinoBasePosition::forgetEdits()
+{
+    lat->forgetEdits();
+    lon->forgetEdits();
+    hgtEdited = false;
 }
 
 void SinoBasePosition::setFixPosition()
@@ -184,8 +235,10 @@ void SinoBasePosition::setFixPosition()
         sino::error(this, tr("The base position was not sent: %1.").arg(reason));
         return;
     }
-    sino::command(this, positionKey,
-                  QStringLiteral("%1 %2 %3").arg(*latitude, 0, 'f', 9).arg(*longitude, 0, 'f', 9).arg(*height, 0, 'f', 3));
+    if (!sino::command(this, positionKey,
+                       QStringLiteral("%1 %2 %3").arg(*latitude, 0, 'f', 9).arg(*longitude, 0, 'f', 9).arg(*height, 0, 'f', 3)))
+        return;
+    fixing = Sent{*latitude, *longitude, *height};
 }
 
 void SinoBasePosition::setFixAuto()
@@ -209,17 +262,26 @@ bool SinoBasePosition::showReported(const QString &text)
     const double height = QLocale::c().toDouble(parts.at(2), &okHgt);
     if (!okLat || !okLon || !okHgt || std::fabs(latitude) > 90 || std::fabs(longitude) > 180 || !std::isfinite(height))
         return false;
+    // The receiver took the position sent: the typed values are done with.
+    if (fixing && std::fabs(fixing->latitude - latitude) < 1e-9 && std::fabs(fixing->longitude - longitude) < 1e-9
+        && std::fabs(fixing->height - height) < 5e-4) {
+        fixing.reset();
+        forgetEdits();
+    }
     lat->show(latitude);
     lon->show(longitude);
-    setHeight(QString::number(height, 'f', 3));
+    if (!hgtEdited)
+        setShownHeight(QString::number(height, 'f', 3));
     return true;
 }
 
 void SinoBasePosition::clear()
 {
+    fixing.reset();
     lat->clear();
     lon->clear();
-    setHeight({});
+    hgtEdited = false;
+    setShownHeight({});
 }
 
 } // namespace models

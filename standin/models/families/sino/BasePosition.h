@@ -8,7 +8,9 @@ namespace models {
 
 // One coordinate of the base position as the operator types it: degrees,
 // minutes and seconds as texts, taken keystroke by keystroke without a check,
-// and the hemisphere.
+// and the hemisphere. What the receiver reports shows in the parts the
+// operator has not edited; a coordinate left as reported keeps the receiver's
+// own value, finer than the seconds field shows it.
 class SinoCoordinate : public QObject
 {
     Q_OBJECT
@@ -29,10 +31,14 @@ public:
     void setMinutes(const QString &text);
     void setSeconds(const QString &text);
 
-    // Signed decimal degrees from the texts, or the reason they give none.
+    // Signed decimal degrees: the receiver's own value while the operator has
+    // edited nothing of it, else from the texts; or the reason they give none.
     std::optional<double> decimal(QString *reason) const;
-    // Shows a value the receiver reported.
+    // Shows a value the receiver reported, in the parts the operator has not edited.
     void show(double degrees);
+    // The operator's edits are done with (sent, or replaced by the receiver's own position).
+    void forgetEdits();
+    bool isEdited() const { return degEdited || minEdited || secEdited || dirEdited; }
     void clear();
 
 signals:
@@ -41,18 +47,28 @@ signals:
     void secondsChanged();
 
 private:
+    void assign(QString &member, const QString &text, void (SinoCoordinate::*notify)());
+
     Direction *hemisphere;
     QString deg;
     QString min;
     QString sec;
+    std::optional<double> reported;
+    bool degEdited = false;
+    bool minEdited = false;
+    bool secEdited = false;
+    bool dirEdited = false;
+    bool showing = false; // the model writes, not the operator
 };
 
 // The reference position of a Sino receiver working as a base: latitude,
 // longitude and height as the operator types them, and the commands that fix
 // the position. Nothing is sent while typing; "Fix Position" checks the whole
 // position first and sends nothing when a part of it is out of range. What the
-// receiver reports (when the Base section or its page is shown, after "Fix
-// Auto") is shown in the fields and never written back.
+// receiver reports is shown in the fields and never written back: when the
+// Base section or its page is shown, only in the fields the operator has not
+// edited, so that typed values stay until the receiver takes them ("Fix
+// Position"), the operator replaces them ("Fix Auto") or the connection ends.
 class SinoBasePosition : public QObject
 {
     Q_OBJECT
@@ -80,10 +96,21 @@ signals:
 
 private:
     void clear();
+    void forgetEdits();
+    void setShownHeight(const QString &text);
 
     SinoCoordinate *lat;
     SinoCoordinate *lon;
     QString hgt;
+    bool hgtEdited = false;
+    struct Sent
+    {
+        double latitude;
+        double longitude;
+        double height;
+    };
+    // What "Fix Position" sent and the receiver has not answered yet.
+    std::optional<Sent> fixing;
 };
 
 } // namespace models

@@ -4,10 +4,13 @@
 
 namespace models::sino {
 
-void command(const QObject *from, const QString &key, const QString &value)
+bool command(const QObject *from, const QString &key, const QString &value)
 {
-    if (Family *family = Family::of(from); family && family->isLive())
-        family->device()->set(key, value);
+    Family *family = Family::of(from);
+    if (!family || !family->isLive())
+        return false;
+    family->device()->set(key, value);
+    return true;
 }
 
 void read(const QObject *from, const QString &key)

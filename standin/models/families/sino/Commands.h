@@ -11,8 +11,8 @@ namespace models::sino {
 // Commands of the Sino receiver that are no parameter of the tree (turn a
 // message on or off, set a port's mode, fix the base position), sent through
 // the family that `from` belongs to. Nothing is sent while no Sino receiver is
-// connected.
-void command(const QObject *from, const QString &key, const QString &value);
+// connected; false then.
+bool command(const QObject *from, const QString &key, const QString &value);
 void read(const QObject *from, const QString &key);
 
 // Every answer and refusal the receiver sends, for as long as `owner` lives.

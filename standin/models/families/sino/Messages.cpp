@@ -49,17 +49,26 @@ QObject *SinoMessages::create(const QJsonObject &json, QObject *parent, const QS
     if (auto *watch = LanguageWatch::instance())
         connect(watch, &LanguageWatch::changed, messages, &SinoMessages::offerNamesOfType);
 
-    sino::onReply(messages, [messages](const Protocol::Message &m) {
+    const auto keptOn = [messages] {
+        if (auto *table = qobject_cast<SinoOutputTable *>(messages->value(QStringLiteral("logging")).value<QObject *>()))
+            table->keptOn();
+    };
+    sino::onReply(messages, [messages, keptOn](const Protocol::Message &m) {
         if (m.key != onKey && m.key != offKey)
             return;
-        if (m.kind == Protocol::Refusal)
+        if (m.kind == Protocol::Refusal) {
             sino::error(messages, tr("The receiver did not change its messages: %1").arg(m.value));
+            if (m.key == offKey)
+                keptOn();
+        }
         // The receiver's table tells what came of it.
         sino::read(messages, tableKey);
     });
-    sino::onSilence(messages, [messages](const QString &key) {
+    sino::onSilence(messages, [messages, keptOn](const QString &key) {
         if (key == onKey || key == offKey)
             sino::error(messages, tr("The receiver did not answer the change of its messages."));
+        if (key == offKey)
+            keptOn();
     });
     return messages;
 }

@@ -21,6 +21,11 @@ public:
 
     Q_INVOKABLE void turnOffMessage(int row);
     Q_INVOKABLE void turnOffAll();
+
+    // A turn-off the receiver refused or left unanswered: its messages are on
+    // as they were, and a view that hid its "all off" switch on the click
+    // counts them again.
+    void keptOn() { emit countChanged(); }
 };
 
 // The Sino messages model: the output table (`logging`), the message-set

@@ -106,9 +106,11 @@ FwLoader::FwLoader(const QJsonObject &json, QObject *parent, const QString &cont
       chunkBytes(std::max(1, json.value(QStringLiteral("chunkBytes")).toInt(64 * 1024))),
       sourceBytes(std::max(0, json.value(QStringLiteral("sourceBytes")).toInt(1024 * 1024))),
       reconnectSeconds(json.value(QStringLiteral("reconnectS")).toInt(60)),
+      bluetoothReconnectSeconds(json.value(QStringLiteral("reconnectBluetoothS")).toInt(90)),
       storeFolder(json.value(QStringLiteral("folder")).toString(QStringLiteral("firmware")))
 {
-    fill(withoutOwnKeys(json, {"installKey", "chunkBytes", "sourceBytes", "reconnectS", "folder"}), context);
+    fill(withoutOwnKeys(json, {"installKey", "chunkBytes", "sourceBytes", "reconnectS", "reconnectBluetoothS", "folder"}),
+         context);
     // The transfer is cleaned up before its dialog hears that it ended.
     connect(operation, &Operation::failed, this, &FwLoader::error);
     connect(operation, &Operation::ended, this, &FwLoader::ended);
@@ -247,6 +249,18 @@ void FwLoader::copyFile(const QUrl &url)
         operation->fail(tr("The firmware file has no usable name."));
         return;
     }
+    // Whatever is chosen is kept under the firmware's name and goes to the
+    // receiver as that: only the firmware file itself may take it.
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity names = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity names = Qt::CaseSensitive;
+#endif
+    if (!from.isEmpty() && QFileInfo(from).fileName().compare(baseName(), names) != 0) {
+        operation->start(0);
+        operation->fail(tr("%1 is not the firmware file %2: nothing was copied.").arg(QFileInfo(from).fileName(), baseName()));
+        return;
+    }
     auto source = std::make_unique<QFile>(from);
     if (from.isEmpty() || !QFileInfo(from).isFile() || !source->open(QIODevice::ReadOnly)) {
         operation->start(0);
@@ -329,9 +343,9 @@ void FwLoader::resetReceiver()
         case DeviceCommand::Done:
             emit resetReceiverOccured();
             // The receiver is away while it installs: the connection is made
-            // again once it can answer.
+            // again once it can answer, over Bluetooth as late as after any reset.
             if (auto *main = family ? qobject_cast<Main *>(family->parent()) : nullptr)
-                main->reconnectEx(reconnectSeconds);
+                main->reconnectEx(main->bluetooth() ? std::max(reconnectSeconds, bluetoothReconnectSeconds) : reconnectSeconds);
             break;
         case DeviceCommand::Refused:
             emit error(tr("The receiver did not start installing the firmware: %1").arg(reason));

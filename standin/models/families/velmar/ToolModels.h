@@ -112,6 +112,7 @@ private:
     int chunkBytes;
     int sourceBytes;
     int reconnectSeconds;
+    int bluetoothReconnectSeconds;
     QString storeFolder;
 };
 

@@ -16,13 +16,6 @@ namespace models {
 
 namespace {
 
-
-QJsonObject readJson(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
-}
-
 QStringList strings(const QJsonValue &array)
 {
     QStringList out;
@@ -98,7 +91,7 @@ double degreesOf(const QByteArray &nmea, const QByteArray &hemisphere)
 } // namespace
 
 SinoDevice::SinoDevice(QObject *parent)
-    : SinoDevice(Protocol::fromResource(QStringLiteral("sino")), readJson(QStringLiteral(":/models/data/sino/device.json")),
+    : SinoDevice(Protocol::fromResource(QStringLiteral("sino")), readJsonObject(QStringLiteral(":/models/data/sino/device.json")),
                  parent)
 {
 }
@@ -165,7 +158,9 @@ QString SinoDevice::position() const
 
 bool SinoDevice::take(const QString &line, DeviceStore &store)
 {
-    const std::optional<QByteArray> reply = answer(line, QDateTime::currentMSecsSinceEpoch());
+    // What the device's data refuses, it refuses of the receiver's commands too.
+    const std::optional<QByteArray> refused = store.refusal(line);
+    const std::optional<QByteArray> reply = refused ? refused : answer(line, QDateTime::currentMSecsSinceEpoch());
     if (!reply)
         return false;
     // At the store's pace, so that answers keep the order of the requests.
