@@ -44,6 +44,19 @@ Item {
         ListElement { title: "Mode"; initValue: "Receiver"; newValue: "Repeater" }
     }
 
+    // Changes that keep coming, more than the panel shows at once.
+    ListModel {
+        id: growingChanges
+
+        property int prgPos: 0
+        property var errors: []
+
+        signal prgResetOccured()
+
+        function save() {}
+        function errorsReset() {}
+    }
+
     TestCase {
         name: "ModemParams"
         when: windowShown
@@ -420,6 +433,24 @@ Item {
             mouseClick(Tree.find(popup.contentItem, i => i.objectName === "modemErrorsOk"))
             tryCompare(changes.errors, "length", 0)
             compare(changes.count, 0, "nothing is pending without a connection")
+        }
+
+        function test_newestChangeStaysInViewAsTheListGrows() {
+            growingChanges.clear()
+            const panel = changesPanel(growingChanges)
+            const list = Tree.find(panel, i => i.headerItem !== undefined)
+            const inView = index => {
+                const row = list.itemAtIndex(index)
+                return row !== null && row.y >= list.contentY - 0.5
+                        && row.y + row.height <= list.contentY + list.height + 0.5
+            }
+            for (let n = 1; n <= 25; ++n) {
+                growingChanges.append({ title: "Parameter " + n, initValue: String(n), newValue: String(n + 1) })
+                tryVerify(() => inView(n - 1), 1000, "row " + n + " of " + list.count + " is out of view at "
+                          + list.contentY + " in a list " + list.height + " high")
+            }
+            verify(list.contentHeight > list.height, "the rows overflow the list")
+            growingChanges.clear()
         }
 
         // The dialog's time-out counts from its opening and again from each
