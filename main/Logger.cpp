@@ -1,5 +1,6 @@
 #include "Logger.h"
 #include "CrashHook.h"
+#include "Version.h"
 
 #include <settings/AppPath.h>
 
@@ -42,6 +43,7 @@ Logger::Logger()
     CrashConfig config;
     config.crashDumpDir = settings::AppPath::root(QStringLiteral("crash_dumps/")).toLocal8Bit().toStdString();
     config.crashDialogEnabled = true;
+    config.appVersion = programVersion;
     config.afterDumpCallback = copyLogOnCrash;
     CrashHook::setGlobalConfig(config);
     CrashHook::install();

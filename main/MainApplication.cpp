@@ -1,5 +1,6 @@
 #include "MainApplication.h"
 #include "Logger.h"
+#include "Version.h"
 
 #include <models/Enums.h>
 #include <models/Main.h>
@@ -16,10 +17,13 @@
 
 namespace {
 
-// Work that needs no application object starts before it is made, alongside
-// the connection to the display and the interface's loading.
+// The logger comes first, so that whatever is logged from here on reaches the
+// log file; then work that needs no application object starts before it is
+// made, alongside the connection to the display and the interface's loading.
 int &startEarly(int &argc)
 {
+    // Before the names are set: the log and crash paths must not depend on them.
+    Logger::instance();
     models::PortList::prefetch();
     return argc;
 }
@@ -41,13 +45,11 @@ MainApplication::MainApplication(int &argc, char **argv, const QUrl &mainWindow,
                                  const std::function<void(QQmlEngine *)> &prepareEngine)
     : QGuiApplication(startEarly(argc), argv)
 {
-    // Before the names are set: the log and crash paths must not depend on them.
-    Logger::instance();
     loadIconDecoder();
 
     setOrganizationName(QStringLiteral("Quellin"));
     setApplicationName(QStringLiteral("VelmarGNSS"));
-    setApplicationVersion(QStringLiteral("4.1"));
+    setApplicationVersion(QLatin1String(programVersion));
 
     {
         // Applied at every start: documents that import the controls without

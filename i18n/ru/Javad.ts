@@ -85,6 +85,14 @@
         <source> downloading...</source>
         <translation> скачивание...</translation>
     </message>
+    <message>
+        <source>Replace file</source>
+        <translation>Заменить файл</translation>
+    </message>
+    <message>
+        <source>The folder already holds %1. Replace it?</source>
+        <translation>В папке уже есть %1. Заменить его?</translation>
+    </message>
 </context>
 <context>
     <name>Total</name>

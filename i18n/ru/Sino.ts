@@ -239,10 +239,6 @@
         <translation>Возраст решения, с</translation>
     </message>
     <message>
-        <source>Satellites in view</source>
-        <translation>Спутников в зоне видимости</translation>
-    </message>
-    <message>
         <source>Satellites in solution</source>
         <translation>Спутников в решении</translation>
     </message>

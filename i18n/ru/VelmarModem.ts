@@ -389,6 +389,14 @@
         <translation>%1: устройство не подключено</translation>
     </message>
     <message>
+        <source>%1: not confirmed, the connection ended</source>
+        <translation>%1: не подтверждено, соединение прервано</translation>
+    </message>
+    <message>
+        <source>The connection ended during the save; the modem did not confirm: %1</source>
+        <translation>Соединение прервано во время сохранения; модем не подтвердил: %1</translation>
+    </message>
+    <message>
         <source>Off</source>
         <translation>Выкл.</translation>
     </message>
@@ -418,6 +426,14 @@
     <message>
         <source>The file is empty (%1)</source>
         <translation>Файл пуст (%1)</translation>
+    </message>
+    <message>
+        <source>The file could not be read during the upload (%1)</source>
+        <translation>Не удалось прочитать файл во время загрузки (%1)</translation>
+    </message>
+    <message>
+        <source>The file is too large for the modem's firmware (%1): %2 bytes, at most %3</source>
+        <translation>Файл слишком велик для прошивки модема (%1): %2 байт, не более %3</translation>
     </message>
     <message>
         <source>The modem does not answer</source>

@@ -384,10 +384,6 @@
         <translation>Статистика ошибок координат</translation>
     </message>
     <message>
-        <source>Satellites in view</source>
-        <translation>Видимые спутники</translation>
-    </message>
-    <message>
         <source>Position, speed and date</source>
         <translation>Координаты, скорость и дата</translation>
     </message>

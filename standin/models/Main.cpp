@@ -10,7 +10,9 @@
 #include <models/families/Family.h>
 #include <models/families/Types.h>
 
+#include <QDate>
 #include <QDir>
+#include <QLocale>
 
 namespace models {
 
@@ -33,7 +35,7 @@ Main::Main(QObject *parent)
     tree->retranslate();
     tree->insert(QStringLiteral("mainToolbar"), QVariant::fromValue<QObject *>(toolbar));
     tree->insert(QStringLiteral("language"), QVariant::fromValue<QObject *>(language));
-    tree->child(QStringLiteral("about"))->insert(QStringLiteral("date"), QStringLiteral(__DATE__));
+    showBuildDate();
 
     ioThread.setObjectName(QStringLiteral("velmar-io"));
     worker->moveToThread(&ioThread);
@@ -75,6 +77,17 @@ Main::Main(QObject *parent)
     connect(this, &Main::appLanguageChanged, tree, &Node::retranslate);
     connect(this, &Main::appLanguageChanged, connection, &Connection::retranslate);
     connect(this, &Main::appLanguageChanged, logging, &Logging::fileSizeChanged);
+    connect(this, &Main::appLanguageChanged, this, &Main::showBuildDate);
+}
+
+void Main::showBuildDate()
+{
+    // The compiler writes the date in English, the day padded with a blank.
+    const QDate built = QLocale::c().toDate(QStringLiteral(__DATE__).simplified(), QStringLiteral("MMM d yyyy"));
+    const QLocale locale;
+    const QString shown = locale.toString(built, locale.language() == QLocale::English ? QStringLiteral("MMM d yyyy")
+                                                                                       : QStringLiteral("d MMMM yyyy"));
+    tree->child(QStringLiteral("about"))->insert(QStringLiteral("date"), shown);
 }
 
 Main::~Main()

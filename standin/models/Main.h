@@ -97,6 +97,8 @@ private:
     void becomeConnected(const QString &familyName);
     void endFamilies();
     bool terminalMode() const;
+    // The program's build date, as the interface language writes dates.
+    void showBuildDate();
     void reopenTick();
 
     Node *tree;

@@ -2,8 +2,11 @@
 // current, and the choice that installs the catalogue and is kept.
 #include "standin_fixture.h"
 
+#include <models/core/DeviceList.h>
 #include <models/shell/Language.h>
 
+#include <QLocale>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -65,6 +68,57 @@ private slots:
         language->selectLanguage(0);
         emit model.appLanguageChanged();
         QCOMPARE(name(javad), QStringLiteral("Antenna ID"));
+    }
+
+    // Sizes, dates and decimal marks are written as the chosen language
+    // writes them, whatever the system's locale, and change with it.
+    void sizesDatesAndDecimalMarksFollowTheLanguage()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); // the system's, say
+        models::Main model;
+        auto *language = qobject_cast<Language *>(fixture::object(model, QStringLiteral("language")));
+        auto *files = qobject_cast<models::DeviceList *>(fixture::object(model, QStringLiteral("receiver.javad.logfile.list.files")));
+        QVERIFY(files);
+        files->setRows({{{"name", "log1"}, {"size", "1572864"}, {"date", "2026-12-14"}}});
+        auto *rail = qobject_cast<models::Node *>(fixture::object(model, QStringLiteral("receiver.velmarModem.params.adc._8v4")));
+        auto *firmware = qobject_cast<models::Node *>(fixture::object(model, QStringLiteral("receiver.velmarModem.params.info.verFw")));
+        QVERIFY(rail && firmware);
+        rail->setReading(QStringLiteral("value"), QStringLiteral("8.41"));
+        firmware->setReading(QStringLiteral("value"), QStringLiteral("2.31"));
+        const int sizeRole = files->roleNames().key("size");
+        QSignalSpy sizes(files, &QAbstractItemModel::dataChanged);
+
+        const auto shown = [&] {
+            return QStringList{files->data(files->index(0), sizeRole).toString(),
+                               fixture::node(model, QStringLiteral("about"))->value(QStringLiteral("date")).toString(),
+                               rail->value(QStringLiteral("value")).toString(),
+                               firmware->value(QStringLiteral("value")).toString(),
+                               language->property("locale").toString()};
+        };
+        const QRegularExpression englishDate(QStringLiteral("^[A-Z][a-z]{2} \\d{1,2} \\d{4}$"));
+        const QRegularExpression russianDate(QStringLiteral("^\\d{1,2} [а-я]+ \\d{4}"));
+
+        const QLocale russian(QLocale::Russian, QLocale::Russia), english(QLocale::English, QLocale::UnitedStates);
+        const auto size = [](const QLocale &l) { return l.formattedDataSize(1572864, 2, QLocale::DataSizeTraditionalFormat); };
+        QVERIFY2(size(russian).contains(QStringLiteral("МБ")), qPrintable(size(russian)));
+
+        struct Case { int index; QString size; QRegularExpression date; const char *rail; const char *locale; };
+        const Case cases[] = {{1, size(russian), russianDate, "8,41", "ru_RU"},
+                              {0, size(english), englishDate, "8.41", "en_US"},
+                              {1, size(russian), russianDate, "8,41", "ru_RU"}};
+        for (const Case &c : cases) {
+            const int before = int(sizes.count());
+            language->selectLanguage(c.index);
+            emit model.appLanguageChanged(); // as the application does on the change
+            const QStringList now = shown();
+            QCOMPARE(now.at(0), c.size);
+            QVERIFY2(c.date.match(now.at(1)).hasMatch(), qPrintable(now.at(1)));
+            QCOMPARE(now.at(2), QString::fromUtf8(c.rail));
+            QCOMPARE(now.at(3), QStringLiteral("2.31")); // a version, not a number
+            QCOMPARE(now.at(4), QLatin1String(c.locale));
+            QVERIFY2(sizes.count() > before, "the list tells its views that its sizes read differently");
+        }
+        language->selectLanguage(0);
     }
 };
 

@@ -24,10 +24,12 @@ class StartupTest : public QObject
     QString dataDir() const { return home.path() + QStringLiteral("/data/Quellin/VelmarGNSS/"); }
     QString configFile() const { return home.path() + QStringLiteral("/config/Quellin/VelmarGNSS.conf"); }
 
-    Run probe(const QStringList &args = {}, const QString &dataHome = {})
+    Run probe(const QStringList &args = {}, const QString &dataHome = {}, const QString &loggingRules = {})
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!loggingRules.isEmpty())
+            env.insert(QStringLiteral("QT_LOGGING_RULES"), loggingRules);
         env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.isEmpty() ? home.path() + QStringLiteral("/data") : dataHome);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -158,6 +160,23 @@ private slots:
             QVERIFY2(!pages.match(document).hasMatch(), qPrintable(document));
     }
 
+    void whatIsLoggedFromTheVeryStartReachesTheLog()
+    {
+        // The logger is made before anything else: the application object's
+        // loading of its platform, and the first listing of the serial ports
+        // on a thread of its own, log into the file too.
+        const Run run = probe({}, {}, QStringLiteral("qt.qpa.plugin.debug=true;velmar.ports.debug=true"));
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = logLines();
+        for (const QString marker : {QStringLiteral("Successfully loaded Qt platform plugin"), QStringLiteral("serial ports listed:")}) {
+            const int shown = int(run.err.count(marker));
+            QVERIFY2(shown > 0, qPrintable(marker + u'\n' + run.err));
+            const auto inLog = std::count_if(lines.cbegin(), lines.cend(), [&](const QString &l) { return l.contains(marker); });
+            QVERIFY2(inLog == shown, qPrintable(QStringLiteral("%1: %2 logged, %3 in the log:\n").arg(marker).arg(shown).arg(inLog)
+                                                + lines.join(u'\n')));
+        }
+    }
+
     void brokenMainWindowExitsWithMinusOne()
     {
         const Run run = probe({QStringLiteral("--url"), QStringLiteral(VELMAR_TEST_DATA "/BrokenWindow.qml")});
@@ -212,7 +231,7 @@ private slots:
 
         const QStringList report = logLines(dir + QStringLiteral("crash_") + stamp + QStringLiteral(".txt"));
         QCOMPARE(report.mid(0, 8), (QStringList{"Crash Report", "============", "Timestamp: " + stamp, "",
-                                                "Environment Info:", "App Version: unknown",
+                                                "Environment Info:", "App Version: 4.1",
                                                 "Build Config: Release", "Platform: Linux"}));
         QVERIFY(report.value(8).startsWith(QStringLiteral("Executable: /")));
         QVERIFY(report.value(8).endsWith(QStringLiteral("startup_probe")));

@@ -14,21 +14,21 @@ namespace {
 
 using Key = QPair<QString, QString>; // context, source
 
-// Reads a .ts file: the key of every message and whether it is translated.
-QHash<Key, bool> readCatalogue(const QString &path)
+// Reads a .ts file: the key of every message, in the order written, and its
+// finished translation (empty when it is unfinished or missing).
+QList<QPair<Key, QString>> readCatalogue(const QString &path)
 {
-    QHash<Key, bool> messages;
+    QList<QPair<Key, QString>> messages;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return messages;
     QXmlStreamReader xml(&file);
-    QString context, source;
-    bool translated = false;
+    QString context, source, translation;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) {
             if (xml.isEndElement() && xml.name() == QLatin1String("message"))
-                messages.insert({context, source}, translated);
+                messages.append({{context, source}, translation});
             continue;
         }
         if (xml.name() == QLatin1String("name"))
@@ -37,7 +37,8 @@ QHash<Key, bool> readCatalogue(const QString &path)
             source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            translated = type.isEmpty() && !xml.readElementText().isEmpty();
+            const QString text = xml.readElementText();
+            translation = type.isEmpty() ? text : QString();
         }
     }
     if (xml.hasError())
@@ -66,6 +67,8 @@ class TranslationsTest : public QObject
 {
     Q_OBJECT
     QHash<Key, bool> russian;
+    // Every finished translation of a key, with the catalogue that gives it.
+    QHash<Key, QList<QPair<QString, QString>>> given;
 
     void requireAll(const QSet<Key> &marked)
     {
@@ -87,8 +90,10 @@ class TranslationsTest : public QObject
                       QStringList{QStringLiteral("-silent")} + arguments + QStringList{QStringLiteral("-ts"), scanned});
         QVERIFY(lupdate.waitForFinished(120000));
         QCOMPARE(lupdate.exitCode(), 0);
-        const QHash<Key, bool> marked = readCatalogue(scanned);
-        requireAll(QSet<Key>(marked.keyBegin(), marked.keyEnd()));
+        QSet<Key> marked;
+        for (const auto &[key, translation] : readCatalogue(scanned))
+            marked.insert(key);
+        requireAll(marked);
     }
 
 private slots:
@@ -96,10 +101,31 @@ private slots:
     {
         QDirIterator it(QStringLiteral(VELMAR_SOURCE_DIR "/i18n/ru"), {QStringLiteral("*.ts")});
         while (it.hasNext()) {
-            const QHash<Key, bool> part = readCatalogue(it.next());
-            for (auto m = part.begin(); m != part.end(); ++m)
-                russian.insert(m.key(), russian.value(m.key()) || m.value());
+            const QString path = it.next();
+            for (const auto &[key, translation] : readCatalogue(path)) {
+                russian.insert(key, russian.value(key) || !translation.isEmpty());
+                if (!translation.isEmpty())
+                    given[key].append({it.fileName(), translation});
+            }
         }
+    }
+
+    // The catalogues are merged into one: of two different translations of
+    // one text in one context only one would ever show.
+    void noTextHasTwoDifferentTranslations()
+    {
+        QStringList conflicts;
+        for (auto it = given.cbegin(); it != given.cend(); ++it) {
+            QStringList texts;
+            for (const auto &[catalogue, text] : it.value())
+                texts << catalogue + QStringLiteral(": \"") + text + u'"';
+            const auto differs = [&](const QPair<QString, QString> &g) { return g.second != it.value().first().second; };
+            if (std::any_of(it.value().cbegin(), it.value().cend(), differs))
+                conflicts << it.key().first + QStringLiteral(": \"") + it.key().second + QStringLiteral("\" in ")
+                                 + texts.join(QStringLiteral(", "));
+        }
+        conflicts.sort();
+        QVERIFY2(conflicts.isEmpty(), qPrintable(QStringLiteral("translated differently\n  ") + conflicts.join(QStringLiteral("\n  "))));
     }
 
     void everyInterfaceTextHasItsRussianEntry()

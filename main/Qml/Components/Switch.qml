@@ -19,6 +19,8 @@ Ctrls.Switch {
     indicator: Rectangle {
         id: indicator
 
+        // What the style's own indicator carries: its switch.
+        readonly property Item control: control
         property alias handle: handle
         readonly property real checkedSize: handle.checkedSize / handle.largestSize
         readonly property real uncheckedSize: handle.normalSize / handle.largestSize

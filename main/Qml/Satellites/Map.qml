@@ -33,6 +33,8 @@ Item {
             top: 90
             // Not "9e1": the commit reads the leading digits only, and would send 9.
             notation: DoubleValidator.StandardNotation
+            // A decimal point whatever the interface language: the receiver reads one.
+            locale: "en_US"
         }
 
         anchors.left: parent.left

@@ -34,7 +34,9 @@ Item {
         model: control.model
         headerPositioning: ListView.InlineHeader
 
-        onCountChanged: positionViewAtEnd()
+        // The count changes before the new row is laid out: the end is
+        // sought once it is.
+        onCountChanged: Qt.callLater(list.positionViewAtEnd)
 
         header: Rectangle {
             width: control.width

@@ -56,6 +56,12 @@ QVariant DeviceList::shownValue(const QString &role, const QVariant &raw) const
     return raw;
 }
 
+void DeviceList::retranslate()
+{
+    if (count() > 0)
+        emit dataChanged(index(0), index(count() - 1));
+}
+
 bool DeviceList::isTrue(const QVariant &value)
 {
     const QString text = value.toString();

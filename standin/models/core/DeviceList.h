@@ -62,6 +62,10 @@ public:
     bool isActive() const { return users > 0; }
     void resetActivity();
 
+    // Sizes are written as the interface language writes them: after a
+    // language change the views read every row again.
+    void retranslate();
+
     static QString mask();
     static bool isTrue(const QVariant &value);
 

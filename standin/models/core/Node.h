@@ -58,6 +58,11 @@ public:
     // Members that show a value read from the device ("@type": "reading"):
     // member name -> its data (`key`, `poll`, `value` as the default).
     const QHash<QString, QJsonObject> &readings() const { return readingMembers; }
+    // Shows what the device reported for a reading. A reading marked
+    // `"decimal": true` is a number the device writes with a decimal point:
+    // it is shown with the decimal mark of the interface language, and again
+    // after a language change.
+    void setReading(const QString &member, const QVariant &value);
 
 signals:
     // Every update(), also from a further view: the data is read again.
@@ -75,6 +80,7 @@ private:
 
     QHash<QString, QJsonValue> translatable;
     QHash<QString, QJsonObject> readingMembers;
+    QHash<QString, QString> decimalReadings; // member -> the device's own text
     QString trContext;
     int users = 0;
     bool ownActivity = false;

@@ -136,7 +136,7 @@ void Device::stop()
     for (const QList<Reading> &list : std::as_const(readings))
         for (const Reading &r : list)
             if (r.owner)
-                r.owner->insert(r.member, r.initial);
+                r.owner->setReading(r.member, r.initial);
     for (DeviceList *list : std::as_const(lists)) {
         list->clear();
         list->resetActivity();
@@ -159,7 +159,7 @@ void Device::take(const QString &line)
             writing ? param->keepDeviceValue(m.value) : param->setFromDevice(m.value);
         for (const Reading &r : readings.value(m.key))
             if (r.owner)
-                r.owner->insert(r.member, m.value);
+                r.owner->setReading(r.member, m.value);
         if (confirmsWrite)
             for (Param *param : answered)
                 accepted(param);
@@ -263,8 +263,9 @@ void Device::tick()
     }
     for (const auto &[key, what] : expired)
         silent(key, what);
-    // A file coming from the device has the link to itself until it is done.
-    if (family->isTransferring())
+    // A file coming from the device, or going to it, has the link to itself
+    // until it is done.
+    if (family->isTransferring() || family->isPollingHeld())
         return;
     for (Pollable &p : pollables) {
         if (p.due > now || !activeAbove(p.object))

@@ -128,6 +128,7 @@ void Family::end()
     rawLeft = 0;
     holdTimer->stop();
     held.clear();
+    pollingHeld = false;
     client->stop();
     root->resetActivity();
     emit ended();

@@ -59,6 +59,10 @@ public:
     // text, and the root model reports download mode.
     void setTransferring(bool on);
     bool isTransferring() const { return transferring; }
+    // Something else has the device's attention (a firmware upload): polling
+    // waits, and what the device sends is shown as usual. Ends with the connection.
+    void holdPolling(bool on) { pollingHeld = on && live; }
+    bool isPollingHeld() const { return pollingHeld; }
 
     // Called by the root model as connections begin and end, and with what the
     // device sends.
@@ -84,6 +88,7 @@ private:
     Device *client;
     bool live = false;
     bool transferring = false;
+    bool pollingHeld = false;
     QByteArray pending; // an unfinished line, or announced data still to come
     qsizetype rawLeft = 0;
     QStringList secretKeys;

@@ -10,11 +10,16 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QSerialPortInfo>
 #include <QThreadPool>
 
 #include <future>
+
+// What the system reports of its serial ports, for a log that explains a
+// missing port; off unless asked for.
+Q_LOGGING_CATEGORY(lcPorts, "velmar.ports", QtInfoMsg)
 
 namespace models {
 
@@ -97,6 +102,12 @@ QList<PortList::Port> PortList::scan()
     for (const QSerialPortInfo &p : QSerialPortInfo::availablePorts())
         real.append({p.portName(), p.manufacturer(), p.serialNumber(), p.systemLocation(), p.description(), false,
                      p.hasVendorIdentifier()});
+    if (lcPorts().isDebugEnabled()) {
+        QStringList names;
+        for (const Port &p : std::as_const(real))
+            names << p.systemLocation;
+        qCDebug(lcPorts).noquote() << "serial ports listed:" << names.join(QStringLiteral(", "));
+    }
     return real;
 }
 

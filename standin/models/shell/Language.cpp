@@ -2,11 +2,15 @@
 #include <models/core/Store.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace models {
 
 namespace {
 const char *const catalogues[] = {":/i18n/main_en.qm", ":/i18n/main_ru.qm"};
+// Sizes, dates and numbers are written as the interface language writes them,
+// whatever the system's own locale.
+const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Russian, QLocale::Russia)};
 }
 
 Language::Language(QObject *parent) : QAbstractListModel(parent)
@@ -23,6 +27,8 @@ void Language::selectLanguage(int index)
 {
     if (index < 0 || index >= int(std::size(catalogues)) || index == current)
         return;
+    // Before the catalogue: what retranslates on its change formats anew.
+    QLocale::setDefault(locales[index]);
     QCoreApplication::removeTranslator(&translator);
     // English is the source language: its catalogue may well be empty.
     if (translator.load(QLatin1String(catalogues[index])))
@@ -32,6 +38,11 @@ void Language::selectLanguage(int index)
     current = index;
     Store::setValue(QStringLiteral("language/index"), index);
     emit indexChanged();
+}
+
+QString Language::localeName() const
+{
+    return current >= 0 ? locales[current].name() : QLocale().name();
 }
 
 int Language::rowCount(const QModelIndex &parent) const

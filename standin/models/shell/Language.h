@@ -15,12 +15,16 @@ class Language : public QAbstractListModel
     Q_PROPERTY(QStringList list READ list CONSTANT)
     Q_PROPERTY(int count READ count CONSTANT)
     Q_PROPERTY(int index READ currentIndex NOTIFY indexChanged)
+    // The locale of the current language, as Qt.locale() takes it ("ru_RU"):
+    // bindings that format sizes, dates or numbers follow it.
+    Q_PROPERTY(QString locale READ localeName NOTIFY indexChanged)
 public:
     explicit Language(QObject *parent = nullptr);
 
     QStringList list() const;
     int count() const { return int(list().size()); }
     int currentIndex() const { return current; }
+    QString localeName() const;
     Q_INVOKABLE void selectLanguage(int index);
     // Whether the language of that row is the current one.
     Q_INVOKABLE bool languageSelected(int index) const { return index == current; }

@@ -122,6 +122,8 @@ Item {
             }[data.place]
             compare(indicator.x, expected)
             compare(indicator.y, control.topPadding + (control.availableHeight - indicator.height) / 2)
+            // Anything that draws or reads the indicator finds its control through it.
+            verify(indicator.control === control, data.url + ": the indicator's control is " + indicator.control)
         }
 
         function test_checkBoxHasNoPaddingAndABoldLabel() {

@@ -164,8 +164,12 @@ Item {
 
         property int count: 0
         property int step: 0
+        // The paths where a file already is.
+        property var existing: []
 
         signal stopped()
+
+        function exists(path) { return existing.indexOf(path) >= 0 }
 
         function start(name, size, path) { scope.log("start:" + name + "|" + size + "|" + path) }
         function abort() { scope.log("abort") }
@@ -227,6 +231,9 @@ Item {
 
     ListModel {
         id: fakeRecords
+
+        // Some view reads the records.
+        property bool active: true
 
         function turnOff(row) { scope.log("turnOff:" + row) }
         function update() { scope.log("slots.update") }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import Enums
 import "../shared/Tree.js" as Tree
 
 // Delete and Download act on the file selected when they are pressed, in the
@@ -39,6 +40,9 @@ Item {
             device.files.selectedName = ""
             device.download.count = 0
             device.download.step = 0
+            device.download.existing = []
+            device.records.active = true
+            device.toolbar.lastActivePage = Enums.LastActivePage.Files
             device.fill(device.files, [
                 { name: "log0302a", size: "2.37 MB", date: "2026-03-02 08:12", bytes: 2480123 },
                 { name: "base0305a", size: "15.00 MB", date: "2026-03-05 06:00", bytes: 15728640 },
@@ -215,11 +219,84 @@ Item {
             verify(!findChild(toolbar, "downloadProgress").visible)
         }
 
-        function test_anEndWithoutADialogStillRefreshesTheFileModel() {
+        // An end that no download of this panel paused for resumes nothing.
+        function test_anEndWithoutItsDownloadLeavesTheModelsAlone() {
             make()
             device.download.stopped()
             wait(50)
-            compare(device.actions(), ["file.update"])
+            compare(device.actions(), [])
+        }
+
+        // A download resumes what it paused and nothing more: records no view
+        // reads stay idle; once the page changes or the connection ends, the
+        // page's own activity has taken over.
+        function test_aDownloadResumesOnlyWhatItPaused_data() {
+            return [
+                { tag: "records not read", recordsActive: false,
+                  paused: ["file.idle"], resumed: ["file.update"] },
+                { tag: "page left meanwhile", recordsActive: true, leave: true,
+                  paused: ["file.idle", "slots.idle"], resumed: ["slots.update"] },
+                { tag: "connection ended meanwhile", recordsActive: true, disconnect: true,
+                  paused: ["file.idle", "slots.idle"], resumed: [] },
+            ]
+        }
+
+        function test_aDownloadResumesOnlyWhatItPaused(data) {
+            const toolbar = make()
+            device.records.active = data.recordsActive
+            device.files.selectedName = "log0302a"
+            mouseClick(button(toolbar, "download"))
+            device.clear()
+            const progress = acceptFolder(toolbar, folder)
+            compare(device.actions().filter(a => a.endsWith(".idle")), data.paused)
+            if (data.leave)
+                device.toolbar.show(Enums.LastActivePage.Terminal)
+            if (data.disconnect) {
+                device.connected = false
+                device.mainModel.disconnected()
+            }
+            device.clear()
+            device.download.stopped()
+            tryCompare(progress, "visible", false)
+            wait(50)
+            compare(device.actions().filter(a => a !== "lastActivePage=" + Enums.LastActivePage.Terminal), data.resumed)
+        }
+
+        // A file of that name in the folder: asked about first; No starts nothing.
+        function test_aFileThereIsReplacedOnlyWhenConfirmed_data() {
+            return [
+                { tag: "yes", answer: "Yes", started: true },
+                { tag: "no", answer: "No", started: false },
+            ]
+        }
+
+        function test_aFileThereIsReplacedOnlyWhenConfirmed(data) {
+            const toolbar = make()
+            device.files.selectedName = "log0302a"
+            device.download.existing = [folder + "/log0302a.jps"]
+            mouseClick(button(toolbar, "download"))
+            const dialog = findChild(toolbar, "downloadFolder")
+            tryCompare(dialog, "visible", true)
+            dialog.selectedFolder = folder
+            device.clear()
+            dialog.accept()
+            const ask = findChild(toolbar, "downloadReplace")
+            tryCompare(ask, "opened", true)
+            compare(ask.title, "Replace file")
+            compare(ask.text, "The folder already holds log0302a.jps. Replace it?")
+            compare(device.actions(), [])
+            mouseClick(Tree.all(ask.contentItem, i => i instanceof Button).find(b => b.text === data.answer))
+            tryCompare(ask, "visible", false)
+            const progress = findChild(toolbar, "downloadProgress")
+            if (data.started) {
+                tryCompare(progress, "opened", true)
+                compare(device.actions(), ["error:", "file.idle", "slots.idle",
+                                           "start:log0302a|2480123|" + folder + "/log0302a.jps"])
+            } else {
+                wait(300)
+                verify(!progress.visible)
+                compare(device.actions(), [])
+            }
         }
 
         // The target is the accepted folder joined with the name the model saves

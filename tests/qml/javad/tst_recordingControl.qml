@@ -282,6 +282,26 @@ Item {
             compare(text.text, " / " + size(2147483648))
         }
 
+        // The sizes are written as the interface language writes them, and
+        // change with it while shown.
+        function test_sizesFollowTheLanguage() {
+            device.logfile.memory.free.value = "1572864"
+            device.logfile.memory.available.value = "2147483648"
+            const language = mainModel.collection.language
+            const panel = make()
+            const text = figures(panel)
+            const size = (locale, n) => Qt.locale(locale).formattedDataSize(n, 2, Locale.DataSizeTraditionalFormat)
+            for (const locale of ["ru_RU", "en_US", "ru_RU"]) {
+                language.selectLanguage(locale === "ru_RU" ? 1 : 0)
+                compare(text.text, size(locale, 1572864) + " / " + size(locale, 2147483648))
+            }
+            verify(text.text.indexOf("МБ") >= 0, text.text)
+        }
+
+        function cleanup() {
+            mainModel.collection.language.selectLanguage(0)
+        }
+
         function test_memoryIsReadWhenRecordingChanges() {
             make()
             device.mode.value = true

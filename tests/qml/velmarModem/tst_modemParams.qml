@@ -44,6 +44,19 @@ Item {
         ListElement { title: "Mode"; initValue: "Receiver"; newValue: "Repeater" }
     }
 
+    // Changes that keep coming, more than the panel shows at once.
+    ListModel {
+        id: growingChanges
+
+        property int prgPos: 0
+        property var errors: []
+
+        signal prgResetOccured()
+
+        function save() {}
+        function errorsReset() {}
+    }
+
     TestCase {
         name: "ModemParams"
         when: windowShown
@@ -381,6 +394,63 @@ Item {
             verify(!popupOpen("Unexpected responses"))
             compare(params.changes.count, 0)
             compare(params.blt.destName.value, "Rover-7")
+        }
+
+        // The connection ends while the modem has confirmed none of the
+        // changes: no success, and the changes not confirmed are named.
+        function test_saveCutShortByTheConnection() {
+            readModem()
+            const panel = changesPanel(params.changes)
+            const save = Tree.find(panel, i => i.objectName === "modemSave")
+            params.blt.destName.value = "Base-2"
+            params.wlan.tcpSlot0Port.value = "5018"
+            compare(params.changes.count, 2)
+            const changes = params.changes
+            let cut = false
+            const cutShort = () => {
+                // Once the first change is on its way, before the modem answers.
+                if (changes.saving && !cut) {
+                    cut = true
+                    Qt.callLater(() => mainModel.closeCurrentPort())
+                }
+            }
+            changes.savingChanged.connect(cutShort)
+            h.reset()
+            mouseClick(save)
+            tryVerify(() => cut && !mainModel.isConnected(), 5000, "the save began and the connection ended")
+            changes.savingChanged.disconnect(cutShort)
+            tryVerify(() => !popupOpen("Saving..."), 5000)
+            wait(300)
+            compare(h.messages.indexOf("Modem parameters have been saved successfully"), -1)
+            const reported = h.errors.filter(t => t.indexOf("Destination name") >= 0 && t.indexOf("Port") >= 0)
+            compare(reported.length, 1, JSON.stringify(h.errors))
+            compare(reported[0], "The connection ended during the save; the modem did not confirm: Destination name, Port")
+            compare(h.lastError(), reported[0], "the last text of the status line")
+            const popup = h.popup(stage, "Unexpected responses")
+            verify(popup, "the changes not confirmed are listed")
+            verify(Tree.find(popup.contentItem, i => i.text === "Destination name: not confirmed, the connection ended"))
+            verify(Tree.find(popup.contentItem, i => i.text === "Port: not confirmed, the connection ended"))
+            mouseClick(Tree.find(popup.contentItem, i => i.objectName === "modemErrorsOk"))
+            tryCompare(changes.errors, "length", 0)
+            compare(changes.count, 0, "nothing is pending without a connection")
+        }
+
+        function test_newestChangeStaysInViewAsTheListGrows() {
+            growingChanges.clear()
+            const panel = changesPanel(growingChanges)
+            const list = Tree.find(panel, i => i.headerItem !== undefined)
+            const inView = index => {
+                const row = list.itemAtIndex(index)
+                return row !== null && row.y >= list.contentY - 0.5
+                        && row.y + row.height <= list.contentY + list.height + 0.5
+            }
+            for (let n = 1; n <= 25; ++n) {
+                growingChanges.append({ title: "Parameter " + n, initValue: String(n), newValue: String(n + 1) })
+                tryVerify(() => inView(n - 1), 1000, "row " + n + " of " + list.count + " is out of view at "
+                          + list.contentY + " in a list " + list.height + " high")
+            }
+            verify(list.contentHeight > list.height, "the rows overflow the list")
+            growingChanges.clear()
         }
 
         // The dialog's time-out counts from its opening and again from each

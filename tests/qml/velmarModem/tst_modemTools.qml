@@ -246,11 +246,15 @@ Item {
             make("qrc:/main/Qml/VelmarModem/Tools/FwLoader.qml", { model: { fwLoader: fakeLoader }, width: 300 }, area)
             fakeLoader.readyOccured()
             fakeLoader.successOccured()
-            compare(h.messages, ["Firmware is uploaded"])
+            compare(h.messages.filter(m => m === "Firmware is uploaded").length, 1)
             compare(h.toolbar.lastActivePage, Enums.LastActivePage.Connect)
             tryVerify(() => root.events.indexOf("connected") >= 0, 10000)
             compare(root.events, ["connect page", "disconnected", "connected"])
             verify(root.connectedAt - root.disconnectedAt >= 900)
+            // Besides the success, the status line counts the wait down.
+            const wait = h.messages.filter(m => m !== "Firmware is uploaded")
+            verify(wait.indexOf("Reconnect in 20s ...") >= 0, wait.join(" | "))
+            verify(wait.every(m => m === "" || /^Reconnect in \d+s \.\.\.$/.test(m)), wait.join(" | "))
         }
 
         // A small firmware image written where the test may write.
@@ -327,6 +331,119 @@ Item {
             wait(200)
             compare(ready.count, 0)
             verify(h.traffic.indexOf("fw.begin") < 0)
+        }
+
+        // The modem's readings, polled while its Tools page shows, wait while
+        // the firmware goes over the line, and come again after it.
+        function test_nothingPolledDuringAnUpload() {
+            const url = writeImage("modem-fw-poll-" + Date.now() + ".bin", 10000)
+            const loader = terminalModem.fwLoader
+            const success = signalSpy(loader, "successOccured")
+            h.modem.update() // as the Tools page does while it shows
+            try {
+                tryVerify(() => h.traffic.indexOf("!VAL,adc.") >= 0, 5000, "the readings are polled")
+                h.reset()
+                loader.start(url)
+                success.wait(30000)
+                compare(h.errors, [])
+                const from = h.traffic.indexOf("!VAL,fw.block,")
+                const to = h.traffic.indexOf("!VAL,fw.end,")
+                verify(from >= 0 && to > from, "the blocks went over the line")
+                const during = h.traffic.slice(from, to)
+                compare(during.split("!VAL,fw.block,").length - 1, 40)
+                verify(during.indexOf("adc.") < 0, "polled during the upload: " + during.match(/!VAL,adc\.[^\r\n]*/g))
+                h.reset()
+                tryVerify(() => h.traffic.indexOf("!VAL,adc.") >= 0, 3000, "the polling resumes")
+            } finally {
+                h.modem.idle()
+            }
+        }
+
+        // A file larger than any modem firmware is refused before anything
+        // is read or sent; one at the limit is taken.
+        function test_aFileTooLargeIsRefused_data() {
+            return [
+                { tag: "one byte over", size: 1048577, refused: true },
+                { tag: "at the limit", size: 1048576, refused: false },
+            ]
+        }
+
+        function test_aFileTooLargeIsRefused(data) {
+            const url = writeImage("modem-fw-size-" + data.size + ".bin", data.size)
+            const loader = terminalModem.fwLoader
+            const ready = signalSpy(loader, "readyOccured")
+            const failed = signalSpy(loader, "errorOccured")
+            h.reset()
+            try {
+                loader.start(url)
+                if (data.refused) {
+                    compare(failed.count, 1)
+                    compare(failed.signalArguments[0][0],
+                            "The file is too large for the modem's firmware (" + url.replace("file://", "")
+                            + "): 1048577 bytes, at most 1048576")
+                    wait(500)
+                    compare(ready.count, 0)
+                    verify(h.traffic.indexOf("fw.begin") < 0, "nothing is announced")
+                } else {
+                    ready.wait(5000)
+                    compare(failed.count, 0)
+                    compare(loader.progress.fileSize, 1048576)
+                    compare(loader.progress.countBlocks, 4096)
+                }
+            } finally {
+                loader.cancel()
+            }
+        }
+
+        // Over the network the panel warns and offers no upload; the port is
+        // asked again each time the page is shown.
+        function test_uploadOfferedOverASerialPortOnly() {
+            h.toolbar.lastActivePage = Enums.LastActivePage.Terminal
+            h.disconnectModem(this)
+            const connection = mainModel.collection.connection
+            const connected = signalSpy(mainModel, "connected")
+            const overTheNetwork = () => {
+                connection.source = Enums.ConnectionSource.Network
+                connection.port.network.host = "127.0.0.1"
+                connection.port.network.port = String(simulatorPorts.velmarModem)
+                connected.clear()
+                mainModel.openNewPort()
+                connected.wait(10000)
+                verify(mainModel.isVelmarModem())
+                verify(!mainModel.serialPort())
+            }
+            overTheNetwork()
+            try {
+                const page = toolsPage()
+                const warning = Tree.find(page, i => String(i.text).startsWith("Warning:"))
+                const button = Tree.find(page, i => i.objectName === "modemUpload")
+                const hint = Tree.find(page, i => String(i.text).startsWith("In case of any errors"))
+                const warns = () => warning.visible && !button.enabled
+                    && button.y === warning.y + warning.height + 10
+                const offers = () => !warning.visible && button.enabled
+                    && button.y === hint.y + hint.height + 10
+                h.toolbar.lastActivePage = Enums.LastActivePage.Tools
+                verify(warns(), "shown over the network: the warning")
+
+                // A serial connection made while the page is hidden: asked when it shows.
+                h.toolbar.lastActivePage = Enums.LastActivePage.Terminal
+                h.disconnectModem(this)
+                h.connectModem(this)
+                verify(mainModel.serialPort())
+                h.toolbar.lastActivePage = Enums.LastActivePage.Tools
+                verify(offers(), "shown over a serial port: the upload")
+
+                // And the other way round.
+                h.toolbar.lastActivePage = Enums.LastActivePage.Terminal
+                h.disconnectModem(this)
+                overTheNetwork()
+                h.toolbar.lastActivePage = Enums.LastActivePage.Tools
+                verify(warns(), "shown over the network again: the warning")
+            } finally {
+                h.toolbar.lastActivePage = Enums.LastActivePage.Terminal
+                h.disconnectModem(this)
+                h.connectModem(this)
+            }
         }
 
         function test_entryLayoutAndOpenState() {

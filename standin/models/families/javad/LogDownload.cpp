@@ -84,6 +84,13 @@ QString LogDownload::fileName(const QString &deviceName) const
     return base + QStringLiteral(".jps");
 }
 
+bool LogDownload::exists(const QString &path) const
+{
+    const QUrl url(path);
+    const QString local = url.isLocalFile() ? url.toLocalFile() : url.scheme().isEmpty() ? path : QString();
+    return !local.isEmpty() && QFileInfo::exists(local);
+}
+
 QString LogDownload::localTarget(const QString &deviceName, const QString &path, QString *why) const
 {
     const QUrl url(path);

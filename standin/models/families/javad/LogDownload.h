@@ -44,6 +44,9 @@ public:
     // separators, "..", control characters and characters file systems
     // refuse replaced, followed by ".jps".
     Q_INVOKABLE QString fileName(const QString &deviceName) const;
+    // Whether something is already at `path` (a file URL or local path), which
+    // a download there would replace.
+    Q_INVOKABLE bool exists(const QString &path) const;
 
     FileTransfer *transfer() const { return file; }
 

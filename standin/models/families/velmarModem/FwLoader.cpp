@@ -1,7 +1,8 @@
 #include <models/families/velmarModem/FwLoader.h>
 #include <models/Main.h>
+#include <models/families/Family.h>
 
-#include <QFile>
+#include <QFileInfo>
 
 namespace models::velmarModem {
 
@@ -17,7 +18,9 @@ void FwProgress::set(double current_, double total_, int valids_, int repeats_, 
 
 FwLoader::FwLoader(const QJsonObject &json, QObject *parent, const QString &context)
     : Node(this, parent), progress(new FwProgress(this)),
-      protocol(Protocol::fromResource(json.value(QStringLiteral("@family")).toString(QStringLiteral("velmarModem"))))
+      familyName(json.value(QStringLiteral("@family")).toString(QStringLiteral("velmarModem"))),
+      protocol(Protocol::fromResource(familyName)),
+      maxImage(std::max<qint64>(1, qint64(json.value(QStringLiteral("maxImageBytes")).toDouble(defaultMaxImage))))
 {
     fill(json, context);
     insert(QStringLiteral("progress"), QVariant::fromValue<QObject *>(progress));
@@ -49,32 +52,64 @@ Main *FwLoader::main() const
     return nullptr;
 }
 
+Family *FwLoader::modem() const
+{
+    Main *m = main();
+    return m ? m->familyModel(familyName) : nullptr;
+}
+
+// The modem's readings wait while the firmware has the line.
+void FwLoader::holdPolling(bool on)
+{
+    if (Family *family = modem())
+        family->holdPolling(on);
+}
+
 void FwLoader::start(const QUrl &url)
 {
     if (running())
         return;
     // Only a local file the operator chose: nothing else is opened.
     const QString path = url.isLocalFile() ? url.toLocalFile() : QString();
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        emit errorOccured(tr("Cannot open the file (%1)").arg(url.toDisplayString(QUrl::PreferLocalFile)));
+    const QString shown = url.toDisplayString(QUrl::PreferLocalFile);
+    const QFileInfo info(path);
+    // A regular file only: a device or a pipe would never end, or block the opening.
+    if (path.isEmpty() || !info.isFile()) {
+        emit errorOccured(tr("Cannot open the file (%1)").arg(shown));
         return;
     }
-    image = file.readAll();
-    if (image.isEmpty()) {
-        emit errorOccured(tr("The file is empty (%1)").arg(url.toDisplayString(QUrl::PreferLocalFile)));
+    if (info.size() == 0) {
+        emit errorOccured(tr("The file is empty (%1)").arg(shown));
+        return;
+    }
+    if (info.size() > maxImage) {
+        emit errorOccured(tr("The file is too large for the modem's firmware (%1): %2 bytes, at most %3")
+                              .arg(shown)
+                              .arg(info.size())
+                              .arg(maxImage));
+        return;
+    }
+    image.setFileName(path);
+    if (!image.open(QIODevice::ReadOnly)) {
+        emit errorOccured(tr("Cannot open the file (%1)").arg(shown));
         return;
     }
     Main *m = main();
     if (!m || !m->isConnected()) {
+        image.close();
         emit errorOccured(tr("No device is connected."));
         return;
     }
+    imageSize = info.size();
+    shownName = shown;
+    checksum = checksumStart();
+    sent.clear();
     block = valids = repeats = tries = 0;
     incoming.clear();
     stage = Stage::Announcing;
+    holdPolling(true);
     showProgress();
-    send(QStringLiteral("fw.begin"), QString::number(image.size()));
+    send(QStringLiteral("fw.begin"), QString::number(imageSize));
 }
 
 void FwLoader::cancel()
@@ -87,9 +122,13 @@ void FwLoader::cancel()
 
 void FwLoader::stop()
 {
+    const bool wasRunning = running();
     stage = Stage::Idle;
     silence.stop();
-    image.clear();
+    image.close();
+    sent.clear();
+    if (wasRunning)
+        holdPolling(false);
 }
 
 void FwLoader::fail(const QString &text)
@@ -98,15 +137,36 @@ void FwLoader::fail(const QString &text)
     emit errorOccured(text);
 }
 
-static int blocksOf(qsizetype size)
+static int blocksOf(qint64 size)
 {
     return int((size + FwLoader::blockSize - 1) / FwLoader::blockSize);
 }
 
+// CRC-16/X-25, bit by bit: the same value as qChecksum() of the whole image.
+quint16 FwLoader::checksumStart()
+{
+    return 0xffff;
+}
+
+quint16 FwLoader::checksumAdd(quint16 state, const QByteArray &bytes)
+{
+    for (const char byte : bytes) {
+        state ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            state = (state & 1) ? quint16((state >> 1) ^ 0x8408) : quint16(state >> 1);
+    }
+    return state;
+}
+
+quint16 FwLoader::checksumEnd(quint16 state)
+{
+    return quint16(~state);
+}
+
 void FwLoader::showProgress()
 {
-    const double done = std::min<double>(double(valids) * blockSize, double(image.size()));
-    progress->set(done, double(image.size()), valids, repeats, blocksOf(image.size()));
+    const double done = std::min<double>(double(valids) * blockSize, double(imageSize));
+    progress->set(done, double(imageSize), valids, repeats, blocksOf(imageSize));
 }
 
 void FwLoader::send(const QString &key, const QString &value)
@@ -119,8 +179,16 @@ void FwLoader::send(const QString &key, const QString &value)
 
 void FwLoader::sendBlock()
 {
-    const QByteArray data = image.mid(qsizetype(block) * blockSize, blockSize);
-    send(QStringLiteral("fw.block"), QString::number(block) + u';' + QString::fromLatin1(data.toHex()));
+    const qint64 offset = qint64(block) * blockSize;
+    const qint64 length = std::min<qint64>(blockSize, imageSize - offset);
+    if (sent.isEmpty()) {
+        // Read as it goes out; a block sent again is the one kept.
+        if (!image.seek(offset) || (sent = image.read(length)).size() != length) {
+            sent.clear();
+            return fail(tr("The file could not be read during the upload (%1)").arg(shownName));
+        }
+    }
+    send(QStringLiteral("fw.block"), QString::number(block) + u';' + QString::fromLatin1(sent.toHex()));
 }
 
 void FwLoader::take(const QByteArray &bytes)
@@ -167,10 +235,11 @@ void FwLoader::line(const QString &text)
             ++valids;
             ++block;
             tries = 0;
+            checksum = checksumAdd(checksum, std::exchange(sent, QByteArray()));
             showProgress();
-            if (block >= blocksOf(image.size())) {
+            if (block >= blocksOf(imageSize)) {
                 stage = Stage::Finishing;
-                send(QStringLiteral("fw.end"), QString::number(qChecksum(image)));
+                send(QStringLiteral("fw.end"), QString::number(checksumEnd(checksum)));
             } else {
                 sendBlock();
             }

@@ -4,12 +4,14 @@
 #include <models/families/Protocol.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
 namespace models {
 class Main;
+class Family;
 }
 
 namespace models::velmarModem {
@@ -46,10 +48,13 @@ private:
 };
 
 // The modem's firmware loader (`terminalMode.terminal.tools.velmarModem.fwLoader`),
-// the same in the modem's page set and in the terminal-only mode. It reads the
-// local file the operator chose, announces it, and sends it block by block;
-// the modem acknowledges each block or asks for it again. A block asked for
-// too often, or a modem that stops answering, ends the upload with an error.
+// the same in the modem's page set and in the terminal-only mode. It announces
+// the local file the operator chose and sends it block by block, each block
+// read from the file as it goes out, so a file is never held whole; a file
+// larger than a modem image can be (`maxImageBytes`) is refused unread. The
+// modem acknowledges each block or asks for it again. A block asked for too
+// often, or a modem that stops answering, ends the upload with an error.
+// While it runs the modem's readings are not polled.
 class FwLoader : public Node
 {
     Q_OBJECT
@@ -59,6 +64,13 @@ public:
 
     static constexpr int blockSize = 256;
     static constexpr int maxTries = 5;
+    static constexpr qint64 defaultMaxImage = 1024 * 1024;
+
+    // The checksum the modem verifies the whole image with (qChecksum's),
+    // carried on block by block.
+    static quint16 checksumStart();
+    static quint16 checksumAdd(quint16 state, const QByteArray &bytes);
+    static quint16 checksumEnd(quint16 state);
 
     Q_INVOKABLE void start(const QUrl &url);
     Q_INVOKABLE void cancel();
@@ -73,6 +85,8 @@ private:
     enum class Stage { Idle, Announcing, Sending, Finishing };
 
     Main *main() const;
+    Family *modem() const;
+    void holdPolling(bool on);
     void take(const QByteArray &bytes);
     void line(const QString &text);
     void send(const QString &key, const QString &value);
@@ -83,8 +97,14 @@ private:
     void silent();
 
     FwProgress *progress;
+    QString familyName;
     Protocol protocol;
-    QByteArray image;
+    qint64 maxImage;
+    QFile image;
+    qint64 imageSize = 0;
+    QString shownName;
+    QByteArray sent; // the block on its way
+    quint16 checksum = 0;
     QByteArray incoming;
     Stage stage = Stage::Idle;
     int block = 0;

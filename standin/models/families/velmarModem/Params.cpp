@@ -110,6 +110,18 @@ void Changes::received(Param *param)
 void Changes::clearAll()
 {
     const bool wasSaving = saving();
+    // A save cut short: what the modem has not confirmed may or may not
+    // have been taken, and is reported as such, never as saved.
+    QStringList unconfirmed;
+    if (wasSaving) {
+        if (current)
+            unconfirmed.append(currentTitle);
+        for (const Pending &next : std::as_const(queue))
+            if (next.param)
+                unconfirmed.append(next.param->fieldName());
+        for (const QString &title : std::as_const(unconfirmed))
+            refusals.append(tr("%1: not confirmed, the connection ended").arg(title));
+    }
     silence.stop();
     queue.clear();
     current = nullptr;
@@ -118,6 +130,16 @@ void Changes::clearAll()
     setPosition(0);
     if (wasSaving) {
         emit savingChanged();
+        if (!unconfirmed.isEmpty()) {
+            emit errorsChanged();
+            // The status line outlives the page that shows the list; after
+            // the link's own report of its end.
+            if (owner)
+                QTimer::singleShot(0, owner, [family = owner, text = unconfirmed.join(QStringLiteral(", "))] {
+                    if (family)
+                        family->error(tr("The connection ended during the save; the modem did not confirm: %1").arg(text));
+                });
+        }
         emit prgResetOccured();
     }
 }

@@ -20,7 +20,7 @@ Item {
             return ""
         if (figures.memoryInBytes)
             return String(bytes) + qsTr(" bytes")
-        return Qt.locale().formattedDataSize(bytes, 2, Locale.DataSizeTraditionalFormat)
+        return Qt.locale(mainModel.collection.language.locale).formattedDataSize(bytes, 2, Locale.DataSizeTraditionalFormat)
     }
 
     height: Math.max(name.height, figures.height)

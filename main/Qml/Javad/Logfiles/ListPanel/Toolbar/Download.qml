@@ -5,6 +5,8 @@ import "../../../../Toolbar" as Toolbar
 // Copies the selected log file into a folder the operator chooses, under a
 // progress dialog that can be cancelled. The file is the one selected when
 // the button was pressed; the model writes it in place only when it is whole.
+// A file of the same name in that folder is replaced only when the operator
+// says so: receivers reuse their names.
 Toolbar.PageButton {
     id: control
 
@@ -15,6 +17,10 @@ Toolbar.PageButton {
     // The file and size of this download, fixed when it was asked for.
     property string fileName: ""
     property var fileSize: -1
+    // What this download paused, so that its end resumes exactly that: a
+    // model no view had made active stays idle after the download too.
+    property bool pausedFile: false
+    property bool pausedSlots: false
 
     // The folder joined with the name the model saves the device's file under,
     // encoded as part of a URL: a name can neither leave the folder nor end the path.
@@ -23,6 +29,18 @@ Toolbar.PageButton {
         if (!base.endsWith("/"))
             base += "/"
         return base + encodeURIComponent(downloadedFile.fileName(name))
+    }
+
+    // The page's activity models stand still while the file comes: `file` is
+    // active for the slot boxes while this page shows, the current records
+    // only while some view reads them.
+    function pause() {
+        pausedFile = visible && mainModel.isConnected()
+        if (pausedFile)
+            model.file.idle()
+        pausedSlots = model.slots_.active === true
+        if (pausedSlots)
+            model.slots_.idle()
     }
 
     srcUp: "qrc:/assets/downloadU.svg"
@@ -49,7 +67,22 @@ Toolbar.PageButton {
         readonly property url folder: selectedFolder
         readonly property string filePath: control.filePath(folder, control.fileName)
 
-        onAccepted: progress.open()
+        onAccepted: {
+            if (control.downloadedFile.exists(filePath))
+                replace.open()
+            else
+                progress.open()
+        }
+
+        Components.ConfirmDialog {
+            id: replace
+
+            objectName: "downloadReplace"
+            title: qsTr("Replace file")
+            text: qsTr("The folder already holds %1. Replace it?").arg(control.downloadedFile.fileName(control.fileName))
+
+            onConfirmed: progress.open()
+        }
 
         Components.ProgressDialog {
             id: progress
@@ -60,12 +93,15 @@ Toolbar.PageButton {
             current: control.downloadedFile.step
 
             onOpened: {
-                control.model.file.idle()
-                control.model.slots_.idle()
+                control.pause()
                 control.downloadedFile.start(control.fileName, control.fileSize, folderDialog.filePath)
             }
             onCancel: control.downloadedFile.abort()
-            onClosed: control.model.slots_.update()
+            onClosed: {
+                if (control.pausedSlots && mainModel.isConnected())
+                    control.model.slots_.update()
+                control.pausedSlots = false
+            }
         }
     }
 
@@ -74,7 +110,28 @@ Toolbar.PageButton {
 
         function onStopped() {
             progress.close()
-            control.model.file.update()
+            if (control.pausedFile && mainModel.isConnected())
+                control.model.file.update()
+            control.pausedFile = false
+        }
+    }
+
+    // Once the page changes or the connection ends, the page's own activity
+    // rules have taken `file` over; the connection's end idles every model.
+    Connections {
+        target: mainModel.collection.mainToolbar
+
+        function onLastActivePageChanged() {
+            control.pausedFile = false
+        }
+    }
+
+    Connections {
+        target: mainModel
+
+        function onDisconnected() {
+            control.pausedFile = false
+            control.pausedSlots = false
         }
     }
 }

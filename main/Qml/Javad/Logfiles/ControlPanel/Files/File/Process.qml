@@ -26,14 +26,15 @@ Item {
         }
     }
 
-    // The size as the locale writes data sizes: empty for a plain 0 or no number.
+    // The size as the interface language writes data sizes: empty for a plain 0
+    // or no number.
     function sizeText(value) {
         if (value === 0)
             return ""
         const bytes = parseInt(String(value), 10)
         if (isNaN(bytes))
             return ""
-        return Qt.locale().formattedDataSize(bytes, 2, Locale.DataSizeTraditionalFormat)
+        return Qt.locale(mainModel.collection.language.locale).formattedDataSize(bytes, 2, Locale.DataSizeTraditionalFormat)
     }
 
     visible: file.afrmData.mode.value === true && entry.defaultData.recordAvailable.value === true
