@@ -33,6 +33,15 @@ QJsonObject resource(const QString &path)
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
+// The firmware loader's own data, storing its firmware under a file name of the test's.
+QJsonObject fwLoaderData(const QString &fileName)
+{
+    QJsonObject json = resource(QStringLiteral(":/models/data/velmar/tree.json"))
+                           .value(QStringLiteral("tools")).toObject().value(QStringLiteral("fwLoader")).toObject();
+    json.insert(QStringLiteral("fileName"), fileName);
+    return json;
+}
+
 QStringList listedFiles(const QDir &dir)
 {
     return dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
@@ -400,9 +409,7 @@ private slots:
     void theFirmwareIsFetchedAndUploadedWhole()
     {
         QTemporaryDir drive;
-        QJsonObject json = resource(QStringLiteral(":/models/data/velmar/tree.json"))
-                               .value(QStringLiteral("tools")).toObject().value(QStringLiteral("fwLoader")).toObject();
-        json.insert(QStringLiteral("fileName"), QStringLiteral("vr-test-fw.bin"));
+        QJsonObject json = fwLoaderData(QStringLiteral("vr-test-fw.bin"));
         json.insert(QStringLiteral("sourceBytes"), 300 * 1024);
         json.insert(QStringLiteral("stepMs"), 1);
         velmar::FwLoader loader(json, nullptr, QStringLiteral("models::Velmar"));
@@ -446,9 +453,7 @@ private slots:
     {
         QFETCH(QString, how);
         QTemporaryDir drive;
-        QJsonObject json = resource(QStringLiteral(":/models/data/velmar/tree.json"))
-                               .value(QStringLiteral("tools")).toObject().value(QStringLiteral("fwLoader")).toObject();
-        json.insert(QStringLiteral("fileName"), QStringLiteral("vr-cancel-fw.bin"));
+        QJsonObject json = fwLoaderData(QStringLiteral("vr-cancel-fw.bin"));
         json.insert(QStringLiteral("sourceBytes"), 2 * 1024 * 1024);
         json.insert(QStringLiteral("chunkBytes"), 16 * 1024);
         json.insert(QStringLiteral("stepMs"), 5);
@@ -489,9 +494,7 @@ private slots:
     void aFileNameNeverPicksTheFolder()
     {
         QTemporaryDir drive;
-        QJsonObject json = resource(QStringLiteral(":/models/data/velmar/tree.json"))
-                               .value(QStringLiteral("tools")).toObject().value(QStringLiteral("fwLoader")).toObject();
-        json.insert(QStringLiteral("fileName"), QStringLiteral("../../outside/vr-path-fw.bin"));
+        QJsonObject json = fwLoaderData(QStringLiteral("../../outside/vr-path-fw.bin"));
         json.insert(QStringLiteral("sourceBytes"), 4096);
         json.insert(QStringLiteral("stepMs"), 1);
         velmar::FwLoader loader(json, nullptr, QStringLiteral("models::Velmar"));
@@ -523,9 +526,7 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, refusal);
         QTemporaryDir disk;
-        QJsonObject json = resource(QStringLiteral(":/models/data/velmar/tree.json"))
-                               .value(QStringLiteral("tools")).toObject().value(QStringLiteral("fwLoader")).toObject();
-        json.insert(QStringLiteral("fileName"), QStringLiteral("vr-named-fw.bin"));
+        QJsonObject json = fwLoaderData(QStringLiteral("vr-named-fw.bin"));
         json.insert(QStringLiteral("stepMs"), 1);
         velmar::FwLoader loader(json, nullptr, QStringLiteral("models::Velmar"));
         QFile::remove(loader.storedPath());
@@ -557,9 +558,7 @@ private slots:
 
     void aFailedCopyEndsOnceAndSaysWhy()
     {
-        QJsonObject json = resource(QStringLiteral(":/models/data/velmar/tree.json"))
-                               .value(QStringLiteral("tools")).toObject().value(QStringLiteral("fwLoader")).toObject();
-        json.insert(QStringLiteral("fileName"), QStringLiteral("vr-missing-fw.bin"));
+        QJsonObject json = fwLoaderData(QStringLiteral("vr-missing-fw.bin"));
         velmar::FwLoader loader(json, nullptr, QStringLiteral("models::Velmar"));
         auto *progress = loader.value(QStringLiteral("progress")).value<QObject *>();
         QSignalSpy finished(progress, SIGNAL(finished()));
