@@ -14,6 +14,14 @@ function hold(dialog, item) {
     item.enabled = false
 }
 
+// `dialog` has shown or hidden itself.
+function follow(dialog, item, visible) {
+    if (visible)
+        hold(dialog, item)
+    else
+        release(dialog)
+}
+
 // `dialog` has closed or is going: its item comes back once no other holds it.
 function release(dialog) {
     const at = holds.findIndex(h => h.dialog === dialog)

@@ -15,12 +15,7 @@ FileDialog {
     modality: Qt.ApplicationModal
     acceptLabel: qsTr("Open")
 
-    onVisibleChanged: {
-        if (visible)
-            ContentLock.hold(control, parent)
-        else
-            ContentLock.release(control)
-    }
+    onVisibleChanged: ContentLock.follow(control, parent, visible)
     onAccepted: fileChosen(selectedFile)
     // A dialog destroyed while open (its page dropped on a disconnection)
     // never reports becoming invisible.

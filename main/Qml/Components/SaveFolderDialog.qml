@@ -16,12 +16,7 @@ FolderDialog {
     modality: Qt.ApplicationModal
     acceptLabel: qsTr("Save")
 
-    onVisibleChanged: {
-        if (visible)
-            ContentLock.hold(control, parent)
-        else
-            ContentLock.release(control)
-    }
+    onVisibleChanged: ContentLock.follow(control, parent, visible)
     onAccepted: folderChosen(selectedFolder)
     // A dialog destroyed while open (its page dropped on a disconnection)
     // never reports becoming invisible.
