@@ -127,14 +127,19 @@ private slots:
     // The simulated receiver's NTRIP client points at a caster of its own.
     void simulatedCasterServesTheSourceTable()
     {
+        Param *port = param(QStringLiteral("client.ntrip.client.port"));
+        const int treeDefault = port->value("value").toInt();
         node(QStringLiteral("client"))->setProperty("expanded", true);
         qobject_cast<Node *>(at(QStringLiteral("client")))->update();
-        QTRY_COMPARE(param(QStringLiteral("client.ntrip.client.ipAddress"))->value("value").toString(),
-                     QStringLiteral("127.0.0.1"));
-        QVERIFY(param(QStringLiteral("client.ntrip.client.port"))->value("value").toInt() > 0);
+        // The address and the port come in separate answers: asking the caster
+        // before the port has come would ask the tree's default port.
+        QTRY_COMPARE_WITH_TIMEOUT(param(QStringLiteral("client.ntrip.client.ipAddress"))->value("value").toString(),
+                                  QStringLiteral("127.0.0.1"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(port->value("value").toInt() != treeDefault, 20000);
+        QVERIFY(port->value("value").toInt() > 0);
         auto *table = qobject_cast<NtripSourceTable *>(at(QStringLiteral("client.ntrip.client.sourceTable")));
         table->update();
-        QTRY_VERIFY(table->count() > 5);
+        QTRY_VERIFY_WITH_TIMEOUT(table->count() > 5, 20000);
         QCOMPARE(table->get(0).value(QStringLiteral("mountPoint")).toString(), QStringLiteral("SIM_RTCM3"));
         QCOMPARE(table->get(0).value(QStringLiteral("dataFormat")).toString(), QStringLiteral("RTCM 3.2"));
         model->closeCurrentPort();
