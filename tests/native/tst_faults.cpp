@@ -105,6 +105,16 @@ class FaultsTest : public QObject
     }
 
     QObject *object(const QString &path) { return fixture::object(*model, path); }
+
+    // Whether the noise of a garbage-talking device reached the program.
+    static bool noiseSeen(const QSignalSpy &raw)
+    {
+        for (const QList<QVariant> &call : raw)
+            for (const char *mark : {"*ZZ", "READY?", "#END,files,x", "!END,changes,-", "$GPGSV,9,9,99"})
+                if (call.at(0).toString().contains(QLatin1String(mark)))
+                    return true;
+        return false;
+    }
     QQmlPropertyMap *node(const QString &path) { return fixture::node(*model, path); }
 
 private slots:
@@ -496,6 +506,7 @@ private slots:
         QFETCH(QString, expected);
         QJsonObject device = simulated(port);
         device.insert(QStringLiteral("garbage"), QJsonObject{{QStringLiteral("seed"), 11}});
+        QSignalSpy raw(model.get(), &Main::responsedRawData);
         QVERIFY(open(device));
         QVERIFY(model->isSino() || model->isJavad() || model->isVelmar() || model->isVelmarModem());
         QMetaObject::invokeMethod(node(section), "update");
@@ -505,6 +516,7 @@ private slots:
         QVERIFY(model->isConnected());
         QCOMPARE(disconnected->count(), 0);
         QCOMPARE(node(param)->value(QStringLiteral("value")).toString(), expected);
+        QVERIFY(noiseSeen(raw));
         QMetaObject::invokeMethod(node(section), "idle");
 
         // The same pages of a sound device afterwards.
@@ -512,6 +524,76 @@ private slots:
         QMetaObject::invokeMethod(node(section), "update");
         QTRY_COMPARE_WITH_TIMEOUT(node(param)->value(QStringLiteral("value")).toString(), expected, 20000);
         QMetaObject::invokeMethod(node(section), "idle");
+    }
+
+    // Garbage in the middle of an operation's own exchange: it goes through.
+    void garbageDuringOperations_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("VelmarModem firmware upload") << "upload";
+        QTest::newRow("VelmarModem save") << "save";
+        QTest::newRow("Velmar Remove All") << "removeAll";
+    }
+
+    void garbageDuringOperations()
+    {
+        QFETCH(QString, operation);
+        const QJsonObject noise{{QStringLiteral("seed"), 5}};
+        QSignalSpy raw(model.get(), &Main::responsedRawData);
+        if (operation == QLatin1String("upload")) {
+            QJsonObject device = simulated(QStringLiteral("SIM-MODEM"));
+            device.insert(QStringLiteral("garbage"), noise);
+            QVERIFY(open(device));
+            QTemporaryFile image(QDir::tempPath() + QStringLiteral("/modem-XXXXXX.bin"));
+            QVERIFY(image.open());
+            image.write(fixture::pattern(3000));
+            image.close();
+            auto *loader = qobject_cast<velmarModem::FwLoader *>(object(QStringLiteral("terminalMode.terminal.tools.velmarModem.fwLoader")));
+            QSignalSpy failed(loader, &velmarModem::FwLoader::errorOccured);
+            QSignalSpy succeeded(loader, &velmarModem::FwLoader::successOccured);
+            loader->start(QUrl::fromLocalFile(image.fileName()));
+            QVERIFY(succeeded.wait(30000));
+            QTest::qWait(300);
+            QCOMPARE(succeeded.count(), 1);
+            QCOMPARE(failed.count(), 0);
+        } else if (operation == QLatin1String("save")) {
+            QJsonObject device = simulated(QStringLiteral("SIM-MODEM"));
+            device.insert(QStringLiteral("garbage"), noise);
+            QVERIFY(open(device));
+            QMetaObject::invokeMethod(node(QStringLiteral("receiver.velmarModem")), "update");
+            QQmlPropertyMap *destName = node(QStringLiteral("receiver.velmarModem.params.blt.destName"));
+            QTRY_COMPARE_WITH_TIMEOUT(destName->value(QStringLiteral("value")).toString(), QStringLiteral("Rover-7"), 20000);
+            auto *changes = qobject_cast<velmarModem::Changes *>(object(QStringLiteral("receiver.velmarModem.params.changes")));
+            destName->setProperty("value", QStringLiteral("Rover-9"));
+            QSignalSpy ended(changes, &velmarModem::Changes::prgResetOccured);
+            changes->save();
+            QVERIFY(ended.wait(30000));
+            QTest::qWait(300);
+            QCOMPARE(ended.count(), 1);
+            QVERIFY2(changes->errors().isEmpty(), qPrintable(changes->errors().join(u'\n')));
+            QCOMPARE(changes->count(), 0);
+        } else {
+            QJsonObject device = simulated(QStringLiteral("SIM-VELMAR"));
+            const QString port = QStringLiteral("SIM-VELMAR-G%1").arg(QCoreApplication::applicationPid());
+            device.insert(QStringLiteral("port"), port);
+            device.insert(QStringLiteral("serialNumber"), port);
+            device.insert(QStringLiteral("files"), QJsonObject{{QStringLiteral("starting"), 3}});
+            device.insert(QStringLiteral("garbage"), noise);
+            QVERIFY(open(device));
+            QMetaObject::invokeMethod(node(QStringLiteral("receiver.velmar.files")), "update");
+            auto *files = qobject_cast<velmar::FileList *>(object(QStringLiteral("receiver.velmar.files.list.files")));
+            QTRY_COMPARE_WITH_TIMEOUT(files->count(), 3, 20000);
+            auto *removeAll = qobject_cast<velmar::RemoveAll *>(object(QStringLiteral("receiver.velmar.files.list.removeAll")));
+            QSignalSpy finished(removeAll, &velmar::RemoveAll::finished);
+            removeAll->process(files->names());
+            QVERIFY(finished.wait(30000));
+            QTRY_COMPARE_WITH_TIMEOUT(files->count(), 0, 20000);
+            QTest::qWait(300);
+            QCOMPARE(finished.count(), 1);
+        }
+        QVERIFY2(errors->isEmpty(), qPrintable(errorTexts().join(u'\n')));
+        QVERIFY(model->isConnected());
+        QVERIFY(noiseSeen(raw));
     }
 
     // --- terminal history and settings written at exit -----------------------
