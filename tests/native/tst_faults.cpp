@@ -201,6 +201,37 @@ private slots:
         QVERIFY(bytesOf(again).startsWith("$G"));
     }
 
+    // The operator chose a file that holds an earlier log: a log cut short by
+    // the full disk never takes its place, it stays beside it and says where.
+    void loggingOverAnEarlierLog()
+    {
+        fixture::SmallDisk disk(1024);
+        const QString target = disk.filePath(QStringLiteral("session.log"));
+        QVERIFY(writeFile(target, "the operator's earlier, complete log"));
+        Logging *logging = model->loggingModel();
+        QSignalSpy logErrors(logging, &Logging::errorOccured);
+        QSignalSpy finished(logging, &Logging::finished);
+        const QByteArray data = fixture::pattern(512 * 1024);
+        QVERIFY(disk.fill(64 * 1024));
+        logging->start(QUrl::fromLocalFile(target));
+        fixture::setTerminalMode(*model, true);
+        QSignalSpy connected(model.get(), &Main::connected);
+        model->openLink([data] { return new fixture::StreamLink(data, 4096); }, QStringLiteral("stream"));
+        QVERIFY(connected.wait(20000));
+        QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0, 20000);
+        QTest::qWait(200);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(logErrors.count(), 1);
+        QCOMPARE(bytesOf(target), QByteArray("the operator's earlier, complete log"));
+        const QStringList beside = disk.entries().filter(QStringLiteral(".part"));
+        QCOMPARE(beside.size(), 1);
+        const QByteArray kept = bytesOf(disk.filePath(beside.first()));
+        QVERIFY(kept.size() > 0);
+        QCOMPARE(kept, data.left(kept.size()));
+        const QString text = logErrors.first().first().toString();
+        QVERIFY2(text.contains(QDir::toNativeSeparators(disk.filePath(beside.first()))), qPrintable(text));
+    }
+
     // --- Javad log-file download -------------------------------------------
 
     void javadDownload_data()
