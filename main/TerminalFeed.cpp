@@ -34,7 +34,7 @@ void TerminalFeed::setTarget(QObject *target)
         // another font for each that the area's own font lacks, and shaping
         // it in that font, cost a fast link whole frames and kept every font
         // found loaded; drawn as the area's font's own missing-glyph mark
-        // they cost nothing. The text itself stays as received. Only the
+        // they cost little. The text itself stays as received. Only the
         // strategy is asked for: family and size still come from the window.
         QFont ownGlyphsOnly;
         ownGlyphsOnly.setStyleStrategy(QFont::NoFontMerging);
