@@ -25,7 +25,10 @@ Flickable {
 
     onHideBlockChanged: setSource()
 
-    ScrollBar.vertical: ScrollBar {}
+    // Shown as long as part of the content is out of sight, not only while it moves.
+    ScrollBar.vertical: ScrollBar {
+        policy: size < 1.0 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+    }
 
     Loader {
         id: loader
