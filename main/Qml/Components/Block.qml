@@ -25,9 +25,23 @@ Flickable {
 
     onHideBlockChanged: setSource()
 
-    // Shown as long as part of the content is out of sight, not only while it moves.
+    // Shown as long as part of the content is out of sight, not only while it
+    // moves; a few pixels of a frame's margin below the view do not count. A
+    // thin bar, so that it leaves the rows' right-aligned values readable.
     ScrollBar.vertical: ScrollBar {
-        policy: size < 1.0 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        id: bar
+
+        readonly property bool more: control.contentHeight > control.height + 4
+        readonly property var modelColor: mainModel.collection.style.color
+
+        policy: more ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        contentItem: Rectangle {
+            implicitWidth: bar.pressed || bar.hovered ? 8 : 4
+            implicitHeight: 4
+            radius: width / 2
+            color: bar.pressed || bar.active ? bar.modelColor.general.primary : bar.modelColor.general.secondary
+            visible: bar.more
+        }
     }
 
     Loader {

@@ -63,7 +63,7 @@ Rectangle {
         contentWidth: availableWidth
         contentHeight: availableHeight
         // The bar stays in sight while part of the output is out of it.
-        ScrollBar.vertical.policy: ScrollBar.vertical.size < 1.0 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        ScrollBar.vertical.policy: contentHeight > availableHeight + 4 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
         Connections {
             target: scrollView.ScrollBar.vertical
