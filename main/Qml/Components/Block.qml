@@ -26,20 +26,23 @@ Flickable {
     onHideBlockChanged: setSource()
 
     // Shown as long as part of the content is out of sight, not only while it
-    // moves; a few pixels of a frame's margin below the view do not count. A
-    // thin bar, so that it leaves the rows' right-aligned values readable.
+    // moves; a frame's margin below the last row does not count. A thin bar,
+    // so that the right-aligned values under it still read.
     ScrollBar.vertical: ScrollBar {
         id: bar
 
-        readonly property bool more: control.contentHeight > control.height + 4
-        readonly property var modelColor: mainModel.collection.style.color
+        readonly property var modelStyle: mainModel.collection.style
+        readonly property bool more: control.contentHeight > control.height + modelStyle.size.margin.def
 
         policy: more ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        padding: 0
+        background: null
         contentItem: Rectangle {
-            implicitWidth: bar.pressed || bar.hovered ? 8 : 4
+            implicitWidth: 4
             implicitHeight: 4
-            radius: width / 2
-            color: bar.pressed || bar.active ? bar.modelColor.general.primary : bar.modelColor.general.secondary
+            radius: 2
+            color: bar.pressed || bar.active ? bar.modelStyle.color.general.primary
+                                             : bar.modelStyle.color.general.secondary
             visible: bar.more
         }
     }
