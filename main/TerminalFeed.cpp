@@ -2,7 +2,9 @@
 
 #include <QFont>
 #include <QMetaMethod>
+#include <QQuickTextDocument>
 #include <QRegularExpression>
+#include <QTextDocument>
 
 TerminalFeed::TerminalFeed(QObject *parent) : QObject(parent) {}
 
@@ -39,6 +41,10 @@ void TerminalFeed::setTarget(QObject *target)
         QFont ownGlyphsOnly;
         ownGlyphsOnly.setStyleStrategy(QFont::NoFontMerging);
         target->setProperty("font", ownGlyphsOnly);
+        // The area is only ever written by the feed: an undo history of its
+        // inserts and removals would grow with every byte a device sends.
+        if (auto *document = target->property("textDocument").value<QQuickTextDocument *>())
+            document->textDocument()->setUndoRedoEnabled(false);
     }
     emit targetChanged();
 }

@@ -179,6 +179,18 @@ private slots:
         }
     }
 
+    // The area only ever shows what came: it keeps no history of its inserts
+    // and removals, which on a fast link would grow without end.
+    void keepsNoUndoHistory()
+    {
+        show(QStringLiteral("$GPGGA,first\n"));
+        emit mainModel->responsedRawData(QStringLiteral("$GPGGA,second\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(text->property("text").toString().contains(QStringLiteral("second")), 20000);
+        QTextDocument *document = text->property("textDocument").value<QQuickTextDocument *>()->textDocument();
+        QCOMPARE(document->availableUndoSteps(), 0);
+        QVERIFY(!text->property("canUndo").toBool());
+    }
+
     // Copying gives the characters as received, the undrawn ones included.
     void copyGivesTheTextAsReceived()
     {
