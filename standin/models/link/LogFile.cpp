@@ -15,10 +15,6 @@
 
 namespace models {
 
-namespace {
-QString tr(const char *text) { return QCoreApplication::translate("models::LogFile", text); }
-}
-
 LogFile::LogFile(const QString &target) : targetPath(QFileInfo(target).absoluteFilePath()) {}
 
 LogFile::~LogFile()

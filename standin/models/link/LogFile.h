@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
@@ -11,6 +12,7 @@ namespace models {
 // disk costs the bytes that did not fit and nothing before them.
 class LogFile
 {
+    Q_DECLARE_TR_FUNCTIONS(models::LogFile)
 public:
     explicit LogFile(const QString &target);
     ~LogFile(); // an uncommitted file is discarded

@@ -18,22 +18,12 @@ namespace models {
 
 class SimulatedCaster;
 
-// The simulated devices of data/simulated.json and the rules that recognise a
-// device family in what a device sends.
+// The simulated devices of data/simulated.json.
 namespace SimulatedDevices {
-
-struct Family
-{
-    QString family;
-    QRegularExpression identify; // matched against each line the device sends
-    QByteArray query;            // sent once the link is open, for devices that only answer
-};
 
 QList<QJsonObject> all();
 bool isSimulated(const QString &portName);
 QJsonObject device(const QString &portName);
-QList<Family> families();
-int identifyTimeoutMs();
 // Where the simulated ports are, as the port details show it.
 QString location();
 // A "tr:" text of the data, in the current language.

@@ -24,7 +24,6 @@ struct Catalogue
 {
     QJsonObject root;
     QList<QJsonObject> devices;
-    QList<Family> families;
 
     Catalogue()
     {
@@ -38,9 +37,6 @@ struct Catalogue
             device.insert("commands", root.value(device.value("commands").toString()));
             devices.append(device);
         }
-        for (const QJsonValue &v : root.value("families").toArray())
-            families.append({v["family"].toString(), QRegularExpression(v["identify"].toString()),
-                             v["query"].toString().toUtf8()});
     }
 };
 
@@ -63,10 +59,6 @@ QJsonObject device(const QString &portName)
             return d;
     return {};
 }
-
-QList<Family> families() { return catalogue().families; }
-
-int identifyTimeoutMs() { return catalogue().root.value("identifyTimeoutMs").toInt(4000); }
 
 QString location() { return text(catalogue().root.value("location")); }
 
