@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QObject>
 #include <QStringList>
-#include <QTimer>
 
 namespace models {
 
@@ -36,24 +34,13 @@ signals:
     void failed(const QString &value, const QString &reason);
 
 private:
-    void take(const QString &line);
-    void expire();
     void fail(const QString &value, const QString &reason);
-
-    struct Pending
-    {
-        QString value;
-        qint64 deadline;
-    };
 
     Family *family = nullptr;
     QString deviceKey;
     QStringList reread;
     bool required = false;
     QString errorText;
-    QList<Pending> pending; // in the order sent: the device answers in that order
-    QElapsedTimer clock;
-    QTimer watch;
 };
 
 } // namespace models
