@@ -97,19 +97,6 @@ void Device::write(Param *param, const QString &wire)
     pending[param->key()].append({Wait::Write, elapsed.elapsed() + proto.timeoutMs()});
 }
 
-void Device::set(const QString &key, const QString &value)
-{
-    if (!live)
-        return;
-    // A line end would end the message early and start another of the value's making.
-    if (value.contains(u'\r') || value.contains(u'\n') || key.contains(u'\r') || key.contains(u'\n')) {
-        qCWarning(lcDevice) << family->name() << "not sent, a line end in" << key;
-        return;
-    }
-    send(Protocol::Set, key, value);
-    pending[key].append({Wait::Write, elapsed.elapsed() + proto.timeoutMs()});
-}
-
 bool Device::carries(const QString &value, Options options) const
 {
     return Param::carriable(value, options.testFlag(WholeLine) ? QString() : proto.separators());
@@ -297,7 +284,6 @@ void Device::silent(const QString &key, const Pending &request)
     }
     if (!params.contains(key))
         qCWarning(lcDevice) << family->name() << "no answer for" << key;
-    emit unanswered(key);
 }
 
 void Device::tick()

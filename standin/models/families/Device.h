@@ -37,10 +37,6 @@ public:
 
     // Asks the device for a key now (a parameter, a reading or a list).
     void read(const QString &key);
-    // A command of the family's own (not a parameter of the tree): sent at once
-    // and waited for like a write; its answer or refusal arrives as any line
-    // does (Family::lineReceived), a silence as unanswered().
-    void set(const QString &key, const QString &value);
     // How a command ended: the device's answer (its value), its refusal (the
     // reason), no answer within the protocol's time, or the connection ended.
     enum Outcome { Done, Refused, Silent, Ended };
@@ -67,10 +63,6 @@ public:
     // False when no device is connected or a request of the key is on its way
     // already (its end brings the device's value).
     bool ask(const QString &key, QObject *context, Reply reply);
-
-signals:
-    // No answer to a request of this key within the protocol's time.
-    void unanswered(const QString &key);
 
 private:
     struct Reading
