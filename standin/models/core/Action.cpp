@@ -11,11 +11,27 @@ Action::Action(const QJsonObject &json, QObject *parent, const QString &context)
     : QObject(parent),
       family(Family::of(parent)),
       deviceKey(json.value(QStringLiteral("key")).toString()),
+      fixedValue(json.value(QStringLiteral("value")).toString(QStringLiteral("1"))),
       required(json.value(QStringLiteral("required")).toBool())
 {
     for (const QJsonValue &key : json.value(QStringLiteral("reread")).toArray())
         reread.append(key.toString());
     errorText = Node::build(json.value(QStringLiteral("errorText")), this, context).toString();
+    timeoutText = Node::build(json.value(QStringLiteral("timeoutText")), this, context).toString();
+}
+
+void Action::createAll(const QJsonObject &commands, QObject *owner, const QString &context)
+{
+    for (auto it = commands.begin(); it != commands.end(); ++it)
+        (new Action(it.value().toObject(), owner, context))->setObjectName(it.key());
+}
+
+Action *Action::named(const QObject *owner, const QString &name)
+{
+    Action *action = owner->findChild<Action *>(name, Qt::FindDirectChildrenOnly);
+    if (!action)
+        qFatal("model data: no command \"%s\"", qPrintable(name));
+    return action;
 }
 
 QObject *Action::create(const QJsonObject &json, QObject *parent, const QString &context)
@@ -45,7 +61,7 @@ bool Action::process(const QString &value)
             fail(value, text);
             break;
         case Device::Silent:
-            fail(value, tr("no answer"));
+            fail(value, tr("no answer"), timeoutText);
             break;
         case Device::Ended:
             break;
@@ -53,9 +69,11 @@ bool Action::process(const QString &value)
     });
 }
 
-void Action::fail(const QString &value, const QString &reason)
+void Action::fail(const QString &value, const QString &reason, const QString &text)
 {
-    if (family)
+    if (family && !text.isEmpty())
+        family->error(text);
+    else if (family)
         family->error(errorText.isEmpty() ? tr("The device did not carry out \"%1\": %2.").arg(deviceKey, reason)
                       : errorText.contains(QLatin1String("%1")) ? errorText.arg(value)
                                                                 : errorText);
