@@ -121,6 +121,12 @@ bool Device::ask(const QString &key, QObject *context, Reply reply)
     return true;
 }
 
+void Device::settle()
+{
+    for (const auto &[request, outcome, text] : std::exchange(ending, {}))
+        end(request, outcome, text);
+}
+
 void Device::end(const Pending &request, Outcome outcome, const QString &text)
 {
     if (request.reply && request.context)
@@ -158,6 +164,7 @@ void Device::stop()
         list->clear();
         list->resetActivity();
     }
+    settle(); // what the device answered before the end still counts
     for (const QList<Pending> &requests : cut)
         for (const Pending &request : requests)
             end(request, Ended, {});
@@ -184,7 +191,8 @@ void Device::take(const QString &line)
         if (confirmsWrite)
             for (Param *param : shown)
                 accepted(param);
-        end(answered, Done, m.value);
+        if (answered.reply)
+            ending.append({answered, Done, m.value});
         break;
     }
     case Protocol::Refusal:
@@ -253,8 +261,10 @@ void Device::accepted(Param *param)
 
 void Device::refused(const QString &key, const Pending &request, const QString &reason)
 {
-    if (request.reply)
-        return end(request, Refused, reason);
+    if (request.reply) {
+        ending.append({request, Refused, reason});
+        return;
+    }
     const Wait what = request.what;
     for (Param *param : params.value(key)) {
         if (what == Wait::Write)

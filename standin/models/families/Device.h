@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <tuple>
 
 namespace models {
 
@@ -34,6 +35,9 @@ public:
     void start();
     void stop();
     void take(const QString &line);
+    // Tells the requests the last line ended: after everything else that
+    // reads the line has seen it.
+    void settle();
 
     // Asks the device for a key now (a parameter, a reading or a list).
     void read(const QString &key);
@@ -115,6 +119,7 @@ private:
     // device answers in that order.
     QHash<QString, QList<Pending>> pending;
     QHash<QString, QList<QVariantMap>> incomingRows;
+    QList<std::tuple<Pending, Outcome, QString>> ending; // ended by the line, told in settle()
     QTimer clock;
     QElapsedTimer elapsed;
     bool live = false;
