@@ -92,6 +92,16 @@ bool LogFile::commit()
     return true;
 }
 
+void LogFile::keep()
+{
+    if (!file.isOpen())
+        return;
+    file.flush();
+    file.close();
+    kept = file.fileName();
+    file.setFileName(QString());
+}
+
 void LogFile::discard()
 {
     if (file.fileName().isEmpty())

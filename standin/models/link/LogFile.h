@@ -19,6 +19,9 @@ public:
     // Writes all of `bytes` or reports an error; after an error nothing more is written.
     bool write(const QByteArray &bytes);
     bool commit();
+    // Closes the file and leaves it under its temporary name, where
+    // temporary() names it: for data that must not take the target's place.
+    void keep();
     void discard();
 
     QString target() const { return targetPath; }

@@ -71,6 +71,12 @@ public:
     // One epoch's sentences at `secs` seconds of the day (for tests of the stream).
     QByteArray epoch(qint64 msecsSinceEpochUtc);
 
+    // How the device fails, from its data: `fault` {"after": pattern,
+    // "count": n, "then": "close" | "silent"} drops the link, or stops
+    // answering while the link stays up, on the n-th received line that
+    // matches; `garbage` {"seed": n} puts random bytes and malformed lines of
+    // every family's protocol in front of each answer and epoch.
+
 private:
     struct Satellite
     {
@@ -85,6 +91,9 @@ private:
 
     void start();
     void restart();
+    void trip();
+    void emitAnswer(const QByteArray &bytes);
+    QByteArray garbage();
     void startCaster();
     void tick();
     void takeCommand();
@@ -108,6 +117,11 @@ private:
     double lat0, lon0, alt0;
     double lat, lon, alt;
     bool running = false;
+    bool silent = false;
+    QRegularExpression faultAfter;
+    int faultCount = 0;
+    QRandomGenerator noise;
+    bool noisy = false;
 };
 
 } // namespace models
