@@ -6,6 +6,7 @@
 #include <models/Main.h>
 #include <models/link/Connection.h>
 
+#include <QFontDatabase>
 #include <QIcon>
 #include <QImageReader>
 #include <QQmlApplicationEngine>
@@ -39,6 +40,23 @@ void loadIconDecoder()
     });
 }
 
+// Every machine draws the interface with the same bundled font, whatever the
+// system offers: the pages' columns are sized for its widths. Only the weights
+// the pages use are registered, each a file read from the resources.
+void useInterfaceFont()
+{
+    const int regular = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/LiberationSans-Regular.ttf"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/LiberationSans-Bold.ttf"));
+    const QStringList families = QFontDatabase::applicationFontFamilies(regular);
+    if (families.isEmpty()) {
+        qWarning("the interface font could not be loaded; the system's font is used");
+        return;
+    }
+    QFont font = QGuiApplication::font();
+    font.setFamilies({families.first()});
+    QGuiApplication::setFont(font);
+}
+
 } // namespace
 
 MainApplication::MainApplication(int &argc, char **argv, const QUrl &mainWindow,
@@ -60,6 +78,7 @@ MainApplication::MainApplication(int &argc, char **argv, const QUrl &mainWindow,
         QQuickStyle::setStyle(settings.value(QStringLiteral("style")).toString());
     }
 
+    useInterfaceFont();
     engine = new QQmlApplicationEngine;
 
     QObject::connect(

@@ -1,7 +1,10 @@
 #include "TerminalFeed.h"
 
+#include <QFont>
 #include <QMetaMethod>
+#include <QQuickTextDocument>
 #include <QRegularExpression>
+#include <QTextDocument>
 
 TerminalFeed::TerminalFeed(QObject *parent) : QObject(parent) {}
 
@@ -28,6 +31,21 @@ void TerminalFeed::setTarget(QObject *target)
     if (target == targetObject)
         return;
     targetObject = target;
+    if (target) {
+        // Binary noise decodes to characters of every script. Looking for
+        // another font for each that the area's own font lacks, and shaping
+        // it in that font, cost a fast link whole frames and kept every font
+        // found loaded; drawn as the area's font's own missing-glyph mark
+        // they cost little. The text itself stays as received. Only the
+        // strategy is asked for: family and size still come from the window.
+        QFont ownGlyphsOnly;
+        ownGlyphsOnly.setStyleStrategy(QFont::NoFontMerging);
+        target->setProperty("font", ownGlyphsOnly);
+        // The area is only ever written by the feed: an undo history of its
+        // inserts and removals would grow with every byte a device sends.
+        if (auto *document = target->property("textDocument").value<QQuickTextDocument *>())
+            document->textDocument()->setUndoRedoEnabled(false);
+    }
     emit targetChanged();
 }
 

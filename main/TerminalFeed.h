@@ -23,7 +23,8 @@ class TerminalFeed : public QObject
 
     // What emits responsedRawData(QString): the main model.
     Q_PROPERTY(QObject *source READ source WRITE setSource NOTIFY sourceChanged)
-    // The text area: a TextEdit or TextArea.
+    // The text area: a TextEdit or TextArea. It draws a character its font
+    // lacks as that font's missing-glyph mark, without looking for another font.
     Q_PROPERTY(QObject *target READ target WRITE setTarget NOTIFY targetChanged)
     // Whether text is taken at all (the terminal plays and the area is shown).
     Q_PROPERTY(bool accepting READ accepting WRITE setAccepting NOTIFY acceptingChanged)

@@ -67,13 +67,37 @@ case "$name" in
     export XDG_CONFIG_HOME=$XDG_DATA_HOME
     xvfb-run -a -s "-screen 0 1920x1080x24" ./${VELMAR_BUILD_DIR:-build}/bench/bench_terminal
     ;;
+  soak)
+    # Each family's simulated device with its pages shown in turn, 10 minutes a
+    # family unless --minutes says otherwise; --family runs one of them only.
+    # Each family in a process of its own, under Xvfb with Mesa.
+    families="javad sino velmar velmarModem"
+    args=()
+    shift
+    while [ $# -gt 0 ]; do
+      case "$1" in
+        --family) families=$2; shift 2 ;;
+        --family=*) families=${1#--family=}; shift ;;
+        *) args+=("$1"); shift ;;
+      esac
+    done
+    status=0
+    for family in $families; do
+      work=$(mktemp -d)
+      XDG_DATA_HOME=$work XDG_CONFIG_HOME=$work QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 \
+        xvfb-run -a -s "-screen 0 1920x1080x24" ./${VELMAR_BUILD_DIR:-build}/bench/bench_soak --family "$family" "${args[@]}" \
+        2> "/tmp/velmar-bench-soak-$family.log" || status=1
+      rm -rf "$work"
+    done
+    exit $status
+    ;;
   download)
     # A 50 MB log file from the simulated Javad receiver over loopback TCP, checked byte for byte.
     ./${VELMAR_BUILD_DIR:-build}/bench/bench_download
     ;;
   *)
     ls bench/ | sed -n 's/^\(.*\)\.cpp$/\1/p'
-    echo "usage: tools/dev bench startup|logging|satellites|scatter|terminal|download" >&2
+    echo "usage: tools/dev bench startup|logging|satellites|scatter|terminal|download|soak" >&2
     exit 2
     ;;
 esac

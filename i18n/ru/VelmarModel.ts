@@ -11,6 +11,10 @@
         <source>%1 restarted and dropped the connection</source>
         <translation>%1 перезагрузился и разорвал соединение</translation>
     </message>
+    <message>
+        <source>%1 closed the connection</source>
+        <translation>%1 закрыл соединение</translation>
+    </message>
 </context>
 <context>
     <name>models::Velmar</name>

@@ -6,19 +6,50 @@
 #include <models/shell/MainToolbar.h>
 #include <models/core/Node.h>
 #include <models/link/Secrets.h>
-#include <models/simulation/Simulator.h>
 #include <models/families/Family.h>
 #include <models/families/Types.h>
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace models {
 
 namespace {
 constexpr qsizetype guiPortion = 256 * 1024; // bytes decoded per pass of the event loop
 constexpr qsizetype maxLine = 4096;
+// How long a device has to say what it is once its link is open.
+constexpr int identifyTimeoutMs = 4000;
+
+// How a device of a family makes itself known (data/<family>/family.json):
+// `identify` is matched against each line it sends; `query`, when given, is
+// sent once the link is open, for devices that only answer.
+struct Recognition
+{
+    QRegularExpression identify;
+    QByteArray query;
+};
+
+Recognition recognitionOf(const QString &family)
+{
+    static QHash<QString, Recognition> known;
+    auto it = known.find(family);
+    if (it == known.end()) {
+        QFile file(QStringLiteral(":/models/data/%1/family.json").arg(family));
+        const QJsonObject data = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
+                                                                : QJsonObject();
+        const QString pattern = data.value(QStringLiteral("identify")).toString();
+        // A family without a pattern recognises nothing.
+        it = known.insert(family, {QRegularExpression(pattern.isEmpty() ? QStringLiteral("(?!)") : pattern),
+                                   data.value(QStringLiteral("query")).toString().toUtf8()});
+    }
+    return *it;
+}
 } // namespace
 
 Main::Main(QObject *parent)
@@ -51,8 +82,9 @@ Main::Main(QObject *parent)
     logging = new Logging(worker, receiver);
     receiver->insert(QStringLiteral("logging"), QVariant::fromValue<QObject *>(logging));
     // The family trees live for the whole run: page sets being destroyed after
-    // a disconnection still call idle() on them.
-    for (const char *name : {"velmar", "javad", "sino", "velmarModem"})
+    // a disconnection still call idle() on them. A greeting is tried on them in
+    // this order: the modem's also names its maker.
+    for (const char *name : {"velmarModem", "javad", "sino", "velmar"})
         adopt(new Family(QLatin1String(name), this));
 
     connect(worker, &IoWorker::opened, this, &Main::onOpened);
@@ -350,11 +382,10 @@ void Main::onOpened(quint64 id)
         return;
     }
     state = State::Identifying;
-    identifyTimer.start(SimulatedDevices::identifyTimeoutMs());
-    for (const SimulatedDevices::Family &f : SimulatedDevices::families())
-        if (!f.query.isEmpty())
-            QMetaObject::invokeMethod(worker, [w = worker, id, query = f.query] { w->write(id, query); },
-                                      Qt::QueuedConnection);
+    identifyTimer.start(identifyTimeoutMs);
+    for (const Family *f : std::as_const(families))
+        if (const QByteArray query = recognitionOf(f->name()).query; !query.isEmpty())
+            QMetaObject::invokeMethod(worker, [w = worker, id, query] { w->write(id, query); }, Qt::QueuedConnection);
 }
 
 void Main::onFailed(quint64 id, const QString &text)
@@ -406,13 +437,14 @@ void Main::identify(const QString &text)
     while ((end = lineBuffer.indexOf(u'\n')) >= 0) {
         const QString line = lineBuffer.left(end).trimmed();
         lineBuffer.remove(0, end + 1);
-        for (const SimulatedDevices::Family &f : SimulatedDevices::families()) {
-            if (f.identify.match(line).hasMatch()) {
+        for (const Family *f : std::as_const(families)) {
+            if (recognitionOf(f->name()).identify.match(line).hasMatch()) {
                 // What came after the identifying line in the same read is
                 // the family's first data: its model has not seen it yet.
                 const QString rest = lineBuffer;
-                becomeConnected(f.family);
-                if (Family *family = familyModel(f.family); family && !rest.isEmpty())
+                const QString name = f->name();
+                becomeConnected(name);
+                if (Family *family = familyModel(name); family && !rest.isEmpty())
                     family->take(rest.toUtf8());
                 return;
             }

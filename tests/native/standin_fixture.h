@@ -8,8 +8,13 @@
 #include <models/Main.h>
 #include <models/core/Node.h>
 #include <models/families/Protocol.h>
+// A test of the device model alone is built without the simulation (whose
+// headers its include path then does not reach): it has no simulated devices.
+#if __has_include(<models/simulation/Simulator.h>)
+#define VELMAR_TEST_SIMULATION 1
 #include <models/simulation/DeviceStore.h>
 #include <models/simulation/Simulator.h>
+#endif
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -68,6 +73,7 @@ inline QJsonObject testIdentity(const QString &identity)
             {"position", QJsonObject{{"lat", 1.0}, {"lon", 2.0}, {"alt", 3.0}}}};
 }
 
+#ifdef VELMAR_TEST_SIMULATION
 // A simulated device answering `protocol` from its own store (`tree` and
 // `device`), opened on `model`; true once the model says it is connected.
 inline bool connectSimulated(models::Main &model, const QJsonObject &identity, const models::Protocol &protocol,
@@ -81,6 +87,7 @@ inline bool connectSimulated(models::Main &model, const QJsonObject &identity, c
     }, QStringLiteral("test device"));
     return connected.wait(ms);
 }
+#endif
 
 // Chooses a port of the serial-port list as the page does: by writing `index`.
 inline bool choosePort(models::Main &model, const QString &name)

@@ -6,6 +6,7 @@
 #include <models/Main.h>
 
 #include <QFile>
+#include <QFontInfo>
 #include <QMutex>
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlContext>
@@ -134,6 +135,18 @@ int main(int argc, char *argv[])
             QObject *background = control ? control->property("background").value<QObject *>() : nullptr;
             const QQmlContext *context = background ? qmlContext(background) : nullptr;
             std::printf("control %s\n", context ? qPrintable(context->baseUrl().toString()) : "none");
+        }
+        // The font a page's controls and texts are drawn with, and the
+        // weights of its family.
+        if (window && args.contains(QStringLiteral("--fonts"))) {
+            QObject *control = window->findChild<QObject *>(QStringLiteral("styleProbe"));
+            const QFont application = QGuiApplication::font();
+            std::printf("font application %s\n", qPrintable(QFontInfo(application).family()));
+            if (control)
+                std::printf("font control %s\n", qPrintable(QFontInfo(control->property("font").value<QFont>()).family()));
+            QFont bold = application;
+            bold.setBold(true);
+            std::printf("font bold %s %s\n", qPrintable(QFontInfo(bold).family()), qPrintable(QFontInfo(bold).styleName()));
         }
         if (window && args.contains(QStringLiteral("--crash")))
             QTimer::singleShot(0, &app, [] { std::raise(SIGSEGV); });

@@ -11,7 +11,7 @@
 #include <models/core/Param.h>
 #include <models/families/Family.h>
 #include <models/families/javad/BasePosition.h>
-#include <models/families/javad/SimulatedReceiver.h>
+#include <models/simulation/javad/SimulatedReceiver.h>
 #include <models/simulation/Simulator.h>
 
 #include <QFile>

@@ -91,6 +91,18 @@ private slots:
         }
     }
 
+    // The interface draws with the bundled font, regular and bold, on any
+    // machine: the application's font and a control's both resolve to it.
+    void theInterfaceDrawsWithTheBundledFont()
+    {
+        const Run run = probe({QStringLiteral("--url"), QStringLiteral(VELMAR_TEST_DATA "/StyleWindow.qml"),
+                               QStringLiteral("--fonts")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains(QStringLiteral("font application Liberation Sans\n")), qPrintable(run.out));
+        QVERIFY2(run.out.contains(QStringLiteral("font control Liberation Sans\n")), qPrintable(run.out));
+        QVERIFY2(run.out.contains(QStringLiteral("font bold Liberation Sans Bold\n")), qPrintable(run.out));
+    }
+
     void logStartsWithQuotedTimeAndFollowsThePattern()
     {
         QVERIFY(probe().exitCode == 0);

@@ -137,7 +137,10 @@ private slots:
     {
         // The include path lets lupdate see the namespaces, which name the contexts.
         requireAllScanned({QStringLiteral("-extensions"), QStringLiteral("cpp,h"), QStringLiteral("-I"),
-                           QStringLiteral(VELMAR_SOURCE_DIR "/standin"), QStringLiteral(VELMAR_SOURCE_DIR "/standin/models")});
+                           QStringLiteral(VELMAR_SOURCE_DIR "/standin"), QStringLiteral("-I"),
+                           QStringLiteral(VELMAR_SOURCE_DIR "/standin/simulation"),
+                           QStringLiteral(VELMAR_SOURCE_DIR "/standin/models"),
+                           QStringLiteral(VELMAR_SOURCE_DIR "/standin/simulation")});
     }
 
     void everyModelTextHasItsRussianEntry()

@@ -4,6 +4,7 @@
 #include "AndroidBranch.h"
 #include "MainApplication.h"
 #include "FirstFrame.h"
+#include "TextCheck.h"
 
 #include <models/Main.h>
 #include <models/core/Store.h>
@@ -16,6 +17,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QMetaEnum>
 #include <QQmlPropertyMap>
 #include <QQmlContext>
@@ -24,6 +26,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTextStream>
 #include <QTimer>
 
 #include <models/Enums.h>
@@ -217,6 +220,48 @@ void showCommonPageAlone(QQuickWindow *window, const QString &page)
     view->setProperty("source", url);
 }
 
+// Another interface font, set before the window's documents load.
+void useFonts(const QStringList &files)
+{
+    QString family;
+    for (const QString &file : files) {
+        const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file));
+        if (families.isEmpty())
+            std::fprintf(stderr, "velmar-render: no font in %s\n", qPrintable(file));
+        else if (family.isEmpty())
+            family = families.first();
+    }
+    if (family.isEmpty())
+        return;
+    QFont font = QGuiApplication::font();
+    font.setFamilies({family});
+    QGuiApplication::setFont(font);
+}
+
+// The texts of the window an operator would read badly, as a summary line
+// on standard output and a list in a text file beside the image.
+bool writeCheck(QQuickWindow *window, const QString &image)
+{
+    const textcheck::Report report = textcheck::check(window->contentItem());
+    const QFileInfo info(image);
+    QFile list(info.dir().filePath(info.completeBaseName() + QStringLiteral(".txt")));
+    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        std::fprintf(stderr, "velmar-render: could not write %s\n", qPrintable(list.fileName()));
+        return false;
+    }
+    QTextStream stream(&list);
+    for (const textcheck::Break &broken : report.broken)
+        stream << "broken\t" << broken.shown() << '\n';
+    for (const QString &text : report.elided)
+        stream << "elided\t" << text << '\n';
+    for (const QString &text : report.unverified)
+        stream << "unverified\t" << text << '\n';
+    std::printf("check %s: texts %d broken %d elided %d unverified %d\n", qPrintable(info.fileName()),
+                report.texts, int(report.broken.size()), int(report.elided.size()), int(report.unverified.size()));
+    std::fflush(stdout);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -239,6 +284,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("page"), QStringLiteral("page to show (Connect, Menu, ReceiverParams, Terminal, Satellites, Files, Tools)"), QStringLiteral("name")},
         {QStringLiteral("set"), QStringLiteral("set a member of the model tree below `collection` first, e.g. receiver.sino.parameters.ports.expanded=true (repeatable)"), QStringLiteral("path=value")},
         {QStringLiteral("call"), QStringLiteral("call a method of the model tree with one text argument, e.g. receiver.sino.parameters.base.profile.open=rtcm3_base (repeatable)"), QStringLiteral("path=argument")},
+        {QStringLiteral("font"), QStringLiteral("draw the interface with the font of this file (and of the files of its other weights, repeated) in place of the bundled one, to compare fonts"), QStringLiteral("file")},
+        {QStringLiteral("check"), QStringLiteral("also report the texts broken mid-word and the texts cut short, on standard output and in a .txt file beside the PNG")},
         {QStringLiteral("action"), QStringLiteral("after the page is shown, in the order given: click:NAME (an item's objectName), type:TEXT (and Return), key:Up|Down|Escape|Return|SelectAll"), QStringLiteral("step")},
     });
     parser.parse(args);
@@ -262,6 +309,7 @@ int main(int argc, char *argv[])
         models::Store::setValue(QStringLiteral("language/index"), parser.value(QStringLiteral("lang")).toInt());
     bool androidServed = true;
     MainApplication app(argc, argv, url, [&](QQmlEngine *engine) {
+        useFonts(parser.values(QStringLiteral("font")));
         if (!android.isEmpty())
             androidServed = AndroidBranch::install(engine);
     });
@@ -365,6 +413,8 @@ int main(int argc, char *argv[])
         result = image.save(out) ? 0 : 1;
         std::fprintf(stderr, "velmar-render: %s %s (%dx%d)\n", result ? "could not write" : "wrote",
                      qPrintable(out), image.width(), image.height());
+        if (parser.isSet(QStringLiteral("check")) && result == 0 && !writeCheck(window, out))
+            result = 1;
         QCoreApplication::exit(result);
     });
     app.exec();

@@ -25,7 +25,27 @@ Flickable {
 
     onHideBlockChanged: setSource()
 
-    ScrollBar.vertical: ScrollBar {}
+    // Shown as long as part of the content is out of sight, not only while it
+    // moves; a frame's margin below the last row does not count. A thin bar,
+    // so that the right-aligned values under it still read.
+    ScrollBar.vertical: ScrollBar {
+        id: bar
+
+        readonly property var modelStyle: mainModel.collection.style
+        readonly property bool more: control.contentHeight > control.height + modelStyle.size.margin.def
+
+        policy: more ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        padding: 0
+        background: null
+        contentItem: Rectangle {
+            implicitWidth: 4
+            implicitHeight: 4
+            radius: 2
+            color: bar.pressed || bar.active ? bar.modelStyle.color.general.primary
+                                             : bar.modelStyle.color.general.secondary
+            visible: bar.more
+        }
+    }
 
     Loader {
         id: loader

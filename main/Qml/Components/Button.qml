@@ -9,15 +9,29 @@ Ctrls.Button {
     id: control
 
     readonly property var modelSize: mainModel.collection.style.size
+    readonly property var modelColor: mainModel.collection.style.color
     property int roundedScale: Material.SmallScale
 
     implicitHeight: modelSize.height.button
+    // The button is drawn as high as it is laid out: the style's insets would
+    // leave a thin bar in the middle of its row.
+    topInset: 0
+    bottomInset: 0
     leftPadding: 2
     rightPadding: 2
     font.capitalization: Font.MixedCase
     font.pointSize: modelSize.text.button
     Material.roundedScale: roundedScale
     Material.elevation: down ? 2 : 0
+
+    // The label in the style's text colour; a disabled one in its disabled
+    // colour, which still reads on the grey plate.
+    contentItem: Components.Text {
+        text: control.text
+        font.pointSize: control.font.pointSize
+        font.capitalization: control.font.capitalization
+        color: control.enabled ? control.modelColor.general.primary : control.modelColor.disable.primary
+    }
 
     // The style's background, its shadow drawn without offscreen layers (see
     // Components.Elevation).
@@ -28,9 +42,11 @@ Ctrls.Button {
         implicitHeight: control.Material.buttonHeight
 
         radius: control.Material.roundedScale === Material.FullScale ? height / 2 : control.Material.roundedScale
-        color: control.Material.buttonColor(control.Material.theme, control.Material.background,
-                                            control.Material.accent, control.enabled, control.flat,
-                                            control.highlighted, control.checked)
+        // An enabled button is framed and filled in the style's colours, a
+        // disabled one is a grey plate without a frame.
+        color: control.enabled ? control.modelColor.general.tertiary : control.modelColor.disable.secondary
+        border.width: control.enabled ? 2 : 0
+        border.color: control.modelColor.general.secondary
 
         layer.enabled: shadow.active && !shadow.drawn
         layer.effect: RoundedElevationEffect {

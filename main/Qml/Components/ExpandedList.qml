@@ -1,11 +1,15 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "ExpandedList" as ExpandedList
+import QtQuick.Controls as Ctrls
+import "." as Components
 
 // A list of collapsible sections; each entry is {title, source, props}, the
 // source an ExpandedList.Actions document that keeps its open state in its model.
 ListView {
     id: control
+
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     clip: true
 

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import "../Components" as Components
 import "Bluetooth" as Bluetooth
+import QtQuick.Controls as Ctrls
 
 // The Bluetooth devices the model reports; a double-click connects at once.
 Item {
@@ -25,6 +26,8 @@ Item {
 
     ListView {
         id: list
+
+        Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
         readonly property var modelStyle: mainModel.collection.style
         readonly property int heightCell: modelStyle.size.height.cell

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import "../Components" as Components
 import "Last" as Last
+import QtQuick.Controls as Ctrls
 
 // The connection the program would reopen, or the open one; its switch
 // reopens or closes it.
@@ -50,6 +51,8 @@ Components.GroupBox {
 
     Flickable {
         id: list
+
+        Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
         anchors.top: title.bottom
         anchors.bottom: parent.bottom

@@ -1,11 +1,15 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls as Ctrls
+import "../Components" as Components
 
 // The frame of the families' satellite tables: rows in sections by system,
 // equal cells, the top row kept in place while rows come and go, and the
 // model told when the operator scrolls.
 ListView {
     id: control
+
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     required property var listDelegate
     required property var listSectionDelegate

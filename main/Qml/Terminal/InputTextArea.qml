@@ -62,6 +62,8 @@ Rectangle {
         anchors.leftMargin: 4
         contentWidth: availableWidth
         contentHeight: availableHeight
+        // The bar stays in sight while part of the output is out of it.
+        ScrollBar.vertical.policy: contentHeight > availableHeight + 4 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
         Connections {
             target: scrollView.ScrollBar.vertical

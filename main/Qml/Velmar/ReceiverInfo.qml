@@ -1,6 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../Components/Text" as Text
+import QtQuick.Controls as Ctrls
+import "../Components" as Components
 
 // Who the connected receiver is: identifier, port, model, firmware versions
 // and its options. Only shows: the connect page drives the model.
@@ -82,6 +84,8 @@ Item {
 
     // As high as its rows: every option is laid out, and the panel scrolls.
     ListView {
+        Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
+
         anchors.top: options.bottom
         width: control.width
         height: contentHeight

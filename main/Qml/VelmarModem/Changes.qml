@@ -4,6 +4,7 @@ import QtQuick
 import "../Components" as Components
 import "../Components/Text" as Text
 import "Changes" as Changes
+import QtQuick.Controls as Ctrls
 
 // The modem parameter changes waiting to be saved, each with the modem's value
 // and the new one; "Save" sends them behind a progress dialog, and what the
@@ -25,6 +26,8 @@ Item {
 
     ListView {
         id: list
+
+        Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
         width: control.width
         anchors.top: control.top

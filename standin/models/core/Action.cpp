@@ -11,21 +11,27 @@ Action::Action(const QJsonObject &json, QObject *parent, const QString &context)
     : QObject(parent),
       family(Family::of(parent)),
       deviceKey(json.value(QStringLiteral("key")).toString()),
+      fixedValue(json.value(QStringLiteral("value")).toString(QStringLiteral("1"))),
       required(json.value(QStringLiteral("required")).toBool())
 {
     for (const QJsonValue &key : json.value(QStringLiteral("reread")).toArray())
         reread.append(key.toString());
     errorText = Node::build(json.value(QStringLiteral("errorText")), this, context).toString();
-    clock.start();
-    watch.setInterval(100);
-    connect(&watch, &QTimer::timeout, this, &Action::expire);
-    if (family) {
-        connect(family, &Family::lineReceived, this, &Action::take);
-        connect(family, &Family::ended, this, [this] {
-            pending.clear();
-            watch.stop();
-        });
-    }
+    timeoutText = Node::build(json.value(QStringLiteral("timeoutText")), this, context).toString();
+}
+
+void Action::createAll(const QJsonObject &commands, QObject *owner, const QString &context)
+{
+    for (auto it = commands.begin(); it != commands.end(); ++it)
+        (new Action(it.value().toObject(), owner, context))->setObjectName(it.key());
+}
+
+Action *Action::named(const QObject *owner, const QString &name)
+{
+    Action *action = owner->findChild<Action *>(name, Qt::FindDirectChildrenOnly);
+    if (!action)
+        qFatal("model data: no command \"%s\"", qPrintable(name));
+    return action;
 }
 
 QObject *Action::create(const QJsonObject &json, QObject *parent, const QString &context)
@@ -39,51 +45,35 @@ bool Action::process(const QString &value)
         return false;
     if (required && value.isEmpty())
         return false;
-    const Protocol &protocol = family->device()->protocol();
-    for (const QChar ch : value) {
-        if (ch.category() == QChar::Other_Control || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator
-            || protocol.separators().contains(ch)) {
-            fail(value, tr("it holds characters the device cannot take"));
-            return false;
+    Device *device = family->device();
+    if (!device->carries(value)) {
+        fail(value, tr("it holds characters the device cannot take"));
+        return false;
+    }
+    return device->command(deviceKey, value, this, [this, value](Device::Outcome outcome, const QString &text) {
+        switch (outcome) {
+        case Device::Done:
+            for (const QString &key : std::as_const(reread))
+                family->device()->read(key);
+            emit done(value);
+            break;
+        case Device::Refused:
+            fail(value, text);
+            break;
+        case Device::Silent:
+            fail(value, tr("no answer"), timeoutText);
+            break;
+        case Device::Ended:
+            break;
         }
-    }
-    family->write(protocol.format(Protocol::Set, deviceKey, value));
-    pending.append({value, clock.elapsed() + protocol.timeoutMs()});
-    watch.start();
-    return true;
+    });
 }
 
-void Action::take(const QString &line)
+void Action::fail(const QString &value, const QString &reason, const QString &text)
 {
-    if (pending.isEmpty())
-        return;
-    const Protocol::Message m = family->device()->protocol().parse(line);
-    if (m.key != deviceKey || (m.kind != Protocol::Answer && m.kind != Protocol::Refusal))
-        return;
-    const Pending first = pending.takeFirst();
-    if (pending.isEmpty())
-        watch.stop();
-    if (m.kind == Protocol::Refusal) {
-        fail(first.value, m.value);
-        return;
-    }
-    for (const QString &key : std::as_const(reread))
-        family->device()->read(key);
-    emit done(first.value);
-}
-
-void Action::expire()
-{
-    const qint64 now = clock.elapsed();
-    while (!pending.isEmpty() && pending.constFirst().deadline <= now)
-        fail(pending.takeFirst().value, tr("no answer"));
-    if (pending.isEmpty())
-        watch.stop();
-}
-
-void Action::fail(const QString &value, const QString &reason)
-{
-    if (family)
+    if (family && !text.isEmpty())
+        family->error(text);
+    else if (family)
         family->error(errorText.isEmpty() ? tr("The device did not carry out \"%1\": %2.").arg(deviceKey, reason)
                       : errorText.contains(QLatin1String("%1")) ? errorText.arg(value)
                                                                 : errorText);

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QObject>
 #include <QStringList>
-#include <QTimer>
 
 namespace models {
 
@@ -16,44 +14,46 @@ class Family;
 // answer the members it changes (`reread`: keys of lists and parameters) are
 // read again, so the views show the device's new state.
 //
-// Data: `key`, `reread` (keys), `required` (an empty value is not sent),
-// `errorText` (status-line text of a refusal or silence; %1 is the value).
+// Data: `key`, `value` (what process() sends without one; "1"), `reread`
+// (keys), `required` (an empty value is not sent), `errorText` (status-line
+// text of a refusal, and of a silence unless `timeoutText` gives one; %1 is
+// the value).
+//
+// A model's fixed commands are data too: `"commands": {name: action data}`
+// beside its members; the model's methods run them by name.
 class Action : public QObject
 {
     Q_OBJECT
 public:
     Action(const QJsonObject &json, QObject *parent, const QString &context);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
+    // Builds the commands of `owner`'s data, each an action named as there.
+    static void createAll(const QJsonObject &commands, QObject *owner, const QString &context);
+    // The command `name` of `owner`'s data.
+    static Action *named(const QObject *owner, const QString &name);
 
     QString key() const { return deviceKey; }
 
     // Sends the command; false when it could not go (no device, a value the
     // protocol cannot carry, an empty value where one is required).
-    Q_INVOKABLE bool process(const QString &value = QStringLiteral("1"));
+    Q_INVOKABLE bool process(const QString &value);
+    Q_INVOKABLE bool process() { return process(fixedValue); }
 
 signals:
     void done(const QString &value);
     void failed(const QString &value, const QString &reason);
 
 private:
-    void take(const QString &line);
-    void expire();
-    void fail(const QString &value, const QString &reason);
-
-    struct Pending
-    {
-        QString value;
-        qint64 deadline;
-    };
+    // Told as `text` where the data has one for this end.
+    void fail(const QString &value, const QString &reason, const QString &text = {});
 
     Family *family = nullptr;
     QString deviceKey;
     QStringList reread;
+    QString fixedValue;
     bool required = false;
     QString errorText;
-    QList<Pending> pending; // in the order sent: the device answers in that order
-    QElapsedTimer clock;
-    QTimer watch;
+    QString timeoutText;
 };
 
 } // namespace models

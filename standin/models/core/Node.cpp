@@ -1,4 +1,5 @@
 #include <models/core/Node.h>
+#include <models/core/Action.h>
 #include <models/core/DeviceList.h>
 #include <models/core/ListModel.h>
 
@@ -126,6 +127,10 @@ void Node::fill(const QJsonObject &json, const QString &context)
     for (auto it = json.begin(); it != json.end(); ++it) {
         if (it.key().startsWith(u'@'))
             continue;
+        if (it.key() == QLatin1String("commands") && it.value().isObject()) {
+            Action::createAll(it.value().toObject(), this, context);
+            continue;
+        }
         if (isDerived(it.value())) {
             derived.append({it.key(), it.value().toObject()});
             continue;

@@ -120,10 +120,8 @@ std::optional<QString> Param::toWire(const QVariant &input, QString *reason) con
         const QString text = input.toString();
         if (text.size() > maxLength)
             return refuse(tr("it is longer than %1 characters").arg(maxLength));
-        for (const QChar ch : text)
-            if (ch.category() == QChar::Other_Control || ch == QChar::LineSeparator
-                || ch == QChar::ParagraphSeparator || separators.contains(ch))
-                return refuse(tr("it holds characters the device cannot take"));
+        if (!carriable(text, separators))
+            return refuse(tr("it holds characters the device cannot take"));
         if (pattern.isValid() && !pattern.pattern().isEmpty() && !pattern.match(text).hasMatch())
             return refuse(patternText.isEmpty() ? tr("it is not in a form the device takes") : patternText);
         return text;
@@ -138,6 +136,14 @@ std::optional<QString> Param::toWire(const QVariant &input, QString *reason) con
     }
     }
     return std::nullopt;
+}
+
+bool Param::carriable(const QString &text, const QString &separators)
+{
+    return std::none_of(text.cbegin(), text.cend(), [&separators](QChar ch) {
+        return ch.category() == QChar::Other_Control || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator
+            || separators.contains(ch);
+    });
 }
 
 QVariant Param::fromWire(const QString &wire) const

@@ -65,6 +65,9 @@ public:
     // The wire form of a value the interface wrote, or nothing with the reason.
     std::optional<QString> toWire(const QVariant &value, QString *reason = nullptr) const;
     QVariant fromWire(const QString &wire) const;
+    // Whether a text reaches a device as one value: no line ends, no control
+    // characters, none of `separators`.
+    static bool carriable(const QString &text, const QString &separators);
     QString fieldName() const;
     // Writes as the interface does: checked, sent, shown.
     void write(const QVariant &value);

@@ -97,17 +97,40 @@ void Device::write(Param *param, const QString &wire)
     pending[param->key()].append({Wait::Write, elapsed.elapsed() + proto.timeoutMs()});
 }
 
-void Device::set(const QString &key, const QString &value)
+bool Device::carries(const QString &value, Options options) const
 {
-    if (!live)
-        return;
-    // A line end would end the message early and start another of the value's making.
-    if (value.contains(u'\r') || value.contains(u'\n') || key.contains(u'\r') || key.contains(u'\n')) {
-        qCWarning(lcDevice) << family->name() << "not sent, a line end in" << key;
-        return;
-    }
+    return Param::carriable(value, options.testFlag(WholeLine) ? QString() : proto.separators());
+}
+
+bool Device::command(const QString &key, const QString &value, QObject *context, Reply reply, Options options)
+{
+    if (!live || key.isEmpty() || !Param::carriable(key, proto.separators()) || !carries(value, options))
+        return false;
+    pending[key].append({Wait::Command, elapsed.elapsed() + proto.timeoutMs(), value, std::move(reply), context,
+                         options.testFlag(MatchValue)});
     send(Protocol::Set, key, value);
-    pending[key].append({Wait::Write, elapsed.elapsed() + proto.timeoutMs()});
+    return true;
+}
+
+bool Device::ask(const QString &key, QObject *context, Reply reply)
+{
+    if (!live || key.isEmpty() || pending.contains(key))
+        return false;
+    send(Protocol::Query, key);
+    pending[key].append({Wait::Read, elapsed.elapsed() + proto.timeoutMs(), {}, std::move(reply), context});
+    return true;
+}
+
+void Device::settle()
+{
+    for (const auto &[request, outcome, text] : std::exchange(ending, {}))
+        end(request, outcome, text);
+}
+
+void Device::end(const Pending &request, Outcome outcome, const QString &text)
+{
+    if (request.reply && request.context)
+        request.reply(outcome, text);
 }
 
 void Device::send(Protocol::Kind kind, const QString &key, const QString &value)
@@ -128,7 +151,7 @@ void Device::stop()
 {
     live = false;
     clock.stop();
-    pending.clear();
+    const QHash<QString, QList<Pending>> cut = std::exchange(pending, {});
     incomingRows.clear();
     for (const QList<Param *> &list : std::as_const(params))
         for (Param *param : list)
@@ -141,6 +164,10 @@ void Device::stop()
         list->clear();
         list->resetActivity();
     }
+    settle(); // what the device answered before the end still counts
+    for (const QList<Pending> &requests : cut)
+        for (const Pending &request : requests)
+            end(request, Ended, {});
 }
 
 void Device::take(const QString &line)
@@ -148,26 +175,29 @@ void Device::take(const QString &line)
     const Protocol::Message m = proto.parse(line);
     switch (m.kind) {
     case Protocol::Answer: {
-        const bool confirmsWrite = pending.contains(m.key) && next(m.key) == Wait::Write;
+        const Pending answered = pending.contains(m.key) ? next(m.key, &m.value) : Pending{Wait::Read, 0};
+        const bool confirmsWrite = answered.what == Wait::Write;
         // An answer to an earlier request while a write is still on its way
         // is the device's value so far, not what the view should show.
         const QList<Pending> waiting = pending.value(m.key);
         const bool writing = std::any_of(waiting.cbegin(), waiting.cend(),
                                          [](const Pending &p) { return p.what == Wait::Write; });
-        const QList<Param *> answered = params.value(m.key);
-        for (Param *param : answered)
+        const QList<Param *> shown = params.value(m.key);
+        for (Param *param : shown)
             writing ? param->keepDeviceValue(m.value) : param->setFromDevice(m.value);
         for (const Reading &r : readings.value(m.key))
             if (r.owner)
                 r.owner->setReading(r.member, m.value);
         if (confirmsWrite)
-            for (Param *param : answered)
+            for (Param *param : shown)
                 accepted(param);
+        if (answered.reply)
+            ending.append({answered, Done, m.value});
         break;
     }
     case Protocol::Refusal:
         if (pending.contains(m.key))
-            refused(m.key, next(m.key));
+            refused(m.key, next(m.key), m.value);
         break;
     case Protocol::Row:
         if (DeviceList *list = lists.value(m.key)) {
@@ -189,15 +219,23 @@ void Device::take(const QString &line)
     }
 }
 
-Device::Wait Device::next(const QString &key)
+Device::Pending Device::next(const QString &key, const QString *answer)
 {
     auto it = pending.find(key);
     if (it == pending.end())
-        return Wait::Read;
-    const Wait what = it->takeFirst().what;
+        return {Wait::Read, 0};
+    qsizetype at = 0;
+    if (answer) {
+        const auto same = std::find_if(it->cbegin(), it->cend(), [answer](const Pending &p) {
+            return p.what == Wait::Command && p.matchValue && p.value == *answer;
+        });
+        if (same != it->cend())
+            at = same - it->cbegin();
+    }
+    const Pending request = it->takeAt(at);
     if (it->isEmpty())
         pending.erase(it);
-    return what;
+    return request;
 }
 
 void Device::accepted(Param *param)
@@ -221,8 +259,13 @@ void Device::accepted(Param *param)
     emit param->accepted();
 }
 
-void Device::refused(const QString &key, Wait what)
+void Device::refused(const QString &key, const Pending &request, const QString &reason)
 {
+    if (request.reply) {
+        ending.append({request, Refused, reason});
+        return;
+    }
+    const Wait what = request.what;
     for (Param *param : params.value(key)) {
         if (what == Wait::Write)
             param->restore();
@@ -235,8 +278,11 @@ void Device::refused(const QString &key, Wait what)
         incomingRows.remove(key);
 }
 
-void Device::silent(const QString &key, Wait what)
+void Device::silent(const QString &key, const Pending &request)
 {
+    if (request.reply)
+        return end(request, Silent, {});
+    const Wait what = request.what;
     incomingRows.remove(key);
     for (Param *param : params.value(key)) {
         if (what == Wait::Write)
@@ -248,21 +294,20 @@ void Device::silent(const QString &key, Wait what)
     }
     if (!params.contains(key))
         qCWarning(lcDevice) << family->name() << "no answer for" << key;
-    emit unanswered(key);
 }
 
 void Device::tick()
 {
     const qint64 now = elapsed.elapsed();
     // Handled after the walk: a page may answer a silence with a new request.
-    QList<std::pair<QString, Wait>> expired;
+    QList<std::pair<QString, Pending>> expired;
     for (auto it = pending.begin(); it != pending.end();) {
         while (!it->isEmpty() && it->constFirst().deadline <= now)
-            expired.append({it.key(), it->takeFirst().what});
+            expired.append({it.key(), it->takeFirst()});
         it = it->isEmpty() ? pending.erase(it) : std::next(it);
     }
-    for (const auto &[key, what] : expired)
-        silent(key, what);
+    for (const auto &[key, request] : expired)
+        silent(key, request);
     // A file coming from the device, or going to it, has the link to itself
     // until it is done.
     if (family->isTransferring() || family->isPollingHeld())

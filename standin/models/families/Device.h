@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <QVariantMap>
 
+#include <functional>
+#include <tuple>
+
 namespace models {
 
 class Family;
@@ -32,17 +35,38 @@ public:
     void start();
     void stop();
     void take(const QString &line);
+    // Tells the requests the last line ended: after everything else that
+    // reads the line has seen it.
+    void settle();
 
     // Asks the device for a key now (a parameter, a reading or a list).
     void read(const QString &key);
-    // A command of the family's own (not a parameter of the tree): sent at once
-    // and waited for like a write; its answer or refusal arrives as any line
-    // does (Family::lineReceived), a silence as unanswered().
-    void set(const QString &key, const QString &value);
+    // How a command ended: the device's answer (its value), its refusal (the
+    // reason), no answer within the protocol's time, or the connection ended.
+    enum Outcome { Done, Refused, Silent, Ended };
+    using Reply = std::function<void(Outcome outcome, const QString &text)>;
+    enum Option {
+        // An answer naming the value ends the oldest request of that value
+        // (the device may take a key's requests out of order, as a file's
+        // removal beside the removal of all files); otherwise the oldest.
+        MatchValue = 0x1,
+        // The value runs to the line's end, so it may hold the separators.
+        WholeLine = 0x2,
+    };
+    Q_DECLARE_FLAGS(Options, Option)
 
-signals:
-    // No answer to a request of this key within the protocol's time.
-    void unanswered(const QString &key);
+    // Whether a value reaches the device as one value: the checks a text
+    // parameter's value passes (no line ends, control characters or, unless
+    // it runs to the line's end, separators).
+    bool carries(const QString &value, Options options = {}) const;
+    // Sets `key` to `value` and tells `reply` how this request ended, once,
+    // while `context` lives. False, and nothing sent, when no device is
+    // connected or the key or value would not reach it as they are.
+    bool command(const QString &key, const QString &value, QObject *context, Reply reply, Options options = {});
+    // Reads `key` and tells `reply` how the read ended, as command() does.
+    // False when no device is connected or a request of the key is on its way
+    // already (its end brings the device's value).
+    bool ask(const QString &key, QObject *context, Reply reply);
 
 private:
     struct Reading
@@ -58,11 +82,16 @@ private:
         int interval;
         qint64 due = 0;
     };
-    enum class Wait { Read, Write };
+    enum class Wait { Read, Write, Command };
     struct Pending
     {
         Wait what;
         qint64 deadline;
+        // A command's own: its value, whom to tell and while whom lives.
+        QString value;
+        Reply reply = {};
+        QPointer<QObject> context = {};
+        bool matchValue = false;
     };
 
     void collect(QObject *object, QStringList *keysBelow);
@@ -70,10 +99,13 @@ private:
     void send(Protocol::Kind kind, const QString &key, const QString &value = {});
     void write(Param *param, const QString &wire);
     void tick();
-    Wait next(const QString &key); // the oldest request of the key, answered now
+    // The request of the key that this line ends: the oldest, or for an answer
+    // the oldest command of the value it names where that command asks so.
+    Pending next(const QString &key, const QString *answer = nullptr);
+    static void end(const Pending &request, Outcome outcome, const QString &text);
     void accepted(Param *param);
-    void refused(const QString &key, Wait what);
-    void silent(const QString &key, Wait what);
+    void refused(const QString &key, const Pending &request, const QString &reason);
+    void silent(const QString &key, const Pending &request);
     static bool activeAbove(const QObject *object);
 
     Family *family;
@@ -87,9 +119,12 @@ private:
     // device answers in that order.
     QHash<QString, QList<Pending>> pending;
     QHash<QString, QList<QVariantMap>> incomingRows;
+    QList<std::tuple<Pending, Outcome, QString>> ending; // ended by the line, told in settle()
     QTimer clock;
     QElapsedTimer elapsed;
     bool live = false;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Device::Options)
 
 } // namespace models

@@ -158,6 +158,7 @@ void Family::take(const QByteArray &bytes)
                 line.chop(1);
             client->take(line);
             emit lineReceived(line);
+            client->settle();
         }
         if (!live)
             return;

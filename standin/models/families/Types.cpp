@@ -17,13 +17,11 @@
 #include <models/families/javad/AccessPoint.h>
 #include <models/families/javad/BasePosition.h>
 #include <models/families/javad/Receiver.h>
-#include <models/families/javad/SimulatedReceiver.h>
 #include <models/families/javad/TcpClientMode.h>
 #include <models/families/velmar/Types.h>
 #include <models/families/velmarModem/Types.h>
 #include <models/gnss/SatelliteList.h>
 #include <models/gnss/SatelliteSystems.h>
-#include <models/simulation/DeviceStore.h>
 #include <models/position/DistToLast.h>
 #include <models/position/ScatterPlot.h>
 #include <models/core/KeptNode.h>
@@ -48,7 +46,6 @@ void registerModelTypes()
         Node::registerType(QStringLiteral("javadReceiver"), &javad::Receiver::create);
         Node::registerType(QStringLiteral("javadBasePoint"),
                            &receiver::javad::params::survey::base::position::Point::create);
-        DeviceStore::setListBehaviour(QStringLiteral("javad"), &javad::SimulatedReceiver::list);
         Node::registerType(QStringLiteral("scatterPlot"), &position::ScatterPlot::create);
         Node::registerType(QStringLiteral("distToLast"), &position::DistToLast::create);
         Node::registerType(QStringLiteral("satelliteList"), &SatelliteList::create);

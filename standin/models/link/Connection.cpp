@@ -1,8 +1,8 @@
 #include <models/link/Connection.h>
 #include <models/link/Bluetooth.h>
 #include <models/Enums.h>
+#include <models/link/PortRegistry.h>
 #include <models/link/Secrets.h>
-#include <models/simulation/Simulator.h>
 #include <models/core/Store.h>
 
 #include <QCoreApplication>
@@ -137,20 +137,19 @@ void PortList::apply(const QList<Port> &real)
 {
     QList<Port> list = real;
     std::sort(list.begin(), list.end(), [](const Port &a, const Port &b) { return a.name < b.name; });
-    for (const QJsonObject &d : SimulatedDevices::all())
-        list.append({d.value("port").toString(), d.value("manufacturer").toString(), d.value("serialNumber").toString(),
-                     SimulatedDevices::location(), SimulatedDevices::text(d.value("description")), true, false});
+    for (const PortRegistry::Port &p : PortRegistry::ports())
+        list.append({p.name, p.manufacturer, p.serialNumber, p.systemLocation, p.description, true, false});
     const bool changed = list.size() != ports.size()
                          || !std::equal(list.begin(), list.end(), ports.begin(), [](const Port &a, const Port &b) {
                                 return a.name == b.name && a.description == b.description;
                             });
     ports = list;
-    // A newcomer finds a port chosen: a USB adapter's, else a simulated
-    // receiver's (a built-in port rarely has a receiver on it).
+    // A newcomer finds a port chosen: a USB adapter's, else a provided one's
+    // (a simulated receiver; a built-in port rarely has a receiver on it).
     if (selected.isEmpty() && !ports.isEmpty()) {
         const auto usb = std::find_if(ports.cbegin(), ports.cend(), [](const Port &p) { return p.usb; });
-        const auto simulated = std::find_if(ports.cbegin(), ports.cend(), [](const Port &p) { return p.simulated; });
-        selected = (usb != ports.cend() ? usb : simulated != ports.cend() ? simulated : ports.cbegin())->name;
+        const auto provided = std::find_if(ports.cbegin(), ports.cend(), [](const Port &p) { return p.provided; });
+        selected = (usb != ports.cend() ? usb : provided != ports.cend() ? provided : ports.cbegin())->name;
         emit selectionChanged();
     }
     if (changed)
@@ -197,7 +196,7 @@ QString PortList::valueInfo(int row) const
     const Port &p = ports[row];
     if (p.description.isEmpty())
         return p.manufacturer;
-    if (p.manufacturer.isEmpty() || p.simulated || p.description.contains(p.manufacturer))
+    if (p.manufacturer.isEmpty() || p.provided || p.description.contains(p.manufacturer))
         return p.description;
     return p.description + QStringLiteral(" (") + p.manufacturer + u')';
 }
@@ -216,11 +215,15 @@ void PortList::select(const QString &name)
 void PortList::retranslate()
 {
     insert(QStringLiteral("name"), tr("Port"));
-    for (Port &p : ports)
-        if (p.simulated) {
-            p.description = SimulatedDevices::text(SimulatedDevices::device(p.name).value("description"));
-            p.systemLocation = SimulatedDevices::location();
+    const QList<PortRegistry::Port> provided = PortRegistry::ports();
+    for (Port &p : ports) {
+        const auto it = std::find_if(provided.cbegin(), provided.cend(),
+                                     [&p](const PortRegistry::Port &q) { return q.name == p.name; });
+        if (p.provided && it != provided.cend()) {
+            p.description = it->description;
+            p.systemLocation = it->systemLocation;
         }
+    }
     showInfo();
 }
 
@@ -478,7 +481,7 @@ ConnectionSpec Connection::newSpec() const
     case Enums::ConnectionSource::SerialPort:
         spec.kind = ConnectionSpec::Serial;
         spec.portName = ports->selectedName();
-        if (!SimulatedDevices::isSimulated(spec.portName)
+        if (!PortRegistry::provides(spec.portName)
             && !ports->value(QStringLiteral("values")).toStringList().contains(spec.portName))
             spec.portName.clear(); // a port no longer listed
         spec.baudRate = code(QStringLiteral("baudRate"));

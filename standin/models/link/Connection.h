@@ -13,8 +13,9 @@ namespace models {
 class Secrets;
 namespace connection::port { class Bluetooth; }
 
-// `connection.port.serialPort.port`: the serial ports of the system and the
-// simulated devices, as an enumeration model, with the chosen port's details.
+// `connection.port.serialPort.port`: the serial ports of the system and those
+// of the port registry (the simulated devices), as an enumeration model, with
+// the chosen port's details.
 class PortList : public Node
 {
     Q_OBJECT
@@ -46,7 +47,7 @@ private:
         QString serialNumber;
         QString systemLocation;
         QString description;
-        bool simulated = false;
+        bool provided = false; // by the port registry
         bool usb = false; // where receivers are usually plugged in
     };
 

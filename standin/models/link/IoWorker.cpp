@@ -2,6 +2,7 @@
 #include <models/link/LogFile.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace models {
@@ -144,7 +145,12 @@ void IoWorker::finishLog(bool save, const QString &writeError)
     const qint64 size = file->size();
     bool saved = false;
     QString saveError, kept;
-    if (save) {
+    if (save && !writeError.isEmpty() && QFileInfo::exists(file->target())) {
+        // A log cut short never replaces a file that was there: it stays
+        // beside it, and the error says where.
+        file->keep();
+        kept = file->temporary();
+    } else if (save) {
         saved = file->commit();
         if (!saved) {
             saveError = file->errorString();

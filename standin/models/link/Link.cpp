@@ -1,5 +1,5 @@
 #include <models/link/Link.h>
-#include <models/simulation/Simulator.h>
+#include <models/link/PortRegistry.h>
 
 #include <QBluetoothSocket>
 #include <QCoreApplication>
@@ -20,8 +20,8 @@ Link *Link::create(const ConnectionSpec &spec)
 {
     switch (spec.kind) {
     case ConnectionSpec::Serial:
-        if (SimulatedDevices::isSimulated(spec.portName))
-            return new SimulatedLink(SimulatedDevices::device(spec.portName));
+        if (Link *provided = PortRegistry::createLink(spec.portName))
+            return provided;
         return new SerialLink(spec);
     case ConnectionSpec::Network: return new TcpLink(spec);
     case ConnectionSpec::Bluetooth: return new BluetoothLink(spec);

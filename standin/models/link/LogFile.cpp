@@ -15,10 +15,6 @@
 
 namespace models {
 
-namespace {
-QString tr(const char *text) { return QCoreApplication::translate("models::LogFile", text); }
-}
-
 LogFile::LogFile(const QString &target) : targetPath(QFileInfo(target).absoluteFilePath()) {}
 
 LogFile::~LogFile()
@@ -90,6 +86,16 @@ bool LogFile::commit()
     }
     file.setFileName(QString());
     return true;
+}
+
+void LogFile::keep()
+{
+    if (!file.isOpen())
+        return;
+    file.flush();
+    file.close();
+    kept = file.fileName();
+    file.setFileName(QString());
 }
 
 void LogFile::discard()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
@@ -11,6 +12,7 @@ namespace models {
 // disk costs the bytes that did not fit and nothing before them.
 class LogFile
 {
+    Q_DECLARE_TR_FUNCTIONS(models::LogFile)
 public:
     explicit LogFile(const QString &target);
     ~LogFile(); // an uncommitted file is discarded
@@ -19,6 +21,9 @@ public:
     // Writes all of `bytes` or reports an error; after an error nothing more is written.
     bool write(const QByteArray &bytes);
     bool commit();
+    // Closes the file and leaves it under its temporary name, where
+    // temporary() names it: for data that must not take the target's place.
+    void keep();
     void discard();
 
     QString target() const { return targetPath; }

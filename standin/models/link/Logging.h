@@ -9,7 +9,8 @@ class IoWorker;
 
 // `collection.receiver.logging`: records the device's raw byte stream into a
 // file. The writing happens in the I/O thread, into a temporary file beside the
-// target that only stop() (or a write error, for what was written) moves onto it.
+// target that only stop() (or a write error, for what was written, where no file
+// was there before) moves onto it.
 class Logging : public QObject
 {
     Q_OBJECT

@@ -47,6 +47,34 @@ Item {
             compare(button.Material.elevation, 0)
         }
 
+        // An enabled button is framed and filled in the style's colours, a
+        // disabled one is a grey plate with a grey label; both as high as laid out.
+        function test_buttonLooksEnabledOrDisabled_data() {
+            return [
+                { tag: "enabled", enabled: true },
+                { tag: "disabled", enabled: false },
+                { tag: "disabled through its parent", enabled: true, parentEnabled: false },
+            ]
+        }
+
+        function test_buttonLooksEnabledOrDisabled(data) {
+            const colours = style.color
+            holder.enabled = data.parentEnabled !== false
+            const button = make("Button.qml", { text: "Reset", enabled: data.enabled, width: 120 })
+            const on = button.enabled
+            compare(on, data.enabled && data.parentEnabled !== false)
+            const plate = button.background
+            compare(plate.height, button.height)
+            compare(button.height, style.size.height.button)
+            verify(Qt.colorEqual(plate.color, on ? colours.general.tertiary : colours.disable.secondary), String(plate.color))
+            compare(plate.border.width > 0, on)
+            if (on)
+                verify(Qt.colorEqual(plate.border.color, colours.general.secondary))
+            verify(Qt.colorEqual(button.contentItem.color, on ? colours.general.primary : colours.disable.primary),
+                   String(button.contentItem.color))
+            compare(button.contentItem.text, "Reset")
+        }
+
         function test_sendButtonIsHalfItsParentAndTranslated() {
             const send = make("Button/Send.qml")
             compare(send.width, 200)

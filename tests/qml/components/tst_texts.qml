@@ -68,20 +68,23 @@ Item {
             compare(text.font.pointSize, 14 + data.shift)
         }
 
-        function test_subtitleTakesTheTertiaryColourOnlyWhereItReads_data() {
+        // The tertiary colour is a fill; a subtitle takes the titles' colour,
+        // whatever the fills are.
+        function test_subtitleTakesThePrimaryColour_data() {
             return [
-                { tag: "light tertiary, unreadable on the page", tertiary: "#e8f0f8", shown: "primary" },
-                { tag: "mid tertiary", tertiary: "#3d8bd1", shown: "tertiary" },
+                { tag: "light tertiary", tertiary: "#e8f0f8" },
+                { tag: "mid tertiary", tertiary: "#3d8bd1" },
             ]
         }
 
-        function test_subtitleTakesTheTertiaryColourOnlyWhereItReads(data) {
+        function test_subtitleTakesThePrimaryColour(data) {
             const general = style.color.general
             const kept = general.tertiary
             general.tertiary = data.tertiary
             try {
                 const text = make("Text/Subtitle.qml", { text: "ADC" })
-                verify(Qt.colorEqual(text.color, general[data.shown]), "colour " + text.color)
+                verify(Qt.colorEqual(text.color, general.primary), "colour " + text.color)
+                verify(!Qt.colorEqual(text.color, general.tertiary))
             } finally {
                 general.tertiary = kept
             }

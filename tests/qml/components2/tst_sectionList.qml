@@ -105,10 +105,6 @@ Item {
             compare(heading.y, 2)
             compare(heading.height, cell - 4)
             verify(Qt.colorEqual(heading.color, style.color.general.primary), "readable on the light bar")
-            const tertiary = style.color.general.tertiary
-            style.color.general.tertiary = "#1e4f7a"
-            verify(Qt.colorEqual(heading.color, "white"), "white on a dark bar")
-            style.color.general.tertiary = tertiary
             compare(heading.font.bold, true)
         }
 

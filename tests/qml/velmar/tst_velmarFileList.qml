@@ -173,9 +173,9 @@ Item {
             verify(!row("VR_101.vmr").selected)
             const text = Tree.text(row("VR_102.vmr"), "VR_102.vmr")
             compare(text.font.bold, true)
-            // White on a dark highlight; the stand-in's light one takes the primary colour.
+            // The highlight is the style's light tertiary fill; the text on it takes the primary colour.
             const style = root.standIn.collection.style
-            compare(text.color, Qt.color(style.color.general.tertiary).hslLightness > 0.6 ? style.color.general.primary : Qt.color("white"))
+            compare(text.color, Qt.color(style.color.general.primary))
             compare(text.font.pointSize, root.standIn.collection.style.size.text.label + 2)
             compare(Tree.text(row("VR_102.vmr"), "3 MB").font.pointSize, text.font.pointSize)
             // The model moves the selection; every row of that name follows.

@@ -1,6 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../Text" as Text
+import QtQuick.Controls as Ctrls
+import ".." as Components
 
 // The choices of an enumeration; a click writes the choice and closes the page.
 Item {
@@ -28,6 +30,8 @@ Item {
 
     ListView {
         id: list
+
+        Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
         readonly property var modelStyle: mainModel.collection.style
         readonly property real heightCell: modelStyle.size.height.cell

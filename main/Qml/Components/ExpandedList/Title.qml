@@ -37,8 +37,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 2
         verticalAlignment: Qt.AlignVCenter
-        // White reads on a dark bar; on a light one the title keeps its primary colour.
-        color: control.color.hslLightness > 0.6 ? control.modelStyle.color.general.primary : "white"
+        color: control.modelStyle.color.general.primary
         name: control.name
     }
 }

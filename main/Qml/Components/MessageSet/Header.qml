@@ -27,8 +27,7 @@ Rectangle {
 
         anchors.left: nameHead.right
         width: control.widthDescription
-        // White reads on a dark band; on a light one the heads keep the primary colour.
-        color: control.color.hslLightness > 0.6 ? mainModel.collection.style.color.general.primary : "white"
+        color: mainModel.collection.style.color.general.primary
         text: qsTr("Description")
     }
 

@@ -3,10 +3,13 @@ import QtQuick
 import "../" as Components
 import "../Text" as Text
 import "." as MessageSet
+import QtQuick.Controls as Ctrls
 
 // Every message with its switch, in one section per group.
 ListView {
     id: control
+
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     readonly property real widthDescription: width * 0.58
     readonly property real widthName: (width - widthDescription) / 2

@@ -10,8 +10,7 @@ Text.Cell {
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     fontShift: 2
     font.bold: true
-    // The tertiary colour is also the fill of bands and toolbars; a style whose tertiary is that
-    // light leaves subtitles unreadable on the page, so they take the primary colour instead.
-    color: Qt.color(modelStyle.color.general.tertiary).hslLightness > 0.6 ? modelStyle.color.general.primary
-                                                                          : modelStyle.color.general.tertiary
+    // The tertiary colour fills bands and toolbars and is too light to read on the page;
+    // subtitles take the primary colour, as every title does.
+    color: modelStyle.color.general.primary
 }

@@ -2,6 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Enums
 import "Toolbar" as Toolbar
+import QtQuick.Controls as Ctrls
+import "../../Components" as Components
 
 // The source buttons; the row scrolls sideways when it does not fit.
 Rectangle {
@@ -26,6 +28,8 @@ Rectangle {
     radius: 4
 
     Flickable {
+        Ctrls.ScrollIndicator.horizontal: Components.ScrollIndicator {}
+
         anchors.fill: parent
         contentWidth: Math.max(network.x + network.width, width)
         contentHeight: height

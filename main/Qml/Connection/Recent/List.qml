@@ -1,10 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../../Components" as Components
+import QtQuick.Controls as Ctrls
 
 // The remembered connections under a heading per kind.
 ListView {
     id: control
+
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     required model
 

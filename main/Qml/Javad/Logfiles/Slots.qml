@@ -2,11 +2,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import "../../Components" as Components
 import "../../Components/Text" as Text
+import QtQuick.Controls as Ctrls
 
 // The receiver's current records, one row per slot; a recording slot can be
 // stopped from its row while no automatic recording runs.
 ListView {
     id: control
+
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     required property var modelLogfile
     readonly property var modelStyle: mainModel.collection.style

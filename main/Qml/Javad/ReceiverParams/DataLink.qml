@@ -2,11 +2,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import "../../Components" as Components
 import "DataLink" as DataLink
+import QtQuick.Controls as Ctrls
 
 // The links the receiver takes corrections from, one row each under a header
 // that scrolls away with them. Column widths are shares of nine units.
 ListView {
     id: control
+
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     required property int page
 

@@ -1,9 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
+import QtQuick.Controls as Ctrls
+import "../../Components" as Components
 
 ListView {
     id: control
+
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     readonly property var style: mainModel.collection.style
     readonly property int heightCell: style.size.height.cell

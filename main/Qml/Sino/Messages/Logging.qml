@@ -3,11 +3,14 @@ import QtQuick
 import "../../Components" as Components
 import "../../Components/Text" as Text
 import "Logging" as Logging
+import QtQuick.Controls as Ctrls
 
 // The messages the receiver sends now, by port; a switch turns one off, the
 // header's switch all of them. A row goes when the receiver's table drops it.
 ListView {
     id: control
+
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     readonly property real widthCell: width / 6
     readonly property real widthType: widthCell * 0.9

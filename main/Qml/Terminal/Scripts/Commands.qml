@@ -1,10 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../../Components/Text" as Text
+import QtQuick.Controls as Ctrls
+import "../../Components" as Components
 
 // The commands of the current script, each shown whole.
 ListView {
     id: control
+
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     clip: true
 

@@ -1,6 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../../Components/Text" as Text
+import QtQuick.Controls as Ctrls
+import "../../Components" as Components
 
 // The scripts, one of them current; Up and Down step through them.
 Rectangle {
@@ -27,6 +29,8 @@ Rectangle {
 
     ListView {
         id: list
+
+        Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
         readonly property var modelStyle: mainModel.collection.style
 

@@ -3,12 +3,15 @@ import QtQuick
 import "../../Components" as Components
 import "../../Components/Text" as Text
 import "Ports" as Ports
+import QtQuick.Controls as Ctrls
 
 // The messages the receiver outputs, port by port, each with its period; a
 // switch turns off one message, a port's switch every message of the port.
 // What is listed, and what may be switched off, is the model's.
 ListView {
     id: control
+
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     required property int page
     readonly property var modelStyle: mainModel.collection.style

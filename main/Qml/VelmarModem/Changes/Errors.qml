@@ -5,6 +5,7 @@ import QtQuick.Controls.Material
 import QtQuick.Window
 import "../../Components" as Components
 import "../../Components/Text" as Text
+import QtQuick.Controls as Ctrls
 
 // The modem's unexpected responses to a save; only "Ok" closes it.
 Popup {
@@ -37,6 +38,8 @@ Popup {
 
     ListView {
         id: list
+
+        Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
         anchors.left: parent.left
         anchors.right: parent.right

@@ -1,16 +1,12 @@
 #include <models/families/javad/Receiver.h>
-#include <models/core/Param.h>
+#include <models/core/Action.h>
 
 namespace models::javad {
 
 Receiver::Receiver(const QJsonObject &json, QObject *parent, const QString &context) : Node(this, parent)
 {
-    QJsonObject members = json;
-    members.remove(QStringLiteral("reset"));
-    fill(members, context);
-    // The command is the model's own, not a member a page binds to.
-    command = new Param(json.value(QStringLiteral("reset")).toObject(), this, context);
-    connect(command, &Param::accepted, this, &Receiver::resetOccured);
+    fill(json, context);
+    connect(Action::named(this, QStringLiteral("reset")), &Action::done, this, &Receiver::resetOccured);
 }
 
 QObject *Receiver::create(const QJsonObject &json, QObject *parent, const QString &context)
@@ -18,9 +14,6 @@ QObject *Receiver::create(const QJsonObject &json, QObject *parent, const QStrin
     return new Receiver(json, parent, context);
 }
 
-void Receiver::reset()
-{
-    command->write(QStringLiteral("1"));
-}
+void Receiver::reset() { Action::named(this, QStringLiteral("reset"))->process(); }
 
 } // namespace models::javad

@@ -2,10 +2,6 @@
 
 #include <models/core/Node.h>
 
-namespace models {
-class Param;
-}
-
 namespace models::javad {
 
 // The Javad receiver's model (`receiver.javad`): its tree as data, and the
@@ -23,9 +19,6 @@ public:
 
 signals:
     void resetOccured();
-
-private:
-    Param *command;
 };
 
 } // namespace models::javad

@@ -3,10 +3,9 @@
 
 namespace models::javad {
 
-RecordList::RecordList(const QJsonObject &json, QObject *parent, const QString &context)
-    : DeviceList(json, parent),
-      off(new Action(json.value(QStringLiteral("turnOff")).toObject(), this, context))
+RecordList::RecordList(const QJsonObject &json, QObject *parent, const QString &context) : DeviceList(json, parent)
 {
+    Action::createAll(json.value(QStringLiteral("commands")).toObject(), this, context);
 }
 
 QObject *RecordList::create(const QJsonObject &json, QObject *parent, const QString &context)
@@ -16,9 +15,8 @@ QObject *RecordList::create(const QJsonObject &json, QObject *parent, const QStr
 
 void RecordList::turnOff(int row)
 {
-    const QString slot = value(row, QStringLiteral("slot")).toString();
-    if (!slot.isEmpty())
-        off->process(slot);
+    if (const QString slot = value(row, QStringLiteral("slot")).toString(); !slot.isEmpty())
+        Action::named(this, QStringLiteral("turnOff"))->process(slot);
 }
 
 } // namespace models::javad

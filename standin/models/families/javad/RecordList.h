@@ -2,14 +2,10 @@
 
 #include <models/core/DeviceList.h>
 
-namespace models {
-class Action;
-}
-
 namespace models::javad {
 
 // The receiver's current records, one row per recording slot; a recording
-// slot can be turned off from its row.
+// slot can be turned off from its row (the data's command `turnOff`).
 class RecordList : public DeviceList
 {
     Q_OBJECT
@@ -18,9 +14,6 @@ public:
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     Q_INVOKABLE void turnOff(int row);
-
-private:
-    Action *off;
 };
 
 } // namespace models::javad

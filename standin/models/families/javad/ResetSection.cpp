@@ -3,23 +3,13 @@
 
 namespace models::javad {
 
-ResetSection::ResetSection(const QJsonObject &json, QObject *parent, const QString &context)
-    : Node(this, parent)
-{
-    QJsonObject members = json;
-    members.remove(QStringLiteral("reset"));
-    fill(members, context);
-    reset = new Action(json.value(QStringLiteral("reset")).toObject(), this, context);
-}
-
 QObject *ResetSection::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
-    return new ResetSection(json, parent, context);
+    auto *section = new ResetSection(parent);
+    section->fill(json, context);
+    return section;
 }
 
-void ResetSection::noClearSettings()
-{
-    reset->process(QStringLiteral("soft"));
-}
+void ResetSection::noClearSettings() { Action::named(this, QStringLiteral("noClearSettings"))->process(); }
 
 } // namespace models::javad

@@ -160,32 +160,45 @@ QObject *SinoBasePosition::create(const QJsonObject &, QObject *parent, const QS
     // opens, or the page of all the parameters is shown.
     for (QObject *above = parent; above && !qobject_cast<Family *>(above); above = above->parent())
         if (auto *node = qobject_cast<Node *>(above))
-            connect(node, &Node::activated, position, [position] { sino::read(position, positionKey); });
-    sino::onReply(position, [position](const Protocol::Message &m) {
-        if (m.kind == Protocol::Refusal && (m.key == positionKey || m.key == modeKey || m.key == refAutoKey)) {
-            // What was typed stays for the operator to mend or send again.
-            if (m.key == positionKey)
-                position->fixing.reset();
-            sino::error(position, tr("The receiver refused the base setting: %1").arg(m.value));
-            return;
-        }
-        if (m.key == positionKey) {
-            position->showReported(m.value);
-        } else if (m.key == modeKey) {
-            // The receiver has fixed a position of its own, which replaces what was typed.
-            position->forgetEdits();
-            sino::read(position, positionKey);
-        }
-    });
-    sino::onSilence(position, [position](const QString &key) {
-        if (key == positionKey)
-            position->fixing.reset();
-        if (key == positionKey || key == modeKey || key == refAutoKey)
-            sino::error(position, tr("The receiver did not answer the base setting."));
-    });
+            connect(node, &Node::activated, position, &SinoBasePosition::readPosition);
     if (Family *family = Family::of(parent))
         connect(family, &Family::ended, position, &SinoBasePosition::clear);
     return position;
+}
+
+Device::Reply SinoBasePosition::reply(const QString &key)
+{
+    return [this, key](Device::Outcome outcome, const QString &text) {
+        switch (outcome) {
+        case Device::Done:
+            if (key == positionKey) {
+                showReported(text);
+            } else if (key == modeKey) {
+                // The receiver has fixed a position of its own, which replaces what was typed.
+                forgetEdits();
+                readPosition();
+            }
+            break;
+        case Device::Refused:
+            // What was typed stays for the operator to mend or send again.
+            if (key == positionKey)
+                fixing.reset();
+            sino::error(this, tr("The receiver refused the base setting: %1").arg(text));
+            break;
+        case Device::Silent:
+            if (key == positionKey)
+                fixing.reset();
+            sino::error(this, tr("The receiver did not answer the base setting."));
+            break;
+        case Device::Ended:
+            break;
+        }
+    };
+}
+
+void SinoBasePosition::readPosition()
+{
+    sino::ask(this, positionKey, reply(positionKey));
 }
 
 void SinoBasePosition::setHeight(const QString &text)
@@ -233,19 +246,20 @@ void SinoBasePosition::setFixPosition()
         return;
     }
     if (!sino::command(this, positionKey,
-                       QStringLiteral("%1 %2 %3").arg(*latitude, 0, 'f', 9).arg(*longitude, 0, 'f', 9).arg(*height, 0, 'f', 3)))
+                       QStringLiteral("%1 %2 %3").arg(*latitude, 0, 'f', 9).arg(*longitude, 0, 'f', 9).arg(*height, 0, 'f', 3),
+                       reply(positionKey)))
         return;
     fixing = Sent{*latitude, *longitude, *height};
 }
 
 void SinoBasePosition::setFixAuto()
 {
-    sino::command(this, modeKey, QStringLiteral("AUTO"));
+    sino::command(this, modeKey, QStringLiteral("AUTO"), reply(modeKey));
 }
 
 void SinoBasePosition::setRefAutoSetup(bool on)
 {
-    sino::command(this, refAutoKey, on ? QStringLiteral("1") : QStringLiteral("0"));
+    sino::command(this, refAutoKey, on ? QStringLiteral("1") : QStringLiteral("0"), reply(refAutoKey));
 }
 
 bool SinoBasePosition::showReported(const QString &text)

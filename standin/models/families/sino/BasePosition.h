@@ -1,6 +1,7 @@
 #pragma once
 
 #include <models/core/Position.h>
+#include <models/families/Device.h>
 
 #include <QObject>
 
@@ -95,6 +96,9 @@ signals:
     void heightChanged();
 
 private:
+    // How a request of `key` ended, as the model shows it.
+    Device::Reply reply(const QString &key);
+    void readPosition();
     void clear();
     void forgetEdits();
     void setShownHeight(const QString &text);

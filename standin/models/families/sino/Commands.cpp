@@ -1,16 +1,12 @@
 #include <models/families/sino/Commands.h>
-#include <models/families/Device.h>
 #include <models/families/Family.h>
 
 namespace models::sino {
 
-bool command(const QObject *from, const QString &key, const QString &value)
+bool command(QObject *from, const QString &key, const QString &value, Device::Reply reply)
 {
     Family *family = Family::of(from);
-    if (!family || !family->isLive())
-        return false;
-    family->device()->set(key, value);
-    return true;
+    return family && family->device()->command(key, value, from, std::move(reply));
 }
 
 void read(const QObject *from, const QString &key)
@@ -19,22 +15,10 @@ void read(const QObject *from, const QString &key)
         family->device()->read(key);
 }
 
-void onReply(QObject *owner, const std::function<void(const Protocol::Message &)> &handler)
+bool ask(QObject *from, const QString &key, Device::Reply reply)
 {
-    Family *family = Family::of(owner);
-    if (!family)
-        return;
-    QObject::connect(family, &Family::lineReceived, owner, [family, handler](const QString &line) {
-        const Protocol::Message m = family->device()->protocol().parse(line);
-        if (m.kind == Protocol::Answer || m.kind == Protocol::Refusal)
-            handler(m);
-    });
-}
-
-void onSilence(QObject *owner, const std::function<void(const QString &key)> &handler)
-{
-    if (Family *family = Family::of(owner))
-        QObject::connect(family->device(), &Device::unanswered, owner, handler);
+    Family *family = Family::of(from);
+    return family && family->device()->ask(key, from, std::move(reply));
 }
 
 void error(const QObject *from, const QString &text)

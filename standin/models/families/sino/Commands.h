@@ -1,25 +1,20 @@
 #pragma once
 
-#include <models/families/Protocol.h>
+#include <models/families/Device.h>
 
 #include <QObject>
-
-#include <functional>
 
 namespace models::sino {
 
 // Commands of the Sino receiver that are no parameter of the tree (turn a
 // message on or off, set a port's mode, fix the base position), sent through
-// the family that `from` belongs to. Nothing is sent while no Sino receiver is
-// connected; false then.
-bool command(const QObject *from, const QString &key, const QString &value);
+// the family that `from` belongs to; `reply` hears how each ended while `from`
+// lives. Nothing is sent while no Sino receiver is connected; false then.
+bool command(QObject *from, const QString &key, const QString &value, Device::Reply reply);
 void read(const QObject *from, const QString &key);
-
-// Every answer and refusal the receiver sends, for as long as `owner` lives.
-void onReply(QObject *owner, const std::function<void(const Protocol::Message &)> &handler);
-
-// A request of `owner`'s that the receiver left unanswered.
-void onSilence(QObject *owner, const std::function<void(const QString &key)> &handler);
+// A read whose answer `reply` hears (false, and nothing asked, while a request
+// of the key is on its way already).
+bool ask(QObject *from, const QString &key, Device::Reply reply);
 
 // The status line, red.
 void error(const QObject *from, const QString &text);

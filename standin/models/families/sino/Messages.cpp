@@ -22,12 +22,12 @@ void SinoOutputTable::turnOffMessage(int row)
     const QString name = value(row, QStringLiteral("name")).toString();
     if (port.isEmpty() || name.isEmpty())
         return;
-    sino::command(this, offKey, port + u' ' + name);
+    sino::command(this, offKey, port + u' ' + name, SinoMessages::changeReply(this, [this] { keptOn(); }));
 }
 
 void SinoOutputTable::turnOffAll()
 {
-    sino::command(this, offKey, QStringLiteral("ALL"));
+    sino::command(this, offKey, QStringLiteral("ALL"), SinoMessages::changeReply(this, [this] { keptOn(); }));
 }
 
 QObject *SinoMessages::create(const QJsonObject &json, QObject *parent, const QString &context)
@@ -49,28 +49,36 @@ QObject *SinoMessages::create(const QJsonObject &json, QObject *parent, const QS
     if (auto *watch = LanguageWatch::instance())
         connect(watch, &LanguageWatch::changed, messages, &SinoMessages::offerNamesOfType);
 
-    const auto keptOn = [messages] {
-        if (auto *table = qobject_cast<SinoOutputTable *>(messages->value(QStringLiteral("logging")).value<QObject *>()))
-            table->keptOn();
-    };
-    sino::onReply(messages, [messages, keptOn](const Protocol::Message &m) {
-        if (m.key != onKey && m.key != offKey)
-            return;
-        if (m.kind == Protocol::Refusal) {
-            sino::error(messages, tr("The receiver did not change its messages: %1").arg(m.value));
-            if (m.key == offKey)
-                keptOn();
-        }
-        // The receiver's table tells what came of it.
-        sino::read(messages, tableKey);
-    });
-    sino::onSilence(messages, [messages, keptOn](const QString &key) {
-        if (key == onKey || key == offKey)
-            sino::error(messages, tr("The receiver did not answer the change of its messages."));
-        if (key == offKey)
-            keptOn();
-    });
     return messages;
+}
+
+Device::Reply SinoMessages::changeReply(QObject *from, std::function<void()> keptOn)
+{
+    return [from, keptOn = std::move(keptOn)](Device::Outcome outcome, const QString &text) {
+        switch (outcome) {
+        case Device::Refused:
+            sino::error(from, tr("The receiver did not change its messages: %1").arg(text));
+            if (keptOn)
+                keptOn();
+            [[fallthrough]];
+        case Device::Done:
+            // The receiver's table tells what came of it.
+            sino::read(from, tableKey);
+            break;
+        case Device::Silent:
+            sino::error(from, tr("The receiver did not answer the change of its messages."));
+            if (keptOn)
+                keptOn();
+            break;
+        case Device::Ended:
+            break;
+        }
+    };
+}
+
+void SinoMessages::turnOn(QObject *from, const QString &message)
+{
+    sino::command(from, onKey, message, changeReply(from));
 }
 
 void SinoMessages::update()
@@ -122,7 +130,7 @@ void SinoMessages::send()
         return;
     }
     for (const QString &name : names->selectedItems())
-        sino::command(this, onKey, QStringList{fields.at(0), name, fields.at(1), fields.at(2), fields.at(3)}.join(u' '));
+        turnOn(this, QStringList{fields.at(0), name, fields.at(1), fields.at(2), fields.at(3)}.join(u' '));
 }
 
 } // namespace models

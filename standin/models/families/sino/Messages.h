@@ -2,6 +2,7 @@
 
 #include <models/core/DeviceList.h>
 #include <models/core/Node.h>
+#include <models/families/Device.h>
 
 #include <QJsonArray>
 
@@ -43,6 +44,13 @@ public:
     Q_INVOKABLE void update();
     Q_INVOKABLE void idle() {}
     Q_INVOKABLE void send();
+
+    // Asks the receiver for a message ("port name trigger period offset") on
+    // behalf of `from`, which hears the outcome on the status line.
+    static void turnOn(QObject *from, const QString &message);
+    // How a change of the messages ended, told on the status line; `keptOn`
+    // where the receiver kept messages on that were to go off.
+    static Device::Reply changeReply(QObject *from, std::function<void()> keptOn = {});
 
 private:
     void offerNamesOfType();

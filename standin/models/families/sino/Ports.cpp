@@ -23,18 +23,6 @@ SinoPorts::SinoPorts(const QJsonObject &json, QObject *parent, const QString &co
     for (const QObject *column : {rx, tx, rsp})
         if (valuesOf(column).isEmpty())
             qFatal("the Sino ports need the choices rxMode, txMode and response");
-    sino::onReply(this, [this](const Protocol::Message &m) {
-        if (!m.key.startsWith(QLatin1String("port.")))
-            return;
-        if (m.kind == Protocol::Refusal)
-            sino::error(this, tr("The receiver did not change the port: %1").arg(m.value));
-        // The receiver's list tells what came of it.
-        sino::read(this, key());
-    });
-    sino::onSilence(this, [this](const QString &k) {
-        if (k.startsWith(QLatin1String("port.")))
-            sino::error(this, tr("The receiver did not answer the change of the port."));
-    });
 }
 
 QObject *SinoPorts::create(const QJsonObject &json, QObject *parent, const QString &context)
@@ -71,7 +59,23 @@ void SinoPorts::choose(int row, QObject *column, const QString &suffix, int inde
     static const QRegularExpression keySafe(QStringLiteral("^[A-Za-z0-9_]+$"));
     if (!keySafe.match(port).hasMatch() || index < 0 || index >= values.size())
         return;
-    sino::command(this, QStringLiteral("port.%1.%2").arg(port, suffix), values.at(index));
+    sino::command(this, QStringLiteral("port.%1.%2").arg(port, suffix), values.at(index),
+                  [this](Device::Outcome outcome, const QString &text) {
+        switch (outcome) {
+        case Device::Refused:
+            sino::error(this, tr("The receiver did not change the port: %1").arg(text));
+            [[fallthrough]];
+        case Device::Done:
+            // The receiver's list tells what came of it.
+            sino::read(this, key());
+            break;
+        case Device::Silent:
+            sino::error(this, tr("The receiver did not answer the change of the port."));
+            break;
+        case Device::Ended:
+            break;
+        }
+    });
 }
 
 void SinoPorts::setRxMode(int row, int index)

@@ -1,5 +1,5 @@
 #include <models/families/sino/Profile.h>
-#include <models/families/sino/Commands.h>
+#include <models/families/sino/Messages.h>
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -76,7 +76,7 @@ void SinoProfile::open(const QString &name)
 void SinoProfile::send()
 {
     for (const QStringList &row : std::as_const(shown))
-        sino::command(this, QStringLiteral("msg.on"), row.join(u' '));
+        SinoMessages::turnOn(this, row.join(u' '));
 }
 
 } // namespace models

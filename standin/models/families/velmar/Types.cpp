@@ -2,11 +2,9 @@
 #include <models/families/velmar/FileModels.h>
 #include <models/families/velmar/Ports.h>
 #include <models/families/velmar/Sections.h>
-#include <models/families/velmar/SimulatedReceiver.h>
 #include <models/families/velmar/Station.h>
 #include <models/families/velmar/ToolModels.h>
 #include <models/core/Node.h>
-#include <models/simulation/DeviceStore.h>
 
 namespace models::velmar {
 
@@ -26,7 +24,6 @@ void registerTypes()
     Node::registerType(QStringLiteral("velmarRecording"), &Recording::create);
     Node::registerType(QStringLiteral("velmarReset"), &ResetSection::create);
     Node::registerType(QStringLiteral("velmarFwLoader"), &FwLoader::create);
-    DeviceStore::setBehaviour(QStringLiteral("velmar"), &SimulatedReceiver::answer);
 }
 
 } // namespace models::velmar

@@ -2,8 +2,7 @@
 
 namespace models::velmar {
 
-// The Velmar receivers' own model types, and how the simulated Velmar receiver
-// answers what goes beyond storing a value.
+// The Velmar receivers' own model types.
 void registerTypes();
 
 } // namespace models::velmar

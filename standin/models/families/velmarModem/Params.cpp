@@ -16,18 +16,13 @@ const QString masked = QStringLiteral("••••••");
 
 } // namespace
 
-Changes::Changes(QObject *parent) : ListModel(changeRoles, parent)
-{
-    silence.setSingleShot(true);
-    connect(&silence, &QTimer::timeout, this, [this] { finishCurrent(tr("no answer")); });
-}
+Changes::Changes(QObject *parent) : ListModel(changeRoles, parent) {}
 
 void Changes::attach(Family *family)
 {
     owner = family;
     if (!family)
         return;
-    connect(family, &Family::lineReceived, this, &Changes::answered);
     connect(family, &Family::ended, this, &Changes::clearAll);
 }
 
@@ -122,7 +117,6 @@ void Changes::clearAll()
         for (const QString &title : std::as_const(unconfirmed))
             refusals.append(tr("%1: not confirmed, the connection ended").arg(title));
     }
-    silence.stop();
     queue.clear();
     current = nullptr;
     pending.clear();
@@ -167,18 +161,19 @@ void Changes::sendNext()
         const Pending next = queue.takeFirst();
         if (!next.param)
             continue;
-        if (!owner || !owner->isLive()) {
-            refusals.append(tr("%1: no device is connected").arg(next.param->fieldName()));
-            setPosition(position + 1);
-            continue;
-        }
         current = next.param;
         currentTitle = next.param->fieldName();
-        const Protocol &protocol = owner->device()->protocol();
-        // The value goes to the device only: never to a log.
-        owner->write(protocol.format(Protocol::Set, next.param->key(), next.wire));
-        silence.start(protocol.timeoutMs());
-        return;
+        // The value goes to the device only: never to a log. It passed the
+        // parameter's checks, so only a missing device keeps it back.
+        if (owner && owner->device()->command(next.param->key(), next.wire, this,
+                                              [this](Device::Outcome outcome, const QString &text) {
+            // The connection's end settles the whole save (clearAll).
+            if (outcome != Device::Ended)
+                finishCurrent(outcome == Device::Done ? QString() : outcome == Device::Silent ? tr("no answer") : text);
+        }))
+            return;
+        refusals.append(tr("%1: no device is connected").arg(currentTitle));
+        setPosition(position + 1);
     }
     current = nullptr;
     // Settle the rows: what the modem took is no longer pending.
@@ -196,24 +191,10 @@ void Changes::sendNext()
     emit prgResetOccured();
 }
 
-void Changes::answered(const QString &line)
-{
-    if (!current || !owner)
-        return;
-    const Protocol::Message m = owner->device()->protocol().parse(line);
-    if (m.key != current->key())
-        return;
-    if (m.kind == Protocol::Answer)
-        finishCurrent({});
-    else if (m.kind == Protocol::Refusal)
-        finishCurrent(m.value);
-}
-
 void Changes::finishCurrent(const QString &refusal)
 {
     if (!current)
         return;
-    silence.stop();
     if (!refusal.isEmpty()) {
         refusals.append(tr("%1: %2").arg(currentTitle, refusal));
         // The modem kept its value: the row stays pending for another try.
@@ -320,19 +301,6 @@ Reset::Reset(const QJsonObject &json, QObject *parent, const QString &context)
     : Node(this, parent), key(json.value(QStringLiteral("@key")).toString(QStringLiteral("cfg.restart")))
 {
     fill(json, context);
-    silence.setSingleShot(true);
-    connect(&silence, &QTimer::timeout, this, [this] {
-        asked = false;
-        if (Family *family = Family::of(this))
-            family->error(tr("The modem did not answer the restart request"));
-    });
-    if (Family *family = Family::of(this)) {
-        connect(family, &Family::lineReceived, this, &Reset::take);
-        connect(family, &Family::ended, this, [this] {
-            asked = false;
-            silence.stop();
-        });
-    }
 }
 
 QObject *Reset::create(const QJsonObject &json, QObject *parent, const QString &context)
@@ -348,26 +316,21 @@ void Reset::restart()
             family->error(tr("No device is connected."));
         return;
     }
-    asked = true;
-    const Protocol &protocol = family->device()->protocol();
-    family->write(protocol.format(Protocol::Set, key, QStringLiteral("1")));
-    silence.start(protocol.timeoutMs());
-}
-
-void Reset::take(const QString &line)
-{
-    Family *family = Family::of(this);
-    if (!asked || !family)
-        return;
-    const Protocol::Message m = family->device()->protocol().parse(line);
-    if (m.key != key || (m.kind != Protocol::Answer && m.kind != Protocol::Refusal))
-        return;
-    asked = false;
-    silence.stop();
-    if (m.kind == Protocol::Answer)
-        emit restartStarted();
-    else
-        family->error(tr("The modem refused to restart (%1)").arg(m.value));
+    family->device()->command(key, QStringLiteral("1"), this, [this, family](Device::Outcome outcome, const QString &text) {
+        switch (outcome) {
+        case Device::Done:
+            emit restartStarted();
+            break;
+        case Device::Refused:
+            family->error(tr("The modem refused to restart (%1)").arg(text));
+            break;
+        case Device::Silent:
+            family->error(tr("The modem did not answer the restart request"));
+            break;
+        case Device::Ended:
+            break;
+        }
+    });
 }
 
 } // namespace models::velmarModem

@@ -60,7 +60,6 @@ private:
     QVariantMap rowFor(Param *param, const QString &wire) const;
     static QString shown(const Param *param, const QVariant &value);
     void sendNext();
-    void answered(const QString &line);
     void finishCurrent(const QString &refusal);
     void setPosition(int value);
 
@@ -70,7 +69,6 @@ private:
     QString currentTitle;
     QStringList refusals;
     int position = 0;
-    QTimer silence;
     QPointer<Family> owner;
 };
 
@@ -116,12 +114,7 @@ signals:
     void restartStarted();
 
 private:
-    void take(const QString &line);
-
     QString key;
-    QTimer silence;
-    bool asked = false;
-    bool connectedFamily = false;
 };
 
 } // namespace models::velmarModem

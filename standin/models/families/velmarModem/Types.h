@@ -2,7 +2,7 @@
 
 namespace models::velmarModem {
 
-// The modem's own model types and its simulated device's behaviour.
+// The modem's own model types.
 void registerTypes();
 
 } // namespace models::velmarModem

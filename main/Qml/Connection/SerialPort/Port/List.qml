@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../../../Components" as Components
+import QtQuick.Controls as Ctrls
 
 // The ports, each with what the system reports of it on a second line.
 Item {
@@ -11,6 +12,8 @@ Item {
 
     ListView {
         id: list
+
+        Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
         readonly property var modelStyle: mainModel.collection.style
         readonly property real heightCell: modelStyle.size.height.cell * 1.3

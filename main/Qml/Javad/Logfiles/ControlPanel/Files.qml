@@ -2,10 +2,13 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import "../../../Components" as Components
 import "Files" as Files
+import QtQuick.Controls as Ctrls
 
 // One box per recording slot of the receiver.
 ListView {
     id: control
+
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     required property int page
     required property var modelLogfile

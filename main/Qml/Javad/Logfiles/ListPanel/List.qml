@@ -1,11 +1,15 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../../../Components/Text" as Text
+import QtQuick.Controls as Ctrls
+import "../../../Components" as Components
 
 // One row per log file of the receiver; a click selects it. The list is read
 // again when automatic recording stops, unless a download has the link.
 ListView {
     id: control
+
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     required property var modelLogfile
     required property real widthName
@@ -14,8 +18,7 @@ ListView {
     readonly property var modelStyle: mainModel.collection.style
     readonly property bool android: Qt.platform.os === "android"
     readonly property color colorSelected: modelStyle.color.general.tertiary
-    // White reads on a dark mark; on a light one the selected texts keep the primary colour.
-    readonly property color colorSelectedText: colorSelected.hslLightness > 0.6 ? modelStyle.color.general.primary : "white"
+    readonly property color colorSelectedText: modelStyle.color.general.primary
 
     clip: true
     model: files

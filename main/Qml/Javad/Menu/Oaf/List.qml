@@ -1,10 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../../../Components/Text" as Text
+import QtQuick.Controls as Ctrls
+import "../../../Components" as Components
 
 // One row per option; a click marks it.
 ListView {
     id: control
+
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     required property real widthCell
     required property int marginHor
@@ -12,8 +16,7 @@ ListView {
     readonly property int heightCell: modelStyle.size.height.cell
     readonly property color colorSelected: modelStyle.color.general.tertiary
     readonly property color colorEmpty: "transparent"
-    // White reads on a dark mark; on a light one the marked texts keep the primary colour.
-    readonly property color colorSelectedText: colorSelected.hslLightness > 0.6 ? modelStyle.color.general.primary : "white"
+    readonly property color colorSelectedText: modelStyle.color.general.primary
 
     clip: true
 

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import "../../../Components" as Components
+import QtQuick.Controls as Ctrls
 
 // One check box per satellite system: a left click shows or hides the system,
 // a right click shows it alone. The marks follow the model only.
@@ -17,6 +18,8 @@ Item {
 
     Flickable {
         id: flickable
+
+        Ctrls.ScrollIndicator.horizontal: Components.ScrollIndicator {}
 
         anchors.fill: parent
         clip: true

@@ -10,5 +10,6 @@ QtQuick.Text {
     text: degrees + sign
     font.pointSize: 14
     font.bold: true
-    color: "lightgray"
+    // Drawn over the plot's light face: the style's text colour reads there.
+    color: mainModel.collection.style.color.general.primary
 }

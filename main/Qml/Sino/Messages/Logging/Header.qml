@@ -14,10 +14,9 @@ Rectangle {
     required property real widthPeriod
     required property real widthOffset
     readonly property var modelStyle: mainModel.collection.style
-    // White reads on a dark band; on a light one the titles keep the primary colour.
     // A title too wide for its column breaks between words and, if need be,
     // gets smaller, rather than breaking inside a word.
-    readonly property color colorTitle: color.hslLightness > 0.6 ? modelStyle.color.general.primary : "white"
+    readonly property color colorTitle: modelStyle.color.general.primary
 
     width: parent ? parent.width : 0
     height: modelStyle.size.height.cell + 8

@@ -2,10 +2,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import "../../../Components/Text" as Text
 import "." as Current
+import QtQuick.Controls as Ctrls
+import "../../../Components" as Components
 
 // The file being written: name, creation time and size, under a header row.
 ListView {
     id: control
+
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     readonly property var modelStyle: mainModel.collection.style
     readonly property real widthCell: (width - 8) / 3

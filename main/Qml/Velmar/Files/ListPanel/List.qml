@@ -1,10 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../../../Components/Text" as Text
+import QtQuick.Controls as Ctrls
+import "../../../Components" as Components
 
 // One row per file; a click selects the row's file through the model.
 ListView {
     id: control
+
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     required property real widthName
     required property real widthDate
@@ -13,8 +17,7 @@ ListView {
     readonly property color colorSelected: modelStyle.color.general.tertiary
     readonly property bool android: Qt.platform.os === "android"
     readonly property int selFontShift: android ? 1 : 2
-    // White reads on a dark highlight; on a light one the selected text takes the primary colour.
-    readonly property color colorSelectedText: colorSelected.hslLightness > 0.6 ? modelStyle.color.general.primary : "white"
+    readonly property color colorSelectedText: modelStyle.color.general.primary
 
     clip: true
     spacing: 0

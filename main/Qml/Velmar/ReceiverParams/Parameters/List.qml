@@ -1,9 +1,13 @@
 import QtQuick
 import "../../../Components/Text" as Text
+import QtQuick.Controls as Ctrls
+import "../../../Components" as Components
 
 // A titled read-only list as tall as its rows: the section list around it scrolls.
 ListView {
     id: control
+
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     required property string title
     readonly property var modelStyle: mainModel.collection.style

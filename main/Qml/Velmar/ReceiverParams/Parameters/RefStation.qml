@@ -16,12 +16,6 @@ ExpandedList.Actions {
     readonly property var modelCoord: modelPosition.coord
     readonly property var modelCorrections: model.corrections
     readonly property var modelStyle: mainModel.collection.style
-    // The subtitles' colour, or the primary one where that would not show on
-    // the light background.
-    readonly property color colorSubtitle: {
-        const tertiary = Qt.color(modelStyle.color.general.tertiary)
-        return tertiary.hslLightness > 0.6 ? modelStyle.color.general.primary : tertiary
-    }
 
     function clearStatusBar() {
         mainModel.message("")
@@ -50,7 +44,6 @@ ExpandedList.Actions {
 
         anchors.top: id_.bottom
         anchors.topMargin: id_.anchors.topMargin
-        color: control.colorSubtitle
         text: qsTr("Position")
     }
 
@@ -98,7 +91,6 @@ ExpandedList.Actions {
 
         anchors.top: set.bottom
         anchors.topMargin: id_.anchors.topMargin
-        color: control.colorSubtitle
         text: qsTr("Message Set")
     }
 

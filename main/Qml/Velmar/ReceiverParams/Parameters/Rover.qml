@@ -20,12 +20,6 @@ ExpandedList.Actions {
         id: title
 
         anchors.topMargin: 12
-        // The subtitle's colour, or the primary one where that would not show
-        // on the light background.
-        color: {
-            const tertiary = Qt.color(control.modelStyle.color.general.tertiary)
-            return tertiary.hslLightness > 0.6 ? control.modelStyle.color.general.primary : tertiary
-        }
         text: qsTr("Mode")
     }
 

@@ -8,8 +8,7 @@ Rectangle {
 
     required property real widthPeriod
     readonly property var modelStyle: mainModel.collection.style
-    // White reads on a dark fill; on a light one the titles keep the primary colour.
-    readonly property color colorText: color.hslLightness > 0.6 ? modelStyle.color.general.primary : "white"
+    readonly property color colorText: modelStyle.color.general.primary
 
     width: ListView.view ? ListView.view.width : (parent ? parent.width : 0)
     height: modelStyle.size.height.cell + 8

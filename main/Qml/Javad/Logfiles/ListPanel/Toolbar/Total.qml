@@ -7,9 +7,7 @@ Item {
 
     required property int count
     readonly property var modelStyle: mainModel.collection.style
-    readonly property color colorBar: modelStyle.color.general.tertiary
-    // White reads on a dark toolbar; on a light one the primary colour does.
-    readonly property color colorText: colorBar.hslLightness > 0.6 ? modelStyle.color.general.primary : "white"
+    readonly property color colorText: modelStyle.color.general.primary
 
     Text.Value {
         id: value

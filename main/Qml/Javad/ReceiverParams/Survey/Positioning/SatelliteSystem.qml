@@ -15,10 +15,6 @@ Item {
         id: title
 
         text: qsTr("Satellite System")
-        // The style's subtitle colour, or the primary one where that would not
-        // show on a light background.
-        color: Qt.color(modelStyle.color.general.tertiary).hslLightness > 0.6 ? modelStyle.color.general.primary
-                                                                             : modelStyle.color.general.tertiary
     }
 
     Switch.Param {

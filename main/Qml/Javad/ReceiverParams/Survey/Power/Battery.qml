@@ -16,10 +16,6 @@ Item {
         id: title
 
         text: qsTr("Battery")
-        // The style's subtitle colour, or the primary one where that would not
-        // show on a light background.
-        color: Qt.color(modelStyle.color.general.tertiary).hslLightness > 0.6 ? modelStyle.color.general.primary
-                                                                             : modelStyle.color.general.tertiary
     }
 
     Enum.Param {

@@ -14,10 +14,6 @@ Item {
         id: title
 
         text: qsTr("Charger")
-        // The style's subtitle colour, or the primary one where that would not
-        // show on a light background.
-        color: Qt.color(modelStyle.color.general.tertiary).hslLightness > 0.6 ? modelStyle.color.general.primary
-                                                                             : modelStyle.color.general.tertiary
     }
 
     Text.Param {

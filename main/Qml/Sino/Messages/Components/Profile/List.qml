@@ -2,10 +2,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import "../../../../Components/Text" as Text
 import "." as Profile
+import QtQuick.Controls as Ctrls
+import "../../../../Components" as Components
 
 // The messages of the open profile; the section list around it scrolls.
 ListView {
     id: control
+
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     readonly property real widthPort: (parent ? parent.width : 0) * 0.16
     readonly property real widthName: (parent ? parent.width : 0) * 0.28

@@ -1,11 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../../../../Components" as Components
+import QtQuick.Controls as Ctrls
 
 // The profiles to open, the open one marked; a click opens a profile and
 // closes the page.
 ListView {
     id: control
+
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     required property var modelProfile
     required property var stack

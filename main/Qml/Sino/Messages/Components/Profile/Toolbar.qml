@@ -42,7 +42,8 @@ Rectangle {
         anchors.left: open.right
         anchors.right: send.left
         text: control.model.fileName
-        color: control.modelStyle.color.general.secondary
+        // The secondary colour is a fill; on the toolbar the name takes the text colour.
+        color: control.modelStyle.color.general.primary
         font.bold: true
         font.capitalization: Font.AllUppercase
         fontShift: 1

@@ -4,12 +4,16 @@ import QtQuick as Q
 import "../../../../Components/Enum" as Enum
 import "../../../../Components/Text" as Text
 import "." as Ports
+import QtQuick.Controls as Ctrls
+import "../../../../Components" as Components
 
 // The ports table: a port's name and its Rx mode, Tx mode and response
 // choices. One choice model per column serves every row; the row clicked last
 // takes the choice.
 ListView {
     id: control
+
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     required property var stack
     readonly property real widthName: (parent ? parent.width : 0) * 0.1

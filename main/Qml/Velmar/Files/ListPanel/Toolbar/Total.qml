@@ -6,8 +6,6 @@ Item {
     id: control
 
     required property int count
-    // White reads on a dark bar; on a light one the text takes the primary colour.
-    readonly property color barColor: parent && parent.color !== undefined ? parent.color : "black"
 
     Text.Value {
         anchors.left: parent.left
@@ -25,7 +23,7 @@ Item {
 
         anchors.rightMargin: 4
         width: undefined
-        color: control.barColor.hslLightness > 0.6 ? mainModel.collection.style.color.general.primary : "white"
+        color: mainModel.collection.style.color.general.primary
         font.bold: true
         fontShift: 4
         text: String(control.count)

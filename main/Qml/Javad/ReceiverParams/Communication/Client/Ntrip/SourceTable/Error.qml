@@ -1,10 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../../../../../../Components/Text" as Text
+import QtQuick.Controls as Ctrls
+import "../../../../../../Components" as Components
 
 // Why the caster's source table could not be had, one text a row.
 ListView {
     id: control
+
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     clip: true
 

@@ -1,11 +1,15 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../../../../../../Components/Text" as Text
+import QtQuick.Controls as Ctrls
+import "../../../../../../Components" as Components
 
 // The caster's mount points with their data formats; a click takes the mount
 // point into the NTRIP client and closes the page.
 ListView {
     id: control
+
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     required property var stack
     required property var modelMountPoint
@@ -19,8 +23,7 @@ ListView {
     header: Rectangle {
         id: header
 
-        // White reads on a dark heading; on a light one the primary colour does.
-        readonly property color textColor: color.hslLightness > 0.6 ? control.modelStyle.color.general.primary : "white"
+        readonly property color textColor: control.modelStyle.color.general.primary
 
         width: control.width
         height: control.heightCell

@@ -1,5 +1,5 @@
 #include <models/simulation/DeviceBehaviour.h>
-#include <models/families/velmar/SimulatedFiles.h>
+#include <models/simulation/velmar/SimulatedFiles.h>
 #include <models/simulation/javad/SimulatedJavad.h>
 #include <models/simulation/sino/SinoDevice.h>
 

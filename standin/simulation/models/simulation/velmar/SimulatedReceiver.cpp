@@ -1,4 +1,4 @@
-#include <models/families/velmar/SimulatedReceiver.h>
+#include <models/simulation/velmar/SimulatedReceiver.h>
 
 namespace models::velmar::SimulatedReceiver {
 

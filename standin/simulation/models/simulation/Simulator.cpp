@@ -24,7 +24,6 @@ struct Catalogue
 {
     QJsonObject root;
     QList<QJsonObject> devices;
-    QList<Family> families;
 
     Catalogue()
     {
@@ -38,9 +37,6 @@ struct Catalogue
             device.insert("commands", root.value(device.value("commands").toString()));
             devices.append(device);
         }
-        for (const QJsonValue &v : root.value("families").toArray())
-            families.append({v["family"].toString(), QRegularExpression(v["identify"].toString()),
-                             v["query"].toString().toUtf8()});
     }
 };
 
@@ -63,10 +59,6 @@ QJsonObject device(const QString &portName)
             return d;
     return {};
 }
-
-QList<Family> families() { return catalogue().families; }
-
-int identifyTimeoutMs() { return catalogue().root.value("identifyTimeoutMs").toInt(4000); }
 
 QString location() { return text(catalogue().root.value("location")); }
 
@@ -114,8 +106,16 @@ SimulatedLink::SimulatedLink(const QJsonObject &device, QObject *parent)
       behaviour(DeviceBehaviour::create(device.value("family").toString(), device, this)),
       receiver(device.contains("sky")),
       epochTimer(new QTimer(this)), commandGap(new QTimer(this)),
-      random(quint32(device.value("seed").toInt(1)))
+      random(quint32(device.value("seed").toInt(1))),
+      noise(quint32(device.value("garbage").toObject().value("seed").toInt(7)))
 {
+    const QJsonObject fault = device.value("fault").toObject();
+    if (!fault.isEmpty()) {
+        faultAfter.setPattern(fault.value("after").toString());
+        faultCount = std::max(1, fault.value("count").toInt(1));
+    }
+    noisy = device.contains("garbage");
+
     const QJsonObject position = device.value("position").toObject();
     lat = lat0 = position.value("lat").toDouble();
     lon = lon0 = position.value("lon").toDouble();
@@ -151,8 +151,8 @@ SimulatedLink::SimulatedLink(const QJsonObject &device, QObject *parent)
     connect(commandGap, &QTimer::timeout, this, &SimulatedLink::takeCommand);
     if (behaviour) {
         connect(behaviour, &DeviceBehaviour::send, this, [this](const QByteArray &bytes) {
-            if (running)
-                emit received(bytes);
+            if (running && !silent)
+                emitAnswer(bytes);
         });
         connect(behaviour, &DeviceBehaviour::restartRequested, this, &SimulatedLink::restart);
     }
@@ -231,7 +231,46 @@ void SimulatedLink::tick()
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const QByteArray out = behaviour ? behaviour->stream(epoch(now), now) : epoch(now);
     if (!out.isEmpty())
-        emit received(out);
+        emitAnswer(out);
+}
+
+void SimulatedLink::emitAnswer(const QByteArray &bytes)
+{
+    emit received(noisy ? garbage() + bytes : bytes);
+}
+
+// Noise a device in trouble sends: random bytes, then lines that start like
+// each family's protocol or NMEA but hold no valid message. It always ends
+// with a line end, so the answer behind it still arrives whole.
+QByteArray SimulatedLink::garbage()
+{
+    static const char *const malformed[] = {
+        "#VAL", "#ROW,", "#END,files,x", "#ERR", "%VAL,,", "%FER", "&ROW,,,", "&END,,", "!VAL,fw.block",
+        "!ERR", "!END,changes,-", "$GNGGA,,,*ZZ", "$GPGSV,9,9,99,,,,", "READY?", "#SET", "",
+    };
+    QByteArray out(qsizetype(noise.bounded(1, 24)), Qt::Uninitialized);
+    for (char &c : out)
+        c = char(noise.bounded(256));
+    out += "\r\n";
+    for (int i = int(noise.bounded(1, 4)); i > 0; --i)
+        out += QByteArray(malformed[noise.bounded(int(std::size(malformed)))]) + "\r\n";
+    return out;
+}
+
+// The device's fault of its data strikes.
+void SimulatedLink::trip()
+{
+    if (device.value("fault").toObject().value("then").toString() == QLatin1String("silent")) {
+        silent = true;
+        return;
+    }
+    // Gone at once: the line that tripped it is neither taken nor answered.
+    running = false;
+    epochTimer->stop();
+    commandGap->stop();
+    QTimer::singleShot(0, this, [this] {
+        emit failed(tr("%1 closed the connection").arg(device.value("port").toString()));
+    });
 }
 
 int SimulatedLink::elevationMask() const
@@ -408,6 +447,10 @@ void SimulatedLink::write(const QByteArray &bytes)
         const QString command = QString::fromUtf8(commandBuffer.left(end)).trimmed();
         commandBuffer.remove(0, end + 1);
         if (!command.isEmpty()) {
+            if (faultCount > 0 && faultAfter.match(command).hasMatch() && --faultCount == 0)
+                trip();
+            if (silent || !running)
+                continue;
             if (behaviour && store->isValid() && behaviour->take(command, *store))
                 continue;
             const std::optional<QByteArray> fromStore = store->isValid() ? store->answer(command) : std::nullopt;
@@ -415,8 +458,8 @@ void SimulatedLink::write(const QByteArray &bytes)
             if (answer.isEmpty())
                 continue; // a key this device never answers
             QTimer::singleShot(fromStore ? store->delayMs() : 30, this, [this, answer] {
-                if (running)
-                    emit received(answer);
+                if (running && !silent)
+                    emitAnswer(answer);
             });
         }
     }

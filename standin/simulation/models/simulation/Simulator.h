@@ -19,22 +19,12 @@ namespace models {
 
 class SimulatedCaster;
 
-// The simulated devices of data/simulated.json and the rules that recognise a
-// device family in what a device sends.
+// The simulated devices of data/simulated.json.
 namespace SimulatedDevices {
-
-struct Family
-{
-    QString family;
-    QRegularExpression identify; // matched against each line the device sends
-    QByteArray query;            // sent once the link is open, for devices that only answer
-};
 
 QList<QJsonObject> all();
 bool isSimulated(const QString &portName);
 QJsonObject device(const QString &portName);
-QList<Family> families();
-int identifyTimeoutMs();
 // Where the simulated ports are, as the port details show it.
 QString location();
 // A "tr:" text of the data, in the current language.
@@ -68,6 +58,12 @@ public:
     // One epoch's sentences at `secs` seconds of the day (for tests of the stream).
     QByteArray epoch(qint64 msecsSinceEpochUtc);
 
+    // How the device fails, from its data: `fault` {"after": pattern,
+    // "count": n, "then": "close" | "silent"} drops the link, or stops
+    // answering while the link stays up, on the n-th received line that
+    // matches; `garbage` {"seed": n} puts random bytes and malformed lines of
+    // every family's protocol in front of each answer and epoch.
+
 private:
     struct Satellite
     {
@@ -82,6 +78,9 @@ private:
 
     void start();
     void restart();
+    void trip();
+    void emitAnswer(const QByteArray &bytes);
+    QByteArray garbage();
     void startCaster();
     void tick();
     void takeCommand();
@@ -105,6 +104,11 @@ private:
     double lat0, lon0, alt0;
     double lat, lon, alt;
     bool running = false;
+    bool silent = false;
+    QRegularExpression faultAfter;
+    int faultCount = 0;
+    QRandomGenerator noise;
+    bool noisy = false;
 };
 
 } // namespace models

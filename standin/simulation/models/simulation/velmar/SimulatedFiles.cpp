@@ -1,4 +1,4 @@
-#include <models/families/velmar/SimulatedFiles.h>
+#include <models/simulation/velmar/SimulatedFiles.h>
 #include <models/simulation/DeviceStore.h>
 
 #include <QDateTime>

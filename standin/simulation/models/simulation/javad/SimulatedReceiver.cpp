@@ -1,4 +1,4 @@
-#include <models/families/javad/SimulatedReceiver.h>
+#include <models/simulation/javad/SimulatedReceiver.h>
 
 #include <QDateTime>
 

@@ -1,4 +1,4 @@
-#include <models/families/velmarModem/SimulatedModem.h>
+#include <models/simulation/velmarModem/SimulatedModem.h>
 #include <models/simulation/DeviceStore.h>
 
 namespace models::velmarModem {

@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Renders the standard set of pages into one folder and checks each image for
+# texts broken mid-word and texts cut short: every page of every family, the
+# connect page before a connection and the terminal-only mode, in English and
+# Russian, at the phone, tablet and desktop window sizes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+out=build/renders/all
+sizes="phone tablet desktop"
+langs="en ru"
+jobs=4
+only=""
+fonts=()
+
+usage() {
+  cat <<USAGE
+usage: tools/dev render-all [options]
+  --out DIR        folder for the images, their check lists (NAME.txt) and
+                   summary.tsv (default build/renders/all; inside the checkout)
+  --sizes LIST     window sizes, of: phone tablet desktop (default all three)
+  --langs LIST     languages, of: en ru (default both)
+  --only REGEX     only the images whose name matches (e.g. 'javad-Menu')
+  --jobs N         renders at a time, each on its own virtual display (default 4)
+  --font FILE      draw with the font of this file in place of the bundled one
+                   (repeat for its other weights), to compare fonts
+Images are named SIZE-LANG-FAMILY-PAGE.png. Each NAME.txt lists the breaks that
+split a word ("broken", the split marked |), the texts cut short ("elided")
+and wrapped texts whose lines the check could not lay out again ("unverified").
+USAGE
+}
+
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --out) out=$2; shift 2 ;;
+    --sizes) sizes=$2; shift 2 ;;
+    --langs) langs=$2; shift 2 ;;
+    --only) only=$2; shift 2 ;;
+    --jobs) jobs=$2; shift 2 ;;
+    --font) fonts+=(--font "$(realpath "$2")"); shift 2 ;;
+    -h|--help) usage; exit 0 ;;
+    *) echo "render-all: unknown option $1" >&2; usage >&2; exit 2 ;;
+  esac
+done
+
+render=./${VELMAR_BUILD_DIR:-build}/tools/render/velmar-render
+mkdir -p "$out"
+rm -f "$out"/*.png "$out"/*.txt "$out"/*.log "$out"/summary.tsv
+
+# The pages each family's toolbar offers.
+declare -A pages=(
+  [javad]="Connect Menu ReceiverParams Terminal Satellites Files Tools"
+  [velmar]="Connect Menu ReceiverParams Terminal Satellites Files Tools"
+  [sino]="Connect Menu ReceiverParams Terminal Satellites"
+  [velmarModem]="Connect Menu ReceiverParams Terminal Tools"
+)
+
+# One line per image: name, then the render tool's arguments.
+list=$(mktemp)
+for size in $sizes; do
+  case "$size" in
+    phone|tablet) window=(--android "$size") ;;
+    desktop) window=() ;;
+    *) echo "render-all: no window size $size" >&2; exit 2 ;;
+  esac
+  for lang in $langs; do
+    case "$lang" in en) index=0 ;; ru) index=1 ;; *) echo "render-all: no language $lang" >&2; exit 2 ;; esac
+    common="${window[*]} --lang $index --wait 1500"
+    echo "$size-$lang-none-Connect $common" >>"$list"
+    echo "$size-$lang-terminalMode-Terminal $common --terminal-mode --connect javad --page Terminal" >>"$list"
+    for family in javad sino velmar velmarModem; do
+      for page in ${pages[$family]}; do
+        echo "$size-$lang-$family-$page $common --connect $family --page $page" >>"$list"
+      done
+    done
+  done
+done
+if [ -n "$only" ]; then
+  grep -E "^[^ ]*($only)" "$list" >"$list.only" || true
+  mv "$list.only" "$list"
+fi
+total=$(wc -l <"$list")
+echo "render-all: $total images into $out, $jobs at a time" >&2
+
+# Each worker takes every jobs-th image on a virtual display of its own, with
+# a fresh settings folder per image (the language is kept in the settings).
+worker() {
+  local slot=$1 n=0 name args data
+  while read -r name args; do
+    n=$((n + 1))
+    [ $(((n - 1) % jobs)) -eq "$slot" ] || continue
+    # A loaded machine can miss the simulated device's time to connect: tried three times.
+    for try in 1 2 3; do
+      data=$(mktemp -d)
+      # shellcheck disable=SC2086
+      if XDG_DATA_HOME=$data XDG_CONFIG_HOME=$data QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 \
+          timeout 180 xvfb-run -n $((140 + slot)) -s "-screen 0 1920x1080x24" \
+          "$render" $args "${fonts[@]}" --check --out "$out/$name.png" >"$out/$name.log" 2>&1; then
+        rm -rf "$data"
+        break
+      fi
+      rm -rf "$data"
+      [ "$try" -lt 3 ] || echo "render-all: $name failed (see $out/$name.log)" >&2
+    done
+  done <"$list"
+}
+for slot in $(seq 0 $((jobs - 1))); do
+  worker "$slot" &
+done
+wait
+rm -f "$list"
+
+# The summary: one row per image, then the sums per window size and language.
+{
+  printf 'image\ttexts\tbroken\telided\tunverified\n'
+  for log in "$out"/*.log; do
+    name=$(basename "$log" .log)
+    line=$(grep -m1 '^check ' "$log" || true)
+    if [ -z "$line" ]; then
+      printf '%s\tfailed\t\t\t\n' "$name"
+    else
+      # check NAME.png: texts T broken B elided E unverified U
+      set -- $line
+      printf '%s\t%s\t%s\t%s\t%s\n' "$name" "$4" "$6" "$8" "${10}"
+    fi
+  done
+} >"$out/summary.tsv"
+
+awk -F'\t' '
+  NR == 1 { next }
+  {
+    split($1, part, "-"); group = part[1] "-" part[2]
+    if ($2 == "failed") { printf "%-44s failed\n", $1; failed++; next }
+    printf "%-44s broken %3d  elided %3d  unverified %3d\n", $1, $3, $4, $5
+    b[group] += $3; e[group] += $4; u[group] += $5; n[group]++
+    tb += $3; te += $4; tu += $5; images++
+  }
+  END {
+    print ""
+    for (g in n) printf "%-16s %3d images  broken %4d  elided %4d  unverified %4d\n", g, n[g], b[g], e[g], u[g] | "sort"
+    close("sort")
+    printf "%-16s %3d images  broken %4d  elided %4d  unverified %4d%s\n", "total", images, tb, te, tu,
+           failed ? sprintf("  (%d failed)", failed) : ""
+  }' "$out/summary.tsv"
