@@ -434,61 +434,6 @@
     </message>
 </context>
 <context>
-    <name>models::SinoMeas</name>
-    <message>
-        <source>No fix</source>
-        <translation>Нет решения</translation>
-    </message>
-    <message>
-        <source>Single</source>
-        <translation>Автономное</translation>
-    </message>
-    <message>
-        <source>Differential</source>
-        <translation>Дифференциальное</translation>
-    </message>
-    <message>
-        <source>PPS</source>
-        <translation>PPS</translation>
-    </message>
-    <message>
-        <source>RTK fixed</source>
-        <translation>RTK фиксированное</translation>
-    </message>
-    <message>
-        <source>RTK float</source>
-        <translation>RTK плавающее</translation>
-    </message>
-    <message>
-        <source>Dead reckoning</source>
-        <translation>Счисление пути</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Ручной ввод</translation>
-    </message>
-    <message>
-        <source>Simulation</source>
-        <translation>Имитация</translation>
-    </message>
-    <message>
-        <source>Valid</source>
-        <translation>Достоверно</translation>
-    </message>
-    <message>
-        <source>Not valid</source>
-        <translation>Недостоверно</translation>
-    </message>
-    <message>
-        <source>3D</source>
-        <translation>3D</translation>
-    </message>
-    <message>
-        <source>2D</source>
-        <translation>2D</translation>
-    </message>
-</context>
-<context>
     <name>models::SinoMessages</name>
     <message>
         <source>The receiver did not change its messages: %1</source>

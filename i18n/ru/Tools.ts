@@ -115,14 +115,18 @@
     </message>
 </context>
 <context>
-    <name>models::position::Solution</name>
+    <name>models::gnss::FixQuality</name>
     <message>
-        <source>Autonomous</source>
+        <source>No fix</source>
+        <translation>Нет решения</translation>
+    </message>
+    <message>
+        <source>Single</source>
         <translation>Автономное</translation>
     </message>
     <message>
         <source>DGNSS</source>
-        <translation>DGNSS</translation>
+        <translation>Дифференциальное</translation>
     </message>
     <message>
         <source>PPS</source>

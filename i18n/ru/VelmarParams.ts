@@ -543,40 +543,24 @@
 <context>
     <name>models::NmeaMeasurements</name>
     <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>2D</source>
+        <translation>2D</translation>
+    </message>
+    <message>
         <source>No fix</source>
         <translation>Нет решения</translation>
     </message>
     <message>
-        <source>Single</source>
-        <translation>Автономное</translation>
+        <source>Valid</source>
+        <translation>Достоверно</translation>
     </message>
     <message>
-        <source>DGNSS</source>
-        <translation>Дифференциальное</translation>
-    </message>
-    <message>
-        <source>PPS</source>
-        <translation>PPS</translation>
-    </message>
-    <message>
-        <source>RTK fixed</source>
-        <translation>RTK фиксированное</translation>
-    </message>
-    <message>
-        <source>RTK float</source>
-        <translation>RTK плавающее</translation>
-    </message>
-    <message>
-        <source>Dead reckoning</source>
-        <translation>Счисление пути</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Ручной ввод</translation>
-    </message>
-    <message>
-        <source>Simulation</source>
-        <translation>Симуляция</translation>
+        <source>Not valid</source>
+        <translation>Недостоверно</translation>
     </message>
 </context>
 <context>

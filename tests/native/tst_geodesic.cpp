@@ -2,6 +2,7 @@
 // tools (tables made by data/geodesic/make-tables.sh): short, long, nearly
 // antipodal and polar lines agree to a millimetre.
 #include <models/position/Geodesic.h>
+#include <models/gnss/Earth.h>
 
 #include <QFile>
 #include <QTest>
@@ -89,7 +90,7 @@ private slots:
         const auto rows = table(QStringLiteral("cartesian.txt"), 6);
         QVERIFY(rows.size() >= 10);
         for (const QList<double> &r : rows) {
-            const auto p = models::geodesic::toCartesian(r[0], r[1], r[2]);
+            const auto p = models::gnss::earth::toEcef({r[0], r[1], r[2]});
             QVERIFY2(std::abs(p.x - r[3]) < 1e-4 && std::abs(p.y - r[4]) < 1e-4 && std::abs(p.z - r[5]) < 1e-4,
                      qPrintable(QStringLiteral("%1 %2 %3: %4 %5 %6").arg(r[0]).arg(r[1]).arg(r[2])
                                     .arg(p.x, 0, 'f', 6).arg(p.y, 0, 'f', 6).arg(p.z, 0, 'f', 6)));

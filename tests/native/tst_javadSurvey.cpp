@@ -105,8 +105,8 @@ private slots:
         QFETCH(double, lat);
         QFETCH(double, lon);
         QFETCH(double, alt);
-        const position::Point::Ecef e = position::Point::toEcef({lat, lon, alt});
-        const position::Point::Geodetic g = position::Point::toGeodetic(e);
+        const position::Point::Ecef e = models::gnss::earth::toEcef({lat, lon, alt});
+        const position::Point::Geodetic g = models::gnss::earth::toGeodetic(e);
         QVERIFY2(std::abs(g.lat - lat) < 1e-10, qPrintable(QString::number(g.lat, 'g', 17)));
         if (std::abs(lat) < 90)
             QVERIFY2(std::abs(std::remainder(g.lon - lon, 360.0)) < 1e-10, qPrintable(QString::number(g.lon, 'g', 17)));
@@ -147,7 +147,7 @@ private slots:
         QVERIFY(apc->xyz()->y().toString() != before);
         const auto stored = position::Point::fromWire(apc->stored()->value(QStringLiteral("value")).toString());
         QVERIFY(stored);
-        const position::Point::Geodetic g = position::Point::toGeodetic(*stored);
+        const position::Point::Geodetic g = models::gnss::earth::toGeodetic(*stored);
         QVERIFY(std::abs(g.lat - (55 + 45 / 60.0 + 12.5 / 3600)) < 1e-8);
         QTRY_VERIFY(traffic().contains(QStringLiteral("%VAL,base.apc,") + position::Point::toWire(*stored)));
 

@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(plot->selectedFix(), 3);
         QCOMPARE(info->lat(), QStringLiteral("0°30'00.00000\" S"));
         QCOMPARE(info->lon(), QStringLiteral("70°15'00.00000\" W"));
-        QCOMPARE(info->sol(), QStringLiteral("Autonomous"));
+        QCOMPARE(info->sol(), QStringLiteral("Single"));
 
         // A colour no fix is drawn in changes nothing; a point a little off finds the nearest.
         plot->plane()->selectByPos(Solution::color(7), second.lon, second.lat);

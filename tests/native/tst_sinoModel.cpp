@@ -7,7 +7,7 @@
 #include <models/core/MessageSet.h>
 #include <models/core/Param.h>
 #include <models/families/sino/BasePosition.h>
-#include <models/families/sino/Meas.h>
+#include <models/core/NmeaMeasurements.h>
 #include <models/families/sino/Messages.h>
 #include <models/families/sino/Ports.h>
 #include <models/families/sino/Profile.h>
@@ -144,7 +144,7 @@ private slots:
         QVERIFY2(QRegularExpression(QStringLiteral("^31\u00B013'\\d\\d\\.\\d{5}\" N$")).match(value(meas, "position.lat")).hasMatch(),
                  qPrintable(value(meas, "position.lat")));
         QVERIFY(value(meas, "position.lon").startsWith(QStringLiteral("121\u00B028'")));
-        QCOMPARE(value(meas, "position.positionType"), QStringLiteral("Differential"));
+        QCOMPARE(value(meas, "position.positionType"), QStringLiteral("DGNSS"));
         QCOMPARE(value(meas, "position.solutionStatus"), QStringLiteral("3D"));
         QVERIFY(value(meas, "position.svSolution").toInt() >= 4);
         QVERIFY(value(meas, "position.sv").toInt() >= value(meas, "position.svSolution").toInt());
@@ -161,7 +161,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         registerModelTypes();
         Node *root = Node::fromJson(sinoTree(), this);
-        auto *meas = qobject_cast<SinoMeas *>(root->value(QStringLiteral("meas")).value<QObject *>());
+        auto *meas = qobject_cast<NmeaMeasurements *>(root->value(QStringLiteral("meas")).value<QObject *>());
         QVERIFY(meas);
 
         QStringList gga, gst, gsa, rmc;

@@ -1,96 +1,112 @@
 #include <models/core/NmeaMeasurements.h>
 #include <models/families/Family.h>
+#include <models/gnss/Angle.h>
+#include <models/gnss/FixQuality.h>
+#include <models/gnss/Nmea.h>
 #include <models/shell/LanguageWatch.h>
 
+#include <QDate>
 #include <QLocale>
 
+#include <array>
 #include <cmath>
+#include <numbers>
 
 namespace models {
 
+namespace Nmea = gnss::Nmea;
+
 namespace {
 
-// "DDMM.mmmm" (or "DDDMM.mmmm") and a hemisphere, as degrees, minutes and seconds.
-QString angle(const QString &field, const QString &hemisphere)
+constexpr double knot = 1852.0 / 3600.0; // m/s
+
+// Decimals of each numeric quantity unless its param says otherwise.
+int defaultDecimals(const QString &quantity)
 {
-    bool ok = false;
-    const double raw = QLocale::c().toDouble(field, &ok);
-    if (!ok || hemisphere.isEmpty())
-        return {};
-    int degrees = int(raw / 100);
-    const double minutesTotal = raw - degrees * 100;
-    int minutes = int(minutesTotal);
-    double seconds = std::round((minutesTotal - minutes) * 60 * 1e5) / 1e5;
-    if (seconds >= 60) {
-        seconds -= 60;
-        ++minutes;
-    }
-    if (minutes >= 60) {
-        minutes -= 60;
-        ++degrees;
-    }
-    return QStringLiteral("%1°%2'%3\" %4")
-        .arg(degrees)
-        .arg(minutes, 2, 10, QLatin1Char('0'))
-        .arg(seconds, 8, 'f', 5, QLatin1Char('0'))
-        .arg(hemisphere);
+    static const QHash<QString, int> decimals = {
+        {QStringLiteral("height"), 3}, {QStringLiteral("age"), 1},        {QStringLiteral("rms"), 3},
+        {QStringLiteral("hrms"), 3},   {QStringLiteral("vrms"), 3},       {QStringLiteral("latSigma"), 3},
+        {QStringLiteral("lonSigma"), 3}, {QStringLiteral("heightSigma"), 3}, {QStringLiteral("pdop"), 2},
+        {QStringLiteral("hdop"), 2},   {QStringLiteral("vdop"), 2},       {QStringLiteral("gdop"), 2},
+        {QStringLiteral("azimuth"), 1}, {QStringLiteral("velocity"), 2},  {QStringLiteral("heading"), 1},
+        {QStringLiteral("airTemperature"), 1}, {QStringLiteral("humidity"), 1}, {QStringLiteral("pressure"), 1},
+    };
+    return decimals.value(quantity, 0);
 }
 
-QString number(const QString &field, int decimals, double factor = 1.0)
+// Time of day as shown: "hh:mm:ss" and the fraction the receiver wrote.
+QVariant clockOf(const std::optional<Nmea::TimeOfDay> &t)
 {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(field, &ok);
-    return ok ? QString::number(value * factor, 'f', decimals) : QString();
-}
-
-QString clock(const QString &field)
-{
-    if (field.size() < 6)
+    if (!t)
         return {};
-    return field.left(2) + u':' + field.mid(2, 2) + u':' + field.mid(4, 2);
+    const qint64 s = t->ms / 1000;
+    return QStringList{QStringLiteral("%1:%2:%3")
+                           .arg(s / 3600 % 24, 2, 10, QLatin1Char('0'))
+                           .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+                           .arg(s % 60, 2, 10, QLatin1Char('0')),
+                       t->fraction};
 }
 
-QString solution(const QString &quality)
+std::optional<double> scaled(const std::optional<double> &v, double factor)
 {
-    switch (quality.toInt()) {
-    case 0: return NmeaMeasurements::tr("No fix");
-    case 1: return NmeaMeasurements::tr("Single");
-    case 2: return NmeaMeasurements::tr("DGNSS");
-    case 3: return NmeaMeasurements::tr("PPS");
-    case 4: return NmeaMeasurements::tr("RTK fixed");
-    case 5: return NmeaMeasurements::tr("RTK float");
-    case 6: return NmeaMeasurements::tr("Dead reckoning");
-    case 7: return NmeaMeasurements::tr("Manual");
-    case 8: return NmeaMeasurements::tr("Simulation");
-    default: return quality;
+    return v ? std::optional<double>(*v * factor) : std::nullopt;
+}
+
+// NMEA 4.10 system ids: 1 GPS, 2 GLONASS, 3 Galileo, 4 BeiDou, 5 QZSS, 6 NavIC.
+int systemOfTalker(const QString &talker)
+{
+    static const QHash<QString, int> systems = {
+        {QStringLiteral("GP"), 1}, {QStringLiteral("GL"), 2}, {QStringLiteral("GA"), 3}, {QStringLiteral("GB"), 4},
+        {QStringLiteral("BD"), 4}, {QStringLiteral("GQ"), 5}, {QStringLiteral("QZ"), 5}, {QStringLiteral("GI"), 6},
+    };
+    return systems.value(talker, 0);
+}
+
+// A combined (GN) sentence of an older receiver names no system: the numbering tells.
+int systemOfNumber(int prn)
+{
+    if (prn >= 1 && prn <= 32)
+        return 1;
+    if (prn >= 65 && prn <= 96)
+        return 2;
+    return 0;
+}
+
+qint64 skyKey(int system, int prn) { return qint64(system) * 1000 + prn; }
+
+// Inverse of a symmetric positive 4 x 4 matrix by Gauss-Jordan elimination; false
+// when the geometry gives no solution.
+bool invert(std::array<std::array<double, 4>, 4> &m)
+{
+    std::array<std::array<double, 4>, 4> inv{};
+    for (int i = 0; i < 4; ++i)
+        inv[i][i] = 1;
+    for (int col = 0; col < 4; ++col) {
+        int pivot = col;
+        for (int r = col + 1; r < 4; ++r)
+            if (std::fabs(m[r][col]) > std::fabs(m[pivot][col]))
+                pivot = r;
+        if (std::fabs(m[pivot][col]) < 1e-9)
+            return false;
+        std::swap(m[pivot], m[col]);
+        std::swap(inv[pivot], inv[col]);
+        const double d = m[col][col];
+        for (int c = 0; c < 4; ++c) {
+            m[col][c] /= d;
+            inv[col][c] /= d;
+        }
+        for (int r = 0; r < 4; ++r) {
+            if (r == col)
+                continue;
+            const double f = m[r][col];
+            for (int c = 0; c < 4; ++c) {
+                m[r][c] -= f * m[col][c];
+                inv[r][c] -= f * inv[col][c];
+            }
+        }
     }
-}
-
-// The fields of a sentence whose checksum holds, without the address's talker;
-// empty for anything else.
-QStringList fieldsOf(QString line, QString *type)
-{
-    line = line.trimmed();
-    const qsizetype start = line.indexOf(u'$');
-    if (start < 0)
-        return {};
-    line = line.mid(start + 1);
-    const qsizetype star = line.lastIndexOf(u'*');
-    if (star >= 0) {
-        const QByteArray body = line.left(star).toLatin1();
-        quint8 sum = 0;
-        for (char c : body)
-            sum ^= quint8(c);
-        bool ok = false;
-        if (line.mid(star + 1, 2).toUInt(&ok, 16) != sum || !ok)
-            return {};
-        line = line.left(star);
-    }
-    QStringList fields = line.split(u',');
-    if (fields.first().size() != 5)
-        return {};
-    *type = fields.first().mid(2);
-    return fields;
+    m = inv;
+    return true;
 }
 
 } // namespace
@@ -101,15 +117,24 @@ NmeaMeasurements::NmeaMeasurements(const QJsonObject &json, QObject *parent, con
     fill(json, context);
     for (Node *node : findChildren<Node *>()) {
         const QString quantity = node->value(QStringLiteral("nmea")).toString();
-        if (!quantity.isEmpty())
-            shown.append({node, quantity, node->value(QStringLiteral("sensor")).toBool()});
+        if (quantity.isEmpty())
+            continue;
+        const QVariant decimals = node->value(QStringLiteral("decimals"));
+        const QVariant format = node->value(QStringLiteral("format"));
+        shown.append({node, quantity, node->value(QStringLiteral("sensor")).toBool(),
+                      decimals.isValid() ? decimals.toInt() : defaultDecimals(quantity),
+                      format.isValid() ? format.toString() : QStringLiteral("dd.MM.yyyy"),
+                      node->value(QStringLiteral("fraction")).toBool()});
     }
     staleMs = json.value(QStringLiteral("@staleMs")).toInt(staleMs);
+    expireAll = json.value(QStringLiteral("@expire")).toBool();
+    live = json.value(QStringLiteral("@live")).toBool();
+    clock.start();
     ageing.setInterval(1000);
-    connect(&ageing, &QTimer::timeout, this, &NmeaMeasurements::publish);
+    connect(&ageing, &QTimer::timeout, this, &NmeaMeasurements::tick);
     connect(this, &Node::activated, this, [this] {
         ageing.start();
-        publish();
+        tick();
     });
     connect(this, &Node::idled, &ageing, &QTimer::stop);
     if (Family *family = Family::of(this)) {
@@ -127,93 +152,227 @@ QObject *NmeaMeasurements::create(const QJsonObject &json, QObject *parent, cons
     return new NmeaMeasurements(json, parent, context);
 }
 
-void NmeaMeasurements::set(const QString &quantity, const QString &value, bool sensor)
+void NmeaMeasurements::set(const QString &quantity, const QVariant &value)
 {
-    values.insert(quantity, value);
-    if (sensor && !value.isEmpty())
-        heard.insert(quantity, QDateTime::currentMSecsSinceEpoch());
+    if (!value.isValid() || (value.typeId() == QMetaType::QString && value.toString().isEmpty()))
+        values.remove(quantity);
+    else
+        values.insert(quantity, {value, clock.elapsed()});
 }
 
-bool NmeaMeasurements::present(const QString &quantity) const
+bool NmeaMeasurements::current(const QString &quantity, bool sensor) const
 {
-    const auto at = heard.constFind(quantity);
-    return at != heard.cend() && QDateTime::currentMSecsSinceEpoch() - *at <= staleMs;
+    const auto at = values.constFind(quantity);
+    if (at == values.cend())
+        return false;
+    return !(sensor || expireAll) || clock.elapsed() - at->at <= staleMs;
 }
 
 void NmeaMeasurements::take(const QString &line)
 {
-    QString type;
-    const QStringList f = fieldsOf(line, &type);
-    if (f.isEmpty())
-        return;
-    const auto at = [&f](int i) { return f.value(i); };
-    if (type == QLatin1String("GGA") && f.size() >= 15) {
-        set(QStringLiteral("time"), clock(at(1)));
-        set(QStringLiteral("lat"), angle(at(2), at(3)));
-        set(QStringLiteral("lon"), angle(at(4), at(5)));
-        set(QStringLiteral("solution"), at(6).isEmpty() ? QString() : solution(at(6)));
-        set(QStringLiteral("sats"), at(7).isEmpty() ? QString() : QString::number(at(7).toInt()));
-        set(QStringLiteral("hdop"), number(at(8), 2));
-        set(QStringLiteral("height"), number(at(9), 3));
-        set(QStringLiteral("age"), number(at(13), 1));
-        set(QStringLiteral("refId"), at(14).isEmpty() ? QString() : QString::number(at(14).toInt()));
-    } else if (type == QLatin1String("GST") && f.size() >= 9) {
-        set(QStringLiteral("rms"), number(at(2), 3));
+    bool any = false;
+    for (const Nmea::Sentence &s : Nmea::sentences(line, Nmea::Checksum::Optional)) {
+        handle(s);
+        any = true;
+    }
+    if (any && (live || isActive()))
+        publish();
+}
+
+void NmeaMeasurements::handle(const Nmea::Sentence &s)
+{
+    const qint64 now = clock.elapsed();
+    if (const auto g = Nmea::gga(s); g && s.fields.size() >= 14) {
+        set(QStringLiteral("time"), clockOf(g->time));
+        const QString solution = g->quality ? gnss::FixQuality::name(*g->quality) : QString();
+        set(QStringLiteral("solution"), solution.isEmpty() ? g->qualityText : solution);
+        set(QStringLiteral("sats"), g->satellites ? QString::number(*g->satellites) : QString());
+        set(QStringLiteral("hdop"), g->hdop);
+        if (g->quality == 0) {
+            // The receiver has no position: nothing of one is shown.
+            for (const char *q : {"lat", "lon", "height", "age", "refId", "station"})
+                values.remove(QLatin1String(q));
+        } else {
+            set(QStringLiteral("lat"), g->lat);
+            set(QStringLiteral("lon"), g->lon);
+            set(QStringLiteral("height"), g->height);
+            set(QStringLiteral("age"), g->age);
+            const std::optional<int> ref = Nmea::whole(g->station);
+            set(QStringLiteral("refId"), ref ? QString::number(*ref) : QString());
+            set(QStringLiteral("station"), g->station);
+            if (g->quality.value_or(0) > 0) {
+                lastFixAt = now;
+                set(QStringLiteral("solutionAge"), QStringLiteral("0"));
+            }
+        }
+    } else if (const auto g = Nmea::gst(s)) {
+        set(QStringLiteral("rms"), g->rms);
         // The horizontal error from the latitude and longitude deviations; the
         // vertical one is the altitude's.
-        bool okLat = false, okLon = false;
-        const double sLat = QLocale::c().toDouble(at(6), &okLat), sLon = QLocale::c().toDouble(at(7), &okLon);
-        set(QStringLiteral("hrms"), okLat && okLon ? QString::number(std::hypot(sLat, sLon), 'f', 3) : QString());
-        set(QStringLiteral("vrms"), number(at(8), 3));
-    } else if (type == QLatin1String("GSA") && f.size() >= 18) {
-        set(QStringLiteral("pdop"), number(at(15), 2));
-        set(QStringLiteral("hdop"), number(at(16), 2));
-        set(QStringLiteral("vdop"), number(at(17), 2));
-    } else if (type == QLatin1String("RMC") && f.size() >= 10) {
-        set(QStringLiteral("time"), clock(at(1)));
-        set(QStringLiteral("velocity"), number(at(7), 2, 1852.0 / 3600.0));
-        set(QStringLiteral("azimuth"), number(at(8), 1));
-        const QString d = at(9);
-        if (d.size() == 6)
-            set(QStringLiteral("date"), d.left(2) + u'.' + d.mid(2, 2) + QStringLiteral(".20") + d.mid(4, 2));
-    } else if (type == QLatin1String("VTG") && f.size() >= 8) {
-        set(QStringLiteral("azimuth"), number(at(1), 1));
-        set(QStringLiteral("velocity"), number(at(7), 2, 1000.0 / 3600.0));
-    } else if (type == QLatin1String("ZDA") && f.size() >= 5) {
-        set(QStringLiteral("time"), clock(at(1)));
-        if (!at(2).isEmpty() && at(4).size() == 4)
-            set(QStringLiteral("date"), at(2).rightJustified(2, u'0') + u'.' + at(3).rightJustified(2, u'0') + u'.' + at(4));
-    } else if (type == QLatin1String("HDT") && f.size() >= 2) {
-        set(QStringLiteral("heading"), number(at(1), 1), true);
-    } else if (type == QLatin1String("XDR")) {
-        // Quadruples of transducer type, value, unit and name.
-        for (int i = 1; i + 2 < f.size(); i += 4) {
-            const QString kind = at(i), unit = at(i + 2);
-            if (kind == QLatin1String("C") && unit == QLatin1String("C"))
-                set(QStringLiteral("airTemperature"), number(at(i + 1), 1), true);
-            else if (kind == QLatin1String("H") && unit == QLatin1String("P"))
-                set(QStringLiteral("humidity"), number(at(i + 1), 1), true);
-            else if (kind == QLatin1String("P") && unit == QLatin1String("B"))
-                set(QStringLiteral("pressure"), number(at(i + 1), 1, 1000.0), true);
-            else if (kind == QLatin1String("P") && unit == QLatin1String("P"))
-                set(QStringLiteral("pressure"), number(at(i + 1), 1, 0.01), true);
+        set(QStringLiteral("hrms"), g->sigmaLat && g->sigmaLon ? std::optional<double>(std::hypot(*g->sigmaLat, *g->sigmaLon))
+                                                               : std::nullopt);
+        set(QStringLiteral("vrms"), g->sigmaHeight);
+        set(QStringLiteral("latSigma"), g->sigmaLat);
+        set(QStringLiteral("lonSigma"), g->sigmaLon);
+        set(QStringLiteral("heightSigma"), g->sigmaHeight);
+    } else if (const auto g = Nmea::gsa(s); g && s.fields.size() >= 17) {
+        set(QStringLiteral("pdop"), g->pdop);
+        set(QStringLiteral("hdop"), g->hdop);
+        set(QStringLiteral("vdop"), g->vdop);
+        const int mode = g->fixType;
+        set(QStringLiteral("fixMode"), mode == 3 ? tr("3D") : mode == 2 ? tr("2D") : mode == 1 ? tr("No fix") : QString());
+        gsaAt = now;
+        const int system = g->systemId ? g->systemId : systemOfTalker(s.talker);
+        QHash<int, QList<int>> numbers;
+        for (int prn : g->numbers)
+            numbers[system ? system : systemOfNumber(prn)].append(prn);
+        for (auto it = numbers.cbegin(); it != numbers.cend(); ++it)
+            used.insert(it.key(), {it.value(), now});
+        updateGdop();
+    } else if (const auto g = Nmea::gsv(s)) {
+        const int system = systemOfTalker(s.talker);
+        inView.insert(s.talker + u'/' + g->signal, {g->inView, now});
+        for (const Nmea::Gsv::Satellite &sat : g->satellites)
+            if (sat.elevation && sat.azimuth)
+                sky.insert(skyKey(system ? system : systemOfNumber(sat.number), sat.number),
+                           {double(*sat.elevation), double(*sat.azimuth), now});
+        updateInView();
+    } else if (const auto r = Nmea::rmc(s)) {
+        set(QStringLiteral("time"), clockOf(r->time));
+        // An invalid fix has no speed to show.
+        set(QStringLiteral("velocity"), r->valid ? scaled(r->knots, knot) : std::nullopt);
+        set(QStringLiteral("azimuth"), r->course);
+        if (r->date.isValid())
+            set(QStringLiteral("date"), r->date);
+        if (gsaAt < 0 || now - gsaAt > 2000) {
+            // Without GSA the fix's validity is all the receiver tells.
+            set(QStringLiteral("fixMode"), r->valid ? tr("Valid") : tr("Not valid"));
         }
-    } else {
-        return;
+    } else if (s.type == QLatin1String("VTG") && s.fields.size() >= 7) {
+        set(QStringLiteral("azimuth"), Nmea::number(s.fields.at(0)));
+        const bool valid = s.fields.value(8) != QLatin1String("N");
+        set(QStringLiteral("velocity"), valid ? scaled(Nmea::number(s.fields.at(6)), 1000.0 / 3600.0) : std::nullopt);
+    } else if (s.type == QLatin1String("ZDA") && s.fields.size() >= 4) {
+        set(QStringLiteral("time"), clockOf(Nmea::timeOfDay(s.fields.at(0))));
+        const QDate date(s.fields.at(3).toInt(), s.fields.at(2).toInt(), s.fields.at(1).toInt());
+        if (!s.fields.at(1).isEmpty() && s.fields.at(3).size() == 4 && date.isValid())
+            set(QStringLiteral("date"), date);
+    } else if (s.type == QLatin1String("HDT") && s.fields.size() >= 1) {
+        set(QStringLiteral("heading"), Nmea::number(s.fields.at(0)));
+    } else if (s.type == QLatin1String("XDR")) {
+        // Quadruples of transducer type, value, unit and name.
+        const QStringList &f = s.fields;
+        for (int i = 0; i + 2 < f.size(); i += 4) {
+            const QString kind = f.at(i), unit = f.at(i + 2);
+            const std::optional<double> v = Nmea::number(f.at(i + 1));
+            if (kind == QLatin1String("C") && unit == QLatin1String("C"))
+                set(QStringLiteral("airTemperature"), v);
+            else if (kind == QLatin1String("H") && unit == QLatin1String("P"))
+                set(QStringLiteral("humidity"), v);
+            else if (kind == QLatin1String("P") && unit == QLatin1String("B"))
+                set(QStringLiteral("pressure"), scaled(v, 1000.0));
+            else if (kind == QLatin1String("P") && unit == QLatin1String("P"))
+                set(QStringLiteral("pressure"), scaled(v, 0.01));
+        }
     }
-    if (isActive())
-        publish();
+}
+
+void NmeaMeasurements::tick()
+{
+    const qint64 now = clock.elapsed();
+    if (expireAll)
+        values.removeIf([&](const auto &v) { return now - v.value().at > staleMs; });
+    if (lastFixAt >= 0)
+        set(QStringLiteral("solutionAge"), QString::number((now - lastFixAt) / 1000));
+    updateInView();
+    publish();
+}
+
+void NmeaMeasurements::updateInView()
+{
+    // Per system the largest count of its signals: a satellite tracked on two
+    // signals is one satellite.
+    const qint64 now = clock.elapsed();
+    QHash<QString, int> perTalker;
+    for (auto it = inView.begin(); it != inView.end();) {
+        if (now - it->second > staleMs) {
+            it = inView.erase(it);
+            continue;
+        }
+        const QString talker = it.key().section(u'/', 0, 0);
+        perTalker[talker] = std::max(perTalker.value(talker), it->first);
+        ++it;
+    }
+    int total = 0;
+    for (int n : std::as_const(perTalker))
+        total += n;
+    set(QStringLiteral("inView"), perTalker.isEmpty() ? QString() : QString::number(total));
+}
+
+void NmeaMeasurements::updateGdop()
+{
+    // The stream gives no GDOP: the time part comes from the geometry of the
+    // satellites in use, with one receiver clock.
+    const qint64 now = clock.elapsed();
+    const bool havePdop = current(QStringLiteral("pdop"), true);
+    const double pdop = havePdop ? values.value(QStringLiteral("pdop")).value.toDouble() : 0;
+    std::array<std::array<double, 4>, 4> normal{};
+    int n = 0;
+    for (auto it = used.cbegin(); it != used.cend(); ++it) {
+        if (now - it->second > staleMs)
+            continue;
+        for (int prn : it->first) {
+            const auto s = sky.constFind(skyKey(it.key(), prn));
+            if (s == sky.cend() || now - s->at > staleMs)
+                continue;
+            const double el = s->elevation * std::numbers::pi / 180, az = s->azimuth * std::numbers::pi / 180;
+            const double g[4] = {-std::cos(el) * std::sin(az), -std::cos(el) * std::cos(az), -std::sin(el), 1.0};
+            for (int r = 0; r < 4; ++r)
+                for (int c = 0; c < 4; ++c)
+                    normal[r][c] += g[r] * g[c];
+            ++n;
+        }
+    }
+    std::optional<double> gdop;
+    if (n >= 4 && invert(normal)) {
+        const double tdop2 = normal[3][3];
+        const double pdop2 = havePdop ? pdop * pdop : normal[0][0] + normal[1][1] + normal[2][2];
+        if (tdop2 >= 0 && pdop2 >= 0)
+            gdop = std::sqrt(pdop2 + tdop2);
+    }
+    set(QStringLiteral("gdop"), gdop);
+}
+
+QString NmeaMeasurements::shownValue(const Shown &s) const
+{
+    if (!current(s.quantity, s.sensor))
+        return {};
+    const QVariant v = values.value(s.quantity).value;
+    if (s.quantity == QLatin1String("lat") || s.quantity == QLatin1String("lon")) {
+        const double degrees = v.toDouble();
+        const bool negative = std::signbit(degrees);
+        const char *hemisphere = s.quantity == QLatin1String("lat") ? (negative ? "S" : "N") : (negative ? "W" : "E");
+        return gnss::Angle::text(degrees, 5, QLatin1String(hemisphere));
+    }
+    switch (v.typeId()) {
+    case QMetaType::Double: return QString::number(v.toDouble(), 'f', s.decimals);
+    case QMetaType::QDate: return v.toDate().toString(s.format);
+    case QMetaType::QStringList: {
+        const QStringList parts = v.toStringList();
+        return s.fraction ? parts.join(QString()) : parts.value(0);
+    }
+    default: return v.toString();
+    }
 }
 
 void NmeaMeasurements::publish()
 {
     for (const Shown &s : std::as_const(shown)) {
-        const bool absent = s.sensor && !present(s.quantity);
-        const QString value = absent ? QString() : values.value(s.quantity);
+        const QString value = shownValue(s);
         if (s.param->value(QStringLiteral("value")).toString() != value)
             s.param->insert(QStringLiteral("value"), value);
         if (s.sensor) {
-            const QString name = absent ? QString() : s.param->value(QStringLiteral("label")).toString();
+            const QString name = current(s.quantity, true) ? s.param->value(QStringLiteral("label")).toString() : QString();
             if (s.param->value(QStringLiteral("name")).toString() != name)
                 s.param->insert(QStringLiteral("name"), name);
         }
@@ -223,7 +382,11 @@ void NmeaMeasurements::publish()
 void NmeaMeasurements::clear()
 {
     values.clear();
-    heard.clear();
+    lastFixAt = -1;
+    gsaAt = -1;
+    used.clear();
+    sky.clear();
+    inView.clear();
     publish();
 }
 

@@ -1,5 +1,6 @@
 #include <models/core/Position.h>
 #include <models/shell/LanguageWatch.h>
+#include <models/gnss/Angle.h>
 
 #include <QLocale>
 #include <cmath>
@@ -172,20 +173,9 @@ bool Angle::setDecimal(double degrees)
         emit error(exceeds(hemisphere->axis()));
         return false;
     }
-    const double magnitude = std::abs(degrees);
-    int d = int(std::floor(magnitude));
-    const double minutes = (magnitude - d) * 60;
-    int m = int(std::floor(minutes));
-    double s = roundSeconds((minutes - m) * 60);
-    if (s >= 60) {
-        s -= 60;
-        ++m;
-    }
-    if (m >= 60) {
-        m -= 60;
-        ++d;
-    }
-    assign(d, m, s);
+    // Seconds are kept to the microsecond of arc the editor shows.
+    const gnss::Angle::Dms dms = gnss::Angle::split(degrees, 6);
+    assign(dms.degrees, dms.minutes, dms.seconds);
     // A zero coordinate keeps the hemisphere the operator chose.
     if (degrees != 0)
         hemisphere->setIndex(degrees < 0 ? 1 : 0);

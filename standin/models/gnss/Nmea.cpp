@@ -1,5 +1,9 @@
 #include <models/gnss/Nmea.h>
 
+#include <QLocale>
+
+#include <cmath>
+
 namespace models::gnss::Nmea {
 
 namespace {
@@ -29,10 +33,46 @@ bool isAddress(QStringView address)
     return true;
 }
 
+// A short whole number within a range.
+bool bounded(const QString &text, int low, int high, int *out)
+{
+    if (text.isEmpty() || text.size() > 4)
+        return false;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < low || value > high)
+        return false;
+    *out = value;
+    return true;
+}
+
+std::optional<double> angle(QStringView field, QStringView hemisphere, int limit, QChar positive, QChar negative)
+{
+    const auto v = number(field);
+    if (!v || *v < 0 || hemisphere.size() != 1)
+        return std::nullopt;
+    const double degrees = std::floor(*v / 100);
+    const double minutes = *v - degrees * 100;
+    if (minutes >= 60)
+        return std::nullopt;
+    const double value = degrees + minutes / 60;
+    if (value > limit)
+        return std::nullopt;
+    if (hemisphere[0] == positive)
+        return value;
+    if (hemisphere[0] == negative)
+        return -value;
+    return std::nullopt;
+}
+
+QString field(const Sentence &s, int i) { return s.fields.value(i); }
+
 } // namespace
 
-QList<Sentence> sentences(QStringView line)
+QList<Sentence> sentences(QStringView line, Checksum checksum)
 {
+    while (!line.isEmpty() && (line.back() == u'\n' || line.back() == u'\r' || line.back() == u' '))
+        line.chop(1);
     QList<Sentence> out;
     qsizetype at = 0;
     while ((at = line.indexOf(u'$', at)) >= 0) {
@@ -50,18 +90,21 @@ QList<Sentence> sentences(QStringView line)
             }
             sum ^= quint8(c.unicode());
         }
+        const bool unsummed = checksum == Checksum::Optional && printable && end == line.size();
         const bool starred = printable && end < line.size() && line.at(end) == u'*';
-        if (!starred || end + 2 >= line.size()) {
+        if (!unsummed && (!starred || end + 2 >= line.size())) {
             // No checksum here: go on from the next character, or from the '$'
             // that stopped the scan.
             at = (end < line.size() && line.at(end) == u'$') ? end : at + 1;
             continue;
         }
-        const int high = hexValue(line.at(end + 1));
-        const int low = hexValue(line.at(end + 2));
-        if (high < 0 || low < 0 || quint8(high * 16 + low) != sum) {
-            at += 1;
-            continue;
+        if (!unsummed) {
+            const int high = hexValue(line.at(end + 1));
+            const int low = hexValue(line.at(end + 2));
+            if (high < 0 || low < 0 || quint8(high * 16 + low) != sum) {
+                at += 1;
+                continue;
+            }
         }
         const QStringView body = line.mid(at + 1, end - at - 1);
         at = end + 3;
@@ -78,6 +121,235 @@ QList<Sentence> sentences(QStringView line)
         out.append(std::move(s));
     }
     return out;
+}
+
+std::optional<double> number(QStringView field)
+{
+    if (field.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(field, &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<int> whole(QStringView field)
+{
+    bool ok = false;
+    const int v = field.toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+std::optional<double> latitude(QStringView field, QStringView hemisphere)
+{
+    return angle(field, hemisphere, 90, u'N', u'S');
+}
+
+std::optional<double> longitude(QStringView field, QStringView hemisphere)
+{
+    return angle(field, hemisphere, 180, u'E', u'W');
+}
+
+std::optional<TimeOfDay> timeOfDay(QStringView field)
+{
+    if (field.size() < 6)
+        return std::nullopt;
+    for (int i = 0; i < 6; ++i)
+        if (!field[i].isDigit())
+            return std::nullopt;
+    const int h = field.mid(0, 2).toInt(), m = field.mid(2, 2).toInt();
+    const auto s = number(field.mid(4));
+    if (h > 23 || m > 59 || !s || *s < 0 || *s >= 61) // 60.x is a leap second
+        return std::nullopt;
+    return TimeOfDay{(h * 3600 + m * 60) * qint64(1000) + qint64(std::llround(*s * 1000)), field.mid(6, 3).toString()};
+}
+
+std::optional<Gga> gga(const Sentence &s)
+{
+    // time, lat, N, lon, E, quality, satellites, HDOP, altitude, M, separation, M, age, station
+    if (s.type != QLatin1String("GGA") || s.fields.size() < 11)
+        return std::nullopt;
+    Gga g;
+    g.time = timeOfDay(field(s, 0));
+    g.lat = latitude(field(s, 1), field(s, 2));
+    g.lon = longitude(field(s, 3), field(s, 4));
+    g.qualityText = field(s, 5);
+    g.quality = whole(g.qualityText);
+    g.satellites = whole(field(s, 6));
+    g.hdop = number(field(s, 7));
+    g.height = number(field(s, 8));
+    g.separation = number(field(s, 10));
+    g.age = number(field(s, 12));
+    g.station = field(s, 13);
+    return g;
+}
+
+std::optional<Rmc> rmc(const Sentence &s)
+{
+    // time, status, lat, N, lon, E, speed (knots), course, ddmmyy, ...
+    if (s.type != QLatin1String("RMC") || s.fields.size() < 9)
+        return std::nullopt;
+    Rmc r;
+    r.time = timeOfDay(field(s, 0));
+    r.valid = field(s, 1) == QLatin1String("A");
+    r.statusKnown = r.valid || field(s, 1) == QLatin1String("V");
+    r.lat = latitude(field(s, 2), field(s, 3));
+    r.lon = longitude(field(s, 4), field(s, 5));
+    r.knots = number(field(s, 6));
+    r.course = number(field(s, 7));
+    const QString date = field(s, 8);
+    if (date.size() == 6) {
+        const QDate d = QDate::fromString(date, QStringLiteral("ddMMyy"));
+        r.date = d.isValid() && d.year() < 2000 ? d.addYears(100) : d;
+    }
+    return r;
+}
+
+std::optional<Gsa> gsa(const Sentence &s)
+{
+    // mode, fix type, twelve numbers, PDOP, HDOP, VDOP and, since NMEA 4.10,
+    // the system id.
+    if (s.type != QLatin1String("GSA") || s.fields.size() < 2)
+        return std::nullopt;
+    Gsa g;
+    if (!bounded(field(s, 1), 1, 3, &g.fixType))
+        g.fixType = 0;
+    const qsizetype last = std::min<qsizetype>(14, s.fields.size() - 3);
+    for (qsizetype i = 2; i < last; ++i) {
+        int n = 0;
+        if (bounded(s.fields.at(i), 1, 999, &n))
+            g.numbers.append(n);
+    }
+    if (s.fields.size() >= 17) {
+        g.pdop = number(field(s, 14));
+        g.hdop = number(field(s, 15));
+        g.vdop = number(field(s, 16));
+    }
+    if (s.fields.size() >= 18) {
+        bool ok = false;
+        g.systemId = field(s, 17).toInt(&ok, 16);
+    }
+    return g;
+}
+
+std::optional<Gsv> gsv(const Sentence &s)
+{
+    // total, number, in view, then blocks of id, elevation, azimuth, SNR, and
+    // since NMEA 4.10 a signal id at the end.
+    const QStringList &f = s.fields;
+    Gsv g;
+    if (s.type != QLatin1String("GSV") || f.size() < 3 || !bounded(f.at(0), 1, 99, &g.total)
+        || !bounded(f.at(1), 1, g.total, &g.index) || !bounded(f.at(2), 0, 999, &g.inView))
+        return std::nullopt;
+    const qsizetype rest = f.size() - 3;
+    qsizetype blocks = rest / 4;
+    switch (rest % 4) {
+    case 0:
+        break;
+    case 1:
+        g.signal = f.last();
+        if (g.signal.size() != 1 || !g.signal.at(0).isLetterOrNumber())
+            return std::nullopt;
+        break;
+    case 3: // a last block without its (empty) SNR field
+        ++blocks;
+        break;
+    default:
+        return std::nullopt;
+    }
+    for (qsizetype b = 0; b < blocks; ++b) {
+        const qsizetype at = 3 + 4 * b;
+        const QString &id = f.at(at);
+        if (id.isEmpty())
+            continue; // padding of a short last sentence
+        Gsv::Satellite sat;
+        if (!bounded(id, 1, 999, &sat.number))
+            return std::nullopt;
+        sat.id = id;
+        const QString &el = f.at(at + 1);
+        const QString &az = f.at(at + 2);
+        const QString snr = at + 3 < f.size() - (g.signal.isEmpty() ? 0 : 1) ? f.at(at + 3) : QString();
+        int value = 0;
+        if (!el.isEmpty()) {
+            if (!bounded(el, -90, 90, &value))
+                return std::nullopt;
+            sat.elevation = value;
+        }
+        if (!az.isEmpty()) {
+            if (!bounded(az, 0, 360, &value))
+                return std::nullopt;
+            sat.azimuth = value % 360;
+        }
+        if (!snr.isEmpty()) {
+            if (!bounded(snr, 0, 99, &value))
+                return std::nullopt;
+            sat.snr = value;
+        }
+        g.satellites.append(sat);
+    }
+    return g;
+}
+
+std::optional<Gst> gst(const Sentence &s)
+{
+    // time, RMS, semi-major, semi-minor, orientation, sigma lat, sigma lon, sigma altitude
+    if (s.type != QLatin1String("GST") || s.fields.size() < 8)
+        return std::nullopt;
+    Gst g;
+    g.time = timeOfDay(field(s, 0));
+    g.rms = number(field(s, 1));
+    g.sigmaLat = number(field(s, 5));
+    g.sigmaLon = number(field(s, 6));
+    g.sigmaHeight = number(field(s, 7));
+    return g;
+}
+
+std::optional<Gns> gns(const Sentence &s)
+{
+    // time, lat, N, lon, E, modes, satellites, HDOP, altitude, separation, age, station
+    if (s.type != QLatin1String("GNS") || s.fields.size() < 10)
+        return std::nullopt;
+    Gns g;
+    g.time = timeOfDay(field(s, 0));
+    g.lat = latitude(field(s, 1), field(s, 2));
+    g.lon = longitude(field(s, 3), field(s, 4));
+    g.modes = field(s, 5);
+    g.fix = std::any_of(g.modes.cbegin(), g.modes.cend(), [](QChar c) { return c != u'N'; });
+    g.satellites = whole(field(s, 6));
+    g.hdop = number(field(s, 7));
+    g.height = number(field(s, 8));
+    g.separation = number(field(s, 9));
+    g.age = number(field(s, 10));
+    g.station = field(s, 11);
+    return g;
+}
+
+quint8 checksum(const QByteArray &body)
+{
+    quint8 sum = 0;
+    for (char c : body)
+        sum ^= quint8(c);
+    return sum;
+}
+
+QByteArray sentence(const QByteArray &body)
+{
+    return '$' + body + '*' + QByteArray::number(checksum(body), 16).rightJustified(2, '0').toUpper() + "\r\n";
+}
+
+QByteArray coordinate(double value, int degreeDigits, char positive, char negative)
+{
+    const char hemisphere = value >= 0 ? positive : negative;
+    value = std::fabs(value);
+    int degrees = int(value);
+    double minutes = (value - degrees) * 60.0;
+    if (minutes >= 59.9999995) { // rounding would print 60 minutes
+        minutes = 0;
+        ++degrees;
+    }
+    return QByteArray::number(degrees).rightJustified(degreeDigits, '0')
+           + QByteArray::number(minutes, 'f', 6).rightJustified(9, '0') + ',' + hemisphere;
 }
 
 } // namespace models::gnss::Nmea

@@ -8,19 +8,6 @@ namespace {
 
 quint64 keyOf(int system, int number) { return (quint64(quint32(system)) << 32) | quint32(number); }
 
-// A short whole number within a range.
-bool number(const QString &text, int low, int high, int *out)
-{
-    if (text.isEmpty() || text.size() > 4)
-        return false;
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || value < low || value > high)
-        return false;
-    *out = value;
-    return true;
-}
-
 bool before(const Satellite &a, const Satellite &b)
 {
     return a.system != b.system ? a.system < b.system : a.number < b.number;
@@ -69,82 +56,47 @@ bool Sky::handle(const Nmea::Sentence &s, qint64 nowMs)
     if (gsaRun && s.type != QLatin1String("GSA"))
         changed |= endGsaRun();
 
-    const QStringList &f = s.fields;
     if (gsv) {
         changed |= takeGsv(s, nowMs);
     } else if (s.type == QLatin1String("GSA")) {
         takeGsa(s);
-    } else if (s.type == QLatin1String("GGA")) {
-        if (f.size() > 5 && !f.at(5).isEmpty())
-            changed |= setFix(f.at(5) != QLatin1String("0"));
-    } else if (s.type == QLatin1String("RMC")) {
-        if (f.size() > 1 && (f.at(1) == QLatin1String("A") || f.at(1) == QLatin1String("V")))
-            changed |= setFix(f.at(1) == QLatin1String("A"));
-    } else if (s.type == QLatin1String("GNS")) {
-        if (f.size() > 5 && !f.at(5).isEmpty())
-            changed |= setFix(std::any_of(f.at(5).begin(), f.at(5).end(), [](QChar c) { return c != u'N'; }));
+    } else if (const auto g = Nmea::gga(s)) {
+        if (g->quality)
+            changed |= setFix(*g->quality != 0);
+    } else if (const auto r = Nmea::rmc(s)) {
+        if (r->statusKnown)
+            changed |= setFix(r->valid);
+    } else if (const auto g = Nmea::gns(s)) {
+        if (!g->modes.isEmpty())
+            changed |= setFix(g->fix);
     }
     return changed;
 }
 
 bool Sky::takeGsv(const Nmea::Sentence &s, qint64 nowMs)
 {
-    // total, number, in view, then blocks of id, elevation, azimuth, SNR, and
-    // since NMEA 4.10 a signal id at the end.
-    const QStringList &f = s.fields;
-    int total = 0, index = 0, inView = 0;
-    if (f.size() < 3 || !number(f.at(0), 1, 99, &total) || !number(f.at(1), 1, total, &index)
-        || !number(f.at(2), 0, 999, &inView))
+    const std::optional<Nmea::Gsv> g = Nmea::gsv(s);
+    if (!g)
         return false;
-    const qsizetype rest = f.size() - 3;
-    QString signal;
-    qsizetype blocks = rest / 4;
-    switch (rest % 4) {
-    case 0:
-        break;
-    case 1:
-        signal = f.last();
-        if (signal.size() != 1 || !signal.at(0).isLetterOrNumber())
-            return false;
-        break;
-    case 3: // a last block without its (empty) SNR field
-        ++blocks;
-        break;
-    default:
-        return false;
-    }
-
+    const int total = g->total, index = g->index;
+    const QString &signal = g->signal;
     QList<Satellite> found;
-    for (qsizetype b = 0; b < blocks; ++b) {
-        const qsizetype at = 3 + 4 * b;
-        const QString &id = f.at(at);
-        if (id.isEmpty())
-            continue; // padding of a short last sentence
+    for (const Nmea::Gsv::Satellite &in : g->satellites) {
         Satellite sat;
-        if (!number(id, 1, 999, &sat.number))
-            return false;
-        const QString &el = f.at(at + 1);
-        const QString &az = f.at(at + 2);
-        const QString snr = at + 3 < f.size() - (signal.isEmpty() ? 0 : 1) ? f.at(at + 3) : QString();
-        int value = 0;
-        if (!el.isEmpty() && !number(el, -90, 90, &sat.elevation))
-            return false;
-        if (!az.isEmpty()) {
-            if (!number(az, 0, 360, &value))
-                return false;
-            sat.azimuth = value % 360;
-        }
+        sat.number = in.number;
+        if (in.elevation)
+            sat.elevation = *in.elevation;
+        if (in.azimuth)
+            sat.azimuth = *in.azimuth;
         sat.system = catalogue->systemOf(s.talker, sat.number);
         if (sat.system < 0)
             continue; // a system this program does not know
-        sat.id = id;
+        sat.id = in.id;
         sat.snr = QList<int>(columnCount, -1);
-        if (!snr.isEmpty()) {
-            if (!number(snr, 0, 99, &value))
-                return false;
+        if (in.snr) {
             const int column = catalogue->column(sat.system, signal);
             if (column >= 0 && column < columnCount)
-                sat.snr[column] = value;
+                sat.snr[column] = *in.snr;
         }
         found.append(sat);
     }
@@ -176,21 +128,11 @@ void Sky::takeGsa(const Nmea::Sentence &s)
         gsaRun = true;
         usedCollecting.clear();
     }
-    // mode, fix type, twelve numbers, PDOP, HDOP, VDOP and, since NMEA 4.10,
-    // the system id.
-    const QStringList &f = s.fields;
-    int fixType = 0;
-    if (f.size() < 2 || !number(f.at(1), 1, 3, &fixType) || fixType < 2)
+    const std::optional<Nmea::Gsa> g = Nmea::gsa(s);
+    if (!g || g->fixType < 2)
         return;
-    int system = -1;
-    bool ok = false;
-    if (f.size() >= 18)
-        system = catalogue->systemById(f.at(17).toInt(&ok, 16));
-    const qsizetype last = std::min<qsizetype>(14, f.size() - 3);
-    for (qsizetype i = 2; i < last; ++i) {
-        int n = 0;
-        if (!number(f.at(i), 1, 999, &n))
-            continue;
+    const int system = s.fields.size() >= 18 ? catalogue->systemById(g->systemId) : -1;
+    for (int n : g->numbers) {
         int own = -1;
         if (system >= 0) {
             // The system id of GPS covers the SBAS numbers too.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <models/gnss/Nmea.h>
+
 #include <QDateTime>
 #include <QStringView>
 
@@ -37,13 +39,12 @@ public:
     void setClock(QDateTime (*now)()) { clock = now; }
 
 private:
+    void takeRmc(const gnss::Nmea::Rmc &r);
+    std::optional<Fix> takeGga(const gnss::Nmea::Gga &g);
+
     QDate rmcDate;
     qint64 rmcMs = 0;  // date and time of the last RMC, ms since 1970 UTC
     QDateTime (*clock)() = &QDateTime::currentDateTimeUtc;
 };
-
-// The body of the sentence that `line` starts with ("GPGGA,..." without "$",
-// checksum and what follows) when its checksum, if it has one, is right.
-std::optional<QStringView> sentenceBody(QStringView line);
 
 } // namespace models::position

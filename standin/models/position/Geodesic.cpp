@@ -1,4 +1,5 @@
 #include <models/position/Geodesic.h>
+#include <models/gnss/Earth.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -20,8 +21,8 @@ namespace {
 constexpr double pi = std::numbers::pi;
 constexpr double degree = pi / 180;
 
-constexpr double a = equatorialRadius;
-constexpr double f = flattening;
+constexpr double a = gnss::earth::equatorialRadius;
+constexpr double f = gnss::earth::flattening;
 constexpr double f1 = 1 - f;
 constexpr double e2 = f * (2 - f);
 constexpr double ep2 = e2 / (f1 * f1);
@@ -50,22 +51,7 @@ void normalize(double &s, double &c)
     c /= r;
 }
 
-// Sine and cosine of an angle in degrees, exact at multiples of 90 degrees.
-void sinCosDegrees(double x, double &s, double &c)
-{
-    int quarter = 0;
-    const double r = std::remquo(x, 90.0, &quarter) * degree;
-    const double sr = std::sin(r), cr = std::cos(r);
-    switch (unsigned(quarter) & 3u) {
-    case 0: s = sr; c = cr; break;
-    case 1: s = cr; c = -sr; break;
-    case 2: s = -sr; c = -cr; break;
-    default: s = -cr; c = sr; break;
-    }
-    c += 0.0; // no negative zero
-    if (x != 0)
-        s += 0.0;
-}
+using gnss::earth::sinCosDegrees;
 
 double atan2Degrees(double y, double x) { return std::atan2(y, x) / degree; }
 
@@ -520,19 +506,10 @@ Line inverse(double lat1, double lon1, double lat2, double lon2)
     return line;
 }
 
-Cartesian toCartesian(double lat, double lon, double height)
-{
-    double sphi, cphi, slam, clam;
-    sinCosDegrees(lat, sphi, cphi);
-    sinCosDegrees(lon, slam, clam);
-    const double radius = a / std::sqrt(1 - e2 * sq(sphi)); // prime vertical
-    return {(radius + height) * cphi * clam, (radius + height) * cphi * slam, (radius * (1 - e2) + height) * sphi};
-}
-
 double chord(double lat1, double lon1, double height1, double lat2, double lon2, double height2)
 {
-    const Cartesian p = toCartesian(lat1, lon1, height1);
-    const Cartesian q = toCartesian(lat2, lon2, height2);
+    const gnss::earth::Ecef p = gnss::earth::toEcef({lat1, lon1, height1});
+    const gnss::earth::Ecef q = gnss::earth::toEcef({lat2, lon2, height2});
     return std::sqrt(sq(p.x - q.x) + sq(p.y - q.y) + sq(p.z - q.z));
 }
 

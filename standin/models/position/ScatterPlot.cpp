@@ -1,6 +1,7 @@
 #include <models/position/ScatterPlot.h>
 #include <models/position/Solution.h>
 #include <models/families/Family.h>
+#include <models/gnss/Angle.h>
 #include <models/shell/LanguageWatch.h>
 
 #include <QCoreApplication>
@@ -63,18 +64,7 @@ QString hemisphereLetter(const char *letter)
 
 QString degreesMinutesSeconds(double value, const char *positive, const char *negative)
 {
-    const QString hemisphere = hemisphereLetter(value < 0 ? negative : positive);
-    // Rounded once, in hundred-thousandths of a second, so 59.999999" never shows as 60".
-    const qint64 units = std::llround(std::abs(value) * 3600 * 100000);
-    const qint64 degrees = units / (3600LL * 100000);
-    const qint64 minutes = units / (60LL * 100000) % 60;
-    const qint64 seconds = units % (60LL * 100000);
-    return QStringLiteral("%1°%2'%3.%4\" %5")
-        .arg(degrees)
-        .arg(minutes, 2, 10, QLatin1Char('0'))
-        .arg(seconds / 100000, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 100000, 5, 10, QLatin1Char('0'))
-        .arg(hemisphere);
+    return gnss::Angle::text(value, 5, hemisphereLetter(value < 0 ? negative : positive));
 }
 
 } // namespace

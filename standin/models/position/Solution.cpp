@@ -1,28 +1,22 @@
 #include <models/position/Solution.h>
 
-#include <QCoreApplication>
+#include <models/gnss/FixQuality.h>
 
 namespace models::position::Solution {
 
 namespace {
 
-struct Kind
-{
-    const char *name;
-    QRgb color;
-};
-
 // Kept apart on white and for the common colour-vision deficiencies: the
-// usual qualities (autonomous, float, fixed) differ in lightness too.
-constexpr Kind kinds[] = {
-    {QT_TRANSLATE_NOOP("models::position::Solution", "Autonomous"), 0xffd62728},
-    {QT_TRANSLATE_NOOP("models::position::Solution", "DGNSS"), 0xffff7f0e},
-    {QT_TRANSLATE_NOOP("models::position::Solution", "PPS"), 0xff9467bd},
-    {QT_TRANSLATE_NOOP("models::position::Solution", "RTK fixed"), 0xff2ca02c},
-    {QT_TRANSLATE_NOOP("models::position::Solution", "RTK float"), 0xff1f77b4},
-    {QT_TRANSLATE_NOOP("models::position::Solution", "Dead reckoning"), 0xff7f7f7f},
-    {QT_TRANSLATE_NOOP("models::position::Solution", "Manual"), 0xff17becf},
-    {QT_TRANSLATE_NOOP("models::position::Solution", "Simulation"), 0xff8c564b},
+// usual qualities (single, float, fixed) differ in lightness too.
+constexpr QRgb colors[] = {
+    0xffd62728, // single
+    0xffff7f0e, // DGNSS
+    0xff9467bd, // PPS
+    0xff2ca02c, // RTK fixed
+    0xff1f77b4, // RTK float
+    0xff7f7f7f, // dead reckoning
+    0xff17becf, // manual
+    0xff8c564b, // simulation
 };
 
 } // namespace
@@ -31,20 +25,20 @@ QString name(int quality)
 {
     if (quality < first || quality > last)
         return {};
-    return QCoreApplication::translate("models::position::Solution", kinds[quality - first].name);
+    return gnss::FixQuality::name(quality);
 }
 
 QColor color(int quality)
 {
     if (quality < first || quality > last)
         return {};
-    return QColor::fromRgba(kinds[quality - first].color);
+    return QColor::fromRgba(colors[quality - first]);
 }
 
 int fromColor(const QColor &color)
 {
     for (int q = first; q <= last; ++q)
-        if (kinds[q - first].color == color.rgba())
+        if (colors[q - first] == color.rgba())
             return q;
     return 0;
 }

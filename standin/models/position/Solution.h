@@ -6,7 +6,7 @@
 namespace models::position {
 
 // The kinds of solution a GGA fix quality names, with the colour the position
-// tools draw them in.
+// tools draw them in; the names are gnss::FixQuality's.
 namespace Solution {
 
 constexpr int first = 1;

@@ -1,6 +1,7 @@
 #include <models/families/javad/BasePosition.h>
 #include <models/core/Param.h>
 #include <models/families/Family.h>
+#include <models/gnss/Angle.h>
 #include <models/shell/LanguageWatch.h>
 
 #include <QLocale>
@@ -12,13 +13,6 @@ namespace models::receiver::javad::params::survey::base::position {
 
 namespace {
 
-// WGS 84
-constexpr double semiMajor = 6378137.0;
-constexpr double flattening = 1 / 298.257223563;
-constexpr double e2 = flattening * (2 - flattening);
-constexpr double semiMinor = semiMajor * (1 - flattening);
-constexpr double pi = 3.14159265358979323846;
-constexpr double degree = pi / 180;
 // A point this close to the Earth's centre has no meaningful latitude and
 // altitude: it is a typing slip, not a base.
 constexpr double smallestRadius = 1.0e6;
@@ -245,34 +239,6 @@ QObject *Point::create(const QJsonObject &json, QObject *parent, const QString &
     return new Point(json, parent, context);
 }
 
-Point::Ecef Point::toEcef(const Geodetic &g)
-{
-    const double lat = g.lat * degree, lon = g.lon * degree;
-    const double n = semiMajor / std::sqrt(1 - e2 * std::sin(lat) * std::sin(lat));
-    return {(n + g.alt) * std::cos(lat) * std::cos(lon), (n + g.alt) * std::cos(lat) * std::sin(lon),
-            (n * (1 - e2) + g.alt) * std::sin(lat)};
-}
-
-Point::Geodetic Point::toGeodetic(const Ecef &e)
-{
-    const double p = std::hypot(e.x, e.y);
-    const double lon = std::atan2(e.y, e.x);
-    // Bowring's start, then a few rounds of the exact relation: well below a
-    // micrometre anywhere near the surface.
-    const double theta = std::atan2(e.z * semiMajor, p * semiMinor);
-    const double ep2 = e2 / (1 - e2);
-    double lat = std::atan2(e.z + ep2 * semiMinor * std::pow(std::sin(theta), 3),
-                            p - e2 * semiMajor * std::pow(std::cos(theta), 3));
-    double alt = 0;
-    for (int i = 0; i < 4; ++i) {
-        const double s = std::sin(lat), c = std::cos(lat);
-        const double n = semiMajor / std::sqrt(1 - e2 * s * s);
-        alt = std::abs(c) > 1e-9 ? p / c - n : std::abs(e.z) - n * (1 - e2);
-        lat = std::atan2(e.z, p * (1 - e2 * n / (n + alt)));
-    }
-    return {lat / degree, lon / degree, alt};
-}
-
 QString Point::toWire(const Ecef &e)
 {
     return QStringList{QString::number(rounded(e.x, 4), 'f', 4), QString::number(rounded(e.y, 4), 'f', 4),
@@ -306,26 +272,14 @@ void Point::showStored()
         return;
     }
     cartesian->show({rounded(known->x, 4), rounded(known->y, 4), rounded(known->z, 4)});
-    const Geodetic g = toGeodetic(*known);
+    const Geodetic g = gnss::earth::toGeodetic(*known);
     // Seconds to a hundred-thousandth (a third of a millimetre): a position
     // typed in this form comes back as typed after the Cartesian round trip.
     const auto showAngle = [](coords::Row *row, double value) {
-        double total = rounded(std::abs(value) * 3600, 5);
-        int d = int(std::floor(total / 3600));
-        total -= d * 3600.0;
-        int m = int(std::floor(total / 60));
-        double s = rounded(total - m * 60.0, 5);
-        if (s >= 60) {
-            s -= 60;
-            ++m;
-        }
-        if (m >= 60) {
-            m -= 60;
-            ++d;
-        }
-        row->show({d, m, s});
+        const gnss::Angle::Dms a = gnss::Angle::split(value, 5);
+        row->show({a.degrees, a.minutes, a.seconds});
         // On the equator or the prime meridian the hemisphere stays as chosen.
-        if (d != 0 || m != 0 || s != 0)
+        if (a.degrees != 0 || a.minutes != 0 || a.seconds != 0)
             row->direction()->show(value < 0 ? 1 : 0);
     };
     showAngle(geodetic->lat(), g.lat);
@@ -478,7 +432,7 @@ void Point::edit(Member member, const QVariant &value)
             row->direction()->show(value.toInt());
             return;
         }
-        next = toEcef(*g);
+        next = gnss::earth::toEcef(*g);
         break;
     }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <models/gnss/Earth.h>
+
 #include <QJsonObject>
 #include <QObject>
 #include <QStringList>
@@ -191,17 +193,8 @@ public:
     // An edit of one member, as the view wrote it (mostly the typed text).
     void edit(Member member, const QVariant &value);
 
-    struct Ecef
-    {
-        double x, y, z;
-    };
-    struct Geodetic
-    {
-        double lat, lon, alt; // degrees, degrees, metres
-    };
-    // WGS 84.
-    static Ecef toEcef(const Geodetic &g);
-    static Geodetic toGeodetic(const Ecef &e);
+    using Ecef = gnss::earth::Ecef;
+    using Geodetic = gnss::earth::Geodetic;
     // "X;Y;Z" as the receiver stores it, to a tenth of a millimetre.
     static QString toWire(const Ecef &e);
     static std::optional<Ecef> fromWire(const QString &wire);

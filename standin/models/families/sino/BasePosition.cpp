@@ -2,6 +2,7 @@
 #include <models/families/sino/Commands.h>
 #include <models/families/Family.h>
 #include <models/core/Node.h>
+#include <models/gnss/Angle.h>
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -117,20 +118,16 @@ void SinoCoordinate::show(double value)
 {
     reported = value;
     // Milliseconds of arc, as the seconds field shows them.
-    qint64 ms = std::llround(std::fabs(value) * 3600000.0);
-    const qint64 d = ms / 3600000;
-    ms -= d * 3600000;
-    const qint64 m = ms / 60000;
-    ms -= m * 60000;
+    const gnss::Angle::Dms dms = gnss::Angle::split(value, 3);
     const QScopedValueRollback guard(showing, true);
     if (!dirEdited)
         hemisphere->setIndex(value < 0 ? 1 : 0);
     if (!degEdited)
-        setDegrees(QString::number(d));
+        setDegrees(QString::number(dms.degrees));
     if (!minEdited)
-        setMinutes(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
+        setMinutes(QStringLiteral("%1").arg(dms.minutes, 2, 10, QLatin1Char('0')));
     if (!secEdited)
-        setSeconds(QStringLiteral("%1.%2").arg(ms / 1000, 2, 10, QLatin1Char('0')).arg(ms % 1000, 3, 10, QLatin1Char('0')));
+        setSeconds(QStringLiteral("%1").arg(dms.seconds, 6, 'f', 3, QLatin1Char('0')));
 }
 
 void SinoCoordinate::forgetEdits()

@@ -1,6 +1,5 @@
 #include <models/families/sino/Types.h>
 #include <models/families/sino/BasePosition.h>
-#include <models/families/sino/Meas.h>
 #include <models/families/sino/Messages.h>
 #include <models/families/sino/Ports.h>
 #include <models/families/sino/Profile.h>
@@ -9,7 +8,6 @@ namespace models {
 
 void registerSinoTypes()
 {
-    Node::registerType(QStringLiteral("sinoMeas"), &SinoMeas::create);
     Node::registerType(QStringLiteral("sinoMessages"), &SinoMessages::create);
     Node::registerType(QStringLiteral("sinoOutputTable"), &SinoOutputTable::create);
     Node::registerType(QStringLiteral("sinoPorts"), &SinoPorts::create);

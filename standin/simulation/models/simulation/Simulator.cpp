@@ -91,41 +91,10 @@ QString text(const QJsonValue &value)
 
 } // namespace SimulatedDevices
 
-namespace Nmea {
-
-quint8 checksum(const QByteArray &body)
-{
-    quint8 sum = 0;
-    for (char c : body)
-        sum ^= quint8(c);
-    return sum;
-}
-
-QByteArray sentence(const QByteArray &body)
-{
-    return '$' + body + '*' + QByteArray::number(checksum(body), 16).rightJustified(2, '0').toUpper() + "\r\n";
-}
-
-} // namespace Nmea
-
 namespace {
 
 constexpr double orbitSeconds = 43082.0; // half a sidereal day: a GNSS satellite's pace
 constexpr double pi = 3.14159265358979323846;
-
-QByteArray coordinate(double value, int degreeDigits, char positive, char negative)
-{
-    const char hemisphere = value >= 0 ? positive : negative;
-    value = std::fabs(value);
-    int degrees = int(value);
-    double minutes = (value - degrees) * 60.0;
-    if (minutes >= 59.9999995) { // rounding would print 60 minutes
-        minutes = 0;
-        ++degrees;
-    }
-    return QByteArray::number(degrees).rightJustified(degreeDigits, '0')
-           + QByteArray::number(minutes, 'f', 6).rightJustified(9, '0') + ',' + hemisphere;
-}
 
 int prnBase(const QByteArray &talker) { return talker == "GL" ? 64 : 0; }
 
@@ -373,7 +342,7 @@ QByteArray SimulatedLink::epoch(qint64 msecsSinceEpochUtc)
     const QDateTime utc = QDateTime::fromMSecsSinceEpoch(msecsSinceEpochUtc, QTimeZone::UTC);
     const QByteArray time = utc.toString(QStringLiteral("hhmmss.zzz")).left(9).toLatin1();
     const QByteArray date = utc.toString(QStringLiteral("ddMMyy")).toLatin1();
-    const QByteArray position = coordinate(lat, 2, 'N', 'S') + ',' + coordinate(lon, 3, 'E', 'W');
+    const QByteArray position = Nmea::coordinate(lat, 2, 'N', 'S') + ',' + Nmea::coordinate(lon, 3, 'E', 'W');
     const int quality = fixQuality();
     store->setValue(QStringLiteral("@fix"), QString::number(quality));
     const QByteArray hdop = QByteArray::number(0.6 + 0.3 * std::fabs(std::sin(t / 300.0)), 'f', 1);

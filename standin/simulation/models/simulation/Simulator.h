@@ -3,6 +3,7 @@
 #include <models/link/Link.h>
 #include <models/simulation/DeviceBehaviour.h>
 #include <models/simulation/DeviceStore.h>
+#include <models/gnss/Nmea.h>
 
 #include <QElapsedTimer>
 
@@ -34,11 +35,7 @@ bool isDown(const QString &portName);
 
 } // namespace SimulatedDevices
 
-namespace Nmea {
-// "$" + body + "*" + checksum + CR LF
-QByteArray sentence(const QByteArray &body);
-quint8 checksum(const QByteArray &body);
-} // namespace Nmea
+namespace Nmea = gnss::Nmea;
 
 // A simulated device behind a serial port: a receiver streams NMEA 0183 (GGA,
 // RMC, GSA, GSV with the signal ids of NMEA 4.10) once a second under a slowly

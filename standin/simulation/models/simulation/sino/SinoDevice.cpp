@@ -1,5 +1,6 @@
 #include <models/simulation/sino/SinoDevice.h>
 #include <models/simulation/DeviceStore.h>
+#include <models/gnss/Nmea.h>
 
 #include <QDateTime>
 #include <QFile>
@@ -22,14 +23,6 @@ QStringList strings(const QJsonValue &array)
     for (const QJsonValue &v : array.toArray())
         out << v.toVariant().toString();
     return out;
-}
-
-QByteArray sentence(const QByteArray &body)
-{
-    quint8 sum = 0;
-    for (char c : body)
-        sum ^= quint8(c);
-    return '$' + body + '*' + QByteArray::number(sum, 16).rightJustified(2, '0').toUpper() + "\r\n";
 }
 
 quint32 crc24q(const QByteArray &bytes)
@@ -79,13 +72,6 @@ std::optional<double> number(const QString &text)
     bool ok = false;
     const double v = QLocale::c().toDouble(text, &ok);
     return ok && std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
-}
-
-double degreesOf(const QByteArray &nmea, const QByteArray &hemisphere)
-{
-    const double v = nmea.toDouble();
-    const double d = std::floor(v / 100) + (v - std::floor(v / 100) * 100) / 60;
-    return hemisphere == "S" || hemisphere == "W" ? -d : d;
 }
 
 } // namespace
@@ -323,10 +309,12 @@ QByteArray SinoDevice::stream(const QByteArray &epoch, qint64 now)
         const QList<QByteArray> f = text.left(text.indexOf('*')).split(',');
         if (type == "GGA" && f.size() >= 10) {
             gga = f;
-            if (f.at(6).toInt() > 0) {
-                lat = degreesOf(f.at(2), f.at(3));
-                lon = degreesOf(f.at(4), f.at(5));
-                alt = f.at(9).toDouble();
+            const QList<gnss::Nmea::Sentence> read = gnss::Nmea::sentences(QString::fromLatin1(text));
+            const std::optional<gnss::Nmea::Gga> g = read.isEmpty() ? std::nullopt : gnss::Nmea::gga(read.first());
+            if (g && g->quality.value_or(0) > 0 && g->lat && g->lon) {
+                lat = *g->lat;
+                lon = *g->lon;
+                alt = g->height.value_or(0);
                 haveFix = true;
             }
         } else if (type == "RMC" && f.size() >= 10) {
@@ -358,7 +346,7 @@ QByteArray SinoDevice::stream(const QByteArray &epoch, qint64 now)
                 QByteArray body = "GNGSA,A,3";
                 for (qsizetype i = from; i < from + 12; ++i)
                     body += ',' + (i < numbers.size() ? QByteArray::number(numbers.at(i)).rightJustified(2, '0') : QByteArray());
-                sentences["GSA"] += sentence(body + ',' + dops + ',' + QByteArray::number(system));
+                sentences["GSA"] += gnss::Nmea::sentence(body + ',' + dops + ',' + QByteArray::number(system));
             }
         }
     }
@@ -368,16 +356,16 @@ QByteArray SinoDevice::stream(const QByteArray &epoch, qint64 now)
         const auto sigma = [&](double phase) {
             return QByteArray::number(scale * (1 + 0.15 * std::sin(t / 40 + phase)), 'f', 3);
         };
-        sentences["GST"] += sentence("GNGST," + time + ',' + sigma(0.3) + ',' + sigma(0.9) + ',' + sigma(1.7) + ",35.0,"
+        sentences["GST"] += gnss::Nmea::sentence("GNGST," + time + ',' + sigma(0.3) + ',' + sigma(0.9) + ',' + sigma(1.7) + ",35.0,"
                                      + sigma(2.1) + ',' + sigma(2.9) + ',' + QByteArray::number(scale * 1.7, 'f', 3));
     }
     if (!sentences.contains("VTG") && rmc.size() >= 8) {
         const double knots = rmc.at(7).toDouble();
-        sentences["VTG"] += sentence("GNVTG," + rmc.at(8) + ",T,,M," + QByteArray::number(knots, 'f', 2) + ",N,"
+        sentences["VTG"] += gnss::Nmea::sentence("GNVTG," + rmc.at(8) + ",T,,M," + QByteArray::number(knots, 'f', 2) + ",N,"
                                      + QByteArray::number(knots * 1.852, 'f', 2) + ",K,D");
     }
     if (!sentences.contains("ZDA"))
-        sentences["ZDA"] += sentence("GNZDA," + time + ',' + utc.toString(QStringLiteral("dd,MM,yyyy")).toLatin1() + ",00,00");
+        sentences["ZDA"] += gnss::Nmea::sentence("GNZDA," + time + ',' + utc.toString(QStringLiteral("dd,MM,yyyy")).toLatin1() + ",00,00");
 
     // What the table puts out on this link's port, due this second.
     const qint64 second = now / 1000;
