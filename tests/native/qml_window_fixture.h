@@ -6,10 +6,29 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace fixture {
+
+// The first item of that object name in the tree under `item` (with `visibleOnly`,
+// the first one shown).
+inline QQuickItem *findItem(QQuickItem *item, const QString &name, bool visibleOnly = false)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name && (!visibleOnly || item->isVisible()))
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findItem(child, name, visibleOnly))
+            return found;
+    return nullptr;
+}
+
+} // namespace fixture
 
 class QmlWindowFixture
 {

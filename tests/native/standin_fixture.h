@@ -17,6 +17,8 @@
 #endif
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaProperty>
 #include <QQmlPropertyMap>
@@ -37,6 +39,15 @@ inline QTemporaryDir &isolate()
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     qputenv("VELMAR_KEYCHAIN", "off");
     return home;
+}
+
+// A JSON object of the stand-in's resources, such as a family's tree.
+inline QJsonObject resource(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing %s", qPrintable(path));
+    return QJsonDocument::fromJson(file.readAll()).object();
 }
 
 // A member of the model tree by its dotted path below `collection`.

@@ -55,14 +55,6 @@ QJsonObject fault(const QString &then, const QString &after, int count = 1)
     return {{"then", then}, {"after", after}, {"count", count}};
 }
 
-QJsonObject resource(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing %s", qPrintable(path));
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
 } // namespace
 
 class FaultsTest : public QObject
@@ -324,7 +316,7 @@ private slots:
         qputenv("XDG_DATA_HOME", disk.path().toLocal8Bit());
         const auto restore = qScopeGuard([home] { qputenv("XDG_DATA_HOME", home); });
 
-        QJsonObject json = resource(QStringLiteral(":/models/data/velmar/tree.json"))
+        QJsonObject json = fixture::resource(QStringLiteral(":/models/data/velmar/tree.json"))
                                .value(QStringLiteral("tools")).toObject().value(QStringLiteral("fwLoader")).toObject();
         json.insert(QStringLiteral("fileName"), QStringLiteral("vr-fault-fw.bin"));
         json.insert(QStringLiteral("chunkBytes"), 32 * 1024);

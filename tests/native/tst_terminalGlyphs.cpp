@@ -23,18 +23,6 @@
 
 namespace {
 
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
 bool printable(char32_t c)
 {
     switch (QChar::category(c)) {
@@ -115,7 +103,7 @@ private slots:
         area->setParent(this);
         area->setParentItem(window->contentItem());
         area->setSize(QSizeF(900, 400));
-        text = findItem(area, QStringLiteral("textTerminal"));
+        text = fixture::findItem(area, QStringLiteral("textTerminal"));
         QVERIFY(text);
         QVERIFY(ownFont().isValid());
     }

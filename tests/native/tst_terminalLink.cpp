@@ -3,6 +3,7 @@
 // the test. What is typed reaches the device byte for byte; what the device
 // writes, cut anywhere and invalid UTF-8 included, reaches the output area.
 #include "pty_fixture.h"
+#include "qml_window_fixture.h"
 #include "standin_fixture.h"
 
 #include <models/Enums.h>
@@ -21,22 +22,6 @@
 using namespace models;
 using fixture::PtyLink;
 
-namespace {
-
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
-} // namespace
-
 class TerminalLinkTest : public QObject
 {
     Q_OBJECT
@@ -50,11 +35,11 @@ class TerminalLinkTest : public QObject
     QByteArray readDevice(const QByteArray &until) { return line.read(until); }
     void writeDevice(const QByteArray &bytes) { QVERIFY(line.write(bytes)); }
 
-    QString shown() { return findItem(page, QStringLiteral("textTerminal"))->property("text").toString(); }
+    QString shown() { return fixture::findItem(page, QStringLiteral("textTerminal"))->property("text").toString(); }
 
     void typeCommand(const QByteArray &text)
     {
-        QQuickItem *field = findItem(page, QStringLiteral("command"));
+        QQuickItem *field = fixture::findItem(page, QStringLiteral("command"));
         QVERIFY(field);
         QTest::mouseClick(window, Qt::LeftButton, {}, field->mapToScene(QPointF(20, field->height() / 2)).toPoint());
         QTRY_VERIFY(field->hasActiveFocus());
@@ -96,7 +81,7 @@ private slots:
         page = qobject_cast<QQuickItem *>(object);
         page->setParentItem(window->contentItem());
         component.completeCreate();
-        QTRY_VERIFY(findItem(page, QStringLiteral("command")));
+        QTRY_VERIFY(fixture::findItem(page, QStringLiteral("command")));
     }
 
     void cleanupTestCase()

@@ -5,6 +5,7 @@
 // exactly; the mode's panel flags outlive the run.
 #include "loopback_servers.h"
 #include "pty_fixture.h"
+#include "qml_window_fixture.h"
 #include "standin_fixture.h"
 
 #include <models/Enums.h>
@@ -28,18 +29,6 @@ using namespace models;
 using namespace fixture;
 
 namespace {
-
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name && item->isVisible())
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
 
 QByteArray readFile(const QString &path)
 {
@@ -66,7 +55,7 @@ public:
     }
     ~Page() { delete root; }
 
-    QQuickItem *named(const QString &name) const { return findItem(root, name); }
+    QQuickItem *named(const QString &name) const { return fixture::findItem(root, name, true); }
     QString shown() const { return named(QStringLiteral("textTerminal"))->property("text").toString(); }
 
     void click(QQuickItem *item)

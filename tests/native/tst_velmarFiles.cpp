@@ -25,18 +25,10 @@ using namespace models;
 
 namespace {
 
-QJsonObject resource(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing %s", qPrintable(path));
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
 // The firmware loader's own data, storing its firmware under a file name of the test's.
 QJsonObject fwLoaderData(const QString &fileName)
 {
-    QJsonObject json = resource(QStringLiteral(":/models/data/velmar/tree.json"))
+    QJsonObject json = fixture::resource(QStringLiteral(":/models/data/velmar/tree.json"))
                            .value(QStringLiteral("tools")).toObject().value(QStringLiteral("fwLoader")).toObject();
     json.insert(QStringLiteral("fileName"), fileName);
     return json;
@@ -83,7 +75,7 @@ class VelmarFilesTest : public QObject
         identity.insert(QStringLiteral("files"), QJsonObject{{QStringLiteral("starting"), starting},
                                                              {QStringLiteral("listed"), listed}});
         if (!treeChanges.isEmpty()) {
-            QJsonObject tree = resource(QStringLiteral(":/models/data/velmar/tree.json"));
+            QJsonObject tree = fixture::resource(QStringLiteral(":/models/data/velmar/tree.json"));
             QJsonObject tools = tree.value(QStringLiteral("tools")).toObject();
             QJsonObject loader = tools.value(QStringLiteral("fwLoader")).toObject();
             for (auto it = treeChanges.begin(); it != treeChanges.end(); ++it)

@@ -18,18 +18,6 @@
 
 using namespace models;
 
-namespace {
-
-QJsonObject resource(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing %s", qPrintable(path));
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-} // namespace
-
 class VelmarModelsTest : public QObject
 {
     Q_OBJECT
@@ -42,9 +30,9 @@ class VelmarModelsTest : public QObject
     // The simulated Velmar receiver, its battery in the given state.
     void connectReceiver(const QString &batteryStatus)
     {
-        const QJsonObject tree = resource(QStringLiteral(":/models/data/velmar/tree.json"));
+        const QJsonObject tree = fixture::resource(QStringLiteral(":/models/data/velmar/tree.json"));
         const Protocol protocol = Protocol::fromResource(QStringLiteral("velmar"));
-        QJsonObject device = resource(QStringLiteral(":/models/data/velmar/device.json"));
+        QJsonObject device = fixture::resource(QStringLiteral(":/models/data/velmar/device.json"));
         QJsonObject store = device.value(QStringLiteral("store")).toObject();
         store.insert(QStringLiteral("bat.status"), batteryStatus);
         device.insert(QStringLiteral("store"), store);

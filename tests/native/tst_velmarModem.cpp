@@ -30,18 +30,6 @@ void capture(QtMsgType type, const QMessageLogContext &context, const QString &t
     previous(type, context, text);
 }
 
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
 } // namespace
 
 class VelmarModemTest : public QObject, public QmlWindowFixture
@@ -87,7 +75,7 @@ private slots:
         QTest::qWait(100);
         echoed.clear();
         const auto click = [&](const char *name) {
-            QQuickItem *button = findItem(entry, QLatin1String(name));
+            QQuickItem *button = fixture::findItem(entry, QLatin1String(name));
             QVERIFY2(button, name);
             QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
         };

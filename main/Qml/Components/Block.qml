@@ -36,7 +36,8 @@ Flickable {
 
         policy: more ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         padding: 0
-        background: null
+        // No track; an item rather than none, as the style's transitions fade it.
+        background: Item {}
         contentItem: Rectangle {
             implicitWidth: 4
             implicitHeight: 4

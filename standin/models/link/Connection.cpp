@@ -100,7 +100,7 @@ QList<PortList::Port> PortList::scan()
 {
     QList<Port> real;
     for (const QSerialPortInfo &p : QSerialPortInfo::availablePorts())
-        real.append({p.portName(), p.manufacturer(), p.serialNumber(), p.systemLocation(), p.description(), false,
+        real.append({{p.portName(), p.manufacturer(), p.serialNumber(), p.systemLocation(), p.description()}, false,
                      p.hasVendorIdentifier()});
     if (lcPorts().isDebugEnabled()) {
         QStringList names;
@@ -138,7 +138,7 @@ void PortList::apply(const QList<Port> &real)
     QList<Port> list = real;
     std::sort(list.begin(), list.end(), [](const Port &a, const Port &b) { return a.name < b.name; });
     for (const PortRegistry::Port &p : PortRegistry::ports())
-        list.append({p.name, p.manufacturer, p.serialNumber, p.systemLocation, p.description, true, false});
+        list.append({p, true, false});
     const bool changed = list.size() != ports.size()
                          || !std::equal(list.begin(), list.end(), ports.begin(), [](const Port &a, const Port &b) {
                                 return a.name == b.name && a.description == b.description;

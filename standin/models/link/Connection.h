@@ -1,6 +1,7 @@
 #pragma once
 
 #include <models/link/ConnectionSpec.h>
+#include <models/link/PortRegistry.h>
 #include <models/core/ListModel.h>
 #include <models/core/Node.h>
 
@@ -40,13 +41,8 @@ signals:
     void selectionChanged();
 
 private:
-    struct Port
+    struct Port : PortRegistry::Port
     {
-        QString name;
-        QString manufacturer;
-        QString serialNumber;
-        QString systemLocation;
-        QString description;
         bool provided = false; // by the port registry
         bool usb = false; // where receivers are usually plugged in
     };
