@@ -210,6 +210,10 @@
         <source>The serial port %1 was lost: %2</source>
         <translation>Последовательный порт %1 потерян: %2</translation>
     </message>
+    <message>
+        <source>%1 closed the connection.</source>
+        <translation>%1 закрыл соединение.</translation>
+    </message>
 </context>
 <context>
     <name>models::Simulator</name>

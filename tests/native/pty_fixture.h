@@ -81,6 +81,14 @@ public:
 
     QString appPath() const { return dir.filePath(QStringLiteral("app")); }
 
+    // The line goes away under the program: the pseudo-terminals' masters close
+    // (socat ends), and the program's end reads a hang-up.
+    void hangUp()
+    {
+        socat.terminate();
+        socat.waitForFinished(3000);
+    }
+
     // What the device's end has received within `ms`: up to `until` once it is
     // there, everything of the whole wait when `until` is empty.
     QByteArray read(const QByteArray &until, int ms = 5000)

@@ -3,6 +3,7 @@
 // that the program says so in red, loses nothing the operator had, ends the
 // operation's progress exactly once and can do the same thing again.
 #include "disk_fixture.h"
+#include "pty_fixture.h"
 #include "standin_fixture.h"
 
 #include <models/Main.h>
@@ -12,6 +13,7 @@
 #include <models/families/velmar/ToolModels.h>
 #include <models/families/velmarModem/FwLoader.h>
 #include <models/families/velmarModem/Params.h>
+#include <models/link/Link.h>
 #include <models/link/Logging.h>
 #include <models/simulation/javad/Recorder.h>
 
@@ -98,6 +100,18 @@ class FaultsTest : public QObject
 
     QObject *object(const QString &path) { return fixture::object(*model, path); }
 
+    // The program's own serial link on the program's end of a pseudo-terminal
+    // pair, named "pty-line" in its texts.
+    bool openPty(const fixture::PtyPair &line)
+    {
+        ConnectionSpec spec;
+        spec.kind = ConnectionSpec::Serial;
+        spec.portName = QStringLiteral("pty-line");
+        QSignalSpy connected(model.get(), &Main::connected);
+        model->openLink([spec, path = line.appPath()] { return new SerialLink(spec, path); }, spec);
+        return connected.wait(20000);
+    }
+
     // Whether the noise of a garbage-talking device reached the program.
     static bool noiseSeen(const QSignalSpy &raw)
     {
@@ -130,6 +144,7 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::newRow("disk full") << "disk";
         QTest::newRow("link cut") << "close";
+        QTest::newRow("link cut (pseudo-terminal)") << "hang-up";
     }
 
     void logging()
@@ -160,7 +175,7 @@ private slots:
             const QByteArray kept = bytesOf(target);
             QVERIFY(kept.size() > 0 && kept.size() < data.size());
             QCOMPARE(kept, data.left(kept.size()));
-        } else {
+        } else if (fault == QLatin1String("close")) {
             QVERIFY(open(simulated(QStringLiteral("SIM-VELMAR"), ::fault("close", QStringLiteral("^cut$")))));
             logging->start(QUrl::fromLocalFile(target));
             QTRY_VERIFY_WITH_TIMEOUT(logging->bytes() > 0, 20000);
@@ -170,6 +185,22 @@ private slots:
             QVERIFY2(anError(QStringLiteral("closed the connection")), qPrintable(errorTexts().join(u'\n')));
             QCOMPARE(finished.first().first().toBool(), true);
             QVERIFY(bytesOf(target).startsWith("$G"));
+        } else if (fault == QLatin1String("hang-up")) {
+            // The program's own serial link on a line whose other end goes.
+            fixture::PtyPair line;
+            const QString problem = line.start();
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            fixture::setTerminalMode(*model, true);
+            QVERIFY(openPty(line));
+            logging->start(QUrl::fromLocalFile(target));
+            QTRY_VERIFY_WITH_TIMEOUT(line.write("$GPTXT,01,01,02,before the line goes*00\r\n") && logging->bytes() > 0, 20000);
+            line.hangUp();
+            QTRY_VERIFY_WITH_TIMEOUT(disconnected->count() > 0, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0, 20000);
+            QVERIFY2(anError(QStringLiteral("pty-line closed the connection")), qPrintable(errorTexts().join(u'\n')));
+            QCOMPARE(finished.first().first().toBool(), true);
+            QVERIFY(bytesOf(target).startsWith("$GPTXT,01,01,02,before the line goes*00\r\n"));
+            QVERIFY(!model->isConnected());
         }
         QTest::qWait(200);
         QCOMPARE(finished.count(), 1);
@@ -181,11 +212,22 @@ private slots:
         // Room again, a device again: the next log is whole.
         disk.release();
         model->closeCurrentPort();
-        fixture::setTerminalMode(*model, false);
-        QVERIFY(open(simulated(QStringLiteral("SIM-VELMAR"))));
         const QString again = disk.filePath(QStringLiteral("again.txt"));
-        logging->start(QUrl::fromLocalFile(again));
-        QTRY_VERIFY_WITH_TIMEOUT(logging->bytes() > 0, 20000);
+        fixture::PtyPair freshLine;
+        if (fault == QLatin1String("hang-up")) {
+            // A fresh line, the same serial link.
+            const QString problem = freshLine.start();
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            QVERIFY(openPty(freshLine));
+            logging->start(QUrl::fromLocalFile(again));
+            QTRY_VERIFY_WITH_TIMEOUT(freshLine.write("$GPTXT,01,01,02,a fresh line*00\r\n") && logging->bytes() > 0, 20000);
+            QVERIFY(model->isConnected());
+        } else {
+            fixture::setTerminalMode(*model, false);
+            QVERIFY(open(simulated(QStringLiteral("SIM-VELMAR"))));
+            logging->start(QUrl::fromLocalFile(again));
+            QTRY_VERIFY_WITH_TIMEOUT(logging->bytes() > 0, 20000);
+        }
         logging->stop();
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 20000);
         QCOMPARE(finished.last().first().toBool(), true);

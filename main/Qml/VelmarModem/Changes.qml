@@ -137,6 +137,7 @@ Item {
     Components.ProgressDialog {
         id: progress
 
+        objectName: "modemSaveProgress"
         title: qsTr("Saving...")
         count: control.model.count
         current: control.model.prgPos

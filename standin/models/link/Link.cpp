@@ -10,10 +10,15 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#endif
+
 namespace models {
 
 namespace {
 constexpr int connectTimeoutMs = 15000;
+constexpr int hangUpCheckMs = 500;
 } // namespace
 
 Link *Link::create(const ConnectionSpec &spec)
@@ -35,18 +40,28 @@ Link *Link::create(const ConnectionSpec &spec)
 
 SerialLink::SerialLink(const ConnectionSpec &spec, QObject *parent) : Link(parent), spec(spec) {}
 
+SerialLink::SerialLink(const ConnectionSpec &spec, const QString &path, QObject *parent)
+    : Link(parent), spec(spec), path(path)
+{
+}
+
 void SerialLink::open()
 {
-    // The name only selects one of the ports the system lists: it is never
-    // taken as a path of its own.
-    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
-    const auto info = std::find_if(ports.begin(), ports.end(),
-                                   [this](const QSerialPortInfo &p) { return p.portName() == spec.portName; });
-    if (info == ports.end()) {
-        QTimer::singleShot(0, this, [this] { emit failed(tr("The serial port %1 is not available.").arg(spec.portName)); });
-        return;
+    if (path.isEmpty()) {
+        // The name only selects one of the ports the system lists: it is never
+        // taken as a path of its own.
+        const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+        const auto info = std::find_if(ports.begin(), ports.end(),
+                                       [this](const QSerialPortInfo &p) { return p.portName() == spec.portName; });
+        if (info == ports.end()) {
+            QTimer::singleShot(0, this, [this] { emit failed(tr("The serial port %1 is not available.").arg(spec.portName)); });
+            return;
+        }
+        port = new QSerialPort(*info, this);
+    } else {
+        port = new QSerialPort(this);
+        port->setPortName(path);
     }
-    port = new QSerialPort(*info, this);
     const bool ok = port->open(QIODevice::ReadWrite)
                     && port->setBaudRate(spec.baudRate)
                     && port->setDataBits(QSerialPort::DataBits(spec.dataBits))
@@ -59,16 +74,58 @@ void SerialLink::open()
         QTimer::singleShot(0, this, [this, text] { emit failed(text); });
         return;
     }
-    connect(port, &QSerialPort::readyRead, this, [this] { emit received(port->readAll()); });
-    connect(port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
-        // A vanished device (unplugged adapter) reports a resource error.
-        if (error == QSerialPort::ResourceError || error == QSerialPort::PermissionError) {
-            const QString text = tr("The serial port %1 was lost: %2").arg(spec.portName, port->errorString());
-            port->close();
-            emit failed(text);
-        }
+    const auto closedByTheOtherEnd = [this] {
+        if (hungUp())
+            lose(tr("%1 closed the connection.").arg(spec.shortText()));
+    };
+    connect(port, &QSerialPort::readyRead, this, [this, closedByTheOtherEnd] {
+        const QByteArray bytes = port->readAll();
+        if (bytes.isEmpty())
+            closedByTheOtherEnd();
+        else
+            emit received(bytes);
     });
+    connect(port, &QSerialPort::errorOccurred, this, [this, closedByTheOtherEnd](QSerialPort::SerialPortError error) {
+        // A vanished device (unplugged adapter) reports a resource error.
+        if (error == QSerialPort::ResourceError || error == QSerialPort::PermissionError)
+            lose(tr("The serial port %1 was lost: %2").arg(spec.portName, port->errorString()));
+        else if (error == QSerialPort::ReadError)
+            closedByTheOtherEnd();
+    });
+    // A line whose other end went away (a pseudo-terminal's master closed)
+    // reads end-of-file and the port reports no error: the descriptor's
+    // hang-up tells, looked at now and then.
+    hangUpCheck = new QTimer(this);
+    hangUpCheck->setInterval(hangUpCheckMs);
+    connect(hangUpCheck, &QTimer::timeout, this, closedByTheOtherEnd);
+    hangUpCheck->start();
     QTimer::singleShot(0, this, &Link::opened);
+}
+
+bool SerialLink::hungUp() const
+{
+#ifdef Q_OS_UNIX
+    if (!port || !port->isOpen())
+        return false;
+    pollfd line{int(port->handle()), POLLIN, 0};
+    return ::poll(&line, 1, 0) > 0 && (line.revents & (POLLHUP | POLLERR | POLLNVAL));
+#else
+    return false;
+#endif
+}
+
+void SerialLink::lose(const QString &text)
+{
+    if (!port || !port->isOpen())
+        return;
+    if (hangUpCheck)
+        hangUpCheck->stop();
+    port->disconnect(this);
+    // What came before the end is the device's too.
+    if (const QByteArray rest = port->readAll(); !rest.isEmpty())
+        emit received(rest);
+    port->close();
+    emit failed(text);
 }
 
 void SerialLink::write(const QByteArray &bytes)
@@ -79,6 +136,8 @@ void SerialLink::write(const QByteArray &bytes)
 
 void SerialLink::close()
 {
+    if (hangUpCheck)
+        hangUpCheck->stop();
     if (port) {
         port->disconnect(this);
         // A serial port drops what it has not written yet when it closes: the

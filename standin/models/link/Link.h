@@ -44,13 +44,21 @@ class SerialLink : public Link
     Q_OBJECT
 public:
     explicit SerialLink(const ConnectionSpec &spec, QObject *parent = nullptr);
+    // A line no system lists (a pseudo-terminal), opened by its device path
+    // with the spec's settings; the spec's port name names it in texts.
+    SerialLink(const ConnectionSpec &spec, const QString &path, QObject *parent = nullptr);
     void open() override;
     void write(const QByteArray &bytes) override;
     void close() override;
 
 private:
+    bool hungUp() const;
+    void lose(const QString &text);
+
     ConnectionSpec spec;
+    QString path;
     QSerialPort *port = nullptr;
+    QTimer *hangUpCheck = nullptr;
 };
 
 class TcpLink : public Link

@@ -23,6 +23,7 @@ Components.Button {
     FwLoader.Progress {
         id: progress
 
+        objectName: "modemUploadProgress"
         model: control.model.progress
 
         onCancel: {
