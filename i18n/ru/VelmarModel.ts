@@ -281,7 +281,7 @@
     </message>
 </context>
 <context>
-    <name>models::velmar::ResetSection</name>
+    <name>models::Velmar</name>
     <message>
         <source>The receiver refused to restart: %1</source>
         <translation>Приемник отказался перезагружаться: %1</translation>

@@ -456,7 +456,7 @@
     </message>
 </context>
 <context>
-    <name>models::velmarModem::Reset</name>
+    <name>models::VelmarModem</name>
     <message>
         <source>No device is connected.</source>
         <translation>Устройство не подключено.</translation>

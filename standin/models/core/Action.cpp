@@ -9,15 +9,21 @@ namespace models {
 
 Action::Action(const QJsonObject &json, QObject *parent, const QString &context)
     : QObject(parent),
-      family(Family::of(parent)),
       deviceKey(json.value(QStringLiteral("key")).toString()),
       fixedValue(json.value(QStringLiteral("value")).toString(QStringLiteral("1"))),
-      required(json.value(QStringLiteral("required")).toBool())
+      required(json.value(QStringLiteral("required")).toBool()),
+      quiet(json.value(QStringLiteral("quiet")).toBool()),
+      matchValue(json.value(QStringLiteral("matchValue")).toBool())
 {
     for (const QJsonValue &key : json.value(QStringLiteral("reread")).toArray())
         reread.append(key.toString());
-    errorText = Node::build(json.value(QStringLiteral("errorText")), this, context).toString();
-    timeoutText = Node::build(json.value(QStringLiteral("timeoutText")), this, context).toString();
+    const auto text = [&](const char *name) {
+        return Node::build(json.value(QLatin1String(name)), this, context).toString();
+    };
+    errorText = text("errorText");
+    refusedText = text("refusedText");
+    timeoutText = text("timeoutText");
+    offlineText = text("offlineText");
 }
 
 void Action::createAll(const QJsonObject &commands, QObject *owner, const QString &context)
@@ -41,16 +47,23 @@ QObject *Action::create(const QJsonObject &json, QObject *parent, const QString 
 
 bool Action::process(const QString &value)
 {
-    if (!family || !family->isLive() || deviceKey.isEmpty())
+    // Looked up now: the tree may be adopted by another family object after
+    // it was built.
+    Family *family = Family::of(this);
+    if (!family || !family->isLive() || deviceKey.isEmpty()) {
+        if (family && !offlineText.isEmpty())
+            family->error(offlineText);
         return false;
+    }
     if (required && value.isEmpty())
         return false;
     Device *device = family->device();
-    if (!device->carries(value)) {
+    const Device::Options options = matchValue ? Device::MatchValue : Device::Options();
+    if (!device->carries(value, options)) {
         fail(value, tr("it holds characters the device cannot take"));
         return false;
     }
-    return device->command(deviceKey, value, this, [this, value](Device::Outcome outcome, const QString &text) {
+    return device->command(deviceKey, value, this, [this, family, value](Device::Outcome outcome, const QString &text) {
         switch (outcome) {
         case Device::Done:
             for (const QString &key : std::as_const(reread))
@@ -58,23 +71,25 @@ bool Action::process(const QString &value)
             emit done(value);
             break;
         case Device::Refused:
-            fail(value, text);
+            fail(value, text, refusedText.isEmpty() ? QString() : refusedText.arg(text));
+            emit refused(value, text);
             break;
         case Device::Silent:
             fail(value, tr("no answer"), timeoutText);
+            emit silent(value);
             break;
         case Device::Ended:
             break;
         }
-    });
+    }, options);
 }
 
 void Action::fail(const QString &value, const QString &reason, const QString &text)
 {
-    if (family && !text.isEmpty())
-        family->error(text);
-    else if (family)
-        family->error(errorText.isEmpty() ? tr("The device did not carry out \"%1\": %2.").arg(deviceKey, reason)
+    Family *family = Family::of(this);
+    if (family && !quiet)
+        family->error(!text.isEmpty()             ? text
+                      : errorText.isEmpty()        ? tr("The device did not carry out \"%1\": %2.").arg(deviceKey, reason)
                       : errorText.contains(QLatin1String("%1")) ? errorText.arg(value)
                                                                 : errorText);
     emit failed(value, reason);

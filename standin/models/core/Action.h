@@ -17,7 +17,11 @@ class Family;
 // Data: `key`, `value` (what process() sends without one; "1"), `reread`
 // (keys), `required` (an empty value is not sent), `errorText` (status-line
 // text of a refusal, and of a silence unless `timeoutText` gives one; %1 is
-// the value).
+// the value), `refusedText` (a refusal's text instead, %1 the device's
+// reason), `offlineText` (told when no device is connected), `quiet` (its
+// ends are told by its signals only, never on the status line),
+// `matchValue` (an answer naming the value ends the request of that value;
+// the device may take a key's requests out of order).
 //
 // A model's fixed commands are data too: `"commands": {name: action data}`
 // beside its members; the model's methods run them by name.
@@ -41,19 +45,25 @@ public:
 
 signals:
     void done(const QString &value);
+    // Either end short of done: a refusal or a silence.
     void failed(const QString &value, const QString &reason);
+    void refused(const QString &value, const QString &reason);
+    void silent(const QString &value);
 
 private:
     // Told as `text` where the data has one for this end.
     void fail(const QString &value, const QString &reason, const QString &text = {});
 
-    Family *family = nullptr;
     QString deviceKey;
     QStringList reread;
     QString fixedValue;
     bool required = false;
+    bool quiet = false;
+    bool matchValue = false;
     QString errorText;
+    QString refusedText;
     QString timeoutText;
+    QString offlineText;
 };
 
 } // namespace models

@@ -165,23 +165,35 @@ std::optional<TimeOfDay> timeOfDay(QStringView field)
     return TimeOfDay{(h * 3600 + m * 60) * qint64(1000) + qint64(std::llround(*s * 1000)), field.mid(6, 3).toString()};
 }
 
+namespace {
+
+// Time, position, satellites, HDOP and height lead both GGA and GNS; the
+// separation, the age of the corrections and the station follow at their own
+// places.
+void readPosition(const Sentence &s, Position &p, int separationAt, int ageAt)
+{
+    p.time = timeOfDay(field(s, 0));
+    p.lat = latitude(field(s, 1), field(s, 2));
+    p.lon = longitude(field(s, 3), field(s, 4));
+    p.satellites = whole(field(s, 6));
+    p.hdop = number(field(s, 7));
+    p.height = number(field(s, 8));
+    p.separation = number(field(s, separationAt));
+    p.age = number(field(s, ageAt));
+    p.station = field(s, ageAt + 1);
+}
+
+} // namespace
+
 std::optional<Gga> gga(const Sentence &s)
 {
     // time, lat, N, lon, E, quality, satellites, HDOP, altitude, M, separation, M, age, station
     if (s.type != QLatin1String("GGA") || s.fields.size() < 11)
         return std::nullopt;
     Gga g;
-    g.time = timeOfDay(field(s, 0));
-    g.lat = latitude(field(s, 1), field(s, 2));
-    g.lon = longitude(field(s, 3), field(s, 4));
+    readPosition(s, g, 10, 12);
     g.qualityText = field(s, 5);
     g.quality = whole(g.qualityText);
-    g.satellites = whole(field(s, 6));
-    g.hdop = number(field(s, 7));
-    g.height = number(field(s, 8));
-    g.separation = number(field(s, 10));
-    g.age = number(field(s, 12));
-    g.station = field(s, 13);
     return g;
 }
 
@@ -311,17 +323,9 @@ std::optional<Gns> gns(const Sentence &s)
     if (s.type != QLatin1String("GNS") || s.fields.size() < 10)
         return std::nullopt;
     Gns g;
-    g.time = timeOfDay(field(s, 0));
-    g.lat = latitude(field(s, 1), field(s, 2));
-    g.lon = longitude(field(s, 3), field(s, 4));
+    readPosition(s, g, 9, 10);
     g.modes = field(s, 5);
     g.fix = std::any_of(g.modes.cbegin(), g.modes.cend(), [](QChar c) { return c != u'N'; });
-    g.satellites = whole(field(s, 6));
-    g.hdop = number(field(s, 7));
-    g.height = number(field(s, 8));
-    g.separation = number(field(s, 9));
-    g.age = number(field(s, 10));
-    g.station = field(s, 11);
     return g;
 }
 

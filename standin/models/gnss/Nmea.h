@@ -55,19 +55,24 @@ struct TimeOfDay
 };
 std::optional<TimeOfDay> timeOfDay(QStringView field);
 
-// The position of a GGA sentence.
-struct Gga
+// What GGA and GNS both tell of a position.
+struct Position
 {
     std::optional<TimeOfDay> time;
     std::optional<double> lat, lon;
-    std::optional<int> quality;   // 0 no fix, 1 to 8 the kinds FixQuality names
-    QString qualityText;          // the field as written
     std::optional<int> satellites;
     std::optional<double> hdop;
     std::optional<double> height; // above mean sea level, metres
     std::optional<double> separation;
     std::optional<double> age;    // of the corrections, seconds
     QString station;              // the reference station's id as written
+};
+
+// The position of a GGA sentence.
+struct Gga : Position
+{
+    std::optional<int> quality;   // 0 no fix, 1 to 8 the kinds FixQuality names
+    QString qualityText;          // the field as written
 };
 std::optional<Gga> gga(const Sentence &s);
 
@@ -124,15 +129,10 @@ std::optional<Gst> gst(const Sentence &s);
 
 // The position of a GNS sentence: a mode letter per system ("N" none, "A"
 // autonomous, "D" differential, "R" RTK fixed, "F" RTK float ...).
-struct Gns
+struct Gns : Position
 {
-    std::optional<TimeOfDay> time;
-    std::optional<double> lat, lon;
     QString modes;
     bool fix = false; // some system's mode is other than "N"
-    std::optional<int> satellites;
-    std::optional<double> hdop, height, separation, age;
-    QString station;
 };
 std::optional<Gns> gns(const Sentence &s);
 

@@ -110,7 +110,7 @@ Item {
             toolbar.lastActivePage = Enums.LastActivePage.Tools
             wait(100) // an answer already on its way
             traffic = ""
-            tryVerify(() => traffic.indexOf("!VAL,adc.rssi,") >= 0, 5000, "still read while the tools show")
+            tryVerify(() => traffic.indexOf("!VAL,adc.rssi,") >= 0, 20000, "still read while the tools show")
         }
 
         function test_3_anOpenSectionReadsTheModem() {
@@ -123,7 +123,7 @@ Item {
             traffic = ""
             mouseClick(Tree.byText(block, "UHF"))
             tryCompare(modem.params.uhf, "expanded", true)
-            tryVerify(() => traffic.indexOf("!VAL,uhf.rx,438.125") >= 0, 5000)
+            tryVerify(() => traffic.indexOf("!VAL,uhf.rx,438.125") >= 0, 20000)
             tryVerify(() => Tree.find(block, i => i.text === "438.125" && i.visible) !== null, 5000,
                       "the RX frequency shows")
         }

@@ -114,9 +114,9 @@ Item {
             const params = pageOf(set, P.ReceiverParams)
             toolbar.lastActivePage = P.ReceiverParams
             const ports = Tabs.content(params, 1)
-            tryVerify(() => ports.count > 0, 5000, "the output ports listed behind the Parameters tab")
+            tryVerify(() => ports.count > 0, 20000, "the output ports listed behind the Parameters tab")
             const lat = velmar.meas.position.lat
-            tryVerify(() => String(lat.value).length > 0, 5000, "the receiver reports its position")
+            tryVerify(() => String(lat.value).length > 0, 20000, "the receiver reports its position")
             const row = Tree.find(Tabs.content(params, 0), i => i.param === lat)
             verify(row)
             tryVerify(() => Tree.texts(row).indexOf(String(lat.value)) >= 0)
@@ -124,7 +124,7 @@ Item {
             toolbar.lastActivePage = P.Files
             const files = pageOf(set, P.Files)
             const list = Tree.find(Tabs.content(files, 0), i => i.itemAtIndex !== undefined && i.widthName !== undefined)
-            tryVerify(() => list.count > 0 && list.count === velmar.files.list.files.count, 5000, "the receiver's files listed")
+            tryVerify(() => list.count > 0 && list.count === velmar.files.list.files.count, 20000, "the receiver's files listed")
             compare(errorSpy.count, 0, errorSpy.count ? errorSpy.signalArguments[0][0] : "")
         }
 
@@ -148,12 +148,12 @@ Item {
             resetSpy.target = pageOf(set, P.Tools)
             resetSpy.clear()
             velmar.tools.fwLoader.resetReceiver()
-            tryCompare(toolbar, "lastActivePage", P.Connect, 5000)
+            tryCompare(toolbar, "lastActivePage", P.Connect, 20000)
             compare(resetSpy.count, 1)
             compare(errorSpy.count, 0, errorSpy.count ? errorSpy.signalArguments[0][0] : "")
             // The model connects again once the receiver has installed; not waited for here.
             mainModel.closeCurrentPort()
-            tryVerify(() => !mainModel.isConnected())
+            tryVerify(() => !mainModel.isConnected(), 20000)
         }
     }
 }

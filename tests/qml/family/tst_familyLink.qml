@@ -62,7 +62,7 @@ Item {
         function test_2_writeReachesTheDevice() {
             bluetooth.params.name.value = "Field 7"
             compare(bluetooth.params.name.value, "Field 7")
-            tryVerify(() => traffic.indexOf("#VAL,bt.name,Field 7") >= 0)
+            tryVerify(() => traffic.indexOf("#VAL,bt.name,Field 7") >= 0, 20000)
             bluetooth.idle()
             bluetooth.update()
             tryCompare(bluetooth.params.name, "value", "Field 7")

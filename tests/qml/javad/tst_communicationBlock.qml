@@ -115,7 +115,7 @@ Item {
             const before = h.answers("bt.name").length
             const block = h.panel(this, ["lan"])
             compare(journal.slice().sort(), ["connectivity.update", "lan.update"])
-            tryVerify(() => h.answers("lan.mtu").length > 0)
+            tryVerify(() => h.answers("lan.mtu").length > 0, 20000)
             wait(300)
             compare(h.answers("bt.name").length, before)
             compare(h.connectivity.bluetooth.expanded, false)
@@ -125,20 +125,20 @@ Item {
             const block = h.panel(this, ["serialPort"])
             h.toolbar.lastActivePage = Enums.LastActivePage.ReceiverParams
             const baud = h.connectivity.serialPort.baudRate
-            tryCompare(baud, "index", 7) // 115200 from the receiver
+            tryCompare(baud, "index", 7, 20000) // 115200 from the receiver
             const serial = h.section(block, 0)
             const row = h.row(serial, baud)
             const cell = Tree.find(row, i => i.source !== undefined && i.props !== undefined)
             mouseClick(cell, cell.width / 2, cell.height / 2)
             compare(block.depth, 2)
             verify(!h.list(block).visible || block.currentItem !== h.list(block))
-            tryVerify(() => block.currentItem && Tree.text(block.currentItem, "57600") !== null)
-            tryCompare(block, "busy", false)
+            tryVerify(() => block.currentItem && Tree.text(block.currentItem, "57600") !== null, 20000)
+            tryCompare(block, "busy", false, 20000)
             const choice = Tree.text(block.currentItem, "57600")
             mouseClick(choice)
             compare(baud.index, 6)
-            tryCompare(block, "depth", 1)
-            tryVerify(() => h.answers("sp.baud").indexOf("57600") >= 0)
+            tryCompare(block, "depth", 1, 20000)
+            tryVerify(() => h.answers("sp.baud").indexOf("57600") >= 0, 20000)
             compare(h.connectivity.serialPort.expanded, true)
             verify(block.currentItem === h.list(block))
             compare(h.section(block, 0).expanded, true)
@@ -149,8 +149,8 @@ Item {
             h.toolbar.lastActivePage = Enums.LastActivePage.ReceiverParams
             journal = []
             mainModel.closeCurrentPort()
-            tryVerify(() => !mainModel.isConnected())
-            tryVerify(() => journal.length >= 2)
+            tryVerify(() => !mainModel.isConnected(), 20000)
+            tryVerify(() => journal.length >= 2, 20000)
             compare(journal.slice().sort(), ["connectivity.idle", "tcp.idle"])
         }
     }

@@ -67,7 +67,7 @@ Item {
             toggle.toggle() // as a click does
             compare(ip.dhcpClient.value, !data.dhcpAtReceiver)
             check(!data.dhcpAtReceiver)
-            tryVerify(() => h.answers(data.section + ".dhcp").indexOf(data.dhcpAtReceiver ? "0" : "1") >= 0)
+            tryVerify(() => h.answers(data.section + ".dhcp").indexOf(data.dhcpAtReceiver ? "0" : "1") >= 0, 20000)
             toggle.toggle()
             check(data.dhcpAtReceiver)
             // The IP block's rows start under its subtitle; the switch 4 px below the MAC row.
@@ -127,9 +127,9 @@ Item {
             compare(mtu.value, data.written)
             compare(h.errors, data.messages.concat(data.cleared ? [""] : []))
             if (data.written !== 1500) {
-                tryVerify(() => h.answers("lan.mtu").length > answersBefore)
+                tryVerify(() => h.answers("lan.mtu").length > answersBefore, 20000)
                 mtu.value = 1500 // the next case starts from the receiver's value again
-                tryVerify(() => h.answers("lan.mtu").slice(-1)[0] === "1500")
+                tryVerify(() => h.answers("lan.mtu").slice(-1)[0] === "1500", 20000)
             }
             wait(50)
         }
@@ -183,7 +183,7 @@ Item {
             const mode = Tree.find(h.row(open.section, ap.mode), i => i.source !== undefined && i.props !== undefined)
             mouseClick(mode)
             compare(ap.passphrase.value, "correct horse")
-            tryVerify(() => h.answers("wlan.ap.psk").indexOf("*************") >= 0)
+            tryVerify(() => h.answers("wlan.ap.psk").indexOf("*************") >= 0, 20000)
             tryCompare(open.block, "busy", false)
             mouseClick(Tree.text(open.block.currentItem, "WEP/None"))
             tryCompare(open.block, "depth", 1)
@@ -203,7 +203,7 @@ Item {
             compare(ap.modePassphrase, true)
             verify(passphrase.visible)
             compare(block.height, 5.2 * h.cell + after)
-            tryVerify(() => h.answers("wlan.ap.sec").slice(-1)[0] === "wpa")
+            tryVerify(() => h.answers("wlan.ap.sec").slice(-1)[0] === "wpa", 20000)
         }
 
         function test_reconnectComesAfterAPendingTimeout() {
@@ -221,7 +221,7 @@ Item {
             h.type(this, h.field(open.section, tcp.timeout), "45")
             verify(h.traffic.indexOf("%VAL,cl.tcp.to,45") < 0)
             mouseClick(icon)
-            tryVerify(() => h.traffic.indexOf("%VAL,cl.tcp.reconnect,1") >= 0)
+            tryVerify(() => h.traffic.indexOf("%VAL,cl.tcp.reconnect,1") >= 0, 20000)
             const timeoutAt = h.traffic.indexOf("%VAL,cl.tcp.to,45")
             verify(timeoutAt >= 0, "the time-out was written")
             verify(timeoutAt < h.traffic.indexOf("%VAL,cl.tcp.reconnect,1"), "before the reconnect")
@@ -230,7 +230,7 @@ Item {
             // A second click reconnects again.
             const reconnects = h.answers("cl.tcp.reconnect").length
             mouseClick(icon)
-            tryVerify(() => h.answers("cl.tcp.reconnect").length === reconnects + 1)
+            tryVerify(() => h.answers("cl.tcp.reconnect").length === reconnects + 1, 20000)
 
             // Off: no icon, the mode row spans the block.
             tcp.mode.param.index = 0

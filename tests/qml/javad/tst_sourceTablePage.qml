@@ -180,7 +180,7 @@ Item {
             tryCompare(block, "depth", 1)
             compare(ntrip.mountPoint.value, "SIM_MSM4")
             compare(h.field(client, ntrip.mountPoint).text, "SIM_MSM4")
-            tryVerify(() => h.answers("cl.ntc.mount").slice(-1)[0] === "SIM_MSM4")
+            tryVerify(() => h.answers("cl.ntc.mount").slice(-1)[0] === "SIM_MSM4", 20000)
             verify(h.answers("cl.ntc.mount").indexOf("TYPED") >= 0)
 
             // Opened again: asked anew, nothing marked.

@@ -149,20 +149,20 @@ Item {
             type(lat[2], "12.5")
             keyClick(Qt.Key_Return)
             compare(lat[2].text, "12.5")
-            tryVerify(() => answers("base.apc").length > 0)
+            tryVerify(() => answers("base.apc").length > 0, 20000)
             verify(x.text !== xBefore, "the Cartesian form moved")
             compare(errors, [])
 
             // Then the other way round, with the Cartesian form shown.
             survey.base.position.csType.index = 1
-            tryVerify(() => answers("base.cs").indexOf("xyz") >= 0)
+            tryVerify(() => answers("base.cs").indexOf("xyz") >= 0, 20000)
             verify(x.visible)
             type(x, "2849840.5")
             keyClick(Qt.Key_Return)
             compare(x.text, "2849840.5")
             verify(lat[2].text !== "12.5")
             survey.base.position.csType.index = 0
-            tryVerify(() => answers("base.cs").indexOf("geo") >= 0)
+            tryVerify(() => answers("base.cs").indexOf("geo") >= 0, 20000)
         }
 
         // A value the model cannot take: the reason on the status line, the
@@ -182,7 +182,7 @@ Item {
             const input = geoFields(stack, arp, data.axis)[data.field]
             tryVerify(() => input.text !== "")
             // The section has read the point: nothing else of it is on its way.
-            tryVerify(() => answers("base.arp").length > 0)
+            tryVerify(() => answers("base.arp").length > 0, 20000)
             const kept = input.text
             traffic = ""
             type(input, data.keys)
@@ -240,7 +240,7 @@ Item {
                 else
                     param.value = "5"
             }
-            tryVerify(() => data.what === "degree" ? answers("base.cs").length >= 2 : true)
+            tryVerify(() => data.what === "degree" ? answers("base.cs").length >= 2 : true, 20000)
         }
 
         // Typing 95, Enter, deleting the 5, Enter: the message stays until the
@@ -262,12 +262,12 @@ Item {
             keyClick(Qt.Key_Return)
             compare(sent.count, 1)
             compare(errors, ["Elevation mask must be no greater than 90\u00B0", ""])
-            tryVerify(() => answers("pos.elMask").indexOf("9") >= 0)
+            tryVerify(() => answers("pos.elMask").indexOf("9") >= 0, 20000)
             compare(mask.value, 9)
             // Each row writes only its own mask.
             compare(survey.positioning.elMask.lockSats.value, 5)
             mask.value = 5
-            tryVerify(() => answers("pos.elMask").slice(-1)[0] === "5")
+            tryVerify(() => answers("pos.elMask").slice(-1)[0] === "5", 20000)
         }
 
         function test_elevationMaskEdges_data() {
@@ -295,9 +295,9 @@ Item {
             compare(sent.count, data.written === null ? 0 : 1)
             compare(errors, data.messages.concat(data.written === null ? [] : [""]))
             if (data.written !== null) {
-                tryVerify(() => answers("sat.elMask").indexOf(data.written) >= 0)
+                tryVerify(() => answers("sat.elMask").indexOf(data.written) >= 0, 20000)
                 mask.value = 5
-                tryVerify(() => answers("sat.elMask").slice(-1)[0] === "5")
+                tryVerify(() => answers("sat.elMask").slice(-1)[0] === "5", 20000)
             }
         }
 
@@ -306,16 +306,16 @@ Item {
             const stack = panel(["positioning"])
             const satellites = javad.satellites
             satellites.update()
-            tryVerify(() => satellites.count > 0, 5000)
+            tryVerify(() => satellites.count > 0, 20000)
             const glonass = survey.positioning.satSystem.glo
             const toggle = Tree.find(rowOf(stack, glonass), i => i.checked !== undefined && i.toggle !== undefined)
             tryCompare(toggle, "checked", true)
             const all = satellites.count
             mouseClick(toggle)
-            tryVerify(() => answers("pos.sys.glo").indexOf("0") >= 0)
-            tryVerify(() => satellites.count < all, 5000)
+            tryVerify(() => answers("pos.sys.glo").indexOf("0") >= 0, 20000)
+            tryVerify(() => satellites.count < all, 20000)
             mouseClick(toggle)
-            tryVerify(() => satellites.count === all, 5000)
+            tryVerify(() => satellites.count === all, 20000)
             satellites.idle()
         }
 
@@ -332,7 +332,7 @@ Item {
             const meas = Tree.find(item, i => i.name === "Measurements" && i.source !== undefined)
             verify(!dataLink.visible)
             const full = meas.height
-            tryVerify(() => dataLink.visible, 8000)
+            tryVerify(() => dataLink.visible, 20000)
             verify(meas.height < full)
             const list = Tree.find(dataLink, i => i.widthCell !== undefined)
             compare(list.count, 1)

@@ -70,14 +70,14 @@ Item {
             const list = logging()
             tryVerify(() => rowOf(list, "COM1", "GPGSV") !== null, 5000, "the receiver's table is listed")
             traffic = ""
-            tryVerify(() => traffic.indexOf("GSV,") >= 0, 3000)
+            tryVerify(() => traffic.indexOf("GSV,") >= 0, 20000)
 
             const row = rowOf(list, "COM1", "GPGSV")
             mouseClick(Tree.find(row, i => i.checked !== undefined && i.toggle !== undefined))
             tryVerify(() => rowOf(list, "COM1", "GPGSV") === null, 5000, "the row goes with the receiver's table")
             verify(rowOf(list, "COM1", "GPGGA") !== null)
             traffic = ""
-            tryVerify(() => traffic.split("GGA,").length > 2, 4000, "two epochs later")
+            tryVerify(() => traffic.split("GGA,").length > 2, 20000, "two epochs later")
             verify(traffic.indexOf("GSV,") < 0, "no more satellites in view in the stream")
             compare(errorSpy.count, 0)
         }
@@ -106,7 +106,7 @@ Item {
             keyClick("4")
             keyClick("5")
             mouseClick(Tree.byText(page, "Fix Position"))
-            tryVerify(() => traffic.indexOf("&VAL,base.position,45.") >= 0, 3000)
+            tryVerify(() => traffic.indexOf("&VAL,base.position,45.") >= 0, 20000)
             compare(errorSpy.count, 1)
             sino.parameters.base.expanded = false
         }

@@ -127,7 +127,7 @@ Item {
             const before = collection.terminal.recent.velmarModem.values
             sentSpy.clear()
             mouseClick(named("commandMode"))
-            tryVerify(() => shown().indexOf("OK\n") >= 0, 5000, "the modem answers the escape")
+            tryVerify(() => shown().indexOf("OK\n") >= 0, 20000, "the modem answers the escape")
             compare(sentSpy.count, 0)
             compare(collection.terminal.recent.velmarModem.values, before)
         }

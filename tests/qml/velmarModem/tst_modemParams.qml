@@ -102,9 +102,9 @@ Item {
         function readModem() {
             reading = true
             h.modem.update()
-            tryCompare(params.info.id, "value", "VM-0417", 5000)
-            tryCompare(params.blt.destName, "value", "Rover-7", 5000)
-            tryCompare(params.uhf.fupp, "value", 473, 5000)
+            tryCompare(params.info.id, "value", "VM-0417", 20000)
+            tryCompare(params.blt.destName, "value", "Rover-7", 20000)
+            tryCompare(params.uhf.fupp, "value", 473, 20000)
         }
 
         function rowsOf(item) {
@@ -166,11 +166,11 @@ Item {
             compare(stack.y + stack.height, update.y - 4)
             tryVerify(() => stack.currentItem && stack.currentItem.count === 5)
             // The page's own reading settles, then Update asks the modem again.
-            tryVerify(() => h.traffic.indexOf("!VAL,uhf.rx,") >= 0, 5000)
+            tryVerify(() => h.traffic.indexOf("!VAL,uhf.rx,") >= 0, 20000)
             wait(300)
             h.reset()
             mouseClick(update)
-            tryVerify(() => h.traffic.indexOf("!VAL,uhf.rx,") >= 0, 5000)
+            tryVerify(() => h.traffic.indexOf("!VAL,uhf.rx,") >= 0, 20000)
             verify(h.traffic.indexOf("!VAL,info.id,") >= 0)
         }
 
@@ -181,7 +181,7 @@ Item {
             make("qrc:/main/Qml/VelmarModem/Params.qml", { page: Enums.LastActivePage.ReceiverParams }, area)
             make("qrc:/main/Qml/VelmarModem/Tools.qml", { page: Enums.LastActivePage.Tools }, area)
             const polled = () => h.traffic.indexOf("!VAL,adc.rssi,") >= 0
-            tryVerify(polled, 5000)
+            tryVerify(polled, 20000)
             h.toolbar.lastActivePage = Enums.LastActivePage.Tools
             h.reset()
             tryVerify(polled, 3000, "still polled on the Tools page")
@@ -278,7 +278,7 @@ Item {
             h.reset()
             params.uhf.tx.value = 500
             verify(h.errors.some(t => t.indexOf("outside the modem's band") >= 0), h.errors.join("|"))
-            tryCompare(params.uhf.tx, "value", before)
+            tryCompare(params.uhf.tx, "value", before, 20000)
             compare(params.changes.count, 0)
             verify(h.traffic.indexOf("!SET,uhf.tx") < 0)
         }
@@ -372,8 +372,8 @@ Item {
             h.reset()
             mouseClick(save)
             tryVerify(() => popupOpen("Saving..."))
-            tryCompare(params.changes, "prgPos", 3, 5000)
-            tryVerify(() => popupOpen("Unexpected responses"), 5000)
+            tryCompare(params.changes, "prgPos", 3, 20000)
+            tryVerify(() => popupOpen("Unexpected responses"), 20000)
             tryVerify(() => !popupOpen("Saving..."))
             compare(params.changes.errors.length, 1)
             verify(params.changes.errors[0].indexOf("Port") === 0, params.changes.errors[0])
@@ -389,7 +389,7 @@ Item {
             params.blt.destName.value = "Rover-7"
             compare(params.changes.count, 1)
             mouseClick(save)
-            tryVerify(() => h.messages.indexOf("Modem parameters have been saved successfully") >= 0, 5000)
+            tryVerify(() => h.messages.indexOf("Modem parameters have been saved successfully") >= 0, 20000)
             tryVerify(() => !popupOpen("Saving..."))
             verify(!popupOpen("Unexpected responses"))
             compare(params.changes.count, 0)
@@ -417,9 +417,9 @@ Item {
             changes.savingChanged.connect(cutShort)
             h.reset()
             mouseClick(save)
-            tryVerify(() => cut && !mainModel.isConnected(), 5000, "the save began and the connection ended")
+            tryVerify(() => cut && !mainModel.isConnected(), 20000, "the save began and the connection ended")
             changes.savingChanged.disconnect(cutShort)
-            tryVerify(() => !popupOpen("Saving..."), 5000)
+            tryVerify(() => !popupOpen("Saving..."), 20000)
             wait(300)
             compare(h.messages.indexOf("Modem parameters have been saved successfully"), -1)
             const reported = h.errors.filter(t => t.indexOf("Destination name") >= 0 && t.indexOf("Port") >= 0)

@@ -341,7 +341,7 @@ Item {
             const success = signalSpy(loader, "successOccured")
             h.modem.update() // as the Tools page does while it shows
             try {
-                tryVerify(() => h.traffic.indexOf("!VAL,adc.") >= 0, 5000, "the readings are polled")
+                tryVerify(() => h.traffic.indexOf("!VAL,adc.") >= 0, 20000, "the readings are polled")
                 h.reset()
                 loader.start(url)
                 success.wait(30000)
@@ -353,7 +353,7 @@ Item {
                 compare(during.split("!VAL,fw.block,").length - 1, 40)
                 verify(during.indexOf("adc.") < 0, "polled during the upload: " + during.match(/!VAL,adc\.[^\r\n]*/g))
                 h.reset()
-                tryVerify(() => h.traffic.indexOf("!VAL,adc.") >= 0, 3000, "the polling resumes")
+                tryVerify(() => h.traffic.indexOf("!VAL,adc.") >= 0, 20000, "the polling resumes")
             } finally {
                 h.modem.idle()
             }

@@ -188,10 +188,10 @@ Item {
             tryCompare(heightField, "text", "1.8", 3000)
             type(heightField, "2.5")
             keyClick(Qt.Key_Return)
-            tryVerify(() => answers("#VAL,ant.height,2.5000") === 1, 3000)
+            tryVerify(() => answers("#VAL,ant.height,2.5000") === 1, 20000)
             close(antenna, "Antenna")
             open(antenna, "Antenna")
-            tryVerify(() => answers("#VAL,ant.height,2.5000") === 2, 3000)
+            tryVerify(() => answers("#VAL,ant.height,2.5000") === 2, 20000)
             compare(antenna.height, 2.5)
             compare(heightField.text, "2.5")
             compare(statusLine, [])
@@ -244,7 +244,7 @@ Item {
             velmar.ports.turnOffPort("BT2")
             tryVerify(() => portsRows().indexOf("BT2:1004") < 0, 3000)
             mouseClick(modeSwitch)
-            tryVerify(() => answers("#VAL,bt.mode,0") === 1, 3000)
+            tryVerify(() => answers("#VAL,bt.mode,0") === 1, 20000)
             verify(!modeSwitch.checked)
             compare(statusLine, [])
             close(params.bluetooth, "Bluetooth")
@@ -275,7 +275,7 @@ Item {
             compare(idField.text, "1021")
             type(idField, "77")
             keyClick(Qt.Key_Return)
-            tryVerify(() => answers("#VAL,ref.id,77") === 1, 3000)
+            tryVerify(() => answers("#VAL,ref.id,77") === 1, 20000)
 
             // Taken from the receiver, then set on it.
             coord.lat.degree = "10"

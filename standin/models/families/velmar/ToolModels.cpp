@@ -1,5 +1,5 @@
 #include <models/families/velmar/ToolModels.h>
-#include <models/families/velmar/DeviceCommand.h>
+#include <models/core/Action.h>
 #include <models/Main.h>
 #include <models/core/Operation.h>
 #include <models/families/Family.h>
@@ -47,42 +47,18 @@ QJsonObject withoutOwnKeys(QJsonObject json, std::initializer_list<const char *>
 
 // --- ResetSection -----------------------------------------------------------
 
-ResetSection::ResetSection(const QJsonObject &json, QObject *parent, const QString &context)
-    : Node(this, parent), command(new DeviceCommand(json.value(QStringLiteral("key")).toString(), this))
-{
-    fill(withoutOwnKeys(json, {"key"}), context);
-}
-
 QObject *ResetSection::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
-    return new ResetSection(json, parent, context);
+    auto *section = new ResetSection(parent);
+    section->fill(json, context);
+    for (const char *how : {"noClearSettings", "clearSettings"})
+        connect(Action::named(section, QLatin1String(how)), &Action::done, section, &ResetSection::restartStarted);
+    return section;
 }
 
-void ResetSection::noClearSettings() { restart(QStringLiteral("0")); }
+void ResetSection::noClearSettings() { Action::named(this, QStringLiteral("noClearSettings"))->process(); }
 
-void ResetSection::clearSettings() { restart(QStringLiteral("1")); }
-
-void ResetSection::restart(const QString &how)
-{
-    Family *family = command->family();
-    if (!family || !family->isLive())
-        return;
-    command->send(how, [this, family](DeviceCommand::Outcome outcome, const QString &reason) {
-        switch (outcome) {
-        case DeviceCommand::Done:
-            emit restartStarted();
-            break;
-        case DeviceCommand::Refused:
-            family->error(tr("The receiver refused to restart: %1").arg(reason));
-            break;
-        case DeviceCommand::Silent:
-            family->error(tr("The receiver did not answer the restart."));
-            break;
-        case DeviceCommand::Ended:
-            break;
-        }
-    });
-}
+void ResetSection::clearSettings() { Action::named(this, QStringLiteral("clearSettings"))->process(); }
 
 // --- Progress ---------------------------------------------------------------
 
@@ -102,15 +78,20 @@ int Progress::step() const { return operation->current(); }
 FwLoader::FwLoader(const QJsonObject &json, QObject *parent, const QString &context)
     : Node(this, parent),
       operation(new Operation(this)),
-      install(new DeviceCommand(json.value(QStringLiteral("installKey")).toString(), this)),
       chunkBytes(std::max(1, json.value(QStringLiteral("chunkBytes")).toInt(64 * 1024))),
       sourceBytes(std::max(0, json.value(QStringLiteral("sourceBytes")).toInt(1024 * 1024))),
       reconnectSeconds(json.value(QStringLiteral("reconnectS")).toInt(60)),
       bluetoothReconnectSeconds(json.value(QStringLiteral("reconnectBluetoothS")).toInt(90)),
       storeFolder(json.value(QStringLiteral("folder")).toString(QStringLiteral("firmware")))
 {
-    fill(withoutOwnKeys(json, {"installKey", "chunkBytes", "sourceBytes", "reconnectS", "reconnectBluetoothS", "folder"}),
+    fill(withoutOwnKeys(json, {"chunkBytes", "sourceBytes", "reconnectS", "reconnectBluetoothS", "folder"}),
          context);
+    Action *install = Action::named(this, QStringLiteral("install"));
+    connect(install, &Action::done, this, &FwLoader::installing);
+    connect(install, &Action::refused, this, [this](const QString &, const QString &reason) {
+        emit error(tr("The receiver did not start installing the firmware: %1").arg(reason));
+    });
+    connect(install, &Action::silent, this, [this] { emit error(tr("The receiver did not answer the reset.")); });
     // The transfer is cleaned up before its dialog hears that it ended.
     connect(operation, &Operation::failed, this, &FwLoader::error);
     connect(operation, &Operation::ended, this, &FwLoader::ended);
@@ -337,28 +318,18 @@ void FwLoader::progressCancel()
 
 void FwLoader::resetReceiver()
 {
-    Family *family = install->family();
-    const bool sent = install->send(QStringLiteral("1"), [this, family](DeviceCommand::Outcome outcome, const QString &reason) {
-        switch (outcome) {
-        case DeviceCommand::Done:
-            emit resetReceiverOccured();
-            // The receiver is away while it installs: the connection is made
-            // again once it can answer, over Bluetooth as late as after any reset.
-            if (auto *main = family ? qobject_cast<Main *>(family->parent()) : nullptr)
-                main->reconnectEx(main->bluetooth() ? std::max(reconnectSeconds, bluetoothReconnectSeconds) : reconnectSeconds);
-            break;
-        case DeviceCommand::Refused:
-            emit error(tr("The receiver did not start installing the firmware: %1").arg(reason));
-            break;
-        case DeviceCommand::Silent:
-            emit error(tr("The receiver did not answer the reset."));
-            break;
-        case DeviceCommand::Ended:
-            break;
-        }
-    });
-    if (!sent)
+    if (!Action::named(this, QStringLiteral("install"))->process())
         emit error(tr("No receiver is connected."));
+}
+
+void FwLoader::installing()
+{
+    emit resetReceiverOccured();
+    // The receiver is away while it installs: the connection is made again
+    // once it can answer, over Bluetooth as late as after any reset.
+    Family *family = Family::of(this);
+    if (auto *main = family ? qobject_cast<Main *>(family->parent()) : nullptr)
+        main->reconnectEx(main->bluetooth() ? std::max(reconnectSeconds, bluetoothReconnectSeconds) : reconnectSeconds);
 }
 
 } // namespace models::velmar

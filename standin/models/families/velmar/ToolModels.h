@@ -16,16 +16,14 @@ class Operation;
 
 namespace models::velmar {
 
-class DeviceCommand;
-
-// `tools.resetReceiver`: a section model whose commands restart the receiver,
-// keeping its settings or returning them to the factory state. restartStarted()
-// follows once the receiver has taken the command.
+// `tools.resetReceiver`: a section model whose commands (data) restart the
+// receiver, keeping its settings or returning them to the factory state.
+// restartStarted() follows once the receiver has taken the command.
 class ResetSection : public Node
 {
     Q_OBJECT
 public:
-    ResetSection(const QJsonObject &json, QObject *parent, const QString &context);
+    explicit ResetSection(QObject *parent) : Node(this, parent) {}
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     Q_INVOKABLE void noClearSettings();
@@ -33,11 +31,6 @@ public:
 
 signals:
     void restartStarted();
-
-private:
-    void restart(const QString &how);
-
-    DeviceCommand *command;
 };
 
 // The progress of the firmware loader's running transfer: its total and how
@@ -98,6 +91,9 @@ private:
     bool begin(std::unique_ptr<QIODevice> source, const QString &target);
     void transferStep();
     void ended();
+    // The receiver took the command to install the firmware (data: the
+    // command `install`).
+    void installing();
     void refreshStages();
     void retranslateStages();
     QString baseName() const;
@@ -105,7 +101,6 @@ private:
 
     Operation *operation;
     Progress *progressObject;
-    DeviceCommand *install;
     std::unique_ptr<QIODevice> input;
     std::unique_ptr<QSaveFile> output;
     QTimer pace;

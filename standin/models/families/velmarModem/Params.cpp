@@ -1,4 +1,5 @@
 #include <models/families/velmarModem/Params.h>
+#include <models/core/Action.h>
 #include <models/core/Param.h>
 #include <models/families/Device.h>
 #include <models/families/Family.h>
@@ -297,40 +298,14 @@ void Params::requestConfig()
     }
 }
 
-Reset::Reset(const QJsonObject &json, QObject *parent, const QString &context)
-    : Node(this, parent), key(json.value(QStringLiteral("@key")).toString(QStringLiteral("cfg.restart")))
-{
-    fill(json, context);
-}
-
 QObject *Reset::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
-    return new Reset(json, parent, context);
+    auto *reset = new Reset(parent);
+    reset->fill(json, context);
+    connect(Action::named(reset, QStringLiteral("restart")), &Action::done, reset, &Reset::restartStarted);
+    return reset;
 }
 
-void Reset::restart()
-{
-    Family *family = Family::of(this);
-    if (!family || !family->isLive()) {
-        if (family)
-            family->error(tr("No device is connected."));
-        return;
-    }
-    family->device()->command(key, QStringLiteral("1"), this, [this, family](Device::Outcome outcome, const QString &text) {
-        switch (outcome) {
-        case Device::Done:
-            emit restartStarted();
-            break;
-        case Device::Refused:
-            family->error(tr("The modem refused to restart (%1)").arg(text));
-            break;
-        case Device::Silent:
-            family->error(tr("The modem did not answer the restart request"));
-            break;
-        case Device::Ended:
-            break;
-        }
-    });
-}
+void Reset::restart() { Action::named(this, QStringLiteral("restart"))->process(); }
 
 } // namespace models::velmarModem

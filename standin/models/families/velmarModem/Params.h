@@ -99,22 +99,19 @@ private:
     bool hooked = false;
 };
 
-// `receiver.velmarModem.tools.reset`: asks the modem to restart; its
-// acknowledgement is `restartStarted`.
+// `receiver.velmarModem.tools.reset`: asks the modem to restart (data: the
+// command `restart`); its acknowledgement is `restartStarted`.
 class Reset : public Node
 {
     Q_OBJECT
 public:
-    Reset(const QJsonObject &json, QObject *parent, const QString &context);
+    explicit Reset(QObject *parent) : Node(this, parent) {}
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     Q_INVOKABLE void restart();
 
 signals:
     void restartStarted();
-
-private:
-    QString key;
 };
 
 } // namespace models::velmarModem
