@@ -6,6 +6,16 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
+namespace {
+
+// `at` moved back off the middle of a character of two UTF-16 units.
+qsizetype characterStart(QStringView text, qsizetype at)
+{
+    return at > 0 && at < text.size() && text.at(at).isLowSurrogate() && text.at(at - 1).isHighSurrogate() ? at - 1 : at;
+}
+
+} // namespace
+
 TerminalFeed::TerminalFeed(QObject *parent) : QObject(parent) {}
 
 void TerminalFeed::setSource(QObject *source)
@@ -92,7 +102,7 @@ void TerminalFeed::take(const QString &text)
     }
     QString joined = pending + text;
     if (joined.size() > size)
-        joined.remove(0, joined.size() - size);
+        joined.remove(0, joined.size() - size + (joined.at(joined.size() - size).isLowSurrogate() ? 1 : 0));
     setPending(std::move(joined));
 }
 
@@ -114,7 +124,7 @@ QString TerminalFeed::lines(QString text)
         const qsizetype newline = text.indexOf(u'\n', start);
         const qsizetype end = newline < 0 ? text.size() : newline;
         while (end - start > longestLine - lineLength) {
-            const qsizetype cut = start + longestLine - lineLength;
+            const qsizetype cut = std::max(start, characterStart(text, start + longestLine - lineLength));
             out += QStringView(text).sliced(start, cut - start);
             out += u'\n';
             start = cut;
@@ -140,9 +150,12 @@ int TerminalFeed::targetLength() const
 // one that goes whole is not.
 int TerminalFeed::cutAt(int excess, int max) const
 {
-    if (max < 4 * longestLine)
-        return excess;
     QString rest;
+    if (max < 4 * longestLine) {
+        QMetaObject::invokeMethod(targetObject, "getText", Q_RETURN_ARG(QString, rest), Q_ARG(int, excess),
+                                  Q_ARG(int, std::min(excess + 1, targetLength())));
+        return !rest.isEmpty() && rest.front().isLowSurrogate() ? excess + 1 : excess;
+    }
     QMetaObject::invokeMethod(targetObject, "getText", Q_RETURN_ARG(QString, rest), Q_ARG(int, excess),
                               Q_ARG(int, std::min(excess + longestLine + 1, targetLength())));
     const qsizetype newline = rest.indexOf(u'\n');
@@ -153,28 +166,34 @@ void TerminalFeed::append()
 {
     if (!targetObject)
         return;
+    // Blocks go in while the frame's few milliseconds last: how long a block
+    // takes depends on what it holds (binary noise costs several times what
+    // NMEA does), so the time is looked at after each one rather than guessed
+    // from the last frame. The oldest text goes once, after the last block.
     QElapsedTimer clock;
     clock.start();
-    QString text = pending.left(portion);
-    setPending(pending.sliced(text.size()));
-    text = lines(std::move(text));
     const int max = size;
-    if (max <= 0 || text.isEmpty())
+    bool any = false;
+    bool lineEnded = false;
+    while (waiting() && (!any || clock.nsecsElapsed() < budgetNs)) {
+        const qsizetype n = pending.size() <= block ? pending.size() : std::max<qsizetype>(1, characterStart(pending, block));
+        QString text = lines(pending.first(n));
+        setPending(pending.sliced(n));
+        if (max <= 0 || text.isEmpty())
+            continue;
+        if (text.size() > max) {
+            QMetaObject::invokeMethod(targetObject, "clear");
+            const qsizetype from = text.size() - max;
+            text = text.sliced(from + (text.at(from).isLowSurrogate() ? 1 : 0));
+        }
+        QMetaObject::invokeMethod(targetObject, "insert", Q_ARG(int, targetLength()), Q_ARG(QString, text));
+        any = true;
+        lineEnded = text.endsWith(u'\n');
+    }
+    if (!any)
         return;
     const int length = targetLength();
-    if (text.size() > max) {
-        QMetaObject::invokeMethod(targetObject, "clear");
-        text = text.right(max);
-    } else if (length + text.size() > max) {
-        QMetaObject::invokeMethod(targetObject, "remove", Q_ARG(int, 0),
-                                  Q_ARG(int, cutAt(int(length + text.size() - max), max)));
-    }
-    QMetaObject::invokeMethod(targetObject, "insert", Q_ARG(int, targetLength()), Q_ARG(QString, text));
-    emit appended(text.endsWith(u'\n'));
-    // About 5 ms a frame: the rest of the frame lays the text out and draws it.
-    const double took = clock.nsecsElapsed() / 1e6;
-    if (took > 8)
-        portion = std::max(1024, int(portion * 5 / took));
-    else if (took < 3 && waiting())
-        portion = std::min(1 << 20, portion * 3 / 2);
+    if (length > max)
+        QMetaObject::invokeMethod(targetObject, "remove", Q_ARG(int, 0), Q_ARG(int, cutAt(length - max, max)));
+    emit appended(lineEnded);
 }

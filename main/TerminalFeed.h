@@ -51,7 +51,7 @@ public:
 
     // Forgets the waiting text and where the last line stood.
     Q_INVOKABLE void drop();
-    // Puts one portion of the waiting text into the area.
+    // Puts as much of the waiting text into the area as one frame allows.
     Q_INVOKABLE void append();
 
 signals:
@@ -78,8 +78,10 @@ private:
     bool accept = true;
     int size = 0;
     QString pending;
-    // Characters appended per frame, adapted to how long the last append took.
-    int portion = 16384;
+    // Characters put in at a time, and how long a frame goes on putting them
+    // in: about 5 ms, the rest of the frame lays the text out and draws it.
+    static constexpr qsizetype block = 2048;
+    static constexpr qint64 budgetNs = 5'000'000;
     // The last text appended ended with CR: a LF opening the next one belongs
     // to the same line end.
     bool afterCR = false;
