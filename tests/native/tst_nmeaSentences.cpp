@@ -98,6 +98,37 @@ private slots:
         QCOMPARE(read, expected);
     }
 
+    // The date field is ddmmyy of this century; what is not a calendar date stays unset.
+    void rmcDate_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("ordinary") << QStringLiteral("110720") << QDate(2020, 7, 11);
+        QTest::newRow("last of the century") << QStringLiteral("311299") << QDate(2099, 12, 31);
+        QTest::newRow("leap day") << QStringLiteral("290224") << QDate(2024, 2, 29);
+        QTest::newRow("no leap day") << QStringLiteral("290223") << QDate();
+        QTest::newRow("day 32") << QStringLiteral("320120") << QDate();
+        QTest::newRow("month 13") << QStringLiteral("011320") << QDate();
+        QTest::newRow("not digits") << QStringLiteral("11O720") << QDate();
+        QTest::newRow("sign") << QStringLiteral("+10720") << QDate();
+        QTest::newRow("short") << QStringLiteral("11072") << QDate();
+        QTest::newRow("empty") << QString() << QDate();
+    }
+
+    void rmcDate()
+    {
+        QFETCH(QString, field);
+        QFETCH(QDate, date);
+        const QString body = QStringLiteral("GNRMC,223745.00,A,3806.62964,N,12237.61382,W,0.040,,%1,,,D,V").arg(field);
+        quint8 sum = 0;
+        for (QChar c : body)
+            sum ^= quint8(c.unicode());
+        const QString checksum = QString::number(sum, 16).rightJustified(2, u'0').toUpper();
+        const auto rmc = Nmea::rmc(only(QLatin1Char('$') + body + QLatin1Char('*') + checksum));
+        QVERIFY(rmc);
+        QCOMPARE(rmc->date, date);
+    }
+
     // The first epoch of the u-blox M9 recording, field by field.
     void knownEpoch()
     {

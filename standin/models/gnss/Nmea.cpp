@@ -1,7 +1,8 @@
 #include <models/gnss/Nmea.h>
 
-#include <QLocale>
+#include <QDate>
 
+#include <algorithm>
 #include <cmath>
 
 namespace models::gnss::Nmea {
@@ -128,7 +129,7 @@ std::optional<double> number(QStringView field)
     if (field.isEmpty())
         return std::nullopt;
     bool ok = false;
-    const double v = QLocale::c().toDouble(field, &ok);
+    const double v = field.toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;
@@ -210,10 +211,11 @@ std::optional<Rmc> rmc(const Sentence &s)
     r.lon = longitude(field(s, 4), field(s, 5));
     r.knots = number(field(s, 6));
     r.course = number(field(s, 7));
+    // ddmmyy; read by hand, as a date format parser costs more than the rest of the sentence.
     const QString date = field(s, 8);
-    if (date.size() == 6) {
-        const QDate d = QDate::fromString(date, QStringLiteral("ddMMyy"));
-        r.date = d.isValid() && d.year() < 2000 ? d.addYears(100) : d;
+    if (date.size() == 6 && std::all_of(date.cbegin(), date.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        const auto two = [&date](int at) { return QStringView(date).sliced(at, 2).toInt(); };
+        r.date = QDate(2000 + two(4), two(2), two(0));
     }
     return r;
 }
