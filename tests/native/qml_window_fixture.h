@@ -4,6 +4,7 @@
 // native tests that load the real documents over the real C++ models.
 #include <models/Main.h>
 
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -53,5 +54,23 @@ protected:
         window->resize(size);
         window->show();
         return QTest::qWaitForWindowExposed(window);
+    }
+
+    // The terminal's output area, filling the window, fed through `terminal`.
+    QQuickItem *showTerminalArea(QObject *owner, QObject *terminal)
+    {
+        QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/main/Qml/Terminal/InputTextArea.qml")));
+        QObject *object = component.createWithInitialProperties(
+            {{QStringLiteral("modelTerminal"), QVariant::fromValue(terminal)}});
+        auto *area = qobject_cast<QQuickItem *>(object);
+        if (!area) {
+            qWarning() << component.errorString();
+            delete object;
+            return nullptr;
+        }
+        area->setParent(owner);
+        area->setParentItem(window->contentItem());
+        area->setSize(window->size());
+        return area;
     }
 };

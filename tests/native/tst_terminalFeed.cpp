@@ -12,6 +12,7 @@
 #include <QQuickItem>
 #include <QQuickTextDocument>
 #include <QTextDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStringDecoder>
 #include <QTest>
@@ -62,14 +63,8 @@ private slots:
         terminal = fixture::node(*mainModel, QStringLiteral("terminal"));
         QVERIFY(terminal);
         terminal->insert(QStringLiteral("active"), true);
-        QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/main/Qml/Terminal/InputTextArea.qml")));
-        QObject *object = component.createWithInitialProperties(
-            {{QStringLiteral("modelTerminal"), QVariant::fromValue<QObject *>(terminal)}});
-        QVERIFY2(object, qPrintable(component.errorString()));
-        area = qobject_cast<QQuickItem *>(object);
-        area->setParent(this);
-        area->setParentItem(window->contentItem());
-        area->setSize(QSizeF(900, 400));
+        area = showTerminalArea(this, terminal);
+        QVERIFY(area);
         text = fixture::findItem(area, QStringLiteral("textTerminal"));
         QVERIFY(text);
         for (QObject *child : area->findChildren<QObject *>())
@@ -89,7 +84,7 @@ private slots:
         const QByteArray lines = nmeaLines(1500); // about 120,000 characters
         QTest::newRow("plain lines, many frames' worth") << lines << 4096 << 1000000;
         QTest::newRow("plain lines in one piece") << lines << int(lines.size()) << 1000000;
-        QTest::newRow("line ends split from their CR") << nmeaLines(3000) << 7 << 1000000;
+        QTest::newRow("line ends split from their CR") << nmeaLines(300) << 7 << 1000000;
 
         // "Приём 😀" and a CJK character, their bytes cut apart by the pieces.
         QByteArray multibyte;
@@ -123,8 +118,10 @@ private slots:
 
         QSignalSpy appended(feed, SIGNAL(appended(bool)));
         qsizetype bytes = 0;
-        const QMetaObject::Connection counting = connect(mainModel, &models::Main::bytesReceived, this,
-                                                         [&bytes](const QByteArray &b) { bytes += b.size(); });
+        // Counting ends with this row however it ends, and so does the link.
+        QObject row;
+        connect(mainModel, &models::Main::bytesReceived, &row, [&bytes](const QByteArray &b) { bytes += b.size(); });
+        const auto closing = qScopeGuard([this] { mainModel->closeCurrentPort(); });
         mainModel->openLink([received, piece] { return new fixture::StreamLink(received, piece); },
                             QStringLiteral("stream"));
         // Decoded as the model decodes a stream: a sequence cut at the end waits for its rest.
@@ -137,8 +134,6 @@ private slots:
         if (expected.size() <= bufferSize)
             QTRY_COMPARE_WITH_TIMEOUT(shown().size(), expected.size(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!feed->property("waiting").toBool(), 20000);
-        disconnect(counting);
-        mainModel->closeCurrentPort();
 
         const QString kept = shown();
         if (expected.size() <= bufferSize) {

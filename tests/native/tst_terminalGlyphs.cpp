@@ -95,14 +95,8 @@ private slots:
         QQmlPropertyMap *terminal = fixture::node(*mainModel, QStringLiteral("terminal"));
         QVERIFY(terminal);
         terminal->insert(QStringLiteral("active"), true);
-        QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/main/Qml/Terminal/InputTextArea.qml")));
-        QObject *object = component.createWithInitialProperties(
-            {{QStringLiteral("modelTerminal"), QVariant::fromValue<QObject *>(terminal)}});
-        QVERIFY2(object, qPrintable(component.errorString()));
-        area = qobject_cast<QQuickItem *>(object);
-        area->setParent(this);
-        area->setParentItem(window->contentItem());
-        area->setSize(QSizeF(900, 400));
+        area = showTerminalArea(this, terminal);
+        QVERIFY(area);
         text = fixture::findItem(area, QStringLiteral("textTerminal"));
         QVERIFY(text);
         QVERIFY(ownFont().isValid());
