@@ -31,6 +31,15 @@ using namespace models;
 
 namespace {
 
+// An operation on a device whose link is cut or that goes silent: the
+// simulated device's fault named by the row.
+void deviceFaultRows()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("link cut") << "close";
+    QTest::newRow("device silent") << "silent";
+}
+
 QByteArray bytesOf(const QString &path)
 {
     QFile file(path);
@@ -410,9 +419,7 @@ private slots:
 
     void modemUpload_data()
     {
-        QTest::addColumn<QString>("fault");
-        QTest::newRow("link cut") << "close";
-        QTest::newRow("device silent") << "silent";
+        deviceFaultRows();
     }
 
     void modemUpload()
@@ -449,9 +456,7 @@ private slots:
 
     void modemSave_data()
     {
-        QTest::addColumn<QString>("fault");
-        QTest::newRow("link cut") << "close";
-        QTest::newRow("device silent") << "silent";
+        deviceFaultRows();
     }
 
     void modemSave()
@@ -498,9 +503,7 @@ private slots:
 
     void velmarRemoveAll_data()
     {
-        QTest::addColumn<QString>("fault");
-        QTest::newRow("link cut") << "close";
-        QTest::newRow("device silent") << "silent";
+        deviceFaultRows();
     }
 
     void velmarRemoveAll()

@@ -45,7 +45,7 @@ class SerialLink : public Link
 public:
     explicit SerialLink(const ConnectionSpec &spec, QObject *parent = nullptr);
     // A line no system lists (a pseudo-terminal), opened by its device path
-    // with the spec's settings; the spec's port name names it in texts.
+    // with the connection's settings; its port name names it in texts.
     SerialLink(const ConnectionSpec &spec, const QString &path, QObject *parent = nullptr);
     void open() override;
     void write(const QByteArray &bytes) override;

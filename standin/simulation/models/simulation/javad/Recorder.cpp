@@ -137,6 +137,15 @@ Recorder::Slot *Recorder::slot(const QString &id)
     return nullptr;
 }
 
+Recorder::Slot *Recorder::slotMember(const QString &key, QString *member)
+{
+    const QStringList parts = key.split(u'.');
+    if (parts.size() != 3 || parts[0] != QLatin1String("slot"))
+        return nullptr;
+    *member = parts[2];
+    return slot(parts[1]);
+}
+
 qint64 Recorder::used() const
 {
     qint64 total = 0;
@@ -234,13 +243,10 @@ std::optional<QString> Recorder::query(const QString &key)
         return QString::number(std::max<qint64>(0, memory - used()));
     if (key == QLatin1String("mem.total"))
         return QString::number(memory);
-    const QStringList parts = key.split(u'.');
-    if (parts.size() != 3 || parts[0] != QLatin1String("slot"))
-        return std::nullopt;
-    Slot *s = slot(parts[1]);
+    QString member;
+    Slot *s = slotMember(key, &member);
     if (!s)
         return std::nullopt;
-    const QString &member = parts[2];
     if (member == QLatin1String("record"))
         return flag(s->record);
     if (member == QLatin1String("prefix"))
@@ -295,13 +301,10 @@ std::optional<QString> Recorder::set(const QString &key, const QString &value)
         count = files;
         return QString();
     }
-    const QStringList parts = key.split(u'.');
-    if (parts.size() != 3 || parts[0] != QLatin1String("slot"))
-        return std::nullopt;
-    Slot *s = slot(parts[1]);
+    QString member;
+    Slot *s = slotMember(key, &member);
     if (!s)
         return std::nullopt;
-    const QString &member = parts[2];
     if (member != QLatin1String("record") && member != QLatin1String("prefix") && member != QLatin1String("period"))
         return QStringLiteral("read only");
     if (recording)

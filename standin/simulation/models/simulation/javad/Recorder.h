@@ -72,6 +72,8 @@ private:
     qint64 rate(const Slot &slot) const;
     File *file(const QString &name);
     Slot *slot(const QString &id);
+    // The slot a "slot.<id>.<member>" key names, and the member.
+    Slot *slotMember(const QString &key, QString *member);
     qint64 used() const;
     QString newName(const QString &prefix, qint64 now) const;
     static quint64 seedOf(const QString &name, qint64 created);
