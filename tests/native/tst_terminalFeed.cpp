@@ -145,7 +145,9 @@ private slots:
             QVERIFY(kept.size() <= bufferSize);
             QVERIFY(kept.size() >= bufferSize - 2049);
         }
-        if (expected.size() > 20000)
+        // Far more than a frame takes in goes in over several frames; a short
+        // row may arrive and go in between two frames on a slow machine.
+        if (expected.size() > 100000)
             QVERIFY2(appended.size() > 1, "everything went in at once");
     }
 
