@@ -4,6 +4,9 @@
 #include <QMetaMethod>
 #include <QQuickTextDocument>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace {
@@ -12,6 +15,34 @@ namespace {
 qsizetype characterStart(QStringView text, qsizetype at)
 {
     return at > 0 && at < text.size() && text.at(at).isLowSurrogate() && text.at(at - 1).isHighSurrogate() ? at - 1 : at;
+}
+
+// Whether the area, holding the text from `block` on, lays it out left to
+// right. It takes one direction from the first paragraph with a character of
+// a strong direction before any NUL, looking one UTF-16 unit at a time; text
+// without one reads left to right. Only a few thousand characters are looked
+// at: noise without a single letter in them is rare.
+bool opensLeftToRight(QTextBlock block)
+{
+    for (int looked = 0; block.isValid() && looked < 4096; block = block.next()) {
+        const QString text = block.text();
+        looked += int(text.size()) + 1;
+        for (QChar c : text) {
+            if (c.isNull())
+                break;
+            switch (c.direction()) {
+            case QChar::DirL:
+                return true;
+            case QChar::DirR:
+            case QChar::DirAL:
+            case QChar::DirAN:
+                return false;
+            default:
+                break;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -53,8 +84,10 @@ void TerminalFeed::setTarget(QObject *target)
         target->setProperty("font", ownGlyphsOnly);
         // The area is only ever written by the feed: an undo history of its
         // inserts and removals would grow with every byte a device sends.
-        if (auto *document = target->property("textDocument").value<QQuickTextDocument *>())
-            document->textDocument()->setUndoRedoEnabled(false);
+        if (auto *quickDocument = target->property("textDocument").value<QQuickTextDocument *>()) {
+            document = quickDocument->textDocument();
+            document->setUndoRedoEnabled(false);
+        }
     }
     emit targetChanged();
 }
@@ -145,21 +178,45 @@ int TerminalFeed::targetLength() const
     return targetObject ? targetObject->property("length").toInt() : 0;
 }
 
+// Every paragraph reads left to right, as a terminal's lines do. Left to
+// itself the area takes one direction for all of them from the first strong
+// character it holds, so binary noise that opens with a Hebrew or Arabic
+// letter would set every line against the right edge. The last paragraph's
+// format passes to each new one the inserted text starts.
+void TerminalFeed::keepLeftToRight()
+{
+    if (!document)
+        return;
+    QTextCursor end(document);
+    end.movePosition(QTextCursor::End);
+    if (end.blockFormat().layoutDirection() == Qt::LeftToRight)
+        return;
+    QTextBlockFormat leftToRight;
+    leftToRight.setLayoutDirection(Qt::LeftToRight);
+    end.mergeBlockFormat(leftToRight);
+}
+
 // Where the oldest text ends: `excess` characters in, or in a large buffer at
 // the end of that line, as a line that loses its start is laid out anew, and
-// one that goes whole is not.
+// one that goes whole is not. Of the line ends within one longest line from
+// there, the first after which the text opens left to right is taken: the
+// direction the area takes from its first letters then stays left to right,
+// and each change of it would lay out all the area holds anew (tens of
+// milliseconds for a full buffer of binary noise).
 int TerminalFeed::cutAt(int excess, int max) const
 {
-    QString rest;
-    if (max < 4 * longestLine) {
-        QMetaObject::invokeMethod(targetObject, "getText", Q_RETURN_ARG(QString, rest), Q_ARG(int, excess),
-                                  Q_ARG(int, std::min(excess + 1, targetLength())));
-        return !rest.isEmpty() && rest.front().isLowSurrogate() ? excess + 1 : excess;
-    }
-    QMetaObject::invokeMethod(targetObject, "getText", Q_RETURN_ARG(QString, rest), Q_ARG(int, excess),
-                              Q_ARG(int, std::min(excess + longestLine + 1, targetLength())));
-    const qsizetype newline = rest.indexOf(u'\n');
-    return newline < 0 ? excess : excess + int(newline) + 1;
+    if (!document)
+        return excess;
+    if (max < 4 * longestLine)
+        return document->characterAt(excess).isLowSurrogate() ? excess + 1 : excess;
+    const QTextBlock next = document->findBlock(excess).next();
+    const auto inReach = [excess](const QTextBlock &line) { return line.isValid() && line.position() - excess <= longestLine + 1; };
+    if (!inReach(next))
+        return excess;
+    for (QTextBlock line = next; inReach(line); line = line.next())
+        if (opensLeftToRight(line))
+            return line.position();
+    return next.position();
 }
 
 void TerminalFeed::append()
@@ -186,6 +243,7 @@ void TerminalFeed::append()
             const qsizetype from = text.size() - max;
             text = text.sliced(from + (text.at(from).isLowSurrogate() ? 1 : 0));
         }
+        keepLeftToRight();
         QMetaObject::invokeMethod(targetObject, "insert", Q_ARG(int, targetLength()), Q_ARG(QString, text));
         any = true;
         lineEnded = text.endsWith(u'\n');

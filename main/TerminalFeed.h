@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QString>
+#include <QTextDocument>
 
 // Received text on its way into the terminal's text area. It waits here and
 // goes in a frame at a time, as much of it as the area lays out in a few
@@ -24,7 +25,8 @@ class TerminalFeed : public QObject
     // What emits responsedRawData(QString): the main model.
     Q_PROPERTY(QObject *source READ source WRITE setSource NOTIFY sourceChanged)
     // The text area: a TextEdit or TextArea. It draws a character its font
-    // lacks as that font's missing-glyph mark, without looking for another font.
+    // lacks as that font's missing-glyph mark, without looking for another font,
+    // and lays every line out left to right.
     Q_PROPERTY(QObject *target READ target WRITE setTarget NOTIFY targetChanged)
     // Whether text is taken at all (the terminal plays and the area is shown).
     Q_PROPERTY(bool accepting READ accepting WRITE setAccepting NOTIFY acceptingChanged)
@@ -69,11 +71,13 @@ private slots:
 private:
     QString lines(QString text);
     int cutAt(int excess, int max) const;
+    void keepLeftToRight();
     int targetLength() const;
     void setPending(QString text);
 
     QPointer<QObject> sourceObject;
     QPointer<QObject> targetObject;
+    QPointer<QTextDocument> document;
     QMetaObject::Connection sourceConnection;
     bool accept = true;
     int size = 0;

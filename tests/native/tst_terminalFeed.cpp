@@ -181,6 +181,35 @@ private slots:
         QCOMPARE(QString(kept).remove(u'\n'), run);
         QCOMPARE(kept.count(smile), run.count(smile));
     }
+
+    // Lines start at the left edge whatever script opens the text: binary
+    // noise often decodes to Hebrew or Arabic letters first.
+    void linesStartAtTheLeftEdge()
+    {
+        QQmlPropertyMap *config = terminal->value(QStringLiteral("config")).value<QQmlPropertyMap *>();
+        config->insert(QStringLiteral("bufferSize"), 100000);
+        QTRY_COMPARE(text->property("bufferSize").toInt(), 100000);
+        QMetaObject::invokeMethod(area, "clear");
+
+        const QString line = QStringLiteral("$GPTXT,01,01,02,ok*00");
+        emit mainModel->responsedRawData(QString::fromUtf8("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD8\xB3\xD9\x84\xD8\xA7\xD9\x85\r\n")
+                                         + line + QStringLiteral("\r\n") + line);
+        QTRY_VERIFY_WITH_TIMEOUT(!feed->property("waiting").toBool(), 20000);
+        const QString kept = shown();
+        const qreal left = text->property("leftPadding").toReal();
+        for (qsizetype at = kept.indexOf(line); at >= 0; at = kept.indexOf(line, at + 1)) {
+            for (qsizetype end : {at, at + line.size() - 1}) {
+                QRectF box;
+                QMetaObject::invokeMethod(text, "positionToRectangle", Q_RETURN_ARG(QRectF, box), Q_ARG(int, int(end)));
+                // The line's first character at the edge, its last to the right of it.
+                if (end == at)
+                    QVERIFY2(box.x() <= left + 1, qPrintable(QStringLiteral("line at %1 starts at x %2").arg(at).arg(box.x())));
+                else
+                    QVERIFY2(box.x() < text->width() / 2, qPrintable(QStringLiteral("line at %1 ends at x %2").arg(at).arg(box.x())));
+            }
+        }
+        QCOMPARE(kept.count(line), 2);
+    }
 };
 
 int main(int argc, char **argv)
