@@ -185,6 +185,25 @@ class FaultPagesTest : public QObject, public QmlWindowFixture
                     {{QStringLiteral("model"), QVariant::fromValue(object(QStringLiteral("receiver.javad.logfile")))}});
     }
 
+    // Loads the operation's document into `document`, starts the operation as
+    // the document does, and requires its progress dialog shown, then closed,
+    // exactly once.
+    void runWithDialog(const QString &operation, const QString &javadName, const QString &firmware,
+                       const QString &folder, std::unique_ptr<QQuickItem> &document)
+    {
+        QString dialogName;
+        document = prepare(operation, javadName, &dialogName);
+        QVERIFY(document);
+        QObject *dialog = findNamed(document.get(), dialogName);
+        QVERIFY2(dialog, qPrintable(dialogName));
+        VisibleChanges shown(dialog);
+        errors->clear();
+        start(operation, document.get(), firmware, folder);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.values.size(), 2, 30000);
+        QTest::qWait(500);
+        QCOMPARE(shown.values, (QList<bool>{true, false}));
+    }
+
     // Starts the operation as its document does.
     void start(const QString &operation, QQuickItem *document, const QString &firmware, const QString &folder)
     {
@@ -296,17 +315,10 @@ private slots:
         QJsonObject failing = device;
         failing.insert(QStringLiteral("fault"), ::fault(fault, after, count));
         QVERIFY(open(failing));
-        QString dialogName;
-        std::unique_ptr<QQuickItem> document = prepare(operation, javadName, &dialogName);
-        QVERIFY(document);
-        QObject *dialog = findNamed(document.get(), dialogName);
-        QVERIFY2(dialog, qPrintable(dialogName));
-        VisibleChanges shown(dialog);
-        errors->clear();
-        start(operation, document.get(), firmware.fileName(), folder.path());
-        QTRY_COMPARE_WITH_TIMEOUT(shown.values.size(), 2, 30000);
-        QTest::qWait(500);
-        QCOMPARE(shown.values, (QList<bool>{true, false}));
+        std::unique_ptr<QQuickItem> document;
+        runWithDialog(operation, javadName, firmware.fileName(), folder.path(), document);
+        if (QTest::currentTestFailed())
+            return;
         if (error.startsWith(QLatin1String("list:"))) {
             // The changes the modem did not take stay pending, their reason listed.
             auto *changes = qobject_cast<velmarModem::Changes *>(object(QStringLiteral("receiver.velmarModem.params.changes")));
@@ -329,16 +341,9 @@ private slots:
         document.reset();
         mainModel->closeCurrentPort();
         QVERIFY(open(device));
-        document = prepare(operation, javadName, &dialogName);
-        QVERIFY(document);
-        dialog = findNamed(document.get(), dialogName);
-        QVERIFY(dialog);
-        VisibleChanges shownAgain(dialog);
-        errors->clear();
-        start(operation, document.get(), firmware.fileName(), folder.path());
-        QTRY_COMPARE_WITH_TIMEOUT(shownAgain.values.size(), 2, 30000);
-        QTest::qWait(500);
-        QCOMPARE(shownAgain.values, (QList<bool>{true, false}));
+        runWithDialog(operation, javadName, firmware.fileName(), folder.path(), document);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(errorTexts().isEmpty(), qPrintable(errorTexts().join(u'\n')));
         if (operation == QLatin1String("modemSave")) {
             QCOMPARE(object(QStringLiteral("receiver.velmarModem.params.changes"))->property("count").toInt(), 0);
