@@ -284,7 +284,7 @@ private slots:
     {
         QSet<QString> listed;
         for (const Pair &pair : pairs())
-            if (pair.text == u"white")
+            if (pair.text == QLatin1String("white"))
                 for (const Drawn &drawn : pair.documents)
                     listed.insert(drawn.file);
         const QDir root(QStringLiteral(VELMAR_SOURCE_DIR "/main/Qml"));
@@ -299,7 +299,7 @@ private slots:
             if (!white.match(QString::fromUtf8(f.readAll())).hasMatch())
                 continue;
             ++found;
-            QVERIFY2(listed.contains(file), qPrintable(file + u" draws white text on a fill the table does not name"));
+            QVERIFY2(listed.contains(file), qPrintable(file + QStringLiteral(" draws white text on a fill the table does not name")));
         }
         QVERIFY(found > 0);
     }
@@ -316,7 +316,7 @@ private slots:
             const Pair &pair = table.at(row);
             QTest::newRow(qPrintable(QStringLiteral("%1 on %2, %3%4: %5")
                                          .arg(pair.text, pair.fill)
-                                         .arg(pair.shift >= 0 ? u"+" : u"")
+                                         .arg(pair.shift >= 0 ? QStringLiteral("+") : QString())
                                          .arg(pair.shift)
                                          .arg(pair.what)))
                 << pair.text << pair.fill << pair.shift << pair.bold << row;
@@ -336,10 +336,10 @@ private slots:
         QVERIFY(!documents.isEmpty());
         for (const Drawn &drawn : documents) {
             const QString source = documentText(drawn.file);
-            QVERIFY2(!source.isEmpty(), qPrintable(drawn.file + u" is missing"));
+            QVERIFY2(!source.isEmpty(), qPrintable(drawn.file + QStringLiteral(" is missing")));
             for (const QString &expression : drawn.expressions)
                 QVERIFY2(source.contains(flattened(expression)),
-                         qPrintable(drawn.file + u" no longer has: " + expression));
+                         qPrintable(drawn.file + QStringLiteral(" no longer has: ") + expression));
         }
 
         const QColor textColour = resolve(text);
