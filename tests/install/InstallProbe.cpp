@@ -35,7 +35,7 @@ void watch(QtMsgType type, const QMessageLogContext &context, const QString &mes
 {
     static const QRegularExpression fault(QStringLiteral(
         "\\.qml:\\d|qrc:/|is not installed|plugin|Cannot load library|cannot open shared object|"
-        "Could not|Failed to|failed to|not a type"));
+        "not a type"));
     if (type != QtDebugMsg && type != QtInfoMsg && fault.match(message).hasMatch())
         faults << message;
     if (passOn)

@@ -15,7 +15,7 @@ if [ "$(id -u)" != 0 ]; then
   echo "install-test: needs root for debootstrap and chroot; skipped" >&2
   exit 77
 fi
-mirror=${VELMAR_MIRROR:-$("$src/tools/dev" mirror)}
+mirror=${VELMAR_MIRROR:-$("$src/tools/dev" mirror || true)}
 if [ -z "$mirror" ]; then
   echo "install-test: no Debian archive in this system's apt sources" >&2
   exit 1
@@ -33,6 +33,8 @@ debootstrap --variant=minbase --cache-dir="$cache/bootstrap" trixie "$root" "$mi
   tail -20 "$out/debootstrap.log" >&2; exit 1; }
 
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# A root thrown away after one run needs no sync after every file dpkg writes.
+echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/velmar-unsafe-io"
 mkdir -p "$root/tmp/probe" "$root/tmp/operator/run"
 chown -R 65534:65534 "$root/tmp/operator"
 chmod 700 "$root/tmp/operator/run"
@@ -45,7 +47,11 @@ cp "$deb" "$probe" "$root/tmp/probe/"
 
 stage "installing $(basename "$deb")"
 # The mounts live in this namespace only: nothing stays mounted when it ends.
-unshare --mount --propagation private -- env R="$root" C="$cache" D="$(basename "$deb")" P="$(basename "$probe")" bash -c '
+# Inside tools/dev's build root (a chroot, / no mount point) the namespace
+# around it is private already, and its propagation cannot be changed.
+propagation=private
+mountpoint -q / || propagation=unchanged
+unshare --mount --propagation "$propagation" -- env R="$root" C="$cache" D="$(basename "$deb")" P="$(basename "$probe")" bash -c '
   set -euo pipefail
   mount --rbind /dev "$R/dev"
   mount -t proc proc "$R/proc"
@@ -59,7 +65,7 @@ unshare --mount --propagation private -- env R="$root" C="$cache" D="$(basename 
       echo "install-test: build package $p in the clean root" >&2; exit 1
     fi
   done
-  chroot "$R" sh -c "dpkg-query -W -f=\"\${binary:Package}\n\" | wc -l" | sed "s/^/install-test: packages in the root: /"
+  echo "install-test: packages in the root: $(chroot "$R" dpkg-query -W -f="\${binary:Package}\n" | wc -l)"
 
   echo "install-test: the command is $(chroot "$R" sh -c "command -v velmargnss")"
   # The libraries of the program and of the plugins an operator'\''s desktop loads.
