@@ -87,6 +87,7 @@ echo "render-all: $total images into $out, $jobs at a time" >&2
 
 # Each worker takes every jobs-th image on a virtual display of its own, with
 # a fresh settings folder per image (the language is kept in the settings).
+# The display is the first free one: another checkout may be rendering too.
 worker() {
   local slot=$1 n=0 name args data
   while read -r name args; do
@@ -97,7 +98,7 @@ worker() {
       data=$(mktemp -d)
       # shellcheck disable=SC2086
       if XDG_DATA_HOME=$data XDG_CONFIG_HOME=$data QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 \
-          timeout 180 xvfb-run -n $((140 + slot)) -s "-screen 0 1920x1080x24" \
+          timeout 180 xvfb-run -a -n $((140 + slot)) -s "-screen 0 1920x1080x24" \
           "$render" $args "${fonts[@]}" --check --out "$out/$name.png" >"$out/$name.log" 2>&1; then
         rm -rf "$data"
         break
