@@ -26,13 +26,16 @@ Flickable {
     onHideBlockChanged: setSource()
 
     // Shown as long as part of the content is out of sight, not only while it
-    // moves; a frame's margin below the last row does not count. A thin bar,
-    // so that the right-aligned values under it still read.
+    // moves; a frame's margin below the last row does not count. It stands in
+    // a gutter of its own beside the content, never over a right-aligned value.
     ScrollBar.vertical: ScrollBar {
         id: bar
 
         readonly property var modelStyle: mainModel.collection.style
         readonly property bool more: control.contentHeight > control.height + modelStyle.size.margin.def
+        // The width the content leaves free for the bar. Narrower content only
+        // grows taller, so the bar, once needed, stays needed.
+        readonly property real gutter: more ? width : 0
 
         policy: more ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         padding: 0
@@ -51,7 +54,7 @@ Flickable {
     Loader {
         id: loader
 
-        width: control.width
+        width: control.width - bar.gutter
         height: control.dynamicHeight ? undefined : control.height
 
         Component.onCompleted: control.setSource()
