@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders the standard set of pages into one folder and checks each image for
-# texts broken mid-word and texts cut short: every page of every family, the
+# texts broken mid-word, texts cut short and texts that something drawn over
+# them hides: every page of every family, the
 # connect page before a connection and the terminal-only mode, in English and
 # Russian, at the phone, tablet and desktop window sizes.
 set -euo pipefail
@@ -25,8 +26,10 @@ usage: tools/dev render-all [options]
   --font FILE      draw with the font of this file in place of the bundled one
                    (repeat for its other weights), to compare fonts
 Images are named SIZE-LANG-FAMILY-PAGE.png. Each NAME.txt lists the breaks that
-split a word ("broken", the split marked |), the texts cut short ("elided")
-and wrapped texts whose lines the check could not lay out again ("unverified").
+split a word ("broken", the split marked |), the texts cut short ("elided"),
+wrapped texts whose lines the check could not lay out again ("unverified")
+and texts that an item drawn after them hides in part, a scroll indicator,
+say ("covered", with what covers them).
 USAGE
 }
 
@@ -84,6 +87,7 @@ echo "render-all: $total images into $out, $jobs at a time" >&2
 
 # Each worker takes every jobs-th image on a virtual display of its own, with
 # a fresh settings folder per image (the language is kept in the settings).
+# The display is the first free one: another checkout may be rendering too.
 worker() {
   local slot=$1 n=0 name args data
   while read -r name args; do
@@ -94,7 +98,7 @@ worker() {
       data=$(mktemp -d)
       # shellcheck disable=SC2086
       if XDG_DATA_HOME=$data XDG_CONFIG_HOME=$data QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 \
-          timeout 180 xvfb-run -n $((140 + slot)) -s "-screen 0 1920x1080x24" \
+          timeout 180 xvfb-run -a -n $((140 + slot)) -s "-screen 0 1920x1080x24" \
           "$render" $args "${fonts[@]}" --check --out "$out/$name.png" >"$out/$name.log" 2>&1; then
         rm -rf "$data"
         break
@@ -112,16 +116,16 @@ rm -f "$list"
 
 # The summary: one row per image, then the sums per window size and language.
 {
-  printf 'image\ttexts\tbroken\telided\tunverified\n'
+  printf 'image\ttexts\tbroken\telided\tunverified\tcovered\n'
   for log in "$out"/*.log; do
     name=$(basename "$log" .log)
     line=$(grep -m1 '^check ' "$log" || true)
     if [ -z "$line" ]; then
-      printf '%s\tfailed\t\t\t\n' "$name"
+      printf '%s\tfailed\t\t\t\t\n' "$name"
     else
-      # check NAME.png: texts T broken B elided E unverified U
+      # check NAME.png: texts T broken B elided E unverified U covered C
       set -- $line
-      printf '%s\t%s\t%s\t%s\t%s\n' "$name" "$4" "$6" "$8" "${10}"
+      printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$name" "$4" "$6" "$8" "${10}" "${12}"
     fi
   done
 } >"$out/summary.tsv"
@@ -131,14 +135,14 @@ awk -F'\t' '
   {
     split($1, part, "-"); group = part[1] "-" part[2]
     if ($2 == "failed") { printf "%-44s failed\n", $1; failed++; next }
-    printf "%-44s broken %3d  elided %3d  unverified %3d\n", $1, $3, $4, $5
-    b[group] += $3; e[group] += $4; u[group] += $5; n[group]++
-    tb += $3; te += $4; tu += $5; images++
+    printf "%-44s broken %3d  elided %3d  unverified %3d  covered %3d\n", $1, $3, $4, $5, $6
+    b[group] += $3; e[group] += $4; u[group] += $5; c[group] += $6; n[group]++
+    tb += $3; te += $4; tu += $5; tc += $6; images++
   }
   END {
     print ""
-    for (g in n) printf "%-16s %3d images  broken %4d  elided %4d  unverified %4d\n", g, n[g], b[g], e[g], u[g] | "sort"
+    for (g in n) printf "%-16s %3d images  broken %4d  elided %4d  unverified %4d  covered %4d\n", g, n[g], b[g], e[g], u[g], c[g] | "sort"
     close("sort")
-    printf "%-16s %3d images  broken %4d  elided %4d  unverified %4d%s\n", "total", images, tb, te, tu,
+    printf "%-16s %3d images  broken %4d  elided %4d  unverified %4d  covered %4d%s\n", "total", images, tb, te, tu, tc,
            failed ? sprintf("  (%d failed)", failed) : ""
   }' "$out/summary.tsv"

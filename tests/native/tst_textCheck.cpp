@@ -1,5 +1,6 @@
 // The render tool's check of a shown window: which line breaks split a word,
-// which texts are cut short, and that hidden or clipped texts are left out.
+// which texts are cut short, which something drawn over them hides, and that
+// hidden or clipped texts are left out.
 #include "TextCheck.h"
 
 #include <QQmlComponent>
@@ -7,6 +8,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <functional>
 
 class TextCheckTest : public QObject
 {
@@ -54,6 +57,62 @@ private slots:
         QCOMPARE(report.broken.first().text, QStringLiteral("Identification"));
         QVERIFY2(report.broken.first().shown().startsWith(QStringLiteral("Identif")), qPrintable(report.broken.first().shown()));
         QCOMPARE(report.elided, QStringList{QStringLiteral("a text much too long for its box")});
+    }
+
+    // A value counts as covered only where something drawn after it lies over
+    // its letters: an opaque bar over its end, letters, an image's pixels.
+    void findsTextsDrawnOver_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("by"); // what the report names over it; empty: not covered
+        QTest::newRow("a bar over the value's end") << "bar over the end" << "Bar of CoverCheckWindow.qml";
+        QTest::newRow("the bar in a gutter beside the row") << "bar in a gutter" << "";
+        QTest::newRow("the bar drawn under the value") << "bar drawn first" << "";
+        QTest::newRow("a faint overlay") << "faint overlay" << "";
+        QTest::newRow("a hidden bar") << "hidden bar" << "";
+        QTest::newRow("a frame beside the value") << "framed row" << "";
+        QTest::newRow("a text over the value") << "text over text" << "Text";
+        QTest::newRow("an image whose box alone reaches over") << "image drawn beside" << "";
+        QTest::newRow("an image over the value's end") << "image over the end" << "Image";
+        QTest::newRow("a bar clipped away") << "bar clipped away" << "";
+    }
+
+    void findsTextsDrawnOver()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, by);
+        QQmlEngine engine;
+        QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(VELMAR_TEST_DATA "/CoverCheckWindow.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        auto *window = qobject_cast<QQuickWindow *>(object.get());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QList<QQuickItem *> images;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            if (item->inherits("QQuickImage"))
+                images << item;
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(window->contentItem());
+        QCOMPARE(images.size(), 2);
+        for (QQuickItem *image : images)
+            QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
+
+        const textcheck::Report report = textcheck::check(window->contentItem());
+        QStringList covered;
+        QString coveredBy;
+        for (const textcheck::Cover &cover : report.covered) {
+            covered << cover.text;
+            if (cover.text == value)
+                coveredBy = cover.by;
+        }
+        QVERIFY2(covered.count(value) <= 1, qPrintable(covered.join(u'\n')));
+        if (by.isEmpty())
+            QVERIFY2(!covered.contains(value), qPrintable(value + QStringLiteral(" under ") + coveredBy));
+        else
+            QVERIFY2(coveredBy.startsWith(by), qPrintable(value + QStringLiteral(" under \"") + coveredBy + u'"'));
     }
 };
 

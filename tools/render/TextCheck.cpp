@@ -1,6 +1,11 @@
 #include "TextCheck.h"
 
 #include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QSet>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTextBlock>
@@ -8,6 +13,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
+
+#include <algorithm>
 
 namespace textcheck {
 
@@ -86,9 +93,105 @@ Lines richLines(const QString &markup, const QFont &font, qreal width, const QTe
     return lines;
 }
 
+// Something drawn: where (in the scene, within its clip) and what it is.
+struct Drawn
+{
+    enum Kind {
+        Letters, // a text: the box its lines take
+        Solid,   // a fill or a frame, opaque over its whole box
+        Content, // anything else (an image, a shape, an effect): drawn somewhere in its box
+    };
+    QQuickItem *item;
+    QRectF area;
+    Kind kind;
+};
+
+// The box a text's lines take inside the item: its laid-out size, placed by
+// its alignment within the padding.
+QRectF letterBox(QQuickItem *text)
+{
+    const qreal left = text->property("leftPadding").toReal();
+    const qreal right = text->property("rightPadding").toReal();
+    const qreal top = text->property("topPadding").toReal();
+    const qreal bottom = text->property("bottomPadding").toReal();
+    const qreal width = text->property("contentWidth").toReal();
+    const qreal height = text->property("contentHeight").toReal();
+    const int horizontal = text->property("effectiveHorizontalAlignment").toInt();
+    const int vertical = text->property("verticalAlignment").toInt();
+    const qreal free = text->width() - left - right - width;
+    const qreal x = horizontal & Qt::AlignRight ? left + free
+                    : horizontal & Qt::AlignHCenter ? left + free / 2 : left;
+    const qreal freeHeight = text->height() - top - bottom - height;
+    const qreal y = vertical & Qt::AlignBottom ? top + freeHeight
+                    : vertical & Qt::AlignVCenter ? top + freeHeight / 2 : top;
+    return QRectF(x, y, width, height);
+}
+
+// What an item is, for a list a person reads: its type, the document that
+// made it, and its object name.
+QString describe(QQuickItem *item)
+{
+    QString type = QString::fromLatin1(item->metaObject()->className());
+    for (const char *suffix : {"_QMLTYPE_", "_QML_"}) {
+        const int at = type.indexOf(QLatin1String(suffix));
+        if (at > 0)
+            type.truncate(at);
+    }
+    if (type.startsWith(QLatin1String("QQuick")))
+        type.remove(0, 6);
+    if (const QQmlContext *context = qmlContext(item)) {
+        QString document = context->baseUrl().path();
+        const int qml = document.lastIndexOf(QLatin1String("/Qml/"));
+        if (qml >= 0)
+            document.remove(0, qml + 5);
+        else
+            document = document.section(u'/', -1);
+        if (!document.isEmpty())
+            type += QStringLiteral(" of ") + document;
+    }
+    if (!item->objectName().isEmpty())
+        type += QStringLiteral(" \"") + item->objectName() + u'"';
+    return type;
+}
+
+bool within(const QQuickItem *item, const QQuickItem *ancestor)
+{
+    for (; item; item = item->parentItem())
+        if (item == ancestor)
+            return true;
+    return false;
+}
+
+// Whether two grabs of the window differ anywhere in the scene rectangle.
+bool differ(const QImage &one, const QImage &other, const QRectF &area, qreal ratio)
+{
+    if (one.size() != other.size())
+        return true;
+    const QRect pixels = QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect() & one.rect();
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const QRgb a = one.pixel(x, y), b = other.pixel(x, y);
+            if (qAbs(qRed(a) - qRed(b)) > 8 || qAbs(qGreen(a) - qGreen(b)) > 8 || qAbs(qBlue(a) - qBlue(b)) > 8)
+                return true;
+        }
+    return false;
+}
+
 struct Walk
 {
     Report report;
+    // Everything drawn, in the order the scene graph draws it.
+    QList<Drawn> drawn;
+
+    // Children in the order they are drawn: by z, then as declared; those
+    // below zero under the item's own content.
+    static QList<QQuickItem *> paintOrder(QQuickItem *item)
+    {
+        QList<QQuickItem *> children = item->childItems();
+        std::stable_sort(children.begin(), children.end(),
+                         [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+        return children;
+    }
 
     void visit(QQuickItem *item, QRectF clip, qreal opacity)
     {
@@ -99,11 +202,115 @@ struct Walk
             return;
         if (item->clip())
             clip &= item->mapRectToScene(item->clipRect());
+        const QList<QQuickItem *> children = paintOrder(item);
+        auto child = children.cbegin();
+        for (; child != children.cend() && (*child)->z() < 0; ++child)
+            visit(*child, clip, opacity);
         if (item->inherits("QQuickText") && item->width() > 0 && item->height() > 0
             && clip.intersects(item->mapRectToScene(item->boundingRect())))
             look(item);
-        for (QQuickItem *child : item->childItems())
-            visit(child, clip, opacity);
+        note(item, clip, opacity);
+        for (; child != children.cend(); ++child)
+            visit(*child, clip, opacity);
+    }
+
+    // Keeps what the item draws of its own that can hide what lies under it:
+    // a fill or a frame of at least half opacity, letters, or any other content.
+    void note(QQuickItem *item, const QRectF &clip, qreal opacity)
+    {
+        if (!item->flags().testFlag(QQuickItem::ItemHasContents) || item->width() <= 0 || item->height() <= 0)
+            return;
+        const auto keep = [&](const QRectF &local, Drawn::Kind kind) {
+            const QRectF area = item->mapRectToScene(local) & clip;
+            if (!area.isEmpty())
+                drawn << Drawn{item, area, kind};
+        };
+        if (item->inherits("QQuickRectangle")) {
+            const QColor fill = item->property("color").value<QColor>();
+            if (fill.alphaF() * opacity >= 0.5)
+                return keep(QRectF(0, 0, item->width(), item->height()), Drawn::Solid);
+            QObject *border = item->property("border").value<QObject *>();
+            const qreal line = border ? border->property("width").toReal() : 0;
+            if (line > 0 && border->property("color").value<QColor>().alphaF() * opacity >= 0.5) {
+                const qreal w = item->width(), h = item->height();
+                keep(QRectF(0, 0, w, line), Drawn::Solid);
+                keep(QRectF(0, h - line, w, line), Drawn::Solid);
+                keep(QRectF(0, 0, line, h), Drawn::Solid);
+                keep(QRectF(w - line, 0, line, h), Drawn::Solid);
+            }
+            return;
+        }
+        if (item->inherits("QQuickText")) {
+            if (!item->property("text").toString().trimmed().isEmpty()
+                && item->property("color").value<QColor>().alphaF() * opacity >= 0.5)
+                keep(letterBox(item), Drawn::Letters);
+            return;
+        }
+        if (opacity >= 0.5)
+            keep(QRectF(0, 0, item->width(), item->height()), Drawn::Content);
+    }
+
+    // Each text that something drawn after it hides by a pixel or more. A
+    // fill, a frame or letters hide what their box overlaps; other content
+    // (an image, a shape, a chart, an effect's margin) may leave much of its
+    // box empty, so it counts where the window, grabbed without it, shows
+    // other pixels in the overlap.
+    void findCovered(QQuickWindow *window)
+    {
+        struct Candidate
+        {
+            qsizetype text;
+            QRectF overlap;
+        };
+        QHash<QQuickItem *, QList<Candidate>> content;
+        QList<QQuickItem *> contentOrder;
+        QSet<qsizetype> covered;
+        QList<std::pair<qsizetype, QQuickItem *>> found;
+        for (qsizetype i = 0; i < drawn.size(); ++i) {
+            if (drawn.at(i).kind != Drawn::Letters)
+                continue;
+            // Half a pixel of a letter's side bearing is no letter.
+            const QRectF letters = drawn.at(i).area.adjusted(0.5, 0.5, -0.5, -0.5);
+            for (qsizetype j = i + 1; j < drawn.size(); ++j) {
+                const Drawn &over = drawn.at(j);
+                const QRectF overlap = letters & over.area;
+                if (overlap.width() < 1 || overlap.height() < 1 || within(over.item, drawn.at(i).item))
+                    continue;
+                if (over.kind == Drawn::Content && within(drawn.at(i).item, over.item))
+                    continue; // its own content is not told from its texts' by a grab (a chart's axis titles)
+                if (over.kind == Drawn::Content && window) {
+                    if (!content.contains(over.item))
+                        contentOrder << over.item;
+                    content[over.item] << Candidate{i, overlap};
+                    continue;
+                }
+                found << std::pair{i, over.item};
+                covered << i;
+                break;
+            }
+        }
+        for (QQuickItem *item : std::as_const(contentOrder)) {
+            QList<Candidate> candidates;
+            for (const Candidate &candidate : content.value(item))
+                if (!covered.contains(candidate.text))
+                    candidates << candidate;
+            if (candidates.isEmpty())
+                continue;
+            const QImage with = window->grabWindow();
+            const qreal opacity = item->opacity();
+            item->setOpacity(0);
+            const QImage without = window->grabWindow();
+            item->setOpacity(opacity);
+            for (const Candidate &candidate : std::as_const(candidates))
+                if (!covered.contains(candidate.text)
+                    && differ(with, without, candidate.overlap, window->effectiveDevicePixelRatio())) {
+                    found << std::pair{candidate.text, item};
+                    covered << candidate.text;
+                }
+        }
+        std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (const auto &[text, item] : std::as_const(found))
+            report.covered << Cover{oneLine(drawn.at(text).item->property("text").toString()), describe(item)};
     }
 
     void look(QQuickItem *text)
@@ -177,6 +384,7 @@ Report check(QQuickItem *root)
         walk.visit(root, QRectF(QPointF(0, 0), root->window()->size()), 1.0);
     else if (root)
         walk.visit(root, root->mapRectToScene(root->boundingRect()), 1.0);
+    walk.findCovered(root ? root->window() : nullptr);
     return walk.report;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 // Finds the texts of a shown window that an operator would read badly: words
-// broken across two lines and texts cut short with an ellipsis or a line limit.
+// broken across two lines, texts cut short with an ellipsis or a line limit,
+// and texts that something drawn after them (a scroll indicator, a band,
+// another text) hides in part.
 #include <QList>
 #include <QString>
 
@@ -16,6 +18,12 @@ struct Break
     QString shown() const; // the words around the break, with "|" at it
 };
 
+struct Cover
+{
+    QString text; // the text hidden in part
+    QString by;   // what is drawn over it: its type, and its object name if it has one
+};
+
 struct Report
 {
     QList<Break> broken; // line breaks that split a word
@@ -23,10 +31,13 @@ struct Report
     // Wrapped texts whose lines the check could not lay out as the item did
     // (a fitted font size, say): their breaks are not judged.
     QStringList unverified;
+    QList<Cover> covered; // texts whose letters something drawn later hides
     int texts = 0; // visible texts looked at
 };
 
-// Walks the visible, unclipped texts under `root`.
+// Walks the visible, unclipped texts under `root`. Where the window shows
+// content that is not a plain fill or text over a text, it is grabbed with and
+// without that content to see whether it draws over the letters.
 Report check(QQuickItem *root);
 
 // True where a line break between text[position - 1] and text[position]

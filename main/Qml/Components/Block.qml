@@ -10,6 +10,12 @@ Flickable {
     required property var props
     property bool dynamicHeight: true
     property bool hideBlock: false
+    // Room at the block's right that its container's frame gives the scroll
+    // bar (a group's padding, into which the block then reaches): the content
+    // stays that much narrower, whether the bar shows or not, and the bar
+    // stands in the middle of the room. Without room the content leaves the
+    // bar a gutter of its own while the bar shows.
+    property real barRoom: 0
 
     function setSource() {
         if (hideBlock)
@@ -26,16 +32,21 @@ Flickable {
     onHideBlockChanged: setSource()
 
     // Shown as long as part of the content is out of sight, not only while it
-    // moves; a frame's margin below the last row does not count. A thin bar,
-    // so that the right-aligned values under it still read.
+    // moves; a frame's margin below the last row does not count. It stands in
+    // a gutter of its own beside the content, never over a right-aligned value.
     ScrollBar.vertical: ScrollBar {
         id: bar
 
         readonly property var modelStyle: mainModel.collection.style
         readonly property bool more: control.contentHeight > control.height + modelStyle.size.margin.def
+        readonly property bool roomy: control.barRoom >= contentItem.implicitWidth
+        // The width the content leaves free for the bar. Narrower content only
+        // grows taller, so the bar, once needed, stays needed.
+        readonly property real gutter: roomy ? control.barRoom : more ? width : 0
 
         policy: more ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         padding: 0
+        rightPadding: roomy ? (control.barRoom - contentItem.implicitWidth) / 2 : 0
         // No track; an item rather than none, as the style's transitions fade it.
         background: Item {}
         contentItem: Rectangle {
@@ -51,7 +62,7 @@ Flickable {
     Loader {
         id: loader
 
-        width: control.width
+        width: control.width - bar.gutter
         height: control.dynamicHeight ? undefined : control.height
 
         Component.onCompleted: control.setSource()

@@ -9,7 +9,9 @@ import "." as Components
 ListView {
     id: control
 
-    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {
+        id: indicator
+    }
 
     clip: true
 
@@ -21,7 +23,7 @@ ListView {
         required property var props
         readonly property bool expanded: block.item ? block.item.expanded : false
 
-        width: ListView.view.width
+        width: ListView.view.width - indicator.gutter
         height: title_.height
         clip: true
 

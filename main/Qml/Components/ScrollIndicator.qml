@@ -4,11 +4,14 @@ import QtQuick.Controls.Material as Ctrls
 // The sign that a view holds more than it shows: a bar in the style's colour
 // beside the view, there as long as some of the content is out of sight (the
 // style's own indicator shows only while the view moves); it darkens while the
-// view moves.
+// view moves. Its view keeps `gutter` free of rows.
 Ctrls.ScrollIndicator {
     id: control
 
     readonly property var modelColor: mainModel.collection.style.color
+    // The width that the view's rows leave free for the bar while it shows:
+    // a row as wide as the view would run its right-aligned value under it.
+    readonly property real gutter: contentItem.visible ? width : 0
 
     contentItem: Rectangle {
         implicitWidth: 4

@@ -94,7 +94,8 @@ Item {
             const block = make("Block.qml", { source: probe, dynamicHeight: data.dynamic,
                                               props: { label: "x", contentHeight: data.height } })
             const item = content(block)
-            compare(item.width, 300)
+            // Content that scrolls leaves the scroll bar a gutter beside it.
+            compare(item.width, data.scrolls ? 300 - block.ScrollBar.vertical.width : 300)
             compare(item.height, data.itemHeight)
             compare(block.contentHeight, data.itemHeight)
             compare(block.contentHeight > block.height, data.scrolls)

@@ -38,7 +38,9 @@ Components.GroupBox {
     Components.Block {
         anchors.top: title.bottom
         anchors.bottom: parent.bottom
-        width: parent.width
+        // Into the frame's right padding, where the scroll bar stands.
+        width: parent.width + control.rightPadding
+        barRoom: control.rightPadding
         source: control.source
         props: control.props
         dynamicHeight: control.dynamicHeight

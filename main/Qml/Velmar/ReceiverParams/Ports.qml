@@ -11,7 +11,9 @@ import QtQuick.Controls as Ctrls
 ListView {
     id: control
 
-    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {
+        id: indicator
+    }
 
     required property int page
     readonly property var modelStyle: mainModel.collection.style
@@ -26,6 +28,7 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
 
     header: Ports.Header {
+        width: control.width - indicator.gutter
         widthPeriod: control.widthPeriod
     }
 
@@ -35,7 +38,7 @@ ListView {
 
         required property string section
 
-        width: ListView.view.width
+        width: ListView.view.width - indicator.gutter
         height: control.heightCell
         color: control.colorTitle
 
@@ -73,7 +76,7 @@ ListView {
         required property string period
         required property bool switched
 
-        width: ListView.view.width
+        width: ListView.view.width - indicator.gutter
         height: control.heightCell
 
         Text.Name {
