@@ -7,7 +7,7 @@
 #include <models/core/Node.h>
 #include <models/link/Secrets.h>
 #include <models/families/Family.h>
-#include <models/families/Types.h>
+#include <models/Types.h>
 
 #include <QDate>
 #include <QDir>
@@ -53,7 +53,7 @@ Recognition recognitionOf(const QString &family)
 } // namespace
 
 Main::Main(QObject *parent)
-    : QObject(parent),
+    : Root(parent),
       tree((registerModelTypes(), Node::fromResource(QStringLiteral(":/models/data/collection.json"), this))),
       toolbar(new MainToolbar(tree)),
       language(new Language(tree)),
@@ -163,6 +163,8 @@ Family *Main::familyModel(const QString &name) const
             return f;
     return nullptr;
 }
+
+QObject *Main::familyObject(const QString &name) const { return familyModel(name); }
 
 void Main::adopt(Family *family)
 {

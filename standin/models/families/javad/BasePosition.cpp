@@ -2,7 +2,7 @@
 #include <models/core/Param.h>
 #include <models/families/Family.h>
 #include <models/gnss/Angle.h>
-#include <models/shell/LanguageWatch.h>
+#include <models/core/LanguageWatch.h>
 
 #include <QLocale>
 #include <QScopeGuard>
@@ -51,12 +51,6 @@ double rounded(double value, int decimals)
 {
     const double r = QString::number(value, 'f', decimals).toDouble();
     return r == 0 ? 0 : r; // no "-0"
-}
-
-void reportError(QObject *from, const QString &text)
-{
-    if (Family *family = Family::of(from))
-        family->error(text);
 }
 
 using Member = Point::Member;
@@ -219,7 +213,8 @@ void Geo::renotifyAlt()
     emit altChanged();
 }
 
-Point::Point(const QJsonObject &json, QObject *parent, const QString &context) : QObject(parent)
+Point::Point(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
+    : QObject(parent), family(family)
 {
     QJsonObject stored = json;
     stored.insert(QStringLiteral("@type"), QStringLiteral("param"));
@@ -236,7 +231,7 @@ Point::Point(const QJsonObject &json, QObject *parent, const QString &context) :
 
 QObject *Point::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
-    return new Point(json, parent, context);
+    return new Point(json, parent, context, Family::of(parent));
 }
 
 QString Point::toWire(const Ecef &e)
@@ -307,7 +302,8 @@ void Point::renotify(Member member)
 
 bool Point::refuse(const QString &text)
 {
-    reportError(this, text);
+    if (family)
+        family->error(text);
     return false;
 }
 

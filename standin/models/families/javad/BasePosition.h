@@ -11,6 +11,7 @@
 #include <optional>
 
 namespace models {
+class Family;
 class Param;
 }
 
@@ -183,7 +184,8 @@ public:
     enum class Member { X, Y, Z, LatDegree, LatMinute, LatSecond, LatDirection, LonDegree, LonMinute, LonSecond,
                         LonDirection, Alt };
 
-    Point(const QJsonObject &json, QObject *parent, const QString &context);
+    // Its refusals go to `family`'s status line.
+    Point(const QJsonObject &json, QObject *parent, const QString &context, Family *family);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     Xyz *xyz() const { return cartesian; }
@@ -205,6 +207,7 @@ private:
     bool refuse(const QString &text);
     std::optional<Geodetic> editedGeodetic(Member member, const QVariant &value);
 
+    Family *const family;
     Param *param;
     Xyz *cartesian;
     Geo *geodetic;

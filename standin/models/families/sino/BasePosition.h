@@ -1,6 +1,6 @@
 #pragma once
 
-#include <models/core/Position.h>
+#include <models/position/Position.h>
 #include <models/families/Device.h>
 
 #include <QObject>
@@ -77,7 +77,7 @@ class SinoBasePosition : public QObject
     Q_PROPERTY(QObject *longitude READ longitude CONSTANT)
     Q_PROPERTY(QString height READ height WRITE setHeight NOTIFY heightChanged)
 public:
-    explicit SinoBasePosition(QObject *parent);
+    SinoBasePosition(QObject *parent, Family *family);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     QObject *latitude() const { return lat; }
@@ -103,6 +103,7 @@ private:
     void forgetEdits();
     void setShownHeight(const QString &text);
 
+    Family *const family;
     SinoCoordinate *lat;
     SinoCoordinate *lon;
     QString hgt;

@@ -9,6 +9,8 @@
 
 namespace models {
 
+class Family;
+
 namespace gnss::Nmea {
 struct Sentence;
 }
@@ -43,7 +45,7 @@ class NmeaMeasurements : public Node
 {
     Q_OBJECT
 public:
-    NmeaMeasurements(const QJsonObject &json, QObject *parent, const QString &context);
+    NmeaMeasurements(const QJsonObject &json, QObject *parent, const QString &context, Family *family);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     // One line of the stream, with or without its line end.
