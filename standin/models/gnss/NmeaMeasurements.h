@@ -45,7 +45,7 @@ class NmeaMeasurements : public Node
 {
     Q_OBJECT
 public:
-    NmeaMeasurements(const QJsonObject &json, QObject *parent, const QString &context, Family *family);
+    NmeaMeasurements(const QJsonObject &json, QObject *parent, const QString &context, Family *family = nullptr);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     // One line of the stream, with or without its line end.

@@ -67,7 +67,7 @@ class DistToLast : public Node
     Q_OBJECT
 public:
     // It measures from what `family`'s receiver sends.
-    DistToLast(const QJsonObject &json, QObject *parent, const QString &context, Family *family);
+    DistToLast(const QJsonObject &json, QObject *parent, const QString &context, Family *family = nullptr);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     receiver::control::position::Coordinate *position() const { return reference; }

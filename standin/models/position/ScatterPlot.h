@@ -213,7 +213,7 @@ class ScatterPlot : public QObject
     Q_PROPERTY(QObject *info READ info CONSTANT)
 public:
     // It plots what `family`'s receiver sends.
-    ScatterPlot(const QJsonObject &json, QObject *parent, Family *family);
+    ScatterPlot(const QJsonObject &json, QObject *parent, Family *family = nullptr);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     bool isActive() const { return active; }

@@ -17,7 +17,7 @@ class Coordinate : public receiver::control::position::Coordinate
     Q_OBJECT
 public:
     // Its errors go to `family`'s status line.
-    Coordinate(const QJsonObject &json, QObject *parent, const QString &context, Family *family);
+    Coordinate(const QJsonObject &json, QObject *parent, const QString &context, Family *family = nullptr);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     Q_INVOKABLE void autoPos();

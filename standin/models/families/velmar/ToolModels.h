@@ -66,7 +66,7 @@ class FwLoader : public Node
 {
     Q_OBJECT
 public:
-    FwLoader(const QJsonObject &json, QObject *parent, const QString &context, Family *family);
+    FwLoader(const QJsonObject &json, QObject *parent, const QString &context, Family *family = nullptr);
     ~FwLoader() override;
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
