@@ -13,6 +13,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickStyle>
+#include <QResource>
 #include <QSettings>
 #include <QThreadPool>
 
@@ -40,13 +41,26 @@ void loadIconDecoder()
     });
 }
 
+// A font of the resources, registered where it lies: the resource is stored
+// uncompressed, so the font database and the glyph rasteriser read the pages
+// they need from the library's image; by file name the whole file was
+// unpacked onto the heap first.
+int addResourceFont(const QString &path)
+{
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return QFontDatabase::addApplicationFont(path);
+    return QFontDatabase::addApplicationFontFromData(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size()));
+}
+
 // Every machine draws the interface with the same bundled font, whatever the
 // system offers: the pages' columns are sized for its widths. Only the weights
-// the pages use are registered, each a file read from the resources.
+// the pages use are registered.
 void useInterfaceFont()
 {
-    const int regular = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/LiberationSans-Regular.ttf"));
-    QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/LiberationSans-Bold.ttf"));
+    const int regular = addResourceFont(QStringLiteral(":/assets/fonts/LiberationSans-Regular.ttf"));
+    addResourceFont(QStringLiteral(":/assets/fonts/LiberationSans-Bold.ttf"));
     const QStringList families = QFontDatabase::applicationFontFamilies(regular);
     if (families.isEmpty()) {
         qWarning("the interface font could not be loaded; the system's font is used");

@@ -77,9 +77,10 @@ void TerminalFeed::setTarget(QObject *target)
         // another font for each that the area's own font lacks, and shaping
         // it in that font, cost a fast link whole frames and kept every font
         // found loaded; drawn as the area's font's own missing-glyph mark
-        // they cost little. The text itself stays as received. Only the
-        // strategy is asked for: family and size still come from the window.
+        // they cost little. The text itself stays as received. The family
+        // the area names is kept; the size still comes from the window.
         QFont ownGlyphsOnly;
+        ownGlyphsOnly.setFamilies(target->property("font").value<QFont>().families());
         ownGlyphsOnly.setStyleStrategy(QFont::NoFontMerging);
         target->setProperty("font", ownGlyphsOnly);
         // The area is only ever written by the feed: an undo history of its

@@ -131,20 +131,20 @@
 <context>
     <name>models::receiver::control::position::Angle</name>
     <message>
-        <source>Latitude degrees must be a whole number from 0 to 90</source>
-        <translation>Градусы широты должны быть целым числом от 0 до 90</translation>
+        <source>Degrees of latitude must be a whole number from %1 to %2</source>
+        <translation>Градусы широты должны быть целым числом от %1 до %2</translation>
     </message>
     <message>
-        <source>Longitude degrees must be a whole number from 0 to 180</source>
-        <translation>Градусы долготы должны быть целым числом от 0 до 180</translation>
+        <source>Degrees of longitude must be a whole number from %1 to %2</source>
+        <translation>Градусы долготы должны быть целым числом от %1 до %2</translation>
     </message>
     <message>
         <source>Minutes must be a whole number from 0 to 59</source>
         <translation>Минуты должны быть целым числом от 0 до 59</translation>
     </message>
     <message>
-        <source>Seconds must be at least 0 and less than 60</source>
-        <translation>Секунды должны быть не меньше 0 и меньше 60</translation>
+        <source>Seconds must be a number from 0 to less than 60</source>
+        <translation>Секунды должны быть числом от 0 до менее чем 60</translation>
     </message>
     <message>
         <source>Latitude cannot exceed 90°</source>

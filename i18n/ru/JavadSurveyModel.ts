@@ -112,38 +112,6 @@
 <context>
     <name>models::receiver::javad::params::survey::base::position::Point</name>
     <message>
-        <source>Degrees of latitude must be a whole number from -90 to 90</source>
-        <translation>Градусы широты должны быть целым числом от -90 до 90</translation>
-    </message>
-    <message>
-        <source>Degrees of longitude must be a whole number from -180 to 180</source>
-        <translation>Градусы долготы должны быть целым числом от -180 до 180</translation>
-    </message>
-    <message>
-        <source>Minutes must be a whole number from 0 to 59</source>
-        <translation>Минуты должны быть целым числом от 0 до 59</translation>
-    </message>
-    <message>
-        <source>Seconds must be a number from 0 to less than 60</source>
-        <translation>Секунды должны быть числом от 0 до менее чем 60</translation>
-    </message>
-    <message>
-        <source>There is no such direction</source>
-        <translation>Такого направления нет</translation>
-    </message>
-    <message>
-        <source>Altitude must be a number</source>
-        <translation>Высота должна быть числом</translation>
-    </message>
-    <message>
-        <source>Latitude cannot exceed 90°</source>
-        <translation>Широта не может превышать 90°</translation>
-    </message>
-    <message>
-        <source>Longitude cannot exceed 180°</source>
-        <translation>Долгота не может превышать 180°</translation>
-    </message>
-    <message>
         <source>The position has not been read from the receiver yet</source>
         <translation>Позиция еще не прочитана из приемника</translation>
     </message>

@@ -142,18 +142,6 @@
         <translation>Не удалось сохранить запись %1 (%2). Данные сохранены в %3.</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 байт</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 КБ</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 МБ</translation>
-    </message>
-    <message>
         <source>Logging is already running.</source>
         <translation>Запись уже идёт.</translation>
     </message>

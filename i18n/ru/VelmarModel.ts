@@ -32,11 +32,11 @@
     </message>
     <message>
         <source>GNSS board firmware</source>
-        <translation>Firmware платы GNSS</translation>
+        <translation>Прошивка платы GNSS</translation>
     </message>
     <message>
         <source>Control board firmware</source>
-        <translation>Firmware платы управления</translation>
+        <translation>Прошивка платы управления</translation>
     </message>
     <message>
         <source>Boot loader</source>
@@ -142,7 +142,7 @@
     <name>models::receiver::vel_mar::tools::fw_loader::stage::Reset</name>
     <message>
         <source>3. Reset the receiver to install the firmware. It may take a few minutes. The receiver will be unavailable at the moment. You MUST be connected to the receiver by COM/USB. Otherwise, restart the receiver manually.</source>
-        <translation>3. Перезагрузите приемник, чтобы установить firmware. Это может занять несколько минут, и всё это время приемник будет недоступен. Приемник ДОЛЖЕН быть подключен через COM/USB. Иначе перезагрузите приемник вручную.</translation>
+        <translation>3. Перезагрузите приемник, чтобы установить прошивку. Это может занять несколько минут, и всё это время приемник будет недоступен. Приемник ДОЛЖЕН быть подключен через COM/USB. Иначе перезагрузите приемник вручную.</translation>
     </message>
 </context>
 <context>
@@ -156,7 +156,7 @@
     <name>models::velmar::FwLoader</name>
     <message>
         <source>Firmware (%1)</source>
-        <translation>Firmware (%1)</translation>
+        <translation>Прошивка (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>The firmware file could not be read.</source>
-        <translation>Не удалось прочитать файл firmware.</translation>
+        <translation>Не удалось прочитать файл прошивки.</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
@@ -172,11 +172,11 @@
     </message>
     <message>
         <source>Another transfer of the firmware file is running.</source>
-        <translation>Уже идет другая передача файла firmware.</translation>
+        <translation>Уже идет другая передача файла прошивки.</translation>
     </message>
     <message>
         <source>The firmware file has no usable name.</source>
-        <translation>У файла firmware нет допустимого имени.</translation>
+        <translation>У файла прошивки нет допустимого имени.</translation>
     </message>
     <message>
         <source>Could not read %1.</source>
@@ -188,11 +188,11 @@
     </message>
     <message>
         <source>The firmware file is not ready: select it on the disk or download it first.</source>
-        <translation>Файл firmware не готов: сначала выберите его на диске или скачайте.</translation>
+        <translation>Файл прошивки не готов: сначала выберите его на диске или скачайте.</translation>
     </message>
     <message>
         <source>The receiver did not start installing the firmware: %1</source>
-        <translation>Приемник не начал установку firmware: %1</translation>
+        <translation>Приемник не начал установку прошивки: %1</translation>
     </message>
     <message>
         <source>The receiver did not answer the reset.</source>

@@ -452,7 +452,7 @@
     <name>models::velmarModem::Params</name>
     <message>
         <source>&quot;%1&quot; was not taken: %2 MHz lies outside the modem's band, %3 to %4 MHz.</source>
-        <translation>&quot;%1&quot; не принято: %2 MHz вне диапазона модема, от %3 до %4 MHz.</translation>
+        <translation>&quot;%1&quot; не принято: %2 МГц вне диапазона модема, от %3 до %4 МГц.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include <models/Main.h>
 #include <models/link/Connection.h>
 #include <models/link/IoWorker.h>
+#include <models/core/Figures.h>
 #include <models/shell/Language.h>
 #include <models/link/Logging.h>
 #include <models/shell/MainToolbar.h>
@@ -116,10 +117,7 @@ void Main::showBuildDate()
 {
     // The compiler writes the date in English, the day padded with a blank.
     const QDate built = QLocale::c().toDate(QStringLiteral(__DATE__).simplified(), QStringLiteral("MMM d yyyy"));
-    const QLocale locale;
-    const QString shown = locale.toString(built, locale.language() == QLocale::English ? QStringLiteral("MMM d yyyy")
-                                                                                       : QStringLiteral("d MMMM yyyy"));
-    tree->child(QStringLiteral("about"))->insert(QStringLiteral("date"), shown);
+    tree->child(QStringLiteral("about"))->insert(QStringLiteral("date"), figures::date(built));
 }
 
 Main::~Main()

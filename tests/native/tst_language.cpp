@@ -86,6 +86,7 @@ private slots:
         rail->setReading(QStringLiteral("value"), QStringLiteral("8.41"));
         firmware->setReading(QStringLiteral("value"), QStringLiteral("2.31"));
         const int sizeRole = files->roleNames().key("size");
+        const int dateRole = files->roleNames().key("date");
         QSignalSpy sizes(files, &QAbstractItemModel::dataChanged);
 
         const auto shown = [&] {
@@ -93,19 +94,21 @@ private slots:
                                fixture::node(model, QStringLiteral("about"))->value(QStringLiteral("date")).toString(),
                                rail->value(QStringLiteral("value")).toString(),
                                firmware->value(QStringLiteral("value")).toString(),
-                               language->property("locale").toString()};
+                               language->property("locale").toString(),
+                               files->data(files->index(0), dateRole).toString()};
         };
-        const QRegularExpression englishDate(QStringLiteral("^[A-Z][a-z]{2} \\d{1,2} \\d{4}$"));
-        const QRegularExpression russianDate(QStringLiteral("^\\d{1,2} [а-я]+ \\d{4}"));
+        // One date form per language, for the program's own dates as for the device's.
+        const QRegularExpression englishDate(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+        const QRegularExpression russianDate(QStringLiteral("^\\d{2}\\.\\d{2}\\.\\d{4}$"));
 
         const QLocale russian(QLocale::Russian, QLocale::Russia), english(QLocale::English, QLocale::UnitedStates);
         const auto size = [](const QLocale &l) { return l.formattedDataSize(1572864, 2, QLocale::DataSizeTraditionalFormat); };
         QVERIFY2(size(russian).contains(QStringLiteral("МБ")), qPrintable(size(russian)));
 
-        struct Case { int index; QString size; QRegularExpression date; const char *rail; const char *locale; };
-        const Case cases[] = {{1, size(russian), russianDate, "8,41", "ru_RU"},
-                              {0, size(english), englishDate, "8.41", "en_US"},
-                              {1, size(russian), russianDate, "8,41", "ru_RU"}};
+        struct Case { int index; QString size; QRegularExpression date; const char *rail; const char *locale; const char *listed; };
+        const Case cases[] = {{1, size(russian), russianDate, "8,41", "ru_RU", "14.12.2026"},
+                              {0, size(english), englishDate, "8.41", "en_US", "2026-12-14"},
+                              {1, size(russian), russianDate, "8,41", "ru_RU", "14.12.2026"}};
         for (const Case &c : cases) {
             const int before = int(sizes.count());
             language->selectLanguage(c.index);
@@ -116,6 +119,7 @@ private slots:
             QCOMPARE(now.at(2), QString::fromUtf8(c.rail));
             QCOMPARE(now.at(3), QStringLiteral("2.31")); // a version, not a number
             QCOMPARE(now.at(4), QLatin1String(c.locale));
+            QCOMPARE(now.at(5), QLatin1String(c.listed));
             QVERIFY2(sizes.count() > before, "the list tells its views that its sizes read differently");
         }
         language->selectLanguage(0);

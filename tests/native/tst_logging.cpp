@@ -69,7 +69,7 @@ private slots:
         QVERIFY(finished.wait(5000));
         QCOMPARE(finished.first().first().toBool(), true);
         QCOMPARE(read(target), data);
-        QCOMPARE(logging->fileSize(), QLocale().toString(3.0, 'f', 1) + QStringLiteral(" MB"));
+        QCOMPARE(logging->fileSize(), QStringLiteral("3.00 MB")); // the size form of every list
         // The temporary file went with the commit.
         QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("exact.txt*")}, QDir::Files), QStringList{"exact.txt"});
     }

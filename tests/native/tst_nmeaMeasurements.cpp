@@ -63,7 +63,11 @@ private slots:
         meas->update();
     }
 
-    void cleanup() { meas.reset(); }
+    void cleanup()
+    {
+        meas.reset();
+        QLocale::setDefault(QLocale::c());
+    }
 
     void realReceiverEpoch()
     {
@@ -81,7 +85,7 @@ private slots:
         QCOMPARE(shown("velocity.velocity"), QStringLiteral("0.01"));
         QCOMPARE(shown("velocity.azimuth"), QString()); // no course while standing
         QCOMPARE(shown("clock.time"), QStringLiteral("22:38:45"));
-        QCOMPARE(shown("clock.date"), QStringLiteral("11.07.2020"));
+        QCOMPARE(shown("clock.date"), QStringLiteral("2020-07-11"));
         QCOMPARE(shown("position.lat", "name"), QStringLiteral("Latitude"));
         // This receiver has no sensors: their rows have no name.
         for (const char *sensor : {"heading.value", "temperature.air", "humidity.relative", "barometer.pressure"}) {
@@ -100,7 +104,7 @@ private slots:
         QCOMPARE(shown("position.age"), QStringLiteral("1.0"));
         QCOMPARE(shown("velocity.azimuth"), QStringLiteral("171.0"));
         QCOMPARE(shown("dop.pdop"), QStringLiteral("1.70"));
-        QCOMPARE(shown("clock.date"), QStringLiteral("29.03.2022"));
+        QCOMPARE(shown("clock.date"), QStringLiteral("2022-03-29"));
     }
 
     void sensorsOfTheSimulatedReceiver()
@@ -172,6 +176,23 @@ private slots:
         QCOMPARE(shown("position.lat", "name"), QStringLiteral("Latitude"));
     }
 
+    // In Russian the same epoch reads with decimal commas and the Russian
+    // date form; texts of the receiver's own stay as they are.
+    void realReceiverEpochInRussian()
+    {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        feed(capture(QStringLiteral("ublox-neo-m9n-nmea.log")));
+        const QList<std::pair<const char *, const char *>> expected = {
+            {"position.lat", "38°06'37,80360\" N"}, {"position.lon", "122°37'36,92280\" W"},
+            {"position.height", "81,800"},          {"dop.pdop", "1,05"},
+            {"rms.rms", "225199,000"},              {"velocity.velocity", "0,01"},
+            {"clock.time", "22:38:45"},             {"clock.date", "11.07.2020"},
+            {"position.refId", "0"},
+        };
+        for (const auto &[path, text] : expected)
+            QCOMPARE(shown(QLatin1String(path)), QString::fromUtf8(text));
+    }
+
     // The simulated receiver's own stream parses whole.
     void simulatedStream()
     {
@@ -179,7 +200,7 @@ private slots:
         const QDateTime at(QDate(2026, 5, 1), QTime(12, 0, 1), QTimeZone::UTC);
         feed(QString::fromLatin1(link.epoch(at.toMSecsSinceEpoch())).split(u'\n'));
         QVERIFY(shown("position.lat").startsWith(QStringLiteral("59°56'")));
-        QCOMPARE(shown("clock.date"), QStringLiteral("01.05.2026"));
+        QCOMPARE(shown("clock.date"), QStringLiteral("2026-05-01"));
         QCOMPARE(shown("clock.time"), QStringLiteral("12:00:01"));
         QVERIFY(!shown("rms.rms").isEmpty());
         QVERIFY(shown("dop.pdop").toDouble() > shown("dop.hdop").toDouble());

@@ -196,6 +196,10 @@ private slots:
         QTest::newRow("another total midway") << QStringList{one, sentence("GPGSV,4,2,09,05,10,050,30"), three};
         QTest::newRow("a field that is no number") << QStringList{one, two, sentence("GPGSV,3,3,09,09,1x,090,30")};
         QTest::newRow("an elevation out of range") << QStringList{one, two, sentence("GPGSV,3,3,09,09,91,090,30")};
+        QTest::newRow("another signal midway")
+            << QStringList{sentence("GPGSV,3,1,09,01,10,010,30,02,10,020,30,03,10,030,30,04,10,040,30,1"),
+                           sentence("GPGSV,3,2,09,05,10,050,30,06,10,060,30,07,10,070,30,08,10,080,30,7"),
+                           sentence("GPGSV,3,3,09,09,10,090,30,1")};
         QTest::newRow("only the start") << QStringList{one};
     }
 
@@ -239,6 +243,60 @@ private slots:
         QCOMPARE(describe(narrow.satellites()), QStringList{"QZSS 194 el 40 az 100 snr -1,-1,-1,-1,-1"});
     }
 
+    void aCycleIsOneSignalWhicheverOfItsSentencesNameIt_data()
+    {
+        // Which sentences of the three of an L1 cycle and of the two of an L5
+        // cycle carry the signal id; the others end at the last block.
+        QTest::addColumn<QList<bool>>("l1");
+        QTest::addColumn<QList<bool>>("l5");
+        QTest::newRow("every sentence") << QList<bool>{true, true, true} << QList<bool>{true, true};
+        QTest::newRow("the last sentence only") << QList<bool>{false, false, true} << QList<bool>{false, true};
+        QTest::newRow("the first sentence only") << QList<bool>{true, false, false} << QList<bool>{true, false};
+        QTest::newRow("the middle sentence only") << QList<bool>{false, true, false} << QList<bool>{false, true};
+    }
+
+    void aCycleIsOneSignalWhicheverOfItsSentencesNameIt()
+    {
+        QFETCH(QList<bool>, l1);
+        QFETCH(QList<bool>, l5);
+        // Epochs follow each other with nothing in between; the SNR of each
+        // epoch is its number, plus 30 on L1 and 40 on L5.
+        const auto epoch = [&](int n) {
+            const auto gsv = [](const QByteArray &head, const QList<QByteArray> &blocks, bool named, char signal) {
+                return sentence(head + ',' + blocks.join(',') + (named ? QByteArray(",") + signal : QByteArray()));
+            };
+            const QByteArray a = QByteArray::number(30 + n), b = QByteArray::number(40 + n);
+            return QStringList{
+                gsv("GPGSV,3,1,09", {"01,10,010," + a, "02,20,020," + a, "03,30,030," + a, "04,40,040," + a}, l1[0], '1'),
+                gsv("GPGSV,3,2,09", {"05,50,050," + a, "06,60,060," + a, "07,70,070," + a, "08,80,080," + a}, l1[1], '1'),
+                gsv("GPGSV,3,3,09", {"09,15,090," + a}, l1[2], '1'),
+                gsv("GPGSV,2,1,05", {"01,10,010," + b, "03,30,030," + b, "06,60,060," + b, "08,80,080," + b}, l5[0], '7'),
+                gsv("GPGSV,2,2,05", {"09,15,090," + b}, l5[1], '7')};
+        };
+        const auto expected = [](int n) {
+            QStringList out;
+            for (int id = 1; id <= 9; ++id) {
+                const bool onL5 = id == 1 || id == 3 || id == 6 || id == 8 || id == 9;
+                out << QStringLiteral("GPS 0%1 el %2 az %3 snr %4,-1,-1,-1,%5,-1")
+                           .arg(id).arg(id == 9 ? 15 : id * 10).arg(id * 10).arg(30 + n).arg(onL5 ? 40 + n : -1);
+            }
+            return out;
+        };
+        Sky sky(&catalogue(), 6);
+        qint64 clock = 0;
+        feed(sky, epoch(1), &clock);
+        sky.flush(++clock);
+        QCOMPARE(describe(sky.satellites()), expected(1));
+        // Whenever the sky changes it shows one whole epoch, never one signal
+        // of it alone.
+        for (int n = 2; n <= 3; ++n)
+            for (const QString &line : epoch(n))
+                if (sky.take(line, ++clock))
+                    QCOMPARE(describe(sky.satellites()), expected(n - 1));
+        sky.flush(++clock);
+        QCOMPARE(describe(sky.satellites()), expected(3));
+    }
+
     void satellitesAreTheirSystemsByTalkerAndNumber_data()
     {
         QTest::addColumn<QString>("gsv");
@@ -249,6 +307,7 @@ private slots:
         QTest::newRow("QZSS under GP") << "GPGSV,1,1,01,194,40,100,30" << "QZSS";
         QTest::newRow("GLONASS") << "GLGSV,1,1,01,72,40,100,30" << "GLONASS";
         QTest::newRow("Galileo") << "GAGSV,1,1,01,12,40,100,30" << "Galileo";
+        QTest::newRow("Galileo numbered out of its range") << "GAGSV,1,1,01,102,40,100,30" << "Galileo";
         QTest::newRow("BeiDou as GB") << "GBGSV,1,1,01,12,40,100,30" << "BeiDou";
         QTest::newRow("BeiDou as BD") << "BDGSV,1,1,01,12,40,100,30" << "BeiDou";
         QTest::newRow("QZSS as GQ") << "GQGSV,1,1,01,02,40,100,30" << "QZSS";

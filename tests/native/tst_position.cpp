@@ -1,11 +1,47 @@
 #include <models/position/Position.h>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
 
 using namespace models::receiver::control::position;
+
+namespace {
+
+// The first "dms" block of a family's data tree: how its coordinate fields take what is typed.
+QJsonValue dmsOf(const QJsonValue &json)
+{
+    if (json.isObject()) {
+        const QJsonObject object = json.toObject();
+        if (object.contains(QLatin1String("dms")))
+            return object.value(QLatin1String("dms"));
+        for (const QJsonValue &v : object)
+            if (const QJsonValue found = dmsOf(v); !found.isUndefined())
+                return found;
+    } else if (json.isArray()) {
+        for (const QJsonValue &v : json.toArray())
+            if (const QJsonValue found = dmsOf(v); !found.isUndefined())
+                return found;
+    }
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+DmsRules rulesOf(const QString &family)
+{
+    if (family == QLatin1String("shared"))
+        return {};
+    QFile file(QStringLiteral(":/models/data/%1/tree.json").arg(family));
+    file.open(QIODevice::ReadOnly);
+    const QJsonValue dms = dmsOf(QJsonDocument::fromJson(file.readAll()).object());
+    return dms.isUndefined() ? DmsRules{} : DmsRules::fromJson(dms);
+}
+
+} // namespace
 
 class PositionTest : public QObject
 {
@@ -73,6 +109,52 @@ private slots:
         QCOMPARE(changed.count(), 1);
         if (!accepted)
             QVERIFY(!error.at(0).at(0).toString().isEmpty());
+    }
+
+    // One editor takes every family's coordinate fields; what differs between
+    // them is their data: a sign in the Javad degrees, a decimal comma there,
+    // the Sino masks that leave empty minutes and seconds as 0.
+    void eachFamilysFieldsFollowItsData_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result"); // degrees minutes seconds and hemisphere, or the problem
+
+        const struct { const char *tag; int field; const char *typed; const char *shared, *javad, *sino; } cases[] = {
+            {"signed degrees", Dms::Degree, "-33", "degrees", "33 30 15.5 S", "degrees"},
+            {"degrees beyond the pole", Dms::Degree, "95", "degrees", "degrees", "beyond"},
+            {"degrees and minutes beyond the pole", Dms::Degree, "90", "beyond", "beyond", "beyond"},
+            {"degrees with a point", Dms::Degree, "4.0", "4 30 15.5 N", "4 30 15.5 N", "degrees"},
+            {"empty minutes", Dms::Minute, "", "minutes", "minutes", "45 0 15.5 N"},
+            {"minutes 60", Dms::Minute, "60", "minutes", "minutes", "minutes"},
+            {"seconds with a decimal comma", Dms::Second, "12,5", "seconds", "45 30 12.5 N", "seconds"},
+            {"seconds of an untouched mask", Dms::Second, ".", "seconds", "seconds", "45 30 0 N"},
+            {"seconds in exponent form", Dms::Second, "1.5e1", "45 30 15 N", "45 30 15 N", "seconds"},
+            {"seconds rounding to 60", Dms::Second, "59.9999999", "seconds", "45 30 59.9999999 N", "seconds"},
+        };
+        for (const auto &c : cases)
+            for (const auto &[family, result] : {std::pair{"shared", c.shared}, std::pair{"javad", c.javad}, std::pair{"sino", c.sino}})
+                QTest::addRow("%s, %s", family, c.tag) << QString::fromLatin1(family) << c.field << QString::fromLatin1(c.typed)
+                                                       << QString::fromLatin1(result);
+    }
+
+    void eachFamilysFieldsFollowItsData()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        const DmsRules rules = rulesOf(family);
+        Dms dms{45, 30, 15.5, false};
+        Dms::Problem problem = dms.set(Dms::Field(field), typed, 90, rules);
+        if (problem == Dms::None)
+            problem = dms.check(90);
+        static const char *const names[] = {"", "degrees", "minutes", "seconds", "beyond"};
+        const QString got = problem != Dms::None ? QString::fromLatin1(names[problem])
+                                                 : QStringLiteral("%1 %2 %3 %4").arg(dms.degrees).arg(dms.minutes)
+                                                       .arg(dms.seconds, 0, 'g', 12).arg(dms.negative ? QStringLiteral("S") : QStringLiteral("N"));
+        QCOMPARE(got, result);
     }
 
     void anUnchangedValueIsNotNotified()

@@ -140,6 +140,31 @@ QStringList lastReported(const QByteArray &file)
     return out;
 }
 
+// A recording of tests/native/data, without its leading comment lines.
+QByteArray recording(const QString &path)
+{
+    QFile file(QStringLiteral(VELMAR_TEST_DATA "/") + path);
+    QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    while (data.startsWith('#'))
+        data.remove(0, data.indexOf('\n') + 1);
+    return data;
+}
+
+// Opens a link to a device that greets as `family` and then sends `data`.
+bool replay(Main &model, DeviceServer &device, const QString &name)
+{
+    QSignalSpy connected(&model, &Main::connected);
+    const quint16 port = device.port();
+    model.openLink([port] {
+        models::ConnectionSpec spec;
+        spec.kind = models::ConnectionSpec::Network;
+        spec.host = QStringLiteral("127.0.0.1");
+        spec.port = port;
+        return models::Link::create(spec);
+    }, name);
+    return connected.wait(5000);
+}
+
 // A device that sends what the test tells it to, and answers nothing.
 class PushLink : public models::Link
 {
@@ -181,26 +206,13 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QByteArray, family);
-        QFile capture(QStringLiteral(VELMAR_TEST_DATA "/captures/") + file);
-        QVERIFY(capture.open(QIODevice::ReadOnly));
-        QByteArray data = capture.readAll();
-        while (data.startsWith('#')) // the capture's own comments
-            data.remove(0, data.indexOf('\n') + 1);
+        const QByteArray data = recording(QStringLiteral("captures/") + file);
         const QStringList expected = lastReported(data);
         QVERIFY(expected.size() >= 8);
 
         DeviceServer device(identity(family) + data);
         Main model;
-        QSignalSpy connected(&model, &Main::connected);
-        const quint16 port = device.port();
-        model.openLink([port] {
-            models::ConnectionSpec spec;
-            spec.kind = models::ConnectionSpec::Network;
-            spec.host = QStringLiteral("127.0.0.1");
-            spec.port = port;
-            return models::Link::create(spec);
-        }, file);
-        QVERIFY(connected.wait(5000));
+        QVERIFY(replay(model, device, file));
         SatelliteList *list = satellites(model, QString::fromLatin1(family).toLower());
         QVERIFY(list);
         QAbstractItemModelTester tester(list, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -217,6 +229,42 @@ private slots:
         for (int r = 0; r < systems(model)->rowCount(); ++r)
             offered << role(systems(model), r, "key").toString();
         QCOMPARE(offered, sections);
+    }
+
+    void aReceiverMixingSignalIdsInACycleShowsAllItHears()
+    {
+        // Only the last sentence of each cycle names its signal, and a Galileo
+        // satellite is numbered 102. Each satellite is one row, its signals in
+        // their columns (GPS L1 and L5, Galileo E1 and E5a), its id as sent.
+        DeviceServer device(identity("VELMAR") + recording(QStringLiteral("nmea/mixed-signal-ids.log")));
+        Main model;
+        QVERIFY(replay(model, device, QStringLiteral("mixed")));
+        SatelliteList *list = satellites(model, QStringLiteral("velmar"));
+        QVERIFY(list);
+        QAbstractItemModelTester tester(list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        list->update();
+        const auto shown = [list] {
+            QStringList out;
+            for (int r = 0; r < list->rowCount(); ++r) {
+                QStringList snr;
+                for (int c = 1; c <= 6; ++c)
+                    snr << role(list, r, QByteArray("snr" + QByteArray::number(c)).constData()).toString();
+                out << QStringLiteral("%1 %2 %3/%4 %5 %6")
+                           .arg(role(list, r, "systemText").toString(), role(list, r, "satID").toString(),
+                                role(list, r, "elevation").toString(), role(list, r, "azimuth").toString(),
+                                role(list, r, "status").toString(), snr.join(u','));
+            }
+            return out;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), (QStringList{
+            "GPS 02 46/120 U 38,,,,47,", "GPS 05 30/60 U 35,,,,41,", "GPS 07 15/300 S ,,,,,",
+            "GPS 09 70/200 U 42,,,,45,", "GPS 13 25/250 T 30,,,,,", "GPS 15 10/30 S ,,,,,",
+            "GPS 18 55/100 U 44,,,,47,", "GPS 20 40/330 T 37,,,,,", "GPS 25 20/160 U 33,,,,37,",
+            "GPS 29 5/80 S ,,,,,",
+            "GLONASS 68 35/40 U 40,,,,,", "GLONASS 69 60/110 U 43,,,,,", "GLONASS 78 20/320 T 31,,,,,",
+            "GLONASS 79 50/250 T 39,,,,,", "GLONASS 84 10/190 S ,,,,,", "GLONASS 85 26/270 T 28,,,,,",
+            "Galileo 04 50/300 U 41,44,,,,", "Galileo 11 33/80 T 38,40,,,,", "Galileo 19 12/150 S ,,,,,",
+            "Galileo 27 8/30 S ,,,,,", "Galileo 102 41/220 U 36,40,,,,"}), 10000);
     }
 
     void rowsFollowTheStreamRowByRowAndOnlyWhileActive()

@@ -42,11 +42,13 @@ Ctrls.Button {
         implicitHeight: control.Material.buttonHeight
 
         radius: control.Material.roundedScale === Material.FullScale ? height / 2 : control.Material.roundedScale
-        // An enabled button is framed and filled in the style's colours, a
-        // disabled one is a grey plate without a frame.
-        color: control.enabled ? control.modelColor.general.tertiary : control.modelColor.disable.secondary
+        // The plate takes the style's fill for texts in the text colour (table
+        // heads, marked rows), so it also carries the black or red labels that
+        // users put in; the tertiary colour frames it. A disabled button is a
+        // grey plate without a frame.
+        color: control.enabled ? control.modelColor.general.secondary : control.modelColor.disable.secondary
         border.width: control.enabled ? 2 : 0
-        border.color: control.modelColor.general.secondary
+        border.color: control.modelColor.general.tertiary
 
         layer.enabled: shadow.active && !shadow.drawn
         layer.effect: RoundedElevationEffect {

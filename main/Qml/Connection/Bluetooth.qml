@@ -103,12 +103,34 @@ Item {
         }
     }
 
+    // The model's message about this source is on the status line while the
+    // source is chosen: put there again when the page comes back, and taken
+    // away with the page when another source is chosen, unless the line has
+    // said something else since.
     Connections {
+        id: errors
+
+        // The text this page last put on the status line.
+        property string shown: ""
+
+        function show() {
+            if (control.model.error === "")
+                return
+            statusBar.message = control.model.error
+            shown = control.model.error
+        }
+
         target: control.model
 
         function onErrorChanged() {
-            if (control.model.error !== "")
-                statusBar.message = control.model.error
+            show()
         }
+    }
+
+    Component.onCompleted: errors.show()
+    Component.onDestruction: {
+        if (errors.shown !== "" && typeof statusBar !== "undefined" && statusBar
+                && statusBar.message === errors.shown)
+            statusBar.message = ""
     }
 }

@@ -20,6 +20,15 @@ Rectangle {
     border.width: 1
     border.color: Material.frameColor
 
+    // Devices line their output up in columns (NMEA fields, listings): the
+    // area draws it in a monospaced face, loaded with the first terminal shown
+    // rather than at start.
+    FontLoader {
+        id: mono
+
+        source: "qrc:/assets/fonts/LiberationMono-Regular.ttf"
+    }
+
     TerminalFeed {
         id: feed
 
@@ -105,6 +114,7 @@ Rectangle {
                 background: null
                 readOnly: true
                 textFormat: TextEdit.PlainText
+                font.family: mono.font.family
                 renderType: Text.NativeRendering
                 wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
                 Material.accent: mainModel.collection.style.color.general.tertiary

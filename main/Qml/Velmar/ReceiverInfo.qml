@@ -67,13 +67,6 @@ Item {
         widthValue: width * 0.7
     }
 
-    // The subtitle's light text needs a band to stand on.
-    Rectangle {
-        anchors.fill: options
-        radius: 2
-        color: mainModel.collection.style.color.general.secondary
-    }
-
     Text.Subtitle {
         id: options
 

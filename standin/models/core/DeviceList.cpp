@@ -2,7 +2,7 @@
 
 #include <QCollator>
 #include <QJsonArray>
-#include <QLocale>
+#include <models/core/Figures.h>
 
 namespace models {
 
@@ -48,11 +48,16 @@ QVariant DeviceList::data(const QModelIndex &index, int role) const
 
 QVariant DeviceList::shownValue(const QString &role, const QVariant &raw) const
 {
-    if (shownAs.value(role) == QLatin1String("dataSize")) {
+    const QString type = shownAs.value(role);
+    if (type == QLatin1String("dataSize")) {
         bool ok = false;
         const qint64 bytes = raw.toString().toLongLong(&ok);
-        return ok ? QLocale().formattedDataSize(bytes, 2, QLocale::DataSizeTraditionalFormat) : raw.toString();
+        return ok ? figures::dataSize(bytes) : raw.toString();
     }
+    if (type == QLatin1String("date"))
+        return figures::deviceDate(raw.toString());
+    if (type == QLatin1String("decimal"))
+        return figures::deviceDecimal(raw.toString());
     return raw;
 }
 

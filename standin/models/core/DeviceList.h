@@ -15,8 +15,10 @@ namespace models {
 // and `selectedName` is the key of the row the operator picked (cleared when
 // that row leaves the list). Roles named `secret` in data show a mask; the
 // real value stays in the model; roles named in `bools` show the device's 1/0
-// as booleans, and roles given the type "dataSize" in `types` show a byte
-// count as a size in the locale's format (sorted by the count).
+// as booleans. Roles given a type in `types` show the device's figure as the
+// interface language writes it (sorted by what the device sent): "dataSize",
+// a byte count as a size; "date", a listed date or date and time in the
+// language's date form; "decimal", a number with the language's decimal mark.
 class DeviceList : public QAbstractListModel
 {
     Q_OBJECT
@@ -62,7 +64,7 @@ public:
     bool isActive() const { return users > 0; }
     void resetActivity();
 
-    // Sizes are written as the interface language writes them: after a
+    // Figures are written as the interface language writes them: after a
     // language change the views read every row again.
     void retranslate();
 
@@ -86,7 +88,7 @@ private:
     QString keyRole;
     QStringList secretRoles;
     QStringList boolRoles;
-    QHash<QString, QString> shownAs; // role -> "dataSize"
+    QHash<QString, QString> shownAs; // role -> "dataSize", "date" or "decimal"
     int columnCount;
     int poll;
     QList<QVariantMap> received; // the device's order

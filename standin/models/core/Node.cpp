@@ -1,10 +1,10 @@
 #include <models/core/Node.h>
 #include <models/core/DeviceList.h>
 #include <models/core/ListModel.h>
+#include <models/core/Figures.h>
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLocale>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -209,30 +209,11 @@ Node *Node::fromJson(const QJsonObject &json, QObject *parent)
     return node;
 }
 
-namespace {
-
-// A number as the device writes it ("8.41", "-0.5"), with the decimal mark of
-// the interface language; any other text as it is.
-QString localDecimal(const QString &text)
-{
-    bool ok = false;
-    QLocale::c().toDouble(text, &ok);
-    if (!ok || text.contains(u'e', Qt::CaseInsensitive))
-        return text;
-    QString shown = text;
-    shown.replace(u'.', QLocale().decimalPoint());
-    if (shown.startsWith(u'-'))
-        shown.replace(0, 1, QLocale().negativeSign());
-    return shown;
-}
-
-} // namespace
-
 void Node::setReading(const QString &member, const QVariant &value)
 {
     if (readingMembers.value(member).value(QStringLiteral("decimal")).toBool()) {
         decimalReadings.insert(member, value.toString());
-        insert(member, localDecimal(value.toString()));
+        insert(member, figures::deviceDecimal(value.toString()));
     } else {
         insert(member, value);
     }
@@ -243,7 +224,7 @@ void Node::retranslate()
     for (auto it = translatable.cbegin(); it != translatable.cend(); ++it)
         insert(it.key(), build(it.value(), this, trContext));
     for (auto it = decimalReadings.cbegin(); it != decimalReadings.cend(); ++it)
-        insert(it.key(), localDecimal(it.value()));
+        insert(it.key(), figures::deviceDecimal(it.value()));
     // Every member object is a child; a model type that is no node keeps its
     // data in nodes below it.
     const std::function<void(QObject *)> below = [&below](QObject *parent) {

@@ -1,4 +1,5 @@
 #include <models/gnss/Angle.h>
+#include <models/core/Figures.h>
 
 #include <cmath>
 
@@ -20,10 +21,13 @@ Dms split(double degrees, int secondDecimals)
 QString text(double degrees, int secondDecimals, const QString &hemisphere)
 {
     const Dms d = split(degrees, secondDecimals);
+    // Two digits of whole seconds, as of minutes; the decimal mark is the
+    // interface language's.
+    const QString seconds = figures::decimal(d.seconds, secondDecimals);
     return QStringLiteral("%1°%2'%3\" %4")
         .arg(d.degrees)
         .arg(d.minutes, 2, 10, QLatin1Char('0'))
-        .arg(d.seconds, secondDecimals + 3, 'f', secondDecimals, QLatin1Char('0'))
+        .arg(seconds.rightJustified(secondDecimals > 0 ? secondDecimals + 3 : 2, QLatin1Char('0')))
         .arg(hemisphere);
 }
 

@@ -3,10 +3,10 @@
 #include <models/gnss/Angle.h>
 #include <models/gnss/FixQuality.h>
 #include <models/gnss/Nmea.h>
+#include <models/core/Figures.h>
 #include <models/core/LanguageWatch.h>
 
 #include <QDate>
-#include <QLocale>
 
 #include <array>
 #include <cmath>
@@ -120,10 +120,8 @@ NmeaMeasurements::NmeaMeasurements(const QJsonObject &json, QObject *parent, con
         if (quantity.isEmpty())
             continue;
         const QVariant decimals = node->value(QStringLiteral("decimals"));
-        const QVariant format = node->value(QStringLiteral("format"));
         shown.append({node, quantity, node->value(QStringLiteral("sensor")).toBool(),
                       decimals.isValid() ? decimals.toInt() : defaultDecimals(quantity),
-                      format.isValid() ? format.toString() : QStringLiteral("dd.MM.yyyy"),
                       node->value(QStringLiteral("fraction")).toBool()});
     }
     staleMs = json.value(QStringLiteral("@staleMs")).toInt(staleMs);
@@ -355,11 +353,14 @@ QString NmeaMeasurements::shownValue(const Shown &s) const
         return gnss::Angle::text(degrees, 5, QLatin1String(hemisphere));
     }
     switch (v.typeId()) {
-    case QMetaType::Double: return QString::number(v.toDouble(), 'f', s.decimals);
-    case QMetaType::QDate: return v.toDate().toString(s.format);
+    case QMetaType::Double: return figures::decimal(v.toDouble(), s.decimals);
+    case QMetaType::QDate: return figures::date(v.toDate());
     case QMetaType::QStringList: {
         const QStringList parts = v.toStringList();
-        return s.fraction ? parts.join(QString()) : parts.value(0);
+        if (!s.fraction || parts.value(1).isEmpty())
+            return parts.value(0);
+        // The receiver's digits of the second after the language's decimal mark.
+        return parts.value(0) + figures::deviceDecimal(u'0' + parts.value(1)).mid(1);
     }
     default: return v.toString();
     }

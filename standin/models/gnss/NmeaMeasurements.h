@@ -29,9 +29,9 @@ struct Sentence;
 // - motion (RMC, VTG): "velocity", "azimuth";
 // - sensors: "heading", "airTemperature", "humidity", "pressure";
 // - "time", "date" (GGA, RMC, ZDA).
-// A param may set `"decimals"` for a number, `"format"` for the date (Qt's
-// date format, "dd.MM.yyyy" unless given) and `"fraction": true` to show the
-// time's fraction of a second as the receiver writes it. A param marked
+// A param may set `"decimals"` for a number and `"fraction": true` to show the
+// time's fraction of a second as the receiver writes it; numbers and the date
+// are written as the interface language writes them (core/Figures.h). A param marked
 // `"sensor": true` shows its `label` as its name only while the receiver
 // reports that sensor; when the sensor is absent, or has not been heard of for
 // a while, its name and value are empty.
@@ -63,7 +63,6 @@ private:
         QString quantity;
         bool sensor;
         int decimals;
-        QString format;
         bool fraction;
     };
     struct Value

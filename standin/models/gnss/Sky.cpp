@@ -80,7 +80,7 @@ bool Sky::takeGsv(const Nmea::Sentence &s, qint64 nowMs)
         return false;
     const int total = g->total, index = g->index;
     const QString &signal = g->signal;
-    QList<Satellite> found;
+    QList<std::pair<Satellite, std::optional<int>>> found;
     for (const Nmea::Gsv::Satellite &in : g->satellites) {
         Satellite sat;
         sat.number = in.number;
@@ -92,33 +92,57 @@ bool Sky::takeGsv(const Nmea::Sentence &s, qint64 nowMs)
         if (sat.system < 0)
             continue; // a system this program does not know
         sat.id = in.id;
-        sat.snr = QList<int>(columnCount, -1);
-        if (in.snr) {
-            const int column = catalogue->column(sat.system, signal);
-            if (column >= 0 && column < columnCount)
-                sat.snr[column] = *in.snr;
-        }
-        found.append(sat);
+        found.append({sat, in.snr});
     }
 
     bool changed = false;
     if (runTalker.isEmpty())
         runTalker = s.talker;
-    Cycle &cycle = cycles[signal];
+    const auto completeOf = [this](const QString &named) {
+        return std::any_of(cycles.cbegin(), cycles.cend(),
+                           [&](const Cycle &c) { return c.complete && c.signal == named; });
+    };
+    const auto drop = [this](const QString &named) {
+        cycles.removeIf([&](const Cycle &c) { return c.signal == named; });
+    };
+    qsizetype at = -1;
     if (index == 1) {
-        if (cycle.complete) { // the next epoch began without anything in between
+        if (completeOf(signal)) { // the next epoch began without anything in between
             changed |= endRun(nowMs);
             runTalker = s.talker;
         }
-        cycles[signal] = Cycle{total, 1, false, {}};
-    } else if (cycle.complete || cycle.total != total || cycle.next != index) {
-        cycles.remove(signal);
-        return changed;
+        drop(signal);
+        cycles.append(Cycle{signal, total, 1, false, {}});
+        at = cycles.size() - 1;
+    } else {
+        // The latest cycle that waits for this sentence and has no other signal.
+        for (qsizetype i = cycles.size() - 1; i >= 0 && at < 0; --i) {
+            const Cycle &c = cycles.at(i);
+            if (!c.complete && c.total == total && c.next == index
+                && (c.signal.isEmpty() || signal.isEmpty() || c.signal == signal))
+                at = i;
+        }
+        if (at < 0) {
+            drop(signal);
+            return changed;
+        }
     }
-    Cycle &current = cycles[signal];
-    current.satellites += found;
-    current.next = index + 1;
-    current.complete = index == total;
+    Cycle &cycle = cycles[at];
+    cycle.heard += found;
+    cycle.next = index + 1;
+    if (cycle.signal.isEmpty())
+        cycle.signal = signal;
+    if (index != total)
+        return changed;
+    Cycle done = cycles.takeAt(at);
+    done.complete = true;
+    if (completeOf(done.signal)) {
+        // Its signal, named after its first sentence, shows that the cycles
+        // before it were the last epoch's.
+        changed |= endRun(nowMs);
+        runTalker = s.talker;
+    }
+    cycles.append(std::move(done));
     return changed;
 }
 
@@ -166,30 +190,32 @@ bool Sky::setFix(bool on)
 bool Sky::endRun(qint64 nowMs)
 {
     const QString talker = std::exchange(runTalker, QString());
-    const QHash<QString, Cycle> collected = std::exchange(cycles, {});
+    QList<Cycle> collected = std::exchange(cycles, {});
+    // Signal id order, so that the same report always merges the same way.
+    std::stable_sort(collected.begin(), collected.end(),
+                     [](const Cycle &a, const Cycle &b) { return a.signal < b.signal; });
     bool any = false;
     QList<Satellite> merged;
-    // Signal id order, so that the same report always merges the same way.
-    QStringList signalIds = collected.keys();
-    signalIds.sort();
-    for (const QString &signal : signalIds) {
-        const Cycle &cycle = collected.value(signal);
+    for (const Cycle &cycle : std::as_const(collected)) {
         if (!cycle.complete)
             continue;
         any = true;
-        for (const Satellite &sat : cycle.satellites) {
-            auto it = std::find_if(merged.begin(), merged.end(), [&](const Satellite &m) { return m.sameSatellite(sat); });
+        for (const auto &[heard, snr] : cycle.heard) {
+            const int column = snr ? catalogue->column(heard.system, cycle.signal) : -1;
+            const bool inColumn = column >= 0 && column < columnCount;
+            auto it = std::find_if(merged.begin(), merged.end(), [&](const Satellite &m) { return m.sameSatellite(heard); });
             if (it == merged.end()) {
-                merged.append(sat);
-                continue;
+                merged.append(heard);
+                it = merged.end() - 1;
+                it->snr = QList<int>(columnCount, -1);
+            } else {
+                if (it->elevation == Satellite::unknown)
+                    it->elevation = heard.elevation;
+                if (it->azimuth == Satellite::unknown)
+                    it->azimuth = heard.azimuth;
             }
-            if (it->elevation == Satellite::unknown)
-                it->elevation = sat.elevation;
-            if (it->azimuth == Satellite::unknown)
-                it->azimuth = sat.azimuth;
-            for (int c = 0; c < columnCount; ++c)
-                if (sat.snr.at(c) >= 0)
-                    it->snr[c] = sat.snr.at(c);
+            if (inColumn)
+                it->snr[column] = *snr;
         }
     }
     if (!any)

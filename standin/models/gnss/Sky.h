@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <optional>
 
 namespace models::gnss {
 
@@ -38,6 +39,11 @@ struct Satellite
 // cycles together replace that talker's satellites. A cycle with a missing,
 // repeated or reordered sentence is dropped, and the satellites shown before
 // stay until a complete report comes.
+//
+// A cycle is one signal even where only some of its sentences name it (some
+// receivers write the signal id into the last sentence of a cycle alone): a
+// sentence that names none continues whichever cycle waits for it, and the
+// signal one sentence names holds for the whole cycle.
 class Sky
 {
 public:
@@ -64,10 +70,12 @@ public:
 private:
     struct Cycle
     {
+        QString signal; // empty while none of its sentences has named it
         int total = 0;
         int next = 1;
         bool complete = false;
-        QList<Satellite> satellites;
+        // Their SNR goes into a column once the cycle's signal is known.
+        QList<std::pair<Satellite, std::optional<int>>> heard;
     };
 
     bool handle(const Nmea::Sentence &s, qint64 nowMs);
@@ -82,7 +90,7 @@ private:
     int columnCount;
 
     QString runTalker;           // the talker whose GSV cycles are being collected
-    QHash<QString, Cycle> cycles; // of that talker, by signal id
+    QList<Cycle> cycles;         // of that talker, in the order they began
     struct Report
     {
         QList<Satellite> satellites;

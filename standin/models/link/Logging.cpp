@@ -1,9 +1,9 @@
 #include <models/link/Logging.h>
 #include <models/link/IoWorker.h>
+#include <models/core/Figures.h>
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 
 namespace models {
 
@@ -52,12 +52,7 @@ QString Logging::fileName() const
 
 QString Logging::fileSize() const
 {
-    const QLocale locale;
-    if (size < 1024)
-        return tr("%1 bytes").arg(size);
-    if (size < 1024 * 1024)
-        return tr("%1 KB").arg(locale.toString(size / 1024.0, 'f', 1));
-    return tr("%1 MB").arg(locale.toString(size / (1024.0 * 1024.0), 'f', 1));
+    return figures::dataSize(size);
 }
 
 void Logging::start(const QUrl &url)

@@ -3,6 +3,7 @@
 #include <models/position/Solution.h>
 #include <models/position/Position.h>
 #include <models/families/Family.h>
+#include <models/core/Figures.h>
 #include <models/core/LanguageWatch.h>
 
 #include <cmath>
@@ -22,7 +23,7 @@ QString DistProcess::azimuth() const
     // No direction to a point that is (to the tenth of a millimetre shown) the reference itself.
     if (!azimuthDegrees)
         return quality ? QStringLiteral("—") : QString();
-    return QString::number(*azimuthDegrees, 'f', 4);
+    return figures::decimal(*azimuthDegrees, 4);
 }
 
 QString DistProcess::solution() const { return Solution::name(quality); }

@@ -2,70 +2,158 @@
 #include <models/core/LanguageWatch.h>
 #include <models/gnss/Angle.h>
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <QRegularExpression>
+
 #include <cmath>
-#include <optional>
 
 namespace models::receiver::control::position {
 
 namespace {
 
-// A number written by the interface: the field's text in the "C" notation
-// (exponents allowed) or a number.
-std::optional<double> number(const QVariant &value)
+// Typed seconds kept to the decimals the editor shows.
+double roundSeconds(double s, int decimals)
 {
-    double v = 0;
-    if (value.typeId() == QMetaType::QString) {
-        bool ok = false;
-        v = QLocale::c().toDouble(value.toString().trimmed(), &ok);
-        if (!ok)
-            return std::nullopt;
-    } else {
-        bool ok = false;
-        v = value.toDouble(&ok);
-        if (!ok)
-            return std::nullopt;
-    }
-    if (!std::isfinite(v))
-        return std::nullopt;
-    return v;
+    const double scale = std::pow(10.0, decimals);
+    return std::round(s * scale) / scale;
 }
 
-std::optional<int> wholeNumber(const QVariant &value, int top)
+// Digits only, as a field's mask lets them be typed.
+std::optional<int> digits(const QString &text)
 {
-    const auto v = number(value);
-    if (!v || *v != std::floor(*v) || *v < 0 || *v > top)
+    static const QRegularExpression only(QStringLiteral("^\\d{1,3}$"));
+    if (!only.match(text).hasMatch())
+        return std::nullopt;
+    return text.toInt();
+}
+
+std::optional<double> maskedSeconds(const QString &text)
+{
+    // The field's mask keeps its point: an untouched field reads ".".
+    if (text.isEmpty() || text == QLatin1String("."))
+        return 0.0;
+    static const QRegularExpression form(QStringLiteral("^\\d{0,2}\\.?\\d{0,3}$"));
+    if (!form.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(text.endsWith(u'.') ? text.chopped(1) : text, &ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+std::optional<int> whole(const QVariant &value, bool decimalComma)
+{
+    const auto v = typedNumber(value, decimalComma);
+    if (!v || *v != std::floor(*v) || std::abs(*v) > 1.0e6)
         return std::nullopt;
     return int(*v);
 }
 
-// Seconds are kept to the microsecond of arc the editor shows.
-double roundSeconds(double s)
-{
-    return std::round(s * 1e6) / 1e6;
-}
-
 } // namespace
 
-Direction::Direction(Axis axis, QObject *parent) : QObject(parent), which(axis)
+std::optional<double> typedNumber(const QVariant &value, bool decimalComma)
+{
+    double v = 0;
+    bool ok = false;
+    if (value.typeId() == QMetaType::QString) {
+        QString text = value.toString().trimmed();
+        if (decimalComma && text.count(u',') == 1 && !text.contains(u'.'))
+            text.replace(u',', u'.');
+        v = QLocale::c().toDouble(text, &ok);
+    } else {
+        v = value.toDouble(&ok);
+    }
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+DmsRules DmsRules::fromJson(const QJsonValue &json)
+{
+    DmsRules rules;
+    rules.signedDegrees = json[QLatin1String("signedDegrees")].toBool(rules.signedDegrees);
+    rules.decimalComma = json[QLatin1String("decimalComma")].toBool(rules.decimalComma);
+    rules.masked = json[QLatin1String("masked")].toBool(rules.masked);
+    rules.decimals = json[QLatin1String("decimals")].toInt(rules.decimals);
+    rules.roundTyped = json[QLatin1String("roundTyped")].toBool(rules.roundTyped);
+    rules.directionContext = json[QLatin1String("directionContext")].toString();
+    return rules;
+}
+
+double Dms::decimal() const
+{
+    const double magnitude = degrees + minutes / 60.0 + seconds / 3600.0;
+    return negative ? -magnitude : magnitude;
+}
+
+Dms::Problem Dms::set(Field field, const QVariant &typed, int limit, const DmsRules &rules)
+{
+    const QString text = typed.toString().trimmed();
+    switch (field) {
+    case Degree: {
+        const auto d = rules.masked ? digits(text) : whole(typed, rules.decimalComma);
+        // Masked degrees are as many as the mask lets through; check() tells
+        // when they are too many.
+        if (!d || (!rules.masked && (std::abs(*d) > limit || (*d < 0 && !rules.signedDegrees))))
+            return BadDegrees;
+        // A sign puts the coordinate south of the equator or west of the meridian.
+        if (*d < 0)
+            negative = true;
+        degrees = std::abs(*d);
+        return None;
+    }
+    case Minute: {
+        const auto m = rules.masked ? (text.isEmpty() ? std::optional<int>(0) : digits(text)) : whole(typed, rules.decimalComma);
+        if (!m || *m < 0 || *m >= 60)
+            return BadMinutes;
+        minutes = *m;
+        return None;
+    }
+    case Second: {
+        auto s = rules.masked ? maskedSeconds(text) : typedNumber(typed, rules.decimalComma);
+        if (s && rules.roundTyped)
+            s = roundSeconds(*s, rules.decimals);
+        if (!s || *s < 0 || *s >= 60)
+            return BadSeconds;
+        seconds = *s;
+        return None;
+    }
+    }
+    return None;
+}
+
+Dms::Problem Dms::check(int limit) const
+{
+    return degrees + minutes / 60.0 + seconds / 3600.0 > limit ? BeyondLimit : None;
+}
+
+Direction::Direction(Axis axis, QObject *parent, const QString &context)
+    : QObject(parent), which(axis), context(context.toUtf8())
 {
     if (auto *watch = LanguageWatch::instance())
         connect(watch, &LanguageWatch::changed, this, &Direction::textsChanged);
 }
 
+QString Direction::translated(const char *source) const
+{
+    return QCoreApplication::translate(context.isEmpty() ? metaObject()->className() : context.constData(), source);
+}
+
 QString Direction::name() const
 {
-    return tr("Direction");
+    return translated(QT_TR_NOOP("Direction"));
 }
 
 QStringList Direction::values() const
 {
-    return which == Latitude ? QStringList{tr("N"), tr("S")} : QStringList{tr("E"), tr("W")};
+    return which == Latitude ? QStringList{translated(QT_TR_NOOP("N")), translated(QT_TR_NOOP("S"))}
+                             : QStringList{translated(QT_TR_NOOP("E")), translated(QT_TR_NOOP("W"))};
 }
 
 QStringList Direction::aliases() const
 {
-    return which == Latitude ? QStringList{tr("North"), tr("South")} : QStringList{tr("East"), tr("West")};
+    return which == Latitude ? QStringList{translated(QT_TR_NOOP("North")), translated(QT_TR_NOOP("South"))}
+                             : QStringList{translated(QT_TR_NOOP("East")), translated(QT_TR_NOOP("West"))};
 }
 
 void Direction::setIndex(int index)
@@ -77,6 +165,16 @@ void Direction::setIndex(int index)
     }
     if (index == current)
         return;
+    if (requesting)
+        emit requested(index);
+    else
+        show(index);
+}
+
+void Direction::show(int index)
+{
+    if (index == current)
+        return;
     current = index;
     emit indexChanged();
 }
@@ -86,8 +184,8 @@ void Direction::selected(int index)
     emit chosen(index);
 }
 
-Angle::Angle(Direction::Axis axis, QObject *parent)
-    : QObject(parent), hemisphere(new Direction(axis, this))
+Angle::Angle(Direction::Axis axis, QObject *parent, const DmsRules &rules)
+    : QObject(parent), hemisphere(new Direction(axis, this, rules.directionContext)), rules(rules)
 {
     connect(hemisphere, &Direction::error, this, &Angle::error);
 }
@@ -97,88 +195,66 @@ int Angle::limit() const
     return hemisphere->axis() == Direction::Latitude ? 90 : 180;
 }
 
-bool Angle::refuse(const QString &text, void (Angle::*notify)())
+QString Angle::message(Dms::Problem problem, Direction::Axis axis, const DmsRules &rules)
 {
-    emit error(text);
-    emit (this->*notify)();
-    return false;
-}
-
-bool Angle::withinLimit(int d, int m, double s) const
-{
-    return d + m / 60.0 + s / 3600.0 <= limit();
-}
-
-static QString exceeds(Direction::Axis axis)
-{
-    return axis == Direction::Latitude ? Angle::tr("Latitude cannot exceed 90°") : Angle::tr("Longitude cannot exceed 180°");
-}
-
-bool Angle::setDegree(const QVariant &value)
-{
-    const auto d = wholeNumber(value, limit());
-    if (!d)
-        return refuse(hemisphere->axis() == Direction::Latitude
-                          ? tr("Latitude degrees must be a whole number from 0 to 90")
-                          : tr("Longitude degrees must be a whole number from 0 to 180"),
-                      &Angle::degreeChanged);
-    if (!withinLimit(*d, min, sec))
-        return refuse(exceeds(hemisphere->axis()), &Angle::degreeChanged);
-    if (*d != deg) {
-        deg = *d;
-        emit degreeChanged();
+    const bool latitude = axis == Direction::Latitude;
+    const int limit = latitude ? 90 : 180;
+    switch (problem) {
+    case Dms::BadDegrees:
+        return (latitude ? tr("Degrees of latitude must be a whole number from %1 to %2")
+                         : tr("Degrees of longitude must be a whole number from %1 to %2"))
+            .arg(rules.signedDegrees ? -limit : 0)
+            .arg(limit);
+    case Dms::BadMinutes:
+        return tr("Minutes must be a whole number from 0 to 59");
+    case Dms::BadSeconds:
+        return tr("Seconds must be a number from 0 to less than 60");
+    case Dms::BeyondLimit:
+        return latitude ? tr("Latitude cannot exceed 90°") : tr("Longitude cannot exceed 180°");
+    case Dms::None:
+        break;
     }
+    return {};
+}
+
+bool Angle::edit(Dms::Field field, const QVariant &value, void (Angle::*notify)())
+{
+    Dms next{deg, min, sec, hemisphere->isNegative()};
+    Dms::Problem problem = next.set(field, value, limit(), rules);
+    if (problem == Dms::None)
+        problem = next.check(limit());
+    if (problem != Dms::None) {
+        emit error(message(problem, hemisphere->axis(), rules));
+        // The stored value again, so that a field showing the typed text puts it back.
+        emit (this->*notify)();
+        return false;
+    }
+    assign(next.degrees, next.minutes, next.seconds);
+    hemisphere->show(next.negative ? 1 : 0);
     return true;
 }
 
-bool Angle::setMinute(const QVariant &value)
-{
-    const auto m = wholeNumber(value, 59);
-    if (!m)
-        return refuse(tr("Minutes must be a whole number from 0 to 59"), &Angle::minuteChanged);
-    if (!withinLimit(deg, *m, sec))
-        return refuse(exceeds(hemisphere->axis()), &Angle::minuteChanged);
-    if (*m != min) {
-        min = *m;
-        emit minuteChanged();
-    }
-    return true;
-}
-
-bool Angle::setSecond(const QVariant &value)
-{
-    auto s = number(value);
-    if (s)
-        s = roundSeconds(*s);
-    if (!s || *s < 0 || *s >= 60)
-        return refuse(tr("Seconds must be at least 0 and less than 60"), &Angle::secondChanged);
-    if (!withinLimit(deg, min, *s))
-        return refuse(exceeds(hemisphere->axis()), &Angle::secondChanged);
-    if (*s != sec) {
-        sec = *s;
-        emit secondChanged();
-    }
-    return true;
-}
+bool Angle::setDegree(const QVariant &value) { return edit(Dms::Degree, value, &Angle::degreeChanged); }
+bool Angle::setMinute(const QVariant &value) { return edit(Dms::Minute, value, &Angle::minuteChanged); }
+bool Angle::setSecond(const QVariant &value) { return edit(Dms::Second, value, &Angle::secondChanged); }
 
 double Angle::decimal() const
 {
-    const double magnitude = deg + min / 60.0 + sec / 3600.0;
-    return hemisphere->isNegative() ? -magnitude : magnitude;
+    return Dms{deg, min, sec, hemisphere->isNegative()}.decimal();
 }
 
 bool Angle::setDecimal(double degrees)
 {
     if (!std::isfinite(degrees) || std::abs(degrees) > limit()) {
-        emit error(exceeds(hemisphere->axis()));
+        emit error(message(Dms::BeyondLimit, hemisphere->axis(), rules));
         return false;
     }
-    // Seconds are kept to the microsecond of arc the editor shows.
-    const gnss::Angle::Dms dms = gnss::Angle::split(degrees, 6);
+    // Seconds are kept to the decimals the editor shows.
+    const gnss::Angle::Dms dms = gnss::Angle::split(degrees, rules.decimals);
     assign(dms.degrees, dms.minutes, dms.seconds);
     // A zero coordinate keeps the hemisphere the operator chose.
     if (degrees != 0)
-        hemisphere->setIndex(degrees < 0 ? 1 : 0);
+        hemisphere->show(degrees < 0 ? 1 : 0);
     return true;
 }
 
@@ -196,20 +272,25 @@ void Angle::assign(int d, int m, double s)
         emit secondChanged();
 }
 
-Coordinate::Coordinate(QObject *parent)
+Coordinate::Coordinate(QObject *parent, const DmsRules &rules)
     : QObject(parent),
-      latitude(new Angle(Direction::Latitude, this)),
-      longitude(new Angle(Direction::Longitude, this))
+      latitude(new Angle(Direction::Latitude, this, rules)),
+      longitude(new Angle(Direction::Longitude, this, rules))
 {
     connect(latitude, &Angle::error, this, &Coordinate::error);
     connect(longitude, &Angle::error, this, &Coordinate::error);
 }
 
+QString Coordinate::altitudeMessage()
+{
+    return tr("Altitude must be a number");
+}
+
 bool Coordinate::setAlt(const QVariant &value)
 {
-    const auto a = number(value);
+    const auto a = typedNumber(value);
     if (!a) {
-        emit error(tr("Altitude must be a number"));
+        emit error(altitudeMessage());
         emit altChanged();
         return false;
     }

@@ -2,6 +2,7 @@
 #include <models/position/Solution.h>
 #include <models/families/Family.h>
 #include <models/gnss/Angle.h>
+#include <models/core/Figures.h>
 #include <models/core/LanguageWatch.h>
 
 #include <QCoreApplication>
@@ -110,7 +111,7 @@ QDateTime TimeRange::min() const { return QDateTime::fromMSecsSinceEpoch(low, QT
 
 QDateTime TimeRange::max() const { return QDateTime::fromMSecsSinceEpoch(high, QTimeZone::UTC); }
 
-QString TimeRange::duration() const { return QString::number((high - low) / 60000.0, 'f', 1); }
+QString TimeRange::duration() const { return figures::decimal((high - low) / 60000.0, 1); }
 
 void TimeRange::reset()
 {
@@ -366,7 +367,7 @@ QString ScatterInfo::lat() const { return selected ? degreesMinutesSeconds(fix.l
 
 QString ScatterInfo::lon() const { return selected ? degreesMinutesSeconds(fix.lon, "E", "W") : QString(); }
 
-QString ScatterInfo::hgt() const { return selected ? QString::number(fix.height, 'f', 3) : QString(); }
+QString ScatterInfo::hgt() const { return selected ? figures::decimal(fix.height, 3) : QString(); }
 
 QString ScatterInfo::sol() const { return selected ? Solution::name(fix.quality) : QString(); }
 
@@ -375,7 +376,7 @@ QString ScatterInfo::time() const
     if (!selected)
         return {};
     const QDateTime t = QDateTime::fromMSecsSinceEpoch(fix.utcMs, QTimeZone::UTC);
-    return t.toString(t.time().msec() ? QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz") : QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return figures::dateTime(t, t.time().msec() ? figures::Clock::Milliseconds : figures::Clock::Seconds);
 }
 
 void ScatterInfo::show(const Fix &shown)
@@ -426,8 +427,11 @@ ScatterPlot::ScatterPlot(const QJsonObject &json, QObject *parent, Family *famil
         connect(family, &Family::lineReceived, this, &ScatterPlot::take);
         connect(family, &Family::ended, this, &ScatterPlot::end);
     }
-    if (auto *watch = LanguageWatch::instance())
+    if (auto *watch = LanguageWatch::instance()) {
         connect(watch, &LanguageWatch::changed, infoModel, &ScatterInfo::retranslate);
+        // The duration is written with the language's decimal mark.
+        connect(watch, &LanguageWatch::changed, times, &Range::changed);
+    }
 }
 
 QObject *ScatterPlot::create(const QJsonObject &json, QObject *parent, const QString &)

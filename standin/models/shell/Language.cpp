@@ -27,15 +27,16 @@ void Language::selectLanguage(int index)
 {
     if (index < 0 || index >= int(std::size(catalogues)) || index == current)
         return;
-    // Before the catalogue: what retranslates on its change formats anew.
+    // Before the catalogue: what retranslates on its change (the application's
+    // appLanguageChanged among it) formats anew, and reads the new `locale`.
     QLocale::setDefault(locales[index]);
+    current = index;
     QCoreApplication::removeTranslator(&translator);
     // English is the source language: its catalogue may well be empty.
     if (translator.load(QLatin1String(catalogues[index])))
         QCoreApplication::installTranslator(&translator);
     else if (index != 0)
         qWarning() << "cannot load the catalogue" << catalogues[index];
-    current = index;
     Store::setValue(QStringLiteral("language/index"), index);
     emit indexChanged();
 }

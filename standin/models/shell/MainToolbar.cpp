@@ -1,6 +1,8 @@
 #include <models/shell/MainToolbar.h>
 #include <models/core/Enums.h>
 
+#include <iterator>
+
 namespace models {
 
 MainToolbar::MainToolbar(QObject *parent)
@@ -14,6 +16,7 @@ void MainToolbar::setLastActivePage(int page)
         return;
     previous = current;
     current = page;
+    qobject_cast<ToolbarImages *>(imageSet)->setCurrent(page);
     emit lastActivePageChanged();
 }
 
@@ -22,19 +25,32 @@ void MainToolbar::update()
     qobject_cast<ToolbarImages *>(imageSet)->connectionChanged();
 }
 
-ToolbarImages::ToolbarImages(QObject *parent) : Node(this, parent)
+ToolbarImages::ToolbarImages(QObject *parent) : Node(this, parent), current(int(Enums::LastActivePage::Connect))
 {
     connectionChanged();
 }
 
+void ToolbarImages::setCurrent(int page)
+{
+    current = page;
+    connectionChanged();
+}
+
+// The current page's button is filled with the style's secondary colour, on
+// which the light icons of the dark toolbar do not show: it gets the dark
+// "A" icon, also under the pointer.
 void ToolbarImages::connectionChanged()
 {
-    const auto pair = [](const QString &name) {
-        return QStringList{QStringLiteral("qrc:/assets/%1U.svg").arg(name),
-                           QStringLiteral("qrc:/assets/%1F.svg").arg(name)};
-    };
-    for (const char *name : {"connection", "menu", "receiverParams", "terminal", "satellites", "logfiles", "tools"})
-        insert(QLatin1String(name), pair(QLatin1String(name)));
+    static const char *const names[] = {"connection", "menu", "receiverParams", "terminal",
+                                        "satellites", "logfiles", "tools"};
+    for (int page = 0; page < int(std::size(names)); ++page) {
+        const QString name = QLatin1String(names[page]);
+        const QStringList icons = page == current
+            ? QStringList{QStringLiteral("qrc:/assets/%1A.svg").arg(name), QStringLiteral("qrc:/assets/%1A.svg").arg(name)}
+            : QStringList{QStringLiteral("qrc:/assets/%1U.svg").arg(name), QStringLiteral("qrc:/assets/%1F.svg").arg(name)};
+        if (value(name).toStringList() != icons)
+            insert(name, icons);
+    }
 }
 
 } // namespace models

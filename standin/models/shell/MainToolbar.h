@@ -35,7 +35,12 @@ class ToolbarImages : public Node
     Q_OBJECT
 public:
     explicit ToolbarImages(QObject *parent = nullptr);
+    // The page shown: its button's icons are those of the current look.
+    void setCurrent(int page);
     Q_INVOKABLE void connectionChanged();
+
+private:
+    int current;
 };
 
 } // namespace models

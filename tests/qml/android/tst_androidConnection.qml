@@ -54,6 +54,9 @@ Item {
             device.connection.currentConnectionType = ""
             device.connection.currentConnection = ""
             device.recent.clear()
+            device.connection.port.bluetooth.error = ""
+            statusBar.message = ""
+            statusBar.error = false
             device.clear()
         }
 
@@ -62,7 +65,7 @@ Item {
             device.connection.currentConnection = state.last ? "192.168.1.10:8002" : ""
             for (let i = 0; i < (state.recent || 0); ++i)
                 device.recent.append({ title: "Network", info: "10.0.0." + i + ":800" + i })
-            const component = device.component("qrc:/main/Qml/Android/Connection.qml")
+            const component = device.component(state.url || "qrc:/main/Qml/Android/Connection.qml")
             compare(component.status, Component.Ready, component.errorString())
             const page = createTemporaryObject(component, area, { page: connect })
             verify(page)
@@ -157,6 +160,47 @@ Item {
             compare(view(page).currentItem.title, data.tab === 0 ? newTab : recentTab)
             compare(tabs(page)[current(page)].current, true)
             compare(device.inner.count("updateCurrent") > 0, false, "the panels saw the terminal as the shown page")
+        }
+
+        // A source's message is on the status line only while that source is
+        // chosen: Android starts on Bluetooth, and the machine's missing adapter
+        // must not be reported all the while the operator works over the network.
+        // The tablet places the desktop's connect page.
+        function test_aSourcesMessageShowsOnlyWhileItIsChosen_data() {
+            return [
+                { tag: "phone", url: "qrc:/main/Qml/Android/Connection.qml" },
+                { tag: "tablet", url: "qrc:/main/Qml/Connection.qml" },
+            ]
+        }
+
+        function test_aSourcesMessageShowsOnlyWhileItIsChosen(data) {
+            const missing = "No Bluetooth adapter was found on this computer."
+            const bluetooth = device.connection.port.bluetooth
+            device.connection.source = Enums.ConnectionSource.Bluetooth
+            const page = make({ url: data.url })
+            const sources = { network: Enums.ConnectionSource.Network, bluetooth: Enums.ConnectionSource.Bluetooth }
+            const choose = name => {
+                mouseClick(Tree.find(page, i => i.name === name && i.srcUp !== undefined))
+                compare(device.connection.source, sources[name])
+            }
+            compare(statusBar.message, "")
+            bluetooth.error = missing
+            compare(statusBar.message, missing)
+            choose("network")
+            compare(statusBar.message, "", "gone with the Bluetooth source")
+            choose("bluetooth")
+            compare(statusBar.message, missing, "back with the Bluetooth source")
+            // What the line said since is not the source's to take away.
+            statusBar.message = "Port busy"
+            choose("network")
+            compare(statusBar.message, "Port busy")
+            // Nor is a message that came after the source was left.
+            choose("bluetooth")
+            compare(statusBar.message, missing)
+            choose("network")
+            bluetooth.error = ""
+            bluetooth.error = missing
+            compare(statusBar.message, "")
         }
 
         function test_pagesAreFramedAsTabs() {

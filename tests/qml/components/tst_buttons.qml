@@ -66,10 +66,10 @@ Item {
             const plate = button.background
             compare(plate.height, button.height)
             compare(button.height, style.size.height.button)
-            verify(Qt.colorEqual(plate.color, on ? colours.general.tertiary : colours.disable.secondary), String(plate.color))
+            verify(Qt.colorEqual(plate.color, on ? colours.general.secondary : colours.disable.secondary), String(plate.color))
             compare(plate.border.width > 0, on)
             if (on)
-                verify(Qt.colorEqual(plate.border.color, colours.general.secondary))
+                verify(Qt.colorEqual(plate.border.color, colours.general.tertiary))
             verify(Qt.colorEqual(button.contentItem.color, on ? colours.general.primary : colours.disable.primary),
                    String(button.contentItem.color))
             compare(button.contentItem.text, "Reset")

@@ -44,7 +44,7 @@ Item {
                 { tag: "Text.Name", url: "Text/Name.qml", shift: 0, bold: false, kept: null },
                 { tag: "Text.Value", url: "Text/Value.qml", shift: 0, bold: false, kept: null },
                 { tag: "Text.Header", url: "Text/Header.qml", shift: 0, bold: true, kept: general.primary },
-                { tag: "Text.Subtitle", url: "Text/Subtitle.qml", shift: 2, bold: true, kept: general.primary },
+                { tag: "Text.Subtitle", url: "Text/Subtitle.qml", shift: 2, bold: true, kept: general.tertiary },
                 { tag: "Text.Title", url: "Text/Title.qml", shift: 0, bold: true, kept: general.primary },
                 { tag: "Text.Selectable", url: "Text/Selectable.qml", props: { selected: false }, shift: 0, bold: false, kept: "black" },
                 { tag: "Text.Selectable selected", url: "Text/Selectable.qml", props: { selected: true }, shift: 2, bold: true, kept: "white" },
@@ -68,23 +68,22 @@ Item {
             compare(text.font.pointSize, 14 + data.shift)
         }
 
-        // The tertiary colour is a fill; a subtitle takes the titles' colour,
-        // whatever the fills are.
-        function test_subtitleTakesThePrimaryColour_data() {
+        // A subtitle is drawn in the style's tertiary colour whatever its
+        // value, light or dark: the maker's style, not ours, decides how it looks.
+        function test_subtitleFollowsTheTertiaryColour_data() {
             return [
                 { tag: "light tertiary", tertiary: "#e8f0f8" },
-                { tag: "mid tertiary", tertiary: "#3d8bd1" },
+                { tag: "dark tertiary", tertiary: "#1e4f7a" },
             ]
         }
 
-        function test_subtitleTakesThePrimaryColour(data) {
+        function test_subtitleFollowsTheTertiaryColour(data) {
             const general = style.color.general
             const kept = general.tertiary
+            const text = make("Text/Subtitle.qml", { text: "ADC" })
             general.tertiary = data.tertiary
             try {
-                const text = make("Text/Subtitle.qml", { text: "ADC" })
-                verify(Qt.colorEqual(text.color, general.primary), "colour " + text.color)
-                verify(!Qt.colorEqual(text.color, general.tertiary))
+                verify(Qt.colorEqual(text.color, data.tertiary), "colour " + text.color)
             } finally {
                 general.tertiary = kept
             }

@@ -1,7 +1,8 @@
 import QtQuick
 
 // Stands in for `mainModel` towards every document created through component():
-// a device that connects and disconnects on demand, the real style and toolbar.
+// a device that connects and disconnects on demand, the real style, toolbar
+// and language.
 Item {
     id: scope
 
@@ -17,6 +18,7 @@ Item {
         readonly property QtObject collection: QtObject {
             readonly property var style: scope.realModel.collection.style
             readonly property var mainToolbar: scope.realModel.collection.mainToolbar
+            readonly property var language: scope.realModel.collection.language
         }
 
         function isConnected() {

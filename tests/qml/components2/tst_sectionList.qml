@@ -104,7 +104,7 @@ Item {
             compare(heading.x + heading.width, arrow.x - 2)
             compare(heading.y, 2)
             compare(heading.height, cell - 4)
-            verify(Qt.colorEqual(heading.color, style.color.general.primary), "readable on the light bar")
+            verify(Qt.colorEqual(heading.color, "white"), String(heading.color))
             compare(heading.font.bold, true)
         }
 

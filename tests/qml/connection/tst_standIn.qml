@@ -114,6 +114,21 @@ Item {
             connectedSpy.wait(10000)
         }
 
+        // The current page's button is drawn in the style's secondary colour:
+        // the stand-in names the dark current-look icon for it, the light pair
+        // for every other button, and follows the page as it changes.
+        function test_theCurrentPageHasItsCurrentIcon() {
+            const images = toolbar.images
+            compare(images.connection, ["qrc:/assets/connectionA.svg", "qrc:/assets/connectionA.svg"])
+            compare(images.menu, ["qrc:/assets/menuU.svg", "qrc:/assets/menuF.svg"])
+            toolbar.lastActivePage = Enums.LastActivePage.Files
+            compare(images.logfiles, ["qrc:/assets/logfilesA.svg", "qrc:/assets/logfilesA.svg"])
+            compare(images.connection, ["qrc:/assets/connectionU.svg", "qrc:/assets/connectionF.svg"])
+            toolbar.lastActivePage = Enums.LastActivePage.Menu
+            compare(images.menu, ["qrc:/assets/menuA.svg", "qrc:/assets/menuA.svg"])
+            compare(images.logfiles, ["qrc:/assets/logfilesU.svg", "qrc:/assets/logfilesF.svg"])
+        }
+
         function test_sourceButtonsWriteTheSourceAndLoadItsPage() {
             const page = make()
             mouseClick(sourceButton(page, "network"))

@@ -173,9 +173,7 @@ Item {
             verify(!row("VR_101.vmr").selected)
             const text = Tree.text(row("VR_102.vmr"), "VR_102.vmr")
             compare(text.font.bold, true)
-            // The highlight is the style's light tertiary fill; the text on it takes the primary colour.
-            const style = root.standIn.collection.style
-            compare(text.color, Qt.color(style.color.general.primary))
+            compare(text.color, Qt.color("white"))
             compare(text.font.pointSize, root.standIn.collection.style.size.text.label + 2)
             compare(Tree.text(row("VR_102.vmr"), "3 MB").font.pointSize, text.font.pointSize)
             // The model moves the selection; every row of that name follows.

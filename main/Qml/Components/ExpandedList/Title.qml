@@ -37,7 +37,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 2
         verticalAlignment: Qt.AlignVCenter
-        color: control.modelStyle.color.general.primary
+        color: "white"
         name: control.name
     }
 }

@@ -27,7 +27,7 @@ Rectangle {
 
         anchors.left: nameHead.right
         width: control.widthDescription
-        color: mainModel.collection.style.color.general.primary
+        color: "white"
         text: qsTr("Description")
     }
 

@@ -10,7 +10,5 @@ Text.Cell {
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     fontShift: 2
     font.bold: true
-    // The tertiary colour fills bands and toolbars and is too light to read on the page;
-    // subtitles take the primary colour, as every title does.
-    color: modelStyle.color.general.primary
+    color: modelStyle.color.general.tertiary
 }

@@ -31,24 +31,15 @@ ListView {
 
     section.property: "title"
     section.criteria: ViewSection.FullString
-    // The heading's light colour needs a dark band under it to be read.
-    section.delegate: Rectangle {
-        id: heading
-
+    section.delegate: Components.Text {
         required property string section
 
         width: control.width
         height: control.heightSection
-        radius: 2
-        color: control.modelColorGeneral.primary
-
-        Components.Text {
-            anchors.fill: parent
-            text: heading.section
-            font.bold: true
-            fontShift: 2
-            color: control.colorSection
-        }
+        text: section
+        font.bold: true
+        fontShift: 2
+        color: control.colorSection
     }
 
     delegate: Rectangle {

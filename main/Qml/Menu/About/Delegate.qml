@@ -31,13 +31,6 @@ Item {
         width: parent.width
         height: childrenRect.height
 
-        // The subtitle's light text needs a band to stand on.
-        Rectangle {
-            anchors.fill: title
-            radius: 2
-            color: mainModel.collection.style.color.general.secondary
-        }
-
         Text.Subtitle {
             id: title
             text: qsTr("Additionally")

@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Components/Text" as Text
+import "../../Components/Figures.js" as Figures
 
 // The distances, the azimuth and the solution of the receiver's last fix.
 Item {
@@ -25,7 +26,7 @@ Item {
         widthValue: width * .5
         fontBold: true
         fontShift: 4
-        param: ({ name: qsTr("Distance 2D, m"), value: control.model.dist2d.toFixed(4) })
+        param: ({ name: qsTr("Distance 2D, m"), value: Figures.decimal(control.model.dist2d, 4) })
     }
 
     Text.ParamDynHgt {
@@ -37,7 +38,7 @@ Item {
         widthValue: dist2d.widthValue
         fontBold: true
         fontShift: 4
-        param: ({ name: qsTr("Distance 3D, m"), value: control.model.dist3d.toFixed(4) })
+        param: ({ name: qsTr("Distance 3D, m"), value: Figures.decimal(control.model.dist3d, 4) })
     }
 
     Text.ParamDynHgt {

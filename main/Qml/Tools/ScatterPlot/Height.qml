@@ -1,6 +1,7 @@
 import QtQuick
 import QtGraphs
 import "." as ScatterPlot
+import "../../Components/Figures.js" as Figures
 
 // Height against time, titled with the spread of the heights and the duration.
 Item {
@@ -34,7 +35,7 @@ Item {
             min: control.model.yAxis.min
             max: control.model.yAxis.max
             labelFormat: "f"
-            titleText: qsTr("Height, scatter%1%2 m").arg("\n").arg((max - min).toFixed(3))
+            titleText: qsTr("Height, scatter%1%2 m").arg("\n").arg(Figures.decimal(max - min, 3))
         }
     }
 }

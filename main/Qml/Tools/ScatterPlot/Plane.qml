@@ -1,5 +1,6 @@
 import QtQuick
 import "." as ScatterPlot
+import "../../Components/Figures.js" as Figures
 
 // Longitude against latitude, titled with the spread of each in metres.
 Item {
@@ -22,14 +23,14 @@ Item {
             min: control.model.xAxis.min
             max: control.model.xAxis.max
             labelDecimals: 8
-            titleText: qsTr("Longitude, scatter%1%2 m").arg("\n").arg(((max - min) * control.mD * control.lonFactor).toFixed(3))
+            titleText: qsTr("Longitude, scatter%1%2 m").arg("\n").arg(Figures.decimal((max - min) * control.mD * control.lonFactor, 3))
         }
 
         axisY: ScatterPlot.ValueAxis {
             min: control.model.yAxis.min
             max: control.model.yAxis.max
             labelDecimals: 8
-            titleText: qsTr("Latitude, scatter%1%2 m").arg("\n").arg(((max - min) * control.mD).toFixed(3))
+            titleText: qsTr("Latitude, scatter%1%2 m").arg("\n").arg(Figures.decimal((max - min) * control.mD, 3))
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtGraphs
+import "." as ScatterPlot
 
 // One tick at each end of the range and nothing between: the chart is about
 // the spread, which the title gives in metres.
@@ -11,4 +12,7 @@ ValueAxis {
     titleColor: "gray"
     titleFont.pointSize: 10
     titleFont.bold: true
+    labelDelegate: Component {
+        ScatterPlot.AxisLabel {}
+    }
 }

@@ -2,7 +2,6 @@
 #include <models/core/Param.h>
 #include <models/families/Family.h>
 #include <models/gnss/Angle.h>
-#include <models/core/LanguageWatch.h>
 
 #include <QLocale>
 #include <QScopeGuard>
@@ -17,34 +16,6 @@ namespace {
 // altitude: it is a typing slip, not a base.
 constexpr double smallestRadius = 1.0e6;
 
-// A number as the operator typed it: the "C" notation, or a decimal comma.
-std::optional<double> number(const QVariant &value)
-{
-    if (!value.isValid())
-        return std::nullopt;
-    double v = 0;
-    bool ok = false;
-    if (value.typeId() == QMetaType::QString) {
-        QString text = value.toString().trimmed();
-        if (text.count(u',') == 1 && !text.contains(u'.'))
-            text.replace(u',', u'.');
-        v = QLocale::c().toDouble(text, &ok);
-    } else {
-        v = value.toDouble(&ok);
-    }
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
-std::optional<int> wholeNumber(const QVariant &value)
-{
-    const auto v = number(value);
-    if (!v || *v != std::floor(*v) || std::abs(*v) > 1.0e6)
-        return std::nullopt;
-    return int(*v);
-}
-
 // The double nearest to the value written with that many decimals, so that it
 // shows as those decimals and no float noise ("4.4784", not "4.478400000000001").
 double rounded(double value, int decimals)
@@ -54,12 +25,21 @@ double rounded(double value, int decimals)
 }
 
 using Member = Point::Member;
+using control::position::Dms;
+using control::position::typedNumber;
 
 Member rowMember(coords::Direction::Axis axis, coords::Row::Field field)
 {
     static constexpr Member lat[] = {Member::LatDegree, Member::LatMinute, Member::LatSecond};
     static constexpr Member lon[] = {Member::LonDegree, Member::LonMinute, Member::LonSecond};
     return axis == coords::Direction::Latitude ? lat[field] : lon[field];
+}
+
+Dms::Field rowField(Member m)
+{
+    return m == Member::LatDegree || m == Member::LonDegree   ? Dms::Degree
+           : m == Member::LatMinute || m == Member::LonMinute ? Dms::Minute
+                                                              : Dms::Second;
 }
 
 bool isLatitude(Member m)
@@ -71,51 +51,16 @@ bool isLatitude(Member m)
 
 namespace coords {
 
-Direction::Direction(Axis axis, Point *point, QObject *parent) : QObject(parent), which(axis), point(point)
-{
-    if (auto *watch = LanguageWatch::instance())
-        connect(watch, &LanguageWatch::changed, this, &Direction::textsChanged);
-}
-
-QString Direction::name() const
-{
-    return tr("Direction");
-}
-
-QStringList Direction::values() const
-{
-    return which == Latitude ? QStringList{tr("N"), tr("S")} : QStringList{tr("E"), tr("W")};
-}
-
-QStringList Direction::aliases() const
-{
-    return which == Latitude ? QStringList{tr("North"), tr("South")} : QStringList{tr("East"), tr("West")};
-}
-
-void Direction::setIndex(int index)
-{
-    if (index == current)
-        return;
-    point->edit(which == Latitude ? Member::LatDirection : Member::LonDirection, index);
-}
-
-void Direction::show(int index)
-{
-    if (index == current)
-        return;
-    current = index;
-    emit indexChanged();
-}
-
-void Direction::selected(int index)
-{
-    Q_UNUSED(index) // the write of `index` has stored it already
-}
-
 Row::Row(Direction::Axis axis, Point *point, QObject *parent)
-    : QObject(parent), point(point), hemisphere(new Direction(axis, point, this))
+    : QObject(parent), point(point), hemisphere(new Direction(axis, this, point->dmsRules().directionContext))
 {
     values.fill(QString());
+    // The hemisphere shows what the receiver stores; a choice is an edit of the point.
+    hemisphere->setRequesting(true);
+    connect(hemisphere, &Direction::requested, this, [this](int index) {
+        this->point->edit(this->axis() == Direction::Latitude ? Member::LatDirection : Member::LonDirection, index);
+    });
+    connect(hemisphere, &Direction::error, this, [this](const QString &text) { this->point->reportError(text); });
 }
 
 void Row::setDegree(const QVariant &value) { point->edit(rowMember(axis(), Degree), value); }
@@ -214,9 +159,11 @@ void Geo::renotifyAlt()
 }
 
 Point::Point(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
-    : QObject(parent), family(family)
+    : QObject(parent), family(family),
+      rules(control::position::DmsRules::fromJson(json.value(QStringLiteral("dms"))))
 {
     QJsonObject stored = json;
+    stored.remove(QStringLiteral("dms"));
     stored.insert(QStringLiteral("@type"), QStringLiteral("param"));
     stored.insert(QStringLiteral("kind"), QStringLiteral("text"));
     stored.insert(QStringLiteral("maxLength"), 64);
@@ -270,8 +217,8 @@ void Point::showStored()
     const Geodetic g = gnss::earth::toGeodetic(*known);
     // Seconds to a hundred-thousandth (a third of a millimetre): a position
     // typed in this form comes back as typed after the Cartesian round trip.
-    const auto showAngle = [](coords::Row *row, double value) {
-        const gnss::Angle::Dms a = gnss::Angle::split(value, 5);
+    const auto showAngle = [this](coords::Row *row, double value) {
+        const gnss::Angle::Dms a = gnss::Angle::split(value, rules.decimals);
         row->show({a.degrees, a.minutes, a.seconds});
         // On the equator or the prime meridian the hemisphere stays as chosen.
         if (a.degrees != 0 || a.minutes != 0 || a.seconds != 0)
@@ -300,10 +247,15 @@ void Point::renotify(Member member)
     }
 }
 
-bool Point::refuse(const QString &text)
+void Point::reportError(const QString &text) const
 {
     if (family)
         family->error(text);
+}
+
+bool Point::refuse(const QString &text)
+{
+    reportError(text);
     return false;
 }
 
@@ -311,70 +263,34 @@ bool Point::refuse(const QString &text)
 // nothing (with the reason on the status line) when that value cannot be.
 std::optional<Point::Geodetic> Point::editedGeodetic(Member member, const QVariant &value)
 {
-    struct Angle
-    {
-        int d, m;
-        double s;
-        bool negative;
-    };
     const auto current = [](coords::Row *row) {
-        return Angle{row->degree().toInt(), row->minute().toInt(), row->second().toDouble(),
-                     row->direction()->index() == 1};
+        return Dms{row->degree().toInt(), row->minute().toInt(), row->second().toDouble(),
+                   row->direction()->index() == 1};
     };
-    Angle lat = current(geodetic->lat()), lon = current(geodetic->lon());
+    Dms lat = current(geodetic->lat()), lon = current(geodetic->lon());
     double alt = geodetic->alt().toDouble();
-    Angle &angle = isLatitude(member) ? lat : lon;
-    const int limit = isLatitude(member) ? 90 : 180;
+    const coords::Direction::Axis axis = isLatitude(member) ? coords::Direction::Latitude : coords::Direction::Longitude;
+    Dms &angle = axis == coords::Direction::Latitude ? lat : lon;
+    const int limit = axis == coords::Direction::Latitude ? 90 : 180;
 
+    Dms::Problem problem = Dms::None;
     switch (member) {
     case Member::LatDegree:
-    case Member::LonDegree: {
-        const auto d = wholeNumber(value);
-        if (!d || std::abs(*d) > limit) {
-            refuse(isLatitude(member) ? tr("Degrees of latitude must be a whole number from -90 to 90")
-                                      : tr("Degrees of longitude must be a whole number from -180 to 180"));
-            return std::nullopt;
-        }
-        // A sign puts the coordinate south of the equator or west of the meridian.
-        if (*d < 0)
-            angle.negative = true;
-        angle.d = std::abs(*d);
-        break;
-    }
+    case Member::LonDegree:
     case Member::LatMinute:
-    case Member::LonMinute: {
-        const auto m = wholeNumber(value);
-        if (!m || *m < 0 || *m >= 60) {
-            refuse(tr("Minutes must be a whole number from 0 to 59"));
-            return std::nullopt;
-        }
-        angle.m = *m;
-        break;
-    }
+    case Member::LonMinute:
     case Member::LatSecond:
-    case Member::LonSecond: {
-        const auto s = number(value);
-        if (!s || *s < 0 || *s >= 60) {
-            refuse(tr("Seconds must be a number from 0 to less than 60"));
-            return std::nullopt;
-        }
-        angle.s = *s;
+    case Member::LonSecond:
+        problem = angle.set(rowField(member), value, limit, rules);
         break;
-    }
     case Member::LatDirection:
-    case Member::LonDirection: {
-        const auto i = wholeNumber(value);
-        if (!i || (*i != 0 && *i != 1)) {
-            refuse(tr("There is no such direction"));
-            return std::nullopt;
-        }
-        angle.negative = *i == 1;
+    case Member::LonDirection:
+        angle.negative = value.toInt() == 1; // the hemisphere took only 0 and 1
         break;
-    }
     case Member::Alt: {
-        const auto a = number(value);
+        const auto a = typedNumber(value, rules.decimalComma);
         if (!a) {
-            refuse(tr("Altitude must be a number"));
+            refuse(control::position::Coordinate::altitudeMessage());
             return std::nullopt;
         }
         alt = *a;
@@ -383,15 +299,13 @@ std::optional<Point::Geodetic> Point::editedGeodetic(Member member, const QVaria
     default:
         return std::nullopt;
     }
-    if (angle.d + angle.m / 60.0 + angle.s / 3600.0 > limit) {
-        refuse(isLatitude(member) ? tr("Latitude cannot exceed 90°") : tr("Longitude cannot exceed 180°"));
+    if (problem == Dms::None)
+        problem = angle.check(limit);
+    if (problem != Dms::None) {
+        refuse(control::position::Angle::message(problem, axis, rules));
         return std::nullopt;
     }
-    const auto decimal = [](const Angle &a) {
-        const double magnitude = a.d + a.m / 60.0 + a.s / 3600.0;
-        return a.negative ? -magnitude : magnitude;
-    };
-    return Geodetic{decimal(lat), decimal(lon), alt};
+    return Geodetic{lat.decimal(), lon.decimal(), alt};
 }
 
 void Point::edit(Member member, const QVariant &value)
@@ -408,7 +322,7 @@ void Point::edit(Member member, const QVariant &value)
     case Member::X:
     case Member::Y:
     case Member::Z: {
-        const auto v = number(value);
+        const auto v = typedNumber(value, rules.decimalComma);
         if (!v) {
             const char *const axes[] = {"X", "Y", "Z"};
             refuse(tr("%1 must be a number").arg(QLatin1String(axes[int(member)])));

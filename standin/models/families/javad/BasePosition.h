@@ -1,5 +1,6 @@
 #pragma once
 
+#include <models/position/Position.h>
 #include <models/gnss/Earth.h>
 
 #include <QJsonObject>
@@ -27,42 +28,7 @@ class Point;
 
 namespace coords {
 
-// The hemisphere of a latitude (N, S) or of a longitude (E, W), as an
-// enumeration model: the picker shows `values[index]` and lists `aliases`.
-class Direction : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QString name READ name NOTIFY textsChanged)
-    Q_PROPERTY(int index READ index WRITE setIndex NOTIFY indexChanged)
-    Q_PROPERTY(QStringList values READ values NOTIFY textsChanged)
-    Q_PROPERTY(QStringList aliases READ aliases NOTIFY textsChanged)
-public:
-    enum Axis { Latitude, Longitude };
-
-    Direction(Axis axis, Point *point, QObject *parent);
-
-    Axis axis() const { return which; }
-    QString name() const;
-    QStringList values() const;
-    QStringList aliases() const;
-    int index() const { return current; }
-    // The operator's choice: checked and stored by the point.
-    void setIndex(int index);
-    // What the stored position says.
-    void show(int index);
-    void renotify() { emit indexChanged(); }
-
-    Q_INVOKABLE void selected(int index);
-
-signals:
-    void indexChanged();
-    void textsChanged();
-
-private:
-    Axis which;
-    Point *point;
-    int current = 0;
-};
+using Direction = control::position::Direction;
 
 // Degrees, minutes and seconds of one coordinate, and its hemisphere.
 class Row : public QObject
@@ -173,7 +139,7 @@ private:
 };
 
 // One point of the reference position. Data: `key` (the device parameter that
-// stores "X;Y;Z" in metres) and `name`.
+// stores "X;Y;Z" in metres), `name`, and `dms`, how its rows take what is typed.
 class Point : public QObject
 {
     Q_OBJECT
@@ -191,9 +157,12 @@ public:
     Xyz *xyz() const { return cartesian; }
     Geo *geo() const { return geodetic; }
     Param *stored() const { return param; }
+    const control::position::DmsRules &dmsRules() const { return rules; }
 
     // An edit of one member, as the view wrote it (mostly the typed text).
     void edit(Member member, const QVariant &value);
+    // Tells why an edit was not taken, on the family's status line.
+    void reportError(const QString &text) const;
 
     using Ecef = gnss::earth::Ecef;
     using Geodetic = gnss::earth::Geodetic;
@@ -208,6 +177,7 @@ private:
     std::optional<Geodetic> editedGeodetic(Member member, const QVariant &value);
 
     Family *const family;
+    control::position::DmsRules rules;
     Param *param;
     Xyz *cartesian;
     Geo *geodetic;

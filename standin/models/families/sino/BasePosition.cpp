@@ -5,7 +5,6 @@
 #include <models/gnss/Angle.h>
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QScopedValueRollback>
 
 #include <cmath>
@@ -19,32 +18,10 @@ const QString modeKey = QStringLiteral("base.mode");
 const QString refAutoKey = QStringLiteral("base.refauto");
 constexpr double heightLimit = 100000; // metres either way: beyond any base on Earth
 
-// Digits only, as the fields' masks let them be typed; empty is nothing typed.
-std::optional<int> digits(const QString &text)
-{
-    static const QRegularExpression only(QStringLiteral("^\\d{1,3}$"));
-    if (!only.match(text).hasMatch())
-        return std::nullopt;
-    return text.toInt();
-}
-
-std::optional<double> secondsOf(const QString &text)
-{
-    // The field's mask keeps its point: an untouched field reads ".".
-    if (text.isEmpty() || text == QLatin1String("."))
-        return 0.0;
-    static const QRegularExpression form(QStringLiteral("^\\d{0,2}\\.?\\d{0,3}$"));
-    if (!form.match(text).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const double v = QLocale::c().toDouble(text.endsWith(u'.') ? text.chopped(1) : text, &ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
-}
-
 } // namespace
 
-SinoCoordinate::SinoCoordinate(Direction::Axis axis, QObject *parent)
-    : QObject(parent), hemisphere(new Direction(axis, this))
+SinoCoordinate::SinoCoordinate(Direction::Axis axis, const DmsRules &rules, QObject *parent)
+    : QObject(parent), hemisphere(new Direction(axis, this, rules.directionContext)), rules(rules)
 {
     connect(hemisphere, &Direction::indexChanged, this, [this] {
         if (!showing)
@@ -83,42 +60,48 @@ void SinoCoordinate::setSeconds(const QString &text)
 
 std::optional<double> SinoCoordinate::decimal(QString *reason) const
 {
+    using receiver::control::position::Dms;
     // The fields round to a thousandth of a second: a coordinate left as it
     // was reported goes back as the receiver gave it, not moved by that.
     if (reported && !isEdited())
         return reported;
     const bool latitude = hemisphere->axis() == Direction::Latitude;
     const int limit = latitude ? 90 : 180;
-    const std::optional<int> d = digits(deg.trimmed());
-    const std::optional<int> m = min.trimmed().isEmpty() ? std::optional<int>(0) : digits(min.trimmed());
-    const std::optional<double> s = secondsOf(sec.trimmed());
-    if (!d) {
+    Dms dms{0, 0, 0, hemisphere->isNegative()};
+    Dms::Problem problem = dms.set(Dms::Degree, deg, limit, rules);
+    if (problem == Dms::None)
+        problem = dms.set(Dms::Minute, min, limit, rules);
+    if (problem == Dms::None)
+        problem = dms.set(Dms::Second, sec, limit, rules);
+    if (problem == Dms::None)
+        problem = dms.check(limit);
+    // Said as the reason of a sentence: nothing is sent until the whole position holds.
+    switch (problem) {
+    case Dms::None:
+        return dms.decimal();
+    case Dms::BadDegrees:
         *reason = latitude ? tr("the latitude has no degrees") : tr("the longitude has no degrees");
-        return std::nullopt;
-    }
-    if (!m || *m >= 60) {
+        break;
+    case Dms::BadMinutes:
         *reason = latitude ? tr("the minutes of the latitude must be from 0 to 59")
                            : tr("the minutes of the longitude must be from 0 to 59");
-        return std::nullopt;
-    }
-    if (!s || *s >= 60) {
+        break;
+    case Dms::BadSeconds:
         *reason = latitude ? tr("the seconds of the latitude must be less than 60")
                            : tr("the seconds of the longitude must be less than 60");
-        return std::nullopt;
-    }
-    const double value = *d + *m / 60.0 + *s / 3600.0;
-    if (value > limit) {
+        break;
+    case Dms::BeyondLimit:
         *reason = latitude ? tr("the latitude must be no more than 90°") : tr("the longitude must be no more than 180°");
-        return std::nullopt;
+        break;
     }
-    return hemisphere->isNegative() ? -value : value;
+    return std::nullopt;
 }
 
 void SinoCoordinate::show(double value)
 {
     reported = value;
-    // Milliseconds of arc, as the seconds field shows them.
-    const gnss::Angle::Dms dms = gnss::Angle::split(value, 3);
+    // Seconds to the decimals the seconds field shows.
+    const gnss::Angle::Dms dms = gnss::Angle::split(value, rules.decimals);
     const QScopedValueRollback guard(showing, true);
     if (!dirEdited)
         hemisphere->setIndex(value < 0 ? 1 : 0);
@@ -127,7 +110,7 @@ void SinoCoordinate::show(double value)
     if (!minEdited)
         setMinutes(QStringLiteral("%1").arg(dms.minutes, 2, 10, QLatin1Char('0')));
     if (!secEdited)
-        setSeconds(QStringLiteral("%1").arg(dms.seconds, 6, 'f', 3, QLatin1Char('0')));
+        setSeconds(QStringLiteral("%1").arg(dms.seconds, rules.decimals + 3, 'f', rules.decimals, QLatin1Char('0')));
 }
 
 void SinoCoordinate::forgetEdits()
@@ -146,17 +129,19 @@ void SinoCoordinate::clear()
     hemisphere->setIndex(0);
 }
 
-SinoBasePosition::SinoBasePosition(QObject *parent, Family *family)
+SinoBasePosition::SinoBasePosition(const receiver::control::position::DmsRules &rules, QObject *parent,
+                                   Family *family)
     : QObject(parent),
       family(family),
-      lat(new SinoCoordinate(SinoCoordinate::Direction::Latitude, this)),
-      lon(new SinoCoordinate(SinoCoordinate::Direction::Longitude, this))
+      lat(new SinoCoordinate(SinoCoordinate::Direction::Latitude, rules, this)),
+      lon(new SinoCoordinate(SinoCoordinate::Direction::Longitude, rules, this))
 {
 }
 
-QObject *SinoBasePosition::create(const QJsonObject &, QObject *parent, const QString &)
+QObject *SinoBasePosition::create(const QJsonObject &json, QObject *parent, const QString &)
 {
-    auto *position = new SinoBasePosition(parent, Family::of(parent));
+    auto *position = new SinoBasePosition(
+        receiver::control::position::DmsRules::fromJson(json.value(QStringLiteral("dms"))), parent, Family::of(parent));
     // Read whenever a view of a model holding it asks to be updated: its section
     // opens, or the page of all the parameters is shown.
     for (QObject *above = parent; above && !qobject_cast<Family *>(above); above = above->parent())
@@ -232,13 +217,10 @@ void SinoBasePosition::setFixPosition()
     const std::optional<double> longitude = latitude ? lon->decimal(&reason) : std::nullopt;
     std::optional<double> height;
     if (latitude && longitude) {
-        QString text = hgt.trimmed();
-        if (!text.contains(u'.'))
-            text.replace(u',', u'.'); // a decimal comma as the operator's locale writes it
-        bool ok = false;
-        const double h = QLocale::c().toDouble(text, &ok);
-        if (ok && std::isfinite(h) && std::fabs(h) <= heightLimit)
-            height = h;
+        // A decimal comma as the operator's locale writes it.
+        const std::optional<double> h = receiver::control::position::typedNumber(hgt, true);
+        if (h && std::fabs(*h) <= heightLimit)
+            height = *h;
         else
             reason = tr("the height must be a number of metres");
     }

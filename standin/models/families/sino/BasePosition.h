@@ -21,8 +21,9 @@ class SinoCoordinate : public QObject
     Q_PROPERTY(QObject *direction READ direction CONSTANT)
 public:
     using Direction = receiver::control::position::Direction;
+    using DmsRules = receiver::control::position::DmsRules;
 
-    SinoCoordinate(Direction::Axis axis, QObject *parent);
+    SinoCoordinate(Direction::Axis axis, const DmsRules &rules, QObject *parent);
 
     QString degrees() const { return deg; }
     QString minutes() const { return min; }
@@ -51,6 +52,7 @@ private:
     void assign(QString &member, const QString &text, void (SinoCoordinate::*notify)());
 
     Direction *hemisphere;
+    DmsRules rules;
     QString deg;
     QString min;
     QString sec;
@@ -77,7 +79,9 @@ class SinoBasePosition : public QObject
     Q_PROPERTY(QObject *longitude READ longitude CONSTANT)
     Q_PROPERTY(QString height READ height WRITE setHeight NOTIFY heightChanged)
 public:
-    SinoBasePosition(QObject *parent, Family *family);
+    // `rules`: how the coordinates' fields take what is typed (the "dms" block
+    // of the data); `family` sends its commands.
+    SinoBasePosition(const receiver::control::position::DmsRules &rules, QObject *parent, Family *family);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     QObject *latitude() const { return lat; }

@@ -7,7 +7,6 @@
 #include <models/core/LanguageWatch.h>
 
 #include <QJsonArray>
-#include <QLocale>
 #include <QMetaProperty>
 
 namespace models::velmar {
@@ -67,16 +66,6 @@ QStringList FileList::names() const
     for (int row = 0; row < count(); ++row)
         out.append(value(row, keyRole).toString());
     return out;
-}
-
-QVariant FileList::data(const QModelIndex &index, int role) const
-{
-    const QVariant raw = DeviceList::data(index, role);
-    if (roles().value(role - Qt::UserRole) != QLatin1String("size"))
-        return raw;
-    bool ok = false;
-    const qint64 bytes = raw.toString().toLongLong(&ok);
-    return ok ? QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat) : raw;
 }
 
 void FileList::reread()

@@ -31,8 +31,6 @@ public:
     Q_INVOKABLE QStringList names() const;
     bool lists(const QString &name) const { return names().contains(name); }
 
-    QVariant data(const QModelIndex &index, int role) const override;
-
     // Asks the device for the list again (after a change made through a command).
     void reread();
 

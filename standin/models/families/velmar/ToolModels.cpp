@@ -3,6 +3,7 @@
 #include <models/core/Operation.h>
 #include <models/core/Root.h>
 #include <models/families/Family.h>
+#include <models/core/Figures.h>
 #include <models/core/LanguageWatch.h>
 #include <settings/AppPath.h>
 
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QRandomGenerator>
 #include <QUrl>
 
@@ -158,7 +158,7 @@ void FwLoader::refreshStages()
     const bool complete = !storedPath().isEmpty() && stored.isFile() && stored.size() > 0;
     if (Node *download = stage("downloadStage"); download && download->value(QStringLiteral("complete")) != complete)
         download->insert(QStringLiteral("complete"), complete);
-    const QString size = complete ? QLocale().formattedDataSize(stored.size(), 1, QLocale::DataSizeTraditionalFormat)
+    const QString size = complete ? figures::dataSize(stored.size())
                                   : QString();
     if (Node *upload = stage("uploadStage"); upload && upload->value(QStringLiteral("fileSize")) != size)
         upload->insert(QStringLiteral("fileSize"), size);

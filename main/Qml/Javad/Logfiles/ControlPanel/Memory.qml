@@ -1,5 +1,6 @@
 import QtQuick
 import "../../../Components/Text" as Text
+import "../../../Components/Figures.js" as Figures
 
 // The receiver's free memory of its total; red once a fifth or less is free.
 // A click on the figures switches between sizes and byte counts.
@@ -20,7 +21,7 @@ Item {
             return ""
         if (figures.memoryInBytes)
             return String(bytes) + qsTr(" bytes")
-        return Qt.locale(mainModel.collection.language.locale).formattedDataSize(bytes, 2, Locale.DataSizeTraditionalFormat)
+        return Figures.locale().formattedDataSize(bytes, 2, Locale.DataSizeTraditionalFormat)
     }
 
     height: Math.max(name.height, figures.height)

@@ -18,7 +18,6 @@ ListView {
     readonly property var modelStyle: mainModel.collection.style
     readonly property bool android: Qt.platform.os === "android"
     readonly property color colorSelected: modelStyle.color.general.tertiary
-    readonly property color colorSelectedText: modelStyle.color.general.primary
 
     clip: true
     model: files
@@ -48,7 +47,6 @@ ListView {
                 horizontalAlignment: Qt.AlignLeft
                 selected: row.selected
                 fontShift: row.selected ? (control.android ? 1 : 2) : 0
-                color: row.selected ? control.colorSelectedText : "black"
                 text: row.name
             }
 
@@ -57,7 +55,6 @@ ListView {
                 anchors.right: dateCell.left
                 selected: row.selected
                 fontShift: nameCell.fontShift
-                color: nameCell.color
                 text: row.size
             }
 
@@ -68,7 +65,6 @@ ListView {
                 width: control.widthDate
                 selected: row.selected
                 fontShift: nameCell.fontShift
-                color: nameCell.color
                 text: row.date
             }
         }

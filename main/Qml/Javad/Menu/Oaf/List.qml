@@ -16,7 +16,6 @@ ListView {
     readonly property int heightCell: modelStyle.size.height.cell
     readonly property color colorSelected: modelStyle.color.general.tertiary
     readonly property color colorEmpty: "transparent"
-    readonly property color colorSelectedText: modelStyle.color.general.primary
 
     clip: true
 
@@ -29,7 +28,6 @@ ListView {
         required property string leased
         required property string date
         readonly property bool selected: name === control.model.selectedName
-        readonly property color colorText: selected ? control.colorSelectedText : "black"
 
         width: ListView.view.width
         height: control.heightCell
@@ -40,7 +38,6 @@ ListView {
             id: nameCell
 
             selected: row.selected
-            color: row.colorText
             anchors.left: parent.left
             width: control.widthCell
             horizontalAlignment: Qt.AlignLeft
@@ -51,7 +48,6 @@ ListView {
             id: currentCell
 
             selected: row.selected
-            color: row.colorText
             anchors.left: nameCell.right
             width: control.widthCell
             text: row.current
@@ -61,7 +57,6 @@ ListView {
             id: purchasedCell
 
             selected: row.selected
-            color: row.colorText
             anchors.left: currentCell.right
             width: control.widthCell
             text: row.purchased
@@ -71,7 +66,6 @@ ListView {
             id: leasedCell
 
             selected: row.selected
-            color: row.colorText
             anchors.left: purchasedCell.right
             width: control.widthCell
             text: row.leased
@@ -79,7 +73,6 @@ ListView {
 
         Text.Selectable {
             selected: row.selected
-            color: row.colorText
             anchors.left: leasedCell.right
             anchors.right: parent.right
             text: row.date

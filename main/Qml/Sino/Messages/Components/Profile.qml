@@ -14,13 +14,6 @@ Item {
     width: parent ? parent.width : 0
     height: childrenRect.height
 
-    // The subtitle's light text needs a band to stand on.
-    Rectangle {
-        anchors.fill: subtitle
-        radius: 2
-        color: mainModel.collection.style.color.general.secondary
-    }
-
     Text.Subtitle {
         id: subtitle
 

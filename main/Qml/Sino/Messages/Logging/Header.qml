@@ -16,7 +16,7 @@ Rectangle {
     readonly property var modelStyle: mainModel.collection.style
     // A title too wide for its column breaks between words and, if need be,
     // gets smaller, rather than breaking inside a word.
-    readonly property color colorTitle: modelStyle.color.general.primary
+    readonly property color colorTitle: "white"
 
     width: parent ? parent.width : 0
     height: modelStyle.size.height.cell + 8

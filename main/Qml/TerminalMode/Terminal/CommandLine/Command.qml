@@ -43,11 +43,19 @@ TextField.Accepted {
     // Taken once: the field does not follow the history as commands are added.
     value: ""
     fontShift: 2
+    font.family: mono.font.family
     horizontalAlignment: TextInput.AlignLeft
 
     onAccepted: send()
     Keys.onUpPressed: prevCmd()
     Keys.onDownPressed: nextCmd()
+
+    // A command is typed in the face the output area shows the answers in.
+    FontLoader {
+        id: mono
+
+        source: "qrc:/assets/fonts/LiberationMono-Regular.ttf"
+    }
 
     // Only the wheel: presses, drags and clicks stay the field's own.
     MouseArea {

@@ -17,7 +17,6 @@ ListView {
     readonly property color colorSelected: modelStyle.color.general.tertiary
     readonly property bool android: Qt.platform.os === "android"
     readonly property int selFontShift: android ? 1 : 2
-    readonly property color colorSelectedText: modelStyle.color.general.primary
 
     clip: true
     spacing: 0
@@ -48,7 +47,6 @@ ListView {
             width: control.widthName
             selected: row.selected
             fontShift: row.selected ? control.selFontShift : 0
-            color: row.selected ? control.colorSelectedText : "black"
             horizontalAlignment: Text.Selectable.AlignLeft
             text: row.name
         }
@@ -58,7 +56,6 @@ ListView {
             anchors.right: dateText.left
             selected: row.selected
             fontShift: nameText.fontShift
-            color: nameText.color
             text: row.size
         }
 
@@ -69,7 +66,6 @@ ListView {
             width: control.widthDate
             selected: row.selected
             fontShift: nameText.fontShift
-            color: nameText.color
             text: row.date
         }
 

@@ -8,7 +8,7 @@ Rectangle {
 
     required property real widthPeriod
     readonly property var modelStyle: mainModel.collection.style
-    readonly property color colorText: modelStyle.color.general.primary
+    readonly property color colorText: "white"
 
     width: ListView.view ? ListView.view.width : (parent ? parent.width : 0)
     height: modelStyle.size.height.cell + 8

@@ -6,15 +6,13 @@ Item {
     id: control
 
     required property int count
-    readonly property var modelStyle: mainModel.collection.style
-    readonly property color colorText: modelStyle.color.general.primary
 
     Text.Value {
         id: value
 
         anchors.rightMargin: 4
         width: implicitWidth
-        color: control.colorText
+        color: "white"
         font.bold: true
         fontShift: 4
         text: String(control.count)
@@ -24,9 +22,9 @@ Item {
         anchors.left: parent.left
         anchors.right: value.left
         anchors.rightMargin: 8
-        color: control.colorText
-        font.bold: true
-        fontShift: 4
+        color: value.color
+        font.bold: value.font.bold
+        fontShift: value.fontShift
         text: qsTr("Total files: ")
     }
 }

@@ -42,8 +42,7 @@ Rectangle {
         anchors.left: open.right
         anchors.right: send.left
         text: control.model.fileName
-        // The secondary colour is a fill; on the toolbar the name takes the text colour.
-        color: control.modelStyle.color.general.primary
+        color: control.modelStyle.color.general.secondary
         font.bold: true
         font.capitalization: Font.AllUppercase
         fontShift: 1

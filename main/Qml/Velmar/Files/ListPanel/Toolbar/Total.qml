@@ -23,7 +23,7 @@ Item {
 
         anchors.rightMargin: 4
         width: undefined
-        color: mainModel.collection.style.color.general.primary
+        color: "white"
         font.bold: true
         fontShift: 4
         text: String(control.count)

@@ -1,5 +1,6 @@
 import QtQuick
 import "../../../../../Components/Text" as Text
+import "../../../../../Components/Figures.js" as Figures
 
 // While the slot records: the file it writes and its size, polled while shown.
 Item {
@@ -34,7 +35,7 @@ Item {
         const bytes = parseInt(String(value), 10)
         if (isNaN(bytes))
             return ""
-        return Qt.locale(mainModel.collection.language.locale).formattedDataSize(bytes, 2, Locale.DataSizeTraditionalFormat)
+        return Figures.locale().formattedDataSize(bytes, 2, Locale.DataSizeTraditionalFormat)
     }
 
     visible: file.afrmData.mode.value === true && entry.defaultData.recordAvailable.value === true

@@ -23,7 +23,7 @@ ListView {
     header: Rectangle {
         id: header
 
-        readonly property color textColor: control.modelStyle.color.general.primary
+        readonly property color textColor: "white"
 
         width: control.width
         height: control.heightCell
