@@ -12,7 +12,7 @@
 #include <models/link/Connection.h>
 #include <models/simulation/SimulatedServer.h>
 #include <models/simulation/javad/Recorder.h>
-#include <models/Enums.h>
+#include <models/core/Enums.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

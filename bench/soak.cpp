@@ -14,7 +14,7 @@
 #include "Common.h"
 #include "MainApplication.h"
 
-#include <models/Enums.h>
+#include <models/core/Enums.h>
 #include <models/Main.h>
 
 #include <QCommandLineParser>

@@ -13,7 +13,7 @@
 #include "Common.h"
 #include "MainApplication.h"
 
-#include <models/Enums.h>
+#include <models/core/Enums.h>
 #include <models/link/Link.h>
 #include <models/Main.h>
 

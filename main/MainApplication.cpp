@@ -2,7 +2,7 @@
 #include "Logger.h"
 #include "Version.h"
 
-#include <models/Enums.h>
+#include <models/core/Enums.h>
 #include <models/Main.h>
 #include <models/link/Connection.h>
 

@@ -1,14 +1,14 @@
 #include <models/Main.h>
 #include <models/link/Connection.h>
 #include <models/link/IoWorker.h>
-#include <models/shell/Figures.h>
+#include <models/core/Figures.h>
 #include <models/shell/Language.h>
 #include <models/link/Logging.h>
 #include <models/shell/MainToolbar.h>
 #include <models/core/Node.h>
 #include <models/link/Secrets.h>
 #include <models/families/Family.h>
-#include <models/families/Types.h>
+#include <models/Types.h>
 
 #include <QDate>
 #include <QDir>
@@ -54,7 +54,7 @@ Recognition recognitionOf(const QString &family)
 } // namespace
 
 Main::Main(QObject *parent)
-    : QObject(parent),
+    : Root(parent),
       tree((registerModelTypes(), Node::fromResource(QStringLiteral(":/models/data/collection.json"), this))),
       toolbar(new MainToolbar(tree)),
       language(new Language(tree)),
@@ -161,6 +161,8 @@ Family *Main::familyModel(const QString &name) const
             return f;
     return nullptr;
 }
+
+QObject *Main::familyObject(const QString &name) const { return familyModel(name); }
 
 void Main::adopt(Family *family)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <models/core/Root.h>
 #include <models/link/ConnectionSpec.h>
 #include <models/link/Link.h>
 
-#include <QObject>
 #include <QStringDecoder>
 #include <QThread>
 #include <QTimer>
@@ -25,7 +25,7 @@ class Family;
 // Identifying (the family is recognised from what the device sends; skipped in
 // terminal mode) -> Connected. `connected` and `disconnected` are always
 // emitted from the event loop, never inside the call that causes them.
-class Main : public QObject
+class Main : public Root
 {
     Q_OBJECT
     Q_PROPERTY(QObject *collection READ collection CONSTANT)
@@ -33,9 +33,9 @@ public:
     explicit Main(QObject *parent = nullptr);
     ~Main() override;
 
-    QObject *collection() const;
+    QObject *collection() const override;
 
-    Q_INVOKABLE bool isConnected() const;
+    Q_INVOKABLE bool isConnected() const override;
     Q_INVOKABLE bool win32() const;
     Q_INVOKABLE bool isSino() const;
     Q_INVOKABLE bool isJavad() const;
@@ -44,7 +44,7 @@ public:
     Q_INVOKABLE bool isDownloadMode() const;
     // The kind of the open connection, or of the one just closed until the next
     // opens: the reset flows close the port first and then ask how to wait.
-    Q_INVOKABLE bool bluetooth() const;
+    Q_INVOKABLE bool bluetooth() const override;
     Q_INVOKABLE bool serialPort() const;
 
     Q_INVOKABLE void openNewPort();
@@ -52,7 +52,7 @@ public:
     Q_INVOKABLE void openRecentPort(int row);
     Q_INVOKABLE void closeCurrentPort();
     Q_INVOKABLE void reconnect();
-    Q_INVOKABLE void reconnectEx(int seconds);
+    Q_INVOKABLE void reconnectEx(int seconds) override;
     Q_INVOKABLE void send(const QString &text);
 
     // Opens a link made in the I/O thread by `factory` (benchmarks, tests, tools).
@@ -65,24 +65,18 @@ public:
     IoWorker *ioWorker() const { return worker; }
     QString familyName() const { return family; }
     Family *familyModel(const QString &name) const;
+    QObject *familyObject(const QString &name) const override;
     // A family made elsewhere (tests, tools) takes the place of the one of its
     // name; the model owns it from now on.
     void adopt(Family *family);
-    // Bytes to the connected device, as they are (the family models' requests).
-    void writeRaw(const QByteArray &bytes);
-    // Whether a command typed by the operator names a secret parameter of any
-    // family: such a command is not written to disk.
-    bool namesSecret(const QString &text) const;
+    void writeRaw(const QByteArray &bytes) override;
+    bool namesSecret(const QString &text) const override;
 
 signals:
-    void connected();
-    void disconnected();
-    void error(const QString &text);
-    void message(const QString &text);
+    // (connected, disconnected, error, message and bytesReceived, the same data
+    // as responsedRawData undecoded, are Root's.)
     void responsedRawData(const QString &text);
     void appLanguageChanged();
-    // The same data as responsedRawData, undecoded, for the family models.
-    void bytesReceived(const QByteArray &bytes);
 
 private:
     enum class State { Idle, Opening, Identifying, Connected };

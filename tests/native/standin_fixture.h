@@ -3,7 +3,7 @@
 // per test program, the model tree's members by path, and a scripted link.
 
 #include <models/link/Connection.h>
-#include <models/Enums.h>
+#include <models/core/Enums.h>
 #include <models/link/Link.h>
 #include <models/Main.h>
 #include <models/core/Node.h>

@@ -3,7 +3,7 @@
 // with the connection.
 #include "standin_fixture.h"
 
-#include <models/core/Position.h>
+#include <models/position/Position.h>
 #include <models/families/Family.h>
 #include <models/position/DistToLast.h>
 #include <models/position/Geodesic.h>

@@ -6,7 +6,7 @@
 #include "qml_window_fixture.h"
 #include "standin_fixture.h"
 
-#include <models/Enums.h>
+#include <models/core/Enums.h>
 #include <models/core/DeviceList.h>
 #include <models/families/javad/LogDownload.h>
 #include <models/families/velmar/FileModels.h>

@@ -3,7 +3,7 @@
 // sizes, in English and in Russian. Texts that are no such figure pass
 // unchanged.
 #include <models/gnss/Angle.h>
-#include <models/shell/Figures.h>
+#include <models/core/Figures.h>
 
 #include <QDateTime>
 #include <QTest>

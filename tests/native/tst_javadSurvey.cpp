@@ -7,7 +7,7 @@
 
 #include <models/Main.h>
 #include <models/core/DeviceList.h>
-#include <models/core/NmeaMeasurements.h>
+#include <models/gnss/NmeaMeasurements.h>
 #include <models/core/Param.h>
 #include <models/families/Family.h>
 #include <models/families/javad/BasePosition.h>

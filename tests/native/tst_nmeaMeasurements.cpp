@@ -1,7 +1,7 @@
 // Measurements read from NMEA 0183: recordings of real receivers (GPSD's
 // regression captures, see data/captures/COPYING) and the sentences the
 // simulated receivers add, through the Velmar measurement model's data.
-#include <models/core/NmeaMeasurements.h>
+#include <models/gnss/NmeaMeasurements.h>
 #include <models/simulation/Simulator.h>
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include <models/core/Position.h>
+#include <models/position/Position.h>
 
 #include <QCoreApplication>
 #include <QFile>

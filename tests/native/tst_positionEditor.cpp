@@ -4,7 +4,7 @@
 #include "qml_window_fixture.h"
 
 #include <models/Main.h>
-#include <models/core/Position.h>
+#include <models/position/Position.h>
 
 #include <QGuiApplication>
 #include <QQmlComponent>

@@ -7,11 +7,11 @@
 #include <models/core/MessageSet.h>
 #include <models/core/Param.h>
 #include <models/families/sino/BasePosition.h>
-#include <models/core/NmeaMeasurements.h>
+#include <models/gnss/NmeaMeasurements.h>
 #include <models/families/sino/Messages.h>
 #include <models/families/sino/Ports.h>
 #include <models/families/sino/Profile.h>
-#include <models/families/Types.h>
+#include <models/Types.h>
 
 #include <QDate>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "qml_window_fixture.h"
 #include "standin_fixture.h"
 
-#include <models/Enums.h>
+#include <models/core/Enums.h>
 
 #include <QClipboard>
 #include <QFontDatabase>

@@ -6,8 +6,8 @@
 #include <models/Main.h>
 #include <models/core/Store.h>
 #include <models/families/Family.h>
-#include <models/families/Scripts.h>
-#include <models/families/Types.h>
+#include <models/terminal/Scripts.h>
+#include <models/Types.h>
 #include <models/terminal/Terminal.h>
 #include <settings/AppPath.h>
 

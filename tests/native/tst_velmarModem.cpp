@@ -5,7 +5,7 @@
 #include "qml_window_fixture.h"
 #include "standin_fixture.h"
 
-#include <models/Enums.h>
+#include <models/core/Enums.h>
 #include <models/families/velmarModem/FwLoader.h>
 #include <models/families/velmarModem/Params.h>
 

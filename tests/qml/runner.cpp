@@ -6,7 +6,7 @@
 // (the tests under android/) the documents run as Android sees them.
 #include "AndroidBranch.h"
 
-#include <models/Enums.h>
+#include <models/core/Enums.h>
 #include <models/Main.h>
 #include <models/simulation/SimulatedServer.h>
 #include <models/simulation/Simulator.h>

@@ -29,7 +29,7 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <models/Enums.h>
+#include <models/core/Enums.h>
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 
 #include <QCollator>
 #include <QJsonArray>
-#include <models/shell/Figures.h>
+#include <models/core/Figures.h>
 
 namespace models {
 

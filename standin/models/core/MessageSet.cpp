@@ -1,5 +1,5 @@
 #include <models/core/MessageSet.h>
-#include <models/shell/LanguageWatch.h>
+#include <models/core/LanguageWatch.h>
 
 #include <QCoreApplication>
 #include <QJsonObject>

@@ -1,8 +1,7 @@
 #include <models/core/Node.h>
-#include <models/core/Action.h>
 #include <models/core/DeviceList.h>
 #include <models/core/ListModel.h>
-#include <models/shell/Figures.h>
+#include <models/core/Figures.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -128,7 +127,13 @@ void Node::fill(const QJsonObject &json, const QString &context)
         if (it.key().startsWith(u'@'))
             continue;
         if (it.key() == QLatin1String("commands") && it.value().isObject()) {
-            Action::createAll(it.value().toObject(), this, context);
+            // Each of type "action", which the request engine registers.
+            const QJsonObject commands = it.value().toObject();
+            const auto factory = factories().constFind(QStringLiteral("action"));
+            if (factory == factories().cend())
+                qFatal("model data: commands without the type \"action\"");
+            for (auto command = commands.begin(); command != commands.end(); ++command)
+                (*factory)(command.value().toObject(), this, context)->setObjectName(command.key());
             continue;
         }
         if (isDerived(it.value())) {

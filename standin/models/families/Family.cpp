@@ -1,8 +1,8 @@
 #include <models/families/Family.h>
 #include <models/families/Device.h>
-#include <models/Main.h>
 #include <models/core/Node.h>
 #include <models/core/Param.h>
+#include <models/core/Root.h>
 
 #include <QFile>
 #include <QJsonDocument>
@@ -22,9 +22,9 @@ QJsonObject treeOf(const QString &name)
 }
 } // namespace
 
-Family::Family(const QString &name, Main *main) : Family(name, treeOf(name), Protocol::fromResource(name), main) {}
+Family::Family(const QString &name, Root *main) : Family(name, treeOf(name), Protocol::fromResource(name), main) {}
 
-Family::Family(const QString &name, const QJsonObject &tree, const Protocol &protocol, Main *main)
+Family::Family(const QString &name, const QJsonObject &tree, const Protocol &protocol, Root *main)
     : QObject(main), familyName(name)
 {
     // The client first: model types of the tree reach it while they are built.
@@ -55,17 +55,17 @@ Family *Family::of(const QObject *object)
 }
 
 // The root model that adopted this family.
-Main *Family::owner() const { return qobject_cast<Main *>(parent()); }
+Root *Family::owner() const { return qobject_cast<Root *>(parent()); }
 
 void Family::error(const QString &text)
 {
-    if (Main *main = owner())
+    if (Root *main = owner())
         emit main->error(text);
 }
 
 void Family::message(const QString &text)
 {
-    if (Main *main = owner())
+    if (Root *main = owner())
         emit main->message(text);
 }
 
@@ -75,7 +75,7 @@ void Family::write(const QByteArray &bytes)
         held.append(bytes);
         return;
     }
-    if (Main *main = owner(); main && live)
+    if (Root *main = owner(); main && live)
         main->writeRaw(bytes);
 }
 
@@ -94,7 +94,7 @@ void Family::setTransferring(bool on)
 
 void Family::writeThenHold(const QByteArray &bytes, int ms)
 {
-    Main *main = owner();
+    Root *main = owner();
     if (!main || !live)
         return;
     main->writeRaw(bytes);

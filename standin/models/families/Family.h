@@ -10,7 +10,7 @@ class QTimer;
 
 namespace models {
 
-class Main;
+class Root;
 class Node;
 class Device;
 
@@ -20,24 +20,28 @@ class Device;
 // idle() on it while they are being destroyed); its values are those of the
 // current connection and go back to the data's defaults when the connection ends.
 //
-// Model types inside the tree find their family by walking up their parents
-// (Family::of) and listen to its lines and connection signals.
+// Model types inside the tree are given their family as they are made
+// (Family::of, while the tree is built) and listen to its lines and connection
+// signals.
 class Family : public QObject
 {
     Q_OBJECT
 public:
     // The family of data/<name>/.
-    Family(const QString &name, Main *main);
+    Family(const QString &name, Root *main);
     // A family from a tree and a protocol given here (tests, tools).
-    Family(const QString &name, const QJsonObject &tree, const Protocol &protocol, Main *main);
+    Family(const QString &name, const QJsonObject &tree, const Protocol &protocol, Root *main);
     ~Family() override;
 
     QString name() const { return familyName; }
     Node *tree() const { return root; }
     Device *device() const { return client; }
     bool isLive() const { return live; }
+    // The root model that adopted this family, or null.
+    Root *owner() const;
 
-    // The family an object of the tree belongs to, or null.
+    // The family whose tree an object is made in, or null (a tree built
+    // alone): for the factories, while the tree is built.
     static Family *of(const QObject *object);
 
     // The model's own report to the status line, red or blue.
@@ -81,8 +85,6 @@ signals:
     void transferringChanged();
 
 private:
-    Main *owner() const;
-
     QString familyName;
     Node *root;
     Device *client;

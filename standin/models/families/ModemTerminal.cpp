@@ -3,8 +3,8 @@
 
 namespace models {
 
-ModemTerminal::ModemTerminal(const QJsonObject &json, QObject *parent, const QString &context)
-    : Node(this, parent), escape(json.value(QStringLiteral("@escape")).toString(QStringLiteral("+++")).toUtf8()),
+ModemTerminal::ModemTerminal(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
+    : Node(this, parent), family(family), escape(json.value(QStringLiteral("@escape")).toString(QStringLiteral("+++")).toUtf8()),
       guardMs(json.value(QStringLiteral("@guardMs")).toInt(1000))
 {
     fill(json, context);
@@ -12,12 +12,11 @@ ModemTerminal::ModemTerminal(const QJsonObject &json, QObject *parent, const QSt
 
 QObject *ModemTerminal::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
-    return new ModemTerminal(json, parent, context);
+    return new ModemTerminal(json, parent, context, Family::of(parent));
 }
 
 void ModemTerminal::toCommandMode()
 {
-    Family *family = Family::of(this);
     if (!family || !family->isLive())
         return;
     family->writeThenHold(escape, guardMs);

@@ -4,6 +4,8 @@
 
 namespace models {
 
+class Family;
+
 // The modem's terminal object (`receiver.velmarModem.terminal`): puts the modem
 // into command mode with its escape sequence, which the modem takes only with
 // silence behind it, so the family's own requests wait for the guard time.
@@ -11,12 +13,13 @@ class ModemTerminal : public Node
 {
     Q_OBJECT
 public:
-    ModemTerminal(const QJsonObject &json, QObject *parent, const QString &context);
+    ModemTerminal(const QJsonObject &json, QObject *parent, const QString &context, Family *family);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     Q_INVOKABLE void toCommandMode();
 
 private:
+    Family *const family;
     QByteArray escape;
     int guardMs;
 };

@@ -52,8 +52,9 @@ std::optional<QByteArray> dechunk(const QByteArray &data, bool *broken)
 
 } // namespace
 
-NtripSourceTable::NtripSourceTable(const QJsonObject &json, QObject *parent)
+NtripSourceTable::NtripSourceTable(const QJsonObject &json, QObject *parent, Family *family)
     : DeviceList(json, parent),
+      family(family),
       errors(new ListModel({QStringLiteral("name")}, this)),
       timeoutMs(json.value(QStringLiteral("timeoutMs")).toInt(10000)),
       maxBytes(json.value(QStringLiteral("maxBytes")).toInteger(2 * 1024 * 1024)),
@@ -73,7 +74,7 @@ NtripSourceTable::NtripSourceTable(const QJsonObject &json, QObject *parent)
     connect(&deadline, &QTimer::timeout, this,
             [this] { fail(tr("The caster %1 did not answer within %2 s").arg(host).arg(timeoutMs / 1000.0)); });
     // The table belongs to the connection it was asked in.
-    if (Family *family = Family::of(parent))
+    if (family)
         connect(family, &Family::ended, this, &NtripSourceTable::reset);
 }
 
@@ -85,7 +86,7 @@ NtripSourceTable::~NtripSourceTable()
 
 QObject *NtripSourceTable::create(const QJsonObject &json, QObject *parent, const QString &)
 {
-    return new NtripSourceTable(json, parent);
+    return new NtripSourceTable(json, parent, Family::of(parent));
 }
 
 QObject *NtripSourceTable::errorList() const { return errors; }
@@ -281,7 +282,7 @@ void NtripSourceTable::finish(const QByteArray &body)
     drop();
     setRows(rows);
     if (more)
-        if (Family *family = Family::of(this))
+        if (family)
             family->message(tr("The caster lists more mount points than the %1 shown").arg(maxRows));
     emit requestEnded();
 }

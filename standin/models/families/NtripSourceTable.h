@@ -9,6 +9,8 @@
 
 namespace models {
 
+class Family;
+
 class ListModel;
 
 // The source table of an NTRIP caster: the mount points and their data formats,
@@ -29,7 +31,7 @@ class NtripSourceTable : public DeviceList
     Q_PROPERTY(QObject *error READ errorList CONSTANT)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 public:
-    NtripSourceTable(const QJsonObject &json, QObject *parent);
+    NtripSourceTable(const QJsonObject &json, QObject *parent, Family *family);
     ~NtripSourceTable() override;
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
@@ -57,6 +59,7 @@ private:
     void finish(const QByteArray &body);
     void drop();
 
+    Family *const family;
     ListModel *errors;
     QString hostMember, addressMember, portMember, userMember, passwordMember, versionMember;
     QList<int> versionTwoIndexes;

@@ -1,5 +1,5 @@
 #include <models/gnss/Angle.h>
-#include <models/shell/Figures.h>
+#include <models/core/Figures.h>
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include <models/gnss/SatelliteList.h>
 #include <models/gnss/SatelliteSystems.h>
 #include <models/core/Node.h>
-#include <models/shell/LanguageWatch.h>
+#include <models/core/LanguageWatch.h>
 #include <models/families/Device.h>
 #include <models/families/Family.h>
 
@@ -29,8 +29,9 @@ constexpr int pauseMs = 200;
 
 } // namespace
 
-SatelliteList::SatelliteList(const QJsonObject &json, QObject *parent, const QString &context)
+SatelliteList::SatelliteList(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
     : QAbstractListModel(parent),
+      family(family),
       context(context),
       cells(json.value(QStringLiteral("columns")).toInt(11)),
       signalColumns(json.value(QStringLiteral("signalColumns")).toInt(6)),
@@ -61,12 +62,11 @@ SatelliteList::SatelliteList(const QJsonObject &json, QObject *parent, const QSt
 
 QObject *SatelliteList::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
-    return new SatelliteList(json, parent, context);
+    return new SatelliteList(json, parent, context, Family::of(parent));
 }
 
 void SatelliteList::attach()
 {
-    family = Family::of(this);
     if (family) {
         connect(family, &Family::lineReceived, this, &SatelliteList::take);
         connect(family, &Family::ended, this, &SatelliteList::end);
@@ -80,7 +80,7 @@ bool SatelliteList::findSystems()
     if (systems)
         return true;
     // A family made before its root model adopts it finds the systems later.
-    systems = SatelliteSystems::of(this);
+    systems = SatelliteSystems::of(family ? family->owner() : nullptr);
     if (!systems)
         return false;
     sky = std::make_unique<gnss::Sky>(&systems->catalogue(), signalColumns);

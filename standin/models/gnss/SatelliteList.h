@@ -32,7 +32,7 @@ class SatelliteList : public QAbstractListModel
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(int columns READ columns CONSTANT)
 public:
-    SatelliteList(const QJsonObject &json, QObject *parent, const QString &context);
+    SatelliteList(const QJsonObject &json, QObject *parent, const QString &context, Family *family);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     int count() const { return int(rows.size()); }

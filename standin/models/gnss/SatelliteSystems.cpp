@@ -1,7 +1,7 @@
 #include <models/gnss/SatelliteSystems.h>
-#include <models/Main.h>
 #include <models/core/Node.h>
-#include <models/shell/LanguageWatch.h>
+#include <models/core/Root.h>
+#include <models/core/LanguageWatch.h>
 
 #include <QColor>
 #include <QJsonArray>
@@ -20,14 +20,11 @@ QObject *SatelliteSystems::create(const QJsonObject &json, QObject *parent, cons
     return new SatelliteSystems(json, parent, context);
 }
 
-SatelliteSystems *SatelliteSystems::of(const QObject *object)
+SatelliteSystems *SatelliteSystems::of(const Root *root)
 {
-    const Main *main = nullptr;
-    for (; object && !main; object = object->parent())
-        main = qobject_cast<const Main *>(object);
-    if (!main)
+    if (!root)
         return nullptr;
-    QObject *at = main->collection();
+    QObject *at = root->collection();
     for (const char *key : {"receiver", "satellites", "systems"}) {
         auto *node = qobject_cast<Node *>(at);
         at = node ? node->value(QLatin1String(key)).value<QObject *>() : nullptr;

@@ -10,6 +10,8 @@
 
 namespace models {
 
+class Root;
+
 class Main;
 
 // `receiver.satellites.systems`: the satellite systems the connected receiver
@@ -25,8 +27,8 @@ public:
 
     SatelliteSystems(const QJsonObject &json, QObject *parent, const QString &context);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
-    // The systems model of the tree `object` belongs to, or null.
-    static SatelliteSystems *of(const QObject *object);
+    // The systems model of `root`'s tree, or null.
+    static SatelliteSystems *of(const Root *root);
 
     const gnss::Catalogue &catalogue() const { return systems; }
     bool isVisible(int system) const;

@@ -1,6 +1,6 @@
 #include <models/link/Connection.h>
 #include <models/link/Bluetooth.h>
-#include <models/Enums.h>
+#include <models/core/Enums.h>
 #include <models/link/PortRegistry.h>
 #include <models/link/Secrets.h>
 #include <models/core/Store.h>

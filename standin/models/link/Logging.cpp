@@ -1,6 +1,6 @@
 #include <models/link/Logging.h>
 #include <models/link/IoWorker.h>
-#include <models/shell/Figures.h>
+#include <models/core/Figures.h>
 
 #include <QDir>
 #include <QFileInfo>

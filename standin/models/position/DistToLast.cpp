@@ -1,10 +1,10 @@
 #include <models/position/DistToLast.h>
 #include <models/position/Geodesic.h>
 #include <models/position/Solution.h>
-#include <models/core/Position.h>
+#include <models/position/Position.h>
 #include <models/families/Family.h>
-#include <models/shell/Figures.h>
-#include <models/shell/LanguageWatch.h>
+#include <models/core/Figures.h>
+#include <models/core/LanguageWatch.h>
 
 #include <cmath>
 
@@ -47,7 +47,7 @@ void DistProcess::show(double d2, double d3, std::optional<double> azimuth, int 
 
 void DistProcess::clear() { show(0, 0, std::nullopt, 0); }
 
-DistToLast::DistToLast(const QJsonObject &json, QObject *parent, const QString &context)
+DistToLast::DistToLast(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
     : Node(this, parent), reference(new Coordinate(this)), results(new DistProcess(this))
 {
     QJsonObject members = json;
@@ -67,7 +67,7 @@ DistToLast::DistToLast(const QJsonObject &json, QObject *parent, const QString &
             stopProcess();
     });
 
-    if (Family *family = Family::of(this)) {
+    if (family) {
         connect(family, &Family::lineReceived, this, &DistToLast::take);
         connect(family, &Family::ended, this, &DistToLast::end);
         connect(this, &DistToLast::error, family, &Family::error);
@@ -77,7 +77,7 @@ DistToLast::DistToLast(const QJsonObject &json, QObject *parent, const QString &
 
 QObject *DistToLast::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
-    return new DistToLast(json, parent, context);
+    return new DistToLast(json, parent, context, Family::of(parent));
 }
 
 QVariant DistToLast::updateValue(const QString &key, const QVariant &input)

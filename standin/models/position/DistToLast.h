@@ -8,6 +8,10 @@
 
 #include <optional>
 
+namespace models {
+class Family;
+}
+
 namespace models::receiver::control::position {
 class Coordinate;
 }
@@ -62,7 +66,8 @@ class DistToLast : public Node
 {
     Q_OBJECT
 public:
-    DistToLast(const QJsonObject &json, QObject *parent, const QString &context);
+    // It measures from what `family`'s receiver sends.
+    DistToLast(const QJsonObject &json, QObject *parent, const QString &context, Family *family = nullptr);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     receiver::control::position::Coordinate *position() const { return reference; }

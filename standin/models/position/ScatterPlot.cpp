@@ -2,8 +2,8 @@
 #include <models/position/Solution.h>
 #include <models/families/Family.h>
 #include <models/gnss/Angle.h>
-#include <models/shell/Figures.h>
-#include <models/shell/LanguageWatch.h>
+#include <models/core/Figures.h>
+#include <models/core/LanguageWatch.h>
 
 #include <QCoreApplication>
 #include <QMetaMethod>
@@ -395,7 +395,7 @@ void ScatterInfo::clear()
     emit changed();
 }
 
-ScatterPlot::ScatterPlot(const QJsonObject &json, QObject *parent)
+ScatterPlot::ScatterPlot(const QJsonObject &json, QObject *parent, Family *family)
     : QObject(parent),
       longitude(new ValueRange(this)), latitude(new ValueRange(this)), heights(new ValueRange(this)),
       times(new TimeRange(this)), infoModel(new ScatterInfo(this))
@@ -423,7 +423,7 @@ ScatterPlot::ScatterPlot(const QJsonObject &json, QObject *parent)
             stop();
     });
 
-    if (Family *family = Family::of(this)) {
+    if (family) {
         connect(family, &Family::lineReceived, this, &ScatterPlot::take);
         connect(family, &Family::ended, this, &ScatterPlot::end);
     }
@@ -436,7 +436,7 @@ ScatterPlot::ScatterPlot(const QJsonObject &json, QObject *parent)
 
 QObject *ScatterPlot::create(const QJsonObject &json, QObject *parent, const QString &)
 {
-    return new ScatterPlot(json, parent);
+    return new ScatterPlot(json, parent, Family::of(parent));
 }
 
 void ScatterPlot::setActive(bool on)

@@ -14,6 +14,9 @@
 #include <functional>
 #include <vector>
 
+namespace models {
+class Family;
+}
 
 namespace models::position {
 
@@ -209,7 +212,8 @@ class ScatterPlot : public QObject
     Q_PROPERTY(QObject *height READ height CONSTANT)
     Q_PROPERTY(QObject *info READ info CONSTANT)
 public:
-    ScatterPlot(const QJsonObject &json, QObject *parent);
+    // It plots what `family`'s receiver sends.
+    ScatterPlot(const QJsonObject &json, QObject *parent, Family *family = nullptr);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     bool isActive() const { return active; }

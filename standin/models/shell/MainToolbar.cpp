@@ -1,5 +1,5 @@
 #include <models/shell/MainToolbar.h>
-#include <models/Enums.h>
+#include <models/core/Enums.h>
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
 #include <models/terminal/Terminal.h>
 #include <models/core/Store.h>
-#include <models/Main.h>
+#include <models/core/Root.h>
 
 #include <QJsonArray>
 #include <QSignalBlocker>
@@ -166,8 +166,8 @@ QString EndLine::unescape(const QString &text)
 
 // --- Recent ---------------------------------------------------------------------
 
-Recent::Recent(const QJsonObject &json, QObject *parent, const QString &context)
-    : Node(this, parent), store(storeOf(json)), maxCount(json.value(QStringLiteral("@maxCount")).toInt(100))
+Recent::Recent(const QJsonObject &json, QObject *parent, const QString &context, Root *root)
+    : Node(this, parent), root(root), store(storeOf(json)), maxCount(json.value(QStringLiteral("@maxCount")).toInt(100))
 {
     fill(json, context);
     if (!contains(QStringLiteral("values")))
@@ -187,7 +187,7 @@ Recent::Recent(const QJsonObject &json, QObject *parent, const QString &context)
 
 QObject *Recent::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
-    return new Recent(json, parent, context);
+    return new Recent(json, parent, context, Root::of(parent));
 }
 
 QStringList Recent::commands() const
@@ -271,10 +271,7 @@ void Recent::save() const
 
 bool Recent::namesSecret(const QString &cmd) const
 {
-    for (const QObject *at = parent(); at; at = at->parent())
-        if (auto *main = qobject_cast<const Main *>(at))
-            return main->namesSecret(cmd);
-    return false;
+    return root && root->namesSecret(cmd);
 }
 
 } // namespace models

@@ -5,6 +5,8 @@
 
 namespace models {
 
+class Root;
+
 // The terminal of a page set (`collection.terminal`) or of terminal mode: an
 // activity model with `active` (received text is shown), `config`, `endLine`
 // and `recent`, all given by data. The interface emits `cmdSent()` just before
@@ -73,7 +75,8 @@ class Recent : public Node
 {
     Q_OBJECT
 public:
-    Recent(const QJsonObject &json, QObject *parent, const QString &context);
+    // `root` tells which commands name a secret, which are not kept.
+    Recent(const QJsonObject &json, QObject *parent, const QString &context, Root *root);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     QStringList commands() const;
@@ -97,6 +100,7 @@ private:
     void save() const;
     bool namesSecret(const QString &cmd) const;
 
+    Root *const root;
     QString store;
     int maxCount;
 };

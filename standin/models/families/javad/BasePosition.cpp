@@ -24,12 +24,6 @@ double rounded(double value, int decimals)
     return r == 0 ? 0 : r; // no "-0"
 }
 
-void reportError(QObject *from, const QString &text)
-{
-    if (Family *family = Family::of(from))
-        family->error(text);
-}
-
 using Member = Point::Member;
 using control::position::Dms;
 using control::position::typedNumber;
@@ -66,7 +60,7 @@ Row::Row(Direction::Axis axis, Point *point, QObject *parent)
     connect(hemisphere, &Direction::requested, this, [this](int index) {
         this->point->edit(this->axis() == Direction::Latitude ? Member::LatDirection : Member::LonDirection, index);
     });
-    connect(hemisphere, &Direction::error, this, [this](const QString &text) { reportError(this, text); });
+    connect(hemisphere, &Direction::error, this, [this](const QString &text) { this->point->reportError(text); });
 }
 
 void Row::setDegree(const QVariant &value) { point->edit(rowMember(axis(), Degree), value); }
@@ -164,8 +158,9 @@ void Geo::renotifyAlt()
     emit altChanged();
 }
 
-Point::Point(const QJsonObject &json, QObject *parent, const QString &context)
-    : QObject(parent), rules(control::position::DmsRules::fromJson(json.value(QStringLiteral("dms"))))
+Point::Point(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
+    : QObject(parent), family(family),
+      rules(control::position::DmsRules::fromJson(json.value(QStringLiteral("dms"))))
 {
     QJsonObject stored = json;
     stored.remove(QStringLiteral("dms"));
@@ -183,7 +178,7 @@ Point::Point(const QJsonObject &json, QObject *parent, const QString &context)
 
 QObject *Point::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
-    return new Point(json, parent, context);
+    return new Point(json, parent, context, Family::of(parent));
 }
 
 QString Point::toWire(const Ecef &e)
@@ -252,9 +247,15 @@ void Point::renotify(Member member)
     }
 }
 
+void Point::reportError(const QString &text) const
+{
+    if (family)
+        family->error(text);
+}
+
 bool Point::refuse(const QString &text)
 {
-    reportError(this, text);
+    reportError(text);
     return false;
 }
 

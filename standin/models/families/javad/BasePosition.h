@@ -1,6 +1,6 @@
 #pragma once
 
-#include <models/core/Position.h>
+#include <models/position/Position.h>
 #include <models/gnss/Earth.h>
 
 #include <QJsonObject>
@@ -12,6 +12,7 @@
 #include <optional>
 
 namespace models {
+class Family;
 class Param;
 }
 
@@ -149,7 +150,8 @@ public:
     enum class Member { X, Y, Z, LatDegree, LatMinute, LatSecond, LatDirection, LonDegree, LonMinute, LonSecond,
                         LonDirection, Alt };
 
-    Point(const QJsonObject &json, QObject *parent, const QString &context);
+    // Its refusals go to `family`'s status line.
+    Point(const QJsonObject &json, QObject *parent, const QString &context, Family *family);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     Xyz *xyz() const { return cartesian; }
@@ -159,6 +161,8 @@ public:
 
     // An edit of one member, as the view wrote it (mostly the typed text).
     void edit(Member member, const QVariant &value);
+    // Tells why an edit was not taken, on the family's status line.
+    void reportError(const QString &text) const;
 
     using Ecef = gnss::earth::Ecef;
     using Geodetic = gnss::earth::Geodetic;
@@ -172,6 +176,7 @@ private:
     bool refuse(const QString &text);
     std::optional<Geodetic> editedGeodetic(Member member, const QVariant &value);
 
+    Family *const family;
     control::position::DmsRules rules;
     Param *param;
     Xyz *cartesian;

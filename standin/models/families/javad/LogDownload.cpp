@@ -13,9 +13,9 @@ namespace {
 constexpr qint64 maxBacklog = 8 * 1024 * 1024;
 } // namespace
 
-LogDownload::LogDownload(const QJsonObject &json, QObject *parent, const QString &)
+LogDownload::LogDownload(const QJsonObject &json, QObject *parent, const QString &, Family *owner)
     : QObject(parent),
-      family(Family::of(parent)),
+      family(owner),
       file(new FileTransfer(this)),
       blockSize(std::clamp<qint64>(json.value(QStringLiteral("blockSize")).toInt(64 * 1024), 1, FileBlocks::maxBlock)),
       window(std::max(1, json.value(QStringLiteral("window")).toInt(8)))
@@ -58,7 +58,7 @@ LogDownload::LogDownload(const QJsonObject &json, QObject *parent, const QString
 
 QObject *LogDownload::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
-    return new LogDownload(json, parent, context);
+    return new LogDownload(json, parent, context, Family::of(parent));
 }
 
 int LogDownload::count() const { return file->count(); }

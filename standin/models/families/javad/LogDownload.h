@@ -28,7 +28,7 @@ class LogDownload : public QObject
     Q_PROPERTY(int step READ step NOTIFY stepChanged)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
 public:
-    LogDownload(const QJsonObject &json, QObject *parent, const QString &context);
+    LogDownload(const QJsonObject &json, QObject *parent, const QString &context, Family *family);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     int count() const;

@@ -1,5 +1,5 @@
 #include <models/families/javad/Receiver.h>
-#include <models/core/Action.h>
+#include <models/families/Action.h>
 
 namespace models::javad {
 

@@ -129,8 +129,10 @@ void SinoCoordinate::clear()
     hemisphere->setIndex(0);
 }
 
-SinoBasePosition::SinoBasePosition(const receiver::control::position::DmsRules &rules, QObject *parent)
+SinoBasePosition::SinoBasePosition(const receiver::control::position::DmsRules &rules, QObject *parent,
+                                   Family *family)
     : QObject(parent),
+      family(family),
       lat(new SinoCoordinate(SinoCoordinate::Direction::Latitude, rules, this)),
       lon(new SinoCoordinate(SinoCoordinate::Direction::Longitude, rules, this))
 {
@@ -139,14 +141,14 @@ SinoBasePosition::SinoBasePosition(const receiver::control::position::DmsRules &
 QObject *SinoBasePosition::create(const QJsonObject &json, QObject *parent, const QString &)
 {
     auto *position = new SinoBasePosition(
-        receiver::control::position::DmsRules::fromJson(json.value(QStringLiteral("dms"))), parent);
+        receiver::control::position::DmsRules::fromJson(json.value(QStringLiteral("dms"))), parent, Family::of(parent));
     // Read whenever a view of a model holding it asks to be updated: its section
     // opens, or the page of all the parameters is shown.
     for (QObject *above = parent; above && !qobject_cast<Family *>(above); above = above->parent())
         if (auto *node = qobject_cast<Node *>(above))
             connect(node, &Node::activated, position, &SinoBasePosition::readPosition);
-    if (Family *family = Family::of(parent))
-        connect(family, &Family::ended, position, &SinoBasePosition::clear);
+    if (position->family)
+        connect(position->family, &Family::ended, position, &SinoBasePosition::clear);
     return position;
 }
 
@@ -167,12 +169,12 @@ Device::Reply SinoBasePosition::reply(const QString &key)
             // What was typed stays for the operator to mend or send again.
             if (key == positionKey)
                 fixing.reset();
-            sino::error(this, tr("The receiver refused the base setting: %1").arg(text));
+            sino::error(family, tr("The receiver refused the base setting: %1").arg(text));
             break;
         case Device::Silent:
             if (key == positionKey)
                 fixing.reset();
-            sino::error(this, tr("The receiver did not answer the base setting."));
+            sino::error(family, tr("The receiver did not answer the base setting."));
             break;
         case Device::Ended:
             break;
@@ -182,7 +184,7 @@ Device::Reply SinoBasePosition::reply(const QString &key)
 
 void SinoBasePosition::readPosition()
 {
-    sino::ask(this, positionKey, reply(positionKey));
+    sino::ask(family, this, positionKey, reply(positionKey));
 }
 
 void SinoBasePosition::setHeight(const QString &text)
@@ -223,10 +225,10 @@ void SinoBasePosition::setFixPosition()
             reason = tr("the height must be a number of metres");
     }
     if (!height) {
-        sino::error(this, tr("The base position was not sent: %1.").arg(reason));
+        sino::error(family, tr("The base position was not sent: %1.").arg(reason));
         return;
     }
-    if (!sino::command(this, positionKey,
+    if (!sino::command(family, this, positionKey,
                        QStringLiteral("%1 %2 %3").arg(*latitude, 0, 'f', 9).arg(*longitude, 0, 'f', 9).arg(*height, 0, 'f', 3),
                        reply(positionKey)))
         return;
@@ -235,12 +237,12 @@ void SinoBasePosition::setFixPosition()
 
 void SinoBasePosition::setFixAuto()
 {
-    sino::command(this, modeKey, QStringLiteral("AUTO"), reply(modeKey));
+    sino::command(family, this, modeKey, QStringLiteral("AUTO"), reply(modeKey));
 }
 
 void SinoBasePosition::setRefAutoSetup(bool on)
 {
-    sino::command(this, refAutoKey, on ? QStringLiteral("1") : QStringLiteral("0"), reply(refAutoKey));
+    sino::command(family, this, refAutoKey, on ? QStringLiteral("1") : QStringLiteral("0"), reply(refAutoKey));
 }
 
 bool SinoBasePosition::showReported(const QString &text)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <models/core/Position.h>
+#include <models/position/Position.h>
 #include <models/families/Device.h>
 
 #include <QObject>
@@ -79,8 +79,9 @@ class SinoBasePosition : public QObject
     Q_PROPERTY(QObject *longitude READ longitude CONSTANT)
     Q_PROPERTY(QString height READ height WRITE setHeight NOTIFY heightChanged)
 public:
-    // `rules`: how the coordinates' fields take what is typed (the "dms" block of the data).
-    SinoBasePosition(const receiver::control::position::DmsRules &rules, QObject *parent);
+    // `rules`: how the coordinates' fields take what is typed (the "dms" block
+    // of the data); `family` sends its commands.
+    SinoBasePosition(const receiver::control::position::DmsRules &rules, QObject *parent, Family *family);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     QObject *latitude() const { return lat; }
@@ -106,6 +107,7 @@ private:
     void forgetEdits();
     void setShownHeight(const QString &text);
 
+    Family *const family;
     SinoCoordinate *lat;
     SinoCoordinate *lon;
     QString hgt;

@@ -3,27 +3,25 @@
 
 namespace models::sino {
 
-bool command(QObject *from, const QString &key, const QString &value, Device::Reply reply)
+bool command(Family *family, QObject *from, const QString &key, const QString &value, Device::Reply reply)
 {
-    Family *family = Family::of(from);
     return family && family->device()->command(key, value, from, std::move(reply));
 }
 
-void read(const QObject *from, const QString &key)
+void read(Family *family, const QString &key)
 {
-    if (Family *family = Family::of(from); family && family->isLive())
+    if (family && family->isLive())
         family->device()->read(key);
 }
 
-bool ask(QObject *from, const QString &key, Device::Reply reply)
+bool ask(Family *family, QObject *from, const QString &key, Device::Reply reply)
 {
-    Family *family = Family::of(from);
     return family && family->device()->ask(key, from, std::move(reply));
 }
 
-void error(const QObject *from, const QString &text)
+void error(Family *family, const QString &text)
 {
-    if (Family *family = Family::of(from))
+    if (family)
         family->error(text);
 }
 

@@ -1,7 +1,8 @@
 #include <models/families/sino/Messages.h>
 #include <models/families/sino/Commands.h>
+#include <models/families/Family.h>
 #include <models/core/MessageSet.h>
-#include <models/shell/LanguageWatch.h>
+#include <models/core/LanguageWatch.h>
 
 namespace models {
 
@@ -13,7 +14,7 @@ const QString offKey = QStringLiteral("msg.off");
 
 QObject *SinoOutputTable::create(const QJsonObject &json, QObject *parent, const QString &)
 {
-    return new SinoOutputTable(json, parent);
+    return new SinoOutputTable(json, parent, Family::of(parent));
 }
 
 void SinoOutputTable::turnOffMessage(int row)
@@ -22,17 +23,17 @@ void SinoOutputTable::turnOffMessage(int row)
     const QString name = value(row, QStringLiteral("name")).toString();
     if (port.isEmpty() || name.isEmpty())
         return;
-    sino::command(this, offKey, port + u' ' + name, SinoMessages::changeReply(this, [this] { keptOn(); }));
+    sino::command(family, this, offKey, port + u' ' + name, SinoMessages::changeReply(family, [this] { keptOn(); }));
 }
 
 void SinoOutputTable::turnOffAll()
 {
-    sino::command(this, offKey, QStringLiteral("ALL"), SinoMessages::changeReply(this, [this] { keptOn(); }));
+    sino::command(family, this, offKey, QStringLiteral("ALL"), SinoMessages::changeReply(family, [this] { keptOn(); }));
 }
 
 QObject *SinoMessages::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
-    auto *messages = new SinoMessages(parent);
+    auto *messages = new SinoMessages(parent, Family::of(parent));
     QJsonObject members = json;
     messages->catalogue = members.take(QStringLiteral("catalogue")).toArray();
     messages->trContext = context;
@@ -52,21 +53,21 @@ QObject *SinoMessages::create(const QJsonObject &json, QObject *parent, const QS
     return messages;
 }
 
-Device::Reply SinoMessages::changeReply(QObject *from, std::function<void()> keptOn)
+Device::Reply SinoMessages::changeReply(Family *family, std::function<void()> keptOn)
 {
-    return [from, keptOn = std::move(keptOn)](Device::Outcome outcome, const QString &text) {
+    return [family, keptOn = std::move(keptOn)](Device::Outcome outcome, const QString &text) {
         switch (outcome) {
         case Device::Refused:
-            sino::error(from, tr("The receiver did not change its messages: %1").arg(text));
+            sino::error(family, tr("The receiver did not change its messages: %1").arg(text));
             if (keptOn)
                 keptOn();
             [[fallthrough]];
         case Device::Done:
             // The receiver's table tells what came of it.
-            sino::read(from, tableKey);
+            sino::read(family, tableKey);
             break;
         case Device::Silent:
-            sino::error(from, tr("The receiver did not answer the change of its messages."));
+            sino::error(family, tr("The receiver did not answer the change of its messages."));
             if (keptOn)
                 keptOn();
             break;
@@ -76,14 +77,14 @@ Device::Reply SinoMessages::changeReply(QObject *from, std::function<void()> kep
     };
 }
 
-void SinoMessages::turnOn(QObject *from, const QString &message)
+void SinoMessages::turnOn(Family *family, QObject *from, const QString &message)
 {
-    sino::command(from, onKey, message, changeReply(from));
+    sino::command(family, from, onKey, message, changeReply(family));
 }
 
 void SinoMessages::update()
 {
-    sino::read(this, tableKey);
+    sino::read(family, tableKey);
 }
 
 QString SinoMessages::choice(const QString &member) const
@@ -126,11 +127,11 @@ void SinoMessages::send()
     const QStringList fields = {choice(QStringLiteral("port")), choice(QStringLiteral("trigger")),
                                 choice(QStringLiteral("period")), choice(QStringLiteral("offset"))};
     if (!names || std::any_of(fields.begin(), fields.end(), [](const QString &f) { return f.isEmpty(); })) {
-        sino::error(this, tr("Choose the port, trigger, period and offset first."));
+        sino::error(family, tr("Choose the port, trigger, period and offset first."));
         return;
     }
     for (const QString &name : names->selectedItems())
-        turnOn(this, QStringList{fields.at(0), name, fields.at(1), fields.at(2), fields.at(3)}.join(u' '));
+        turnOn(family, this, QStringList{fields.at(0), name, fields.at(1), fields.at(2), fields.at(3)}.join(u' '));
 }
 
 } // namespace models

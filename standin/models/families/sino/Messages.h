@@ -8,6 +8,7 @@
 
 namespace models {
 
+class Family;
 class MessageSet;
 
 // The messages a Sino receiver outputs now, by port (its output table, read
@@ -17,7 +18,7 @@ class SinoOutputTable : public DeviceList
 {
     Q_OBJECT
 public:
-    using DeviceList::DeviceList;
+    SinoOutputTable(const QJsonObject &json, QObject *parent, Family *family) : DeviceList(json, parent), family(family) {}
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     Q_INVOKABLE void turnOffMessage(int row);
@@ -27,6 +28,9 @@ public:
     // as they were, and a view that hid its "all off" switch on the click
     // counts them again.
     void keptOn() { emit countChanged(); }
+
+private:
+    Family *const family;
 };
 
 // The Sino messages model: the output table (`logging`), the message-set
@@ -38,7 +42,7 @@ class SinoMessages : public Node
 {
     Q_OBJECT
 public:
-    explicit SinoMessages(QObject *parent = nullptr) : Node(this, parent) {}
+    SinoMessages(QObject *parent, Family *family) : Node(this, parent), family(family) {}
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     Q_INVOKABLE void update();
@@ -46,16 +50,17 @@ public:
     Q_INVOKABLE void send();
 
     // Asks the receiver for a message ("port name trigger period offset") on
-    // behalf of `from`, which hears the outcome on the status line.
-    static void turnOn(QObject *from, const QString &message);
+    // behalf of `from`; `family`'s status line tells the outcome.
+    static void turnOn(Family *family, QObject *from, const QString &message);
     // How a change of the messages ended, told on the status line; `keptOn`
     // where the receiver kept messages on that were to go off.
-    static Device::Reply changeReply(QObject *from, std::function<void()> keptOn = {});
+    static Device::Reply changeReply(Family *family, std::function<void()> keptOn = {});
 
 private:
     void offerNamesOfType();
     QString choice(const QString &member) const;
 
+    Family *const family;
     QJsonArray catalogue;
     QString trContext;
 };

@@ -1,5 +1,6 @@
 #include <models/families/sino/Ports.h>
 #include <models/families/sino/Commands.h>
+#include <models/families/Family.h>
 #include <models/core/Node.h>
 
 #include <QRegularExpression>
@@ -11,8 +12,9 @@ SinoPortChoice::SinoPortChoice(const QJsonObject &json, QObject *parent, const Q
     fill(json, context);
 }
 
-SinoPorts::SinoPorts(const QJsonObject &json, QObject *parent, const QString &context)
+SinoPorts::SinoPorts(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
     : DeviceList(json, parent),
+      family(family),
       rx(new SinoPortChoice(json.value(QStringLiteral("rxMode")).toObject(), this, context)),
       tx(new SinoPortChoice(json.value(QStringLiteral("txMode")).toObject(), this, context)),
       rsp(new SinoPortChoice(json.value(QStringLiteral("response")).toObject(), this, context)),
@@ -27,7 +29,7 @@ SinoPorts::SinoPorts(const QJsonObject &json, QObject *parent, const QString &co
 
 QObject *SinoPorts::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
-    return new SinoPorts(json, parent, context);
+    return new SinoPorts(json, parent, context, Family::of(parent));
 }
 
 void SinoPorts::setExpanded(bool on)
@@ -59,18 +61,18 @@ void SinoPorts::choose(int row, QObject *column, const QString &suffix, int inde
     static const QRegularExpression keySafe(QStringLiteral("^[A-Za-z0-9_]+$"));
     if (!keySafe.match(port).hasMatch() || index < 0 || index >= values.size())
         return;
-    sino::command(this, QStringLiteral("port.%1.%2").arg(port, suffix), values.at(index),
+    sino::command(family, this, QStringLiteral("port.%1.%2").arg(port, suffix), values.at(index),
                   [this](Device::Outcome outcome, const QString &text) {
         switch (outcome) {
         case Device::Refused:
-            sino::error(this, tr("The receiver did not change the port: %1").arg(text));
+            sino::error(family, tr("The receiver did not change the port: %1").arg(text));
             [[fallthrough]];
         case Device::Done:
             // The receiver's list tells what came of it.
-            sino::read(this, key());
+            sino::read(family, key());
             break;
         case Device::Silent:
-            sino::error(this, tr("The receiver did not answer the change of the port."));
+            sino::error(family, tr("The receiver did not answer the change of the port."));
             break;
         case Device::Ended:
             break;

@@ -5,6 +5,8 @@
 
 namespace models {
 
+class Family;
+
 // The choices of one column of the ports table (`name`, `values`, `index`),
 // shared by every row: after the choice list writes `index` it emits
 // `selected`, and the row that opened the list takes the choice.
@@ -33,7 +35,7 @@ class SinoPorts : public DeviceList
     Q_PROPERTY(QObject *txMode READ txMode CONSTANT)
     Q_PROPERTY(QObject *response READ response CONSTANT)
 public:
-    SinoPorts(const QJsonObject &json, QObject *parent, const QString &context);
+    SinoPorts(const QJsonObject &json, QObject *parent, const QString &context, Family *family);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     bool isExpanded() const { return expanded; }
@@ -57,6 +59,7 @@ private:
     void choose(int row, QObject *column, const QString &suffix, int index);
     static QStringList valuesOf(const QObject *column);
 
+    Family *const family;
     QObject *rx;
     QObject *tx;
     QObject *rsp;

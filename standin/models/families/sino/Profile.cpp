@@ -1,5 +1,6 @@
 #include <models/families/sino/Profile.h>
 #include <models/families/sino/Messages.h>
+#include <models/families/Family.h>
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -11,7 +12,8 @@ enum Role { PortRole = Qt::UserRole, NameRole, TriggerRole, PeriodRole, OffsetRo
 constexpr int roleCount = 5;
 } // namespace
 
-SinoProfile::SinoProfile(const QJsonObject &json, QObject *parent) : QAbstractListModel(parent)
+SinoProfile::SinoProfile(const QJsonObject &json, QObject *parent, Family *family)
+    : QAbstractListModel(parent), family(family)
 {
     for (const QJsonValue &entry : json.value(QStringLiteral("profiles")).toArray()) {
         const QJsonObject profile = entry.toObject();
@@ -36,7 +38,7 @@ SinoProfile::SinoProfile(const QJsonObject &json, QObject *parent) : QAbstractLi
 
 QObject *SinoProfile::create(const QJsonObject &json, QObject *parent, const QString &)
 {
-    return new SinoProfile(json, parent);
+    return new SinoProfile(json, parent, Family::of(parent));
 }
 
 int SinoProfile::rowCount(const QModelIndex &parent) const
@@ -76,7 +78,7 @@ void SinoProfile::open(const QString &name)
 void SinoProfile::send()
 {
     for (const QStringList &row : std::as_const(shown))
-        SinoMessages::turnOn(this, row.join(u' '));
+        SinoMessages::turnOn(family, this, row.join(u' '));
 }
 
 } // namespace models

@@ -5,6 +5,8 @@
 
 namespace models {
 
+class Family;
+
 // A message profile of a Sino receiver: named sets of output messages (port,
 // message, trigger, period, offset), given as data. The operator opens one of
 // the offered names and sends it: one output request per message.
@@ -15,7 +17,7 @@ class SinoProfile : public QAbstractListModel
     Q_PROPERTY(QStringList profiles READ profiles CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
-    SinoProfile(const QJsonObject &json, QObject *parent);
+    SinoProfile(const QJsonObject &json, QObject *parent, Family *family);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     QString fileName() const { return opened; }
@@ -34,6 +36,7 @@ signals:
     void countChanged();
 
 private:
+    Family *const family;
     QStringList names;
     QHash<QString, QList<QStringList>> messages;
     QString opened;

@@ -4,9 +4,6 @@
 
 namespace models::velmar {
 
-// The tree may be adopted by another family object after it was built.
-Family *DeviceCommand::family() const { return Family::of(this); }
-
 bool DeviceCommand::carriable(const QString &value) { return Param::carriable(value, {}); }
 
 bool DeviceCommand::send(const QString &value, Callback callback)

@@ -15,7 +15,7 @@ namespace models::velmar {
 // by the family's device, which tells each request its own end exactly once.
 // The device may answer a key's requests out of order (a file's deletion and
 // the removal of all files share their key): an answer naming a value ends the
-// request of that value. It finds its family above it in the tree.
+// request of that value. It is given its family when it is made.
 class DeviceCommand : public QObject
 {
     Q_OBJECT
@@ -25,18 +25,22 @@ public:
                              Ended = Device::Ended;
     using Callback = Device::Reply;
 
-    DeviceCommand(const QString &key, QObject *parent) : QObject(parent), deviceKey(key) {}
+    DeviceCommand(const QString &key, Family *family, QObject *parent)
+        : QObject(parent), owner(family), deviceKey(key)
+    {
+    }
 
     QString key() const { return deviceKey; }
     // Sends the command; false (and no callback) when no device is connected
     // or the value would not reach it as one value.
     bool send(const QString &value, Callback callback);
-    Family *family() const;
+    Family *family() const { return owner; }
 
     // A value the protocol carries as it is (it runs to the line's end).
     static bool carriable(const QString &value);
 
 private:
+    Family *const owner;
     QString deviceKey;
 };
 

@@ -4,7 +4,7 @@
 #include <models/core/Param.h>
 #include <models/families/Device.h>
 #include <models/families/Family.h>
-#include <models/shell/LanguageWatch.h>
+#include <models/core/LanguageWatch.h>
 
 #include <QJsonArray>
 #include <QMetaProperty>
@@ -24,19 +24,18 @@ QObject *sibling(const QObject *object, const QString &name)
 
 // --- FileList ---------------------------------------------------------------
 
-FileList::FileList(const QJsonObject &json, QObject *parent) : DeviceList(json, parent)
+FileList::FileList(const QJsonObject &json, QObject *parent, Family *family) : DeviceList(json, parent), family(family)
 {
     attach();
 }
 
 QObject *FileList::create(const QJsonObject &json, QObject *parent, const QString &)
 {
-    return new FileList(json, parent);
+    return new FileList(json, parent, Family::of(parent));
 }
 
 void FileList::attach()
 {
-    family = Family::of(this);
     if (!family)
         return;
     connect(family, &Family::lineReceived, this, &FileList::take);
@@ -77,16 +76,16 @@ void FileList::reread()
 
 // --- RemoveFile -------------------------------------------------------------
 
-RemoveFile::RemoveFile(const QJsonObject &json, QObject *parent)
+RemoveFile::RemoveFile(const QJsonObject &json, QObject *parent, Family *family)
     : QObject(parent),
-      command(new DeviceCommand(json.value(QStringLiteral("key")).toString(), this)),
+      command(new DeviceCommand(json.value(QStringLiteral("key")).toString(), family, this)),
       listMember(json.value(QStringLiteral("list")).toString(QStringLiteral("files")))
 {
 }
 
 QObject *RemoveFile::create(const QJsonObject &json, QObject *parent, const QString &)
 {
-    return new RemoveFile(json, parent);
+    return new RemoveFile(json, parent, Family::of(parent));
 }
 
 FileList *RemoveFile::list() const { return qobject_cast<FileList *>(sibling(this, listMember)); }
@@ -133,16 +132,16 @@ bool RemoveFile::process(const QString &name)
 
 // --- RemoveAll --------------------------------------------------------------
 
-RemoveAll::RemoveAll(const QJsonObject &json, QObject *parent)
+RemoveAll::RemoveAll(const QJsonObject &json, QObject *parent, Family *family)
     : QObject(parent),
-      command(new DeviceCommand(json.value(QStringLiteral("key")).toString(), this)),
+      command(new DeviceCommand(json.value(QStringLiteral("key")).toString(), family, this)),
       listMember(json.value(QStringLiteral("list")).toString(QStringLiteral("files")))
 {
 }
 
 QObject *RemoveAll::create(const QJsonObject &json, QObject *parent, const QString &)
 {
-    return new RemoveAll(json, parent);
+    return new RemoveAll(json, parent, Family::of(parent));
 }
 
 FileList *RemoveAll::list() const { return qobject_cast<FileList *>(sibling(this, listMember)); }
@@ -222,7 +221,7 @@ void RemoveAll::end()
         return;
     active = false;
     emit runningChanged();
-    if (Family *family = Family::of(this); family && family->isLive()) {
+    if (Family *family = command->family(); family && family->isLive()) {
         if (failures > 0)
             family->error(tr("%1 files were not deleted.").arg(failures));
         else if (done > 0)
@@ -235,12 +234,12 @@ void RemoveAll::end()
 
 // --- Recording --------------------------------------------------------------
 
-Recording::Recording(const QJsonObject &json, QObject *parent, const QString &context)
-    : FileList(json, parent),
+Recording::Recording(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
+    : FileList(json, parent, family),
       period(Node::build(json.value(QStringLiteral("startPeriod")), this, context).value<QObject *>()),
       closeParam(qobject_cast<Param *>(Node::build(json.value(QStringLiteral("closeMessages")), this, context).value<QObject *>())),
-      start(new DeviceCommand(json.value(QStringLiteral("startKey")).toString(), this)),
-      close(new DeviceCommand(json.value(QStringLiteral("closeKey")).toString(), this))
+      start(new DeviceCommand(json.value(QStringLiteral("startKey")).toString(), family, this)),
+      close(new DeviceCommand(json.value(QStringLiteral("closeKey")).toString(), family, this))
 {
     for (const QJsonValue &key : json.value(QStringLiteral("reread")).toArray())
         alsoReread.append(key.toString());
@@ -259,7 +258,7 @@ Recording::Recording(const QJsonObject &json, QObject *parent, const QString &co
 
 QObject *Recording::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
-    return new Recording(json, parent, context);
+    return new Recording(json, parent, context, Family::of(parent));
 }
 
 QString Recording::noData() const { return tr("No file is being written"); }
@@ -279,7 +278,7 @@ void Recording::setCloseMessages(bool on)
 void Recording::rereadAll()
 {
     reread();
-    if (Family *family = Family::of(this); family && family->device())
+    if (Family *family = start->family(); family && family->device())
         for (const QString &key : std::as_const(alsoReread))
             family->device()->read(key);
 }

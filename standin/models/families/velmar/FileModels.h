@@ -23,7 +23,7 @@ class FileList : public DeviceList
     Q_OBJECT
     Q_PROPERTY(int total READ total NOTIFY totalChanged)
 public:
-    FileList(const QJsonObject &json, QObject *parent);
+    FileList(const QJsonObject &json, QObject *parent, Family *family);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     int total() const { return held; }
@@ -52,7 +52,7 @@ class RemoveFile : public QObject
 {
     Q_OBJECT
 public:
-    RemoveFile(const QJsonObject &json, QObject *parent);
+    RemoveFile(const QJsonObject &json, QObject *parent, Family *family);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     Q_INVOKABLE bool process(const QString &name);
@@ -77,7 +77,7 @@ class RemoveAll : public QObject
     Q_OBJECT
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
 public:
-    RemoveAll(const QJsonObject &json, QObject *parent);
+    RemoveAll(const QJsonObject &json, QObject *parent, Family *family);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     bool running() const { return active; }
@@ -116,7 +116,7 @@ class Recording : public FileList
     Q_PROPERTY(QObject *startPeriod READ startPeriod CONSTANT)
     Q_PROPERTY(bool closeMessages READ closeMessages WRITE setCloseMessages NOTIFY closeMessagesChanged)
 public:
-    Recording(const QJsonObject &json, QObject *parent, const QString &context);
+    Recording(const QJsonObject &json, QObject *parent, const QString &context, Family *family);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     bool writing() const { return count() > 0; }

@@ -2,7 +2,7 @@
 #include <models/core/MessageSet.h>
 #include <models/core/Param.h>
 #include <models/families/Family.h>
-#include <models/shell/LanguageWatch.h>
+#include <models/core/LanguageWatch.h>
 
 #include <QCoreApplication>
 #include <QMetaProperty>
@@ -58,14 +58,14 @@ void Corrections::sendRtcm3ToBt2()
         p->write(true);
 }
 
-Messages::Messages(const QJsonObject &json, QObject *parent, const QString &context)
-    : DeviceNode(this, json, parent, context)
+Messages::Messages(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
+    : DeviceNode(this, json, parent, context), family(family)
 {
 }
 
 QObject *Messages::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
-    return new Messages(json, parent, context);
+    return new Messages(json, parent, context, Family::of(parent));
 }
 
 void Messages::send()
@@ -83,7 +83,7 @@ void Messages::send()
         return;
     const QStringList chosen = names->selectedItems();
     if (chosen.isEmpty()) {
-        if (Family *family = Family::of(this))
+        if (family)
             family->error(tr("Choose the messages to send first"));
         return;
     }

@@ -2,6 +2,10 @@
 
 #include <models/core/DeviceNode.h>
 
+namespace models {
+class Family;
+}
+
 namespace models::velmar {
 
 // The rover section: six buttons, each putting the receiver into one rover
@@ -67,10 +71,13 @@ class Messages : public DeviceNode
 {
     Q_OBJECT
 public:
-    Messages(const QJsonObject &json, QObject *parent, const QString &context);
+    Messages(const QJsonObject &json, QObject *parent, const QString &context, Family *family);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     Q_INVOKABLE void send();
+
+private:
+    Family *const family;
 };
 
 // The battery section: its readings come as they are; `valid` and `error`

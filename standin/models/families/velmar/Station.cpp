@@ -6,7 +6,7 @@
 
 namespace models::velmar {
 
-Coordinate::Coordinate(const QJsonObject &json, QObject *parent, const QString &context)
+Coordinate::Coordinate(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
     : receiver::control::position::Coordinate(parent)
 {
     QJsonObject command = json.value(QStringLiteral("autoPos")).toObject();
@@ -14,15 +14,15 @@ Coordinate::Coordinate(const QJsonObject &json, QObject *parent, const QString &
     here = new Param(command, this, context);
     connect(here, &Param::received, this, [this] { setFromWire(here->value(here->member()).toString()); });
     connect(here, &Param::timeout, this, &Coordinate::interruptedByTimeout);
-    connect(this, &Coordinate::error, this, [this](const QString &text) {
-        if (Family *family = Family::of(this))
+    connect(this, &Coordinate::error, this, [family](const QString &text) {
+        if (family)
             family->error(text);
     });
 }
 
 QObject *Coordinate::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
-    return new Coordinate(json, parent, context);
+    return new Coordinate(json, parent, context, Family::of(parent));
 }
 
 void Coordinate::autoPos()

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <models/core/DeviceNode.h>
-#include <models/core/Position.h>
+#include <models/position/Position.h>
 
 namespace models {
+class Family;
 class Param;
 }
 
@@ -15,7 +16,8 @@ class Coordinate : public receiver::control::position::Coordinate
 {
     Q_OBJECT
 public:
-    Coordinate(const QJsonObject &json, QObject *parent, const QString &context);
+    // Its errors go to `family`'s status line.
+    Coordinate(const QJsonObject &json, QObject *parent, const QString &context, Family *family = nullptr);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     Q_INVOKABLE void autoPos();

@@ -1,10 +1,10 @@
 #include <models/families/velmar/ToolModels.h>
-#include <models/core/Action.h>
-#include <models/Main.h>
+#include <models/families/Action.h>
 #include <models/core/Operation.h>
+#include <models/core/Root.h>
 #include <models/families/Family.h>
-#include <models/shell/Figures.h>
-#include <models/shell/LanguageWatch.h>
+#include <models/core/Figures.h>
+#include <models/core/LanguageWatch.h>
 #include <settings/AppPath.h>
 
 #include <QBuffer>
@@ -75,8 +75,9 @@ int Progress::step() const { return operation->current(); }
 
 // --- FwLoader ---------------------------------------------------------------
 
-FwLoader::FwLoader(const QJsonObject &json, QObject *parent, const QString &context)
+FwLoader::FwLoader(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
     : Node(this, parent),
+      family(family),
       operation(new Operation(this)),
       chunkBytes(std::max(1, json.value(QStringLiteral("chunkBytes")).toInt(64 * 1024))),
       sourceBytes(std::max(0, json.value(QStringLiteral("sourceBytes")).toInt(1024 * 1024))),
@@ -115,7 +116,7 @@ FwLoader::~FwLoader()
 
 QObject *FwLoader::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
-    return new FwLoader(json, parent, context);
+    return new FwLoader(json, parent, context, Family::of(parent));
 }
 
 Node *FwLoader::stage(const char *name) const { return child(QLatin1String(name)); }
@@ -327,8 +328,7 @@ void FwLoader::installing()
     emit resetReceiverOccured();
     // The receiver is away while it installs: the connection is made again
     // once it can answer, over Bluetooth as late as after any reset.
-    Family *family = Family::of(this);
-    if (auto *main = family ? qobject_cast<Main *>(family->parent()) : nullptr)
+    if (Root *main = family ? family->owner() : nullptr)
         main->reconnectEx(main->bluetooth() ? std::max(reconnectSeconds, bluetoothReconnectSeconds) : reconnectSeconds);
 }
 

@@ -66,7 +66,7 @@ class FwLoader : public Node
 {
     Q_OBJECT
 public:
-    FwLoader(const QJsonObject &json, QObject *parent, const QString &context);
+    FwLoader(const QJsonObject &json, QObject *parent, const QString &context, Family *family = nullptr);
     ~FwLoader() override;
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
@@ -99,6 +99,7 @@ private:
     QString baseName() const;
     Node *stage(const char *name) const;
 
+    Family *const family;
     Operation *operation;
     Progress *progressObject;
     std::unique_ptr<QIODevice> input;

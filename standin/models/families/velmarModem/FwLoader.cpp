@@ -1,5 +1,5 @@
 #include <models/families/velmarModem/FwLoader.h>
-#include <models/Main.h>
+#include <models/core/Root.h>
 #include <models/families/Family.h>
 
 #include <QFileInfo>
@@ -16,8 +16,8 @@ void FwProgress::set(double current_, double total_, int valids_, int repeats_, 
     emit changed();
 }
 
-FwLoader::FwLoader(const QJsonObject &json, QObject *parent, const QString &context)
-    : Node(this, parent), progress(new FwProgress(this)),
+FwLoader::FwLoader(const QJsonObject &json, QObject *parent, const QString &context, Root *root)
+    : Node(this, parent), root(root), progress(new FwProgress(this)),
       familyName(json.value(QStringLiteral("@family")).toString(QStringLiteral("velmarModem"))),
       protocol(Protocol::fromResource(familyName)),
       maxImage(std::max<qint64>(1, qint64(json.value(QStringLiteral("maxImageBytes")).toDouble(defaultMaxImage))))
@@ -29,9 +29,9 @@ FwLoader::FwLoader(const QJsonObject &json, QObject *parent, const QString &cont
     // The tree is made before the root model has finished: listen once the
     // event loop runs.
     QTimer::singleShot(0, this, [this] {
-        if (Main *m = main()) {
-            connect(m, &Main::bytesReceived, this, &FwLoader::take);
-            connect(m, &Main::disconnected, this, [this] {
+        if (Root *root = this->root) {
+            connect(root, &Root::bytesReceived, this, &FwLoader::take);
+            connect(root, &Root::disconnected, this, [this] {
                 if (running())
                     fail(tr("The connection ended during the upload"));
             });
@@ -41,21 +41,12 @@ FwLoader::FwLoader(const QJsonObject &json, QObject *parent, const QString &cont
 
 QObject *FwLoader::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
-    return new FwLoader(json, parent, context);
-}
-
-Main *FwLoader::main() const
-{
-    for (QObject *o = parent(); o; o = o->parent())
-        if (auto *m = qobject_cast<Main *>(o))
-            return m;
-    return nullptr;
+    return new FwLoader(json, parent, context, Root::of(parent));
 }
 
 Family *FwLoader::modem() const
 {
-    Main *m = main();
-    return m ? m->familyModel(familyName) : nullptr;
+    return root ? qobject_cast<Family *>(root->familyObject(familyName)) : nullptr;
 }
 
 // The modem's readings wait while the firmware has the line.
@@ -94,8 +85,7 @@ void FwLoader::start(const QUrl &url)
         emit errorOccured(tr("Cannot open the file (%1)").arg(shown));
         return;
     }
-    Main *m = main();
-    if (!m || !m->isConnected()) {
+    if (!root || !root->isConnected()) {
         image.close();
         emit errorOccured(tr("No device is connected."));
         return;
@@ -171,8 +161,8 @@ void FwLoader::showProgress()
 
 void FwLoader::send(const QString &key, const QString &value)
 {
-    if (Main *m = main())
-        m->writeRaw(protocol.format(Protocol::Set, key, value));
+    if (root)
+        root->writeRaw(protocol.format(Protocol::Set, key, value));
     if (running())
         silence.start(protocol.timeoutMs());
 }

@@ -10,7 +10,7 @@
 #include <QUrl>
 
 namespace models {
-class Main;
+class Root;
 class Family;
 }
 
@@ -59,7 +59,8 @@ class FwLoader : public Node
 {
     Q_OBJECT
 public:
-    FwLoader(const QJsonObject &json, QObject *parent, const QString &context);
+    // It talks to the modem through `root`, which it is made under.
+    FwLoader(const QJsonObject &json, QObject *parent, const QString &context, Root *root);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     static constexpr int blockSize = 256;
@@ -84,7 +85,6 @@ signals:
 private:
     enum class Stage { Idle, Announcing, Sending, Finishing };
 
-    Main *main() const;
     Family *modem() const;
     void holdPolling(bool on);
     void take(const QByteArray &bytes);
@@ -96,6 +96,7 @@ private:
     void showProgress();
     void silent();
 
+    Root *const root;
     FwProgress *progress;
     QString familyName;
     Protocol protocol;

@@ -1,5 +1,5 @@
 #include <models/families/velmarModem/Params.h>
-#include <models/core/Action.h>
+#include <models/families/Action.h>
 #include <models/core/Param.h>
 #include <models/families/Device.h>
 #include <models/families/Family.h>
@@ -213,18 +213,18 @@ void Changes::setPosition(int value)
     emit prgPosChanged();
 }
 
-Params::Params(const QJsonObject &json, QObject *parent, const QString &context)
-    : Node(this, parent), pendingChanges(new Changes(this))
+Params::Params(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
+    : Node(this, parent), family(family), pendingChanges(new Changes(this))
 {
     fill(json, context);
     insert(QStringLiteral("changes"), QVariant::fromValue<QObject *>(pendingChanges));
-    pendingChanges->attach(Family::of(this));
+    pendingChanges->attach(family);
     hook(this);
 }
 
 QObject *Params::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
-    return new Params(json, parent, context);
+    return new Params(json, parent, context, Family::of(parent));
 }
 
 void Params::hook(QObject *object)
@@ -271,7 +271,7 @@ void Params::written(Param *param, const QString &wire)
 {
     QString text;
     if (!withinBounds(param, wire, &text)) {
-        if (Family *family = Family::of(this))
+        if (family)
             family->error(text);
         // The property map stores the written value after this returns: put
         // back what was shown before, the pending value or the modem's.
@@ -284,7 +284,6 @@ void Params::written(Param *param, const QString &wire)
 
 void Params::requestConfig()
 {
-    Family *family = Family::of(this);
     if (!family || !family->isLive())
         return;
     Device *device = family->device();

@@ -80,7 +80,7 @@ class Params : public Node
 {
     Q_OBJECT
 public:
-    Params(const QJsonObject &json, QObject *parent, const QString &context);
+    Params(const QJsonObject &json, QObject *parent, const QString &context, Family *family);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     Changes *changes() const { return pendingChanges; }
@@ -94,6 +94,7 @@ private:
     bool withinBounds(Param *param, const QString &wire, QString *text) const;
     double bound(const char *member) const;
 
+    Family *const family;
     Changes *pendingChanges;
     QList<QPointer<Param>> held;
     bool hooked = false;

@@ -1,17 +1,17 @@
-#include <models/families/Scripts.h>
+#include <models/terminal/Scripts.h>
 #include <models/families/Device.h>
 #include <models/families/Family.h>
 #include <models/core/ListModel.h>
 #include <models/core/Node.h>
 #include <models/terminal/Terminal.h>
-#include <models/Main.h>
+#include <models/core/Root.h>
 
 #include <QCoreApplication>
 
 namespace models {
 
-Scripts::Scripts(const QJsonObject &json, QObject *parent, const QString &context)
-    : QAbstractListModel(parent), items(json.value(QStringLiteral("items")).toArray()), context(context),
+Scripts::Scripts(const QJsonObject &json, QObject *parent, const QString &context, Family *family, Root *root)
+    : QAbstractListModel(parent), owner(family), root(root), items(json.value(QStringLiteral("items")).toArray()), context(context),
       commandList(new ListModel({QStringLiteral("name")}, this)),
       freeGapMs(json.value(QStringLiteral("@gapMs")).toInt(100))
 {
@@ -21,43 +21,32 @@ Scripts::Scripts(const QJsonObject &json, QObject *parent, const QString &contex
     gap.setTimerType(Qt::PreciseTimer); // never sooner than the device can take the next
 
     connect(&gap, &QTimer::timeout, this, &Scripts::sendNext);
-    if (Family *f = family())
+    if (Family *f = owner)
         connect(f, &Family::ended, this, &Scripts::stop);
-    else if (Main *main = root())
-        connect(main, &Main::disconnected, this, &Scripts::stop);
+    else if (root)
+        connect(root, &Root::disconnected, this, &Scripts::stop);
 }
 
 QObject *Scripts::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
-    return new Scripts(json, parent, context);
+    return new Scripts(json, parent, context, Family::of(parent), Root::of(parent));
 }
 
 QObject *Scripts::commands() const { return commandList; }
-
-Family *Scripts::family() const { return Family::of(this); }
-
-Main *Scripts::root() const
-{
-    for (QObject *o = parent(); o; o = o->parent())
-        if (auto *main = qobject_cast<Main *>(o))
-            return main;
-    return nullptr;
-}
 
 bool Scripts::live() const
 {
     if (Family *f = family())
         return f->isLive();
-    const Main *main = root();
-    return main && main->isConnected();
+    return root && root->isConnected();
 }
 
 void Scripts::write(const QByteArray &bytes)
 {
     if (Family *f = family())
         f->write(bytes);
-    else if (Main *main = root())
-        main->writeRaw(bytes);
+    else if (root)
+        root->writeRaw(bytes);
 }
 
 QByteArray Scripts::lineEnd() const
@@ -83,8 +72,8 @@ void Scripts::refuse(const QString &text)
 {
     if (Family *f = family())
         f->error(text);
-    else if (Main *main = root())
-        emit main->error(text);
+    else if (root)
+        emit root->error(text);
 }
 
 QString Scripts::text(const QJsonValue &value) const
@@ -133,7 +122,7 @@ void Scripts::select(int row)
 
 void Scripts::send(int row)
 {
-    if (row < 0 || row >= count() || (!family() && !root()))
+    if (row < 0 || row >= count() || (!family() && !root))
         return;
     if (!live()) {
         refuse(tr("The script was not sent: no device is connected."));

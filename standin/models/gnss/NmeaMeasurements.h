@@ -9,6 +9,8 @@
 
 namespace models {
 
+class Family;
+
 namespace gnss::Nmea {
 struct Sentence;
 }
@@ -29,7 +31,7 @@ struct Sentence;
 // - "time", "date" (GGA, RMC, ZDA).
 // A param may set `"decimals"` for a number and `"fraction": true` to show the
 // time's fraction of a second as the receiver writes it; numbers and the date
-// are written as the interface language writes them (shell/Figures.h). A param marked
+// are written as the interface language writes them (core/Figures.h). A param marked
 // `"sensor": true` shows its `label` as its name only while the receiver
 // reports that sensor; when the sensor is absent, or has not been heard of for
 // a while, its name and value are empty.
@@ -43,7 +45,7 @@ class NmeaMeasurements : public Node
 {
     Q_OBJECT
 public:
-    NmeaMeasurements(const QJsonObject &json, QObject *parent, const QString &context);
+    NmeaMeasurements(const QJsonObject &json, QObject *parent, const QString &context, Family *family = nullptr);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     // One line of the stream, with or without its line end.

@@ -1,4 +1,4 @@
-#include <models/core/Action.h>
+#include <models/families/Action.h>
 #include <models/core/Node.h>
 #include <models/families/Device.h>
 #include <models/families/Family.h>
@@ -7,8 +7,9 @@
 
 namespace models {
 
-Action::Action(const QJsonObject &json, QObject *parent, const QString &context)
+Action::Action(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
     : QObject(parent),
+      family(family),
       deviceKey(json.value(QStringLiteral("key")).toString()),
       fixedValue(json.value(QStringLiteral("value")).toString(QStringLiteral("1"))),
       required(json.value(QStringLiteral("required")).toBool()),
@@ -29,7 +30,7 @@ Action::Action(const QJsonObject &json, QObject *parent, const QString &context)
 void Action::createAll(const QJsonObject &commands, QObject *owner, const QString &context)
 {
     for (auto it = commands.begin(); it != commands.end(); ++it)
-        (new Action(it.value().toObject(), owner, context))->setObjectName(it.key());
+        (new Action(it.value().toObject(), owner, context, Family::of(owner)))->setObjectName(it.key());
 }
 
 Action *Action::named(const QObject *owner, const QString &name)
@@ -42,14 +43,11 @@ Action *Action::named(const QObject *owner, const QString &name)
 
 QObject *Action::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
-    return new Action(json, parent, context);
+    return new Action(json, parent, context, Family::of(parent));
 }
 
 bool Action::process(const QString &value)
 {
-    // Looked up now: the tree may be adopted by another family object after
-    // it was built.
-    Family *family = Family::of(this);
     if (!family || !family->isLive() || deviceKey.isEmpty()) {
         if (family && !offlineText.isEmpty())
             family->error(offlineText);
@@ -63,7 +61,7 @@ bool Action::process(const QString &value)
         fail(value, tr("it holds characters the device cannot take"));
         return false;
     }
-    return device->command(deviceKey, value, this, [this, family, value](Device::Outcome outcome, const QString &text) {
+    return device->command(deviceKey, value, this, [this, value](Device::Outcome outcome, const QString &text) {
         switch (outcome) {
         case Device::Done:
             for (const QString &key : std::as_const(reread))
@@ -86,7 +84,6 @@ bool Action::process(const QString &value)
 
 void Action::fail(const QString &value, const QString &reason, const QString &text)
 {
-    Family *family = Family::of(this);
     if (family && !quiet)
         family->error(!text.isEmpty()             ? text
                       : errorText.isEmpty()        ? tr("The device did not carry out \"%1\": %2.").arg(deviceKey, reason)

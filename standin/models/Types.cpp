@@ -1,9 +1,9 @@
-#include <models/families/Types.h>
-#include <models/core/Action.h>
+#include <models/Types.h>
+#include <models/families/Action.h>
 #include <models/core/DeviceList.h>
 #include <models/core/DeviceNode.h>
 #include <models/core/MessageSet.h>
-#include <models/core/NmeaMeasurements.h>
+#include <models/gnss/NmeaMeasurements.h>
 #include <models/core/Node.h>
 #include <models/core/OnceNode.h>
 #include <models/core/Param.h>
@@ -13,7 +13,7 @@
 #include <models/families/javad/ResetSection.h>
 #include <models/families/ModemTerminal.h>
 #include <models/families/NtripSourceTable.h>
-#include <models/families/Scripts.h>
+#include <models/terminal/Scripts.h>
 #include <models/families/javad/AccessPoint.h>
 #include <models/families/javad/BasePosition.h>
 #include <models/families/javad/Receiver.h>

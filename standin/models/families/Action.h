@@ -29,7 +29,8 @@ class Action : public QObject
 {
     Q_OBJECT
 public:
-    Action(const QJsonObject &json, QObject *parent, const QString &context);
+    // `family` sends it and hears its end; with none it never goes.
+    Action(const QJsonObject &json, QObject *parent, const QString &context, Family *family);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
     // Builds the commands of `owner`'s data, each an action named as there.
     static void createAll(const QJsonObject &commands, QObject *owner, const QString &context);
@@ -54,6 +55,7 @@ private:
     // Told as `text` where the data has one for this end.
     void fail(const QString &value, const QString &reason, const QString &text = {});
 
+    Family *const family;
     QString deviceKey;
     QStringList reread;
     QString fixedValue;

@@ -1,4 +1,4 @@
-#include <models/shell/Figures.h>
+#include <models/core/Figures.h>
 
 #include <QDateTime>
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
-#include <models/core/Position.h>
-#include <models/shell/LanguageWatch.h>
+#include <models/position/Position.h>
+#include <models/core/LanguageWatch.h>
 #include <models/gnss/Angle.h>
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include <models/shell/LanguageWatch.h>
+#include <models/core/LanguageWatch.h>
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,10 +1,10 @@
-#include <models/core/NmeaMeasurements.h>
+#include <models/gnss/NmeaMeasurements.h>
 #include <models/families/Family.h>
 #include <models/gnss/Angle.h>
 #include <models/gnss/FixQuality.h>
 #include <models/gnss/Nmea.h>
-#include <models/shell/Figures.h>
-#include <models/shell/LanguageWatch.h>
+#include <models/core/Figures.h>
+#include <models/core/LanguageWatch.h>
 
 #include <QDate>
 
@@ -111,7 +111,7 @@ bool invert(std::array<std::array<double, 4>, 4> &m)
 
 } // namespace
 
-NmeaMeasurements::NmeaMeasurements(const QJsonObject &json, QObject *parent, const QString &context)
+NmeaMeasurements::NmeaMeasurements(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
     : Node(this, parent)
 {
     fill(json, context);
@@ -135,7 +135,7 @@ NmeaMeasurements::NmeaMeasurements(const QJsonObject &json, QObject *parent, con
         tick();
     });
     connect(this, &Node::idled, &ageing, &QTimer::stop);
-    if (Family *family = Family::of(this)) {
+    if (family) {
         connect(family, &Family::lineReceived, this, &NmeaMeasurements::take);
         connect(family, &Family::ended, this, &NmeaMeasurements::clear);
     }
@@ -147,7 +147,7 @@ NmeaMeasurements::NmeaMeasurements(const QJsonObject &json, QObject *parent, con
 
 QObject *NmeaMeasurements::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
-    return new NmeaMeasurements(json, parent, context);
+    return new NmeaMeasurements(json, parent, context, Family::of(parent));
 }
 
 void NmeaMeasurements::set(const QString &quantity, const QVariant &value)

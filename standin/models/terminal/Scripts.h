@@ -7,7 +7,7 @@
 namespace models {
 
 class Family;
-class Main;
+class Root;
 class ListModel;
 
 // A family's scripts (`receiver.<family>.scripts`): named lists of commands from
@@ -25,7 +25,9 @@ class Scripts : public QAbstractListModel
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(QObject *commands READ commands CONSTANT)
 public:
-    Scripts(const QJsonObject &json, QObject *parent, const QString &context);
+    // They go through `family`, or with none straight to whatever `root`
+    // has connected.
+    Scripts(const QJsonObject &json, QObject *parent, const QString &context, Family *family, Root *root);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     int count() const { return int(names.size()); }
@@ -47,8 +49,7 @@ signals:
     void countChanged();
 
 private:
-    Family *family() const;
-    Main *root() const;
+    Family *family() const { return owner; }
     bool live() const;
     void write(const QByteArray &bytes);
     QByteArray lineEnd() const;
@@ -58,6 +59,8 @@ private:
     void stop();
     QString text(const QJsonValue &value) const;
 
+    Family *const owner;
+    Root *const root;
     QJsonArray items;
     QString context;
     QStringList names;
