@@ -10,7 +10,7 @@
 #include <models/families/sino/Types.h>
 #include <models/families/javad/LogDownload.h>
 #include <models/families/javad/RecordList.h>
-#include <models/families/javad/ResetSection.h>
+#include <models/families/ResetSection.h>
 #include <models/families/ModemTerminal.h>
 #include <models/families/NtripSourceTable.h>
 #include <models/terminal/Scripts.h>
@@ -39,7 +39,7 @@ void registerModelTypes()
         Node::registerType(QStringLiteral("action"), &Action::create);
         Node::registerType(QStringLiteral("javadDownload"), &javad::LogDownload::create);
         Node::registerType(QStringLiteral("javadRecords"), &javad::RecordList::create);
-        Node::registerType(QStringLiteral("javadReset"), &javad::ResetSection::create);
+        Node::registerType(QStringLiteral("resetSection"), &ResetSection::create);
         Node::registerType(QStringLiteral("ntripSourceTable"), &NtripSourceTable::create);
         Node::registerType(QStringLiteral("javadTcpClientMode"), &javad::TcpClientMode::create);
         Node::registerType(QStringLiteral("javadAccessPoint"), &javad::AccessPoint::create);

@@ -8,6 +8,7 @@
 #include <models/Main.h>
 #include <models/core/Param.h>
 #include <models/families/Family.h>
+#include <models/families/ResetSection.h>
 #include <models/families/velmar/FileModels.h>
 #include <models/families/velmar/ToolModels.h>
 #include <models/simulation/Simulator.h>
@@ -376,8 +377,8 @@ private slots:
         current()->startDefaultMessages();
         QTRY_VERIFY_WITH_TIMEOUT(current()->writing(), 3000);
         const QString recorded = current()->names().value(0);
-        auto *reset = qobject_cast<velmar::ResetSection *>(fixture::object(*model, QStringLiteral("receiver.velmar.tools.resetReceiver")));
-        QSignalSpy started(reset, &velmar::ResetSection::restartStarted);
+        auto *reset = qobject_cast<ResetSection *>(fixture::object(*model, QStringLiteral("receiver.velmar.tools.resetReceiver")));
+        QSignalSpy started(reset, &ResetSection::restartStarted);
         QSignalSpy disconnected(model.get(), &Main::disconnected);
         reset->noClearSettings();
         QVERIFY(started.wait(3000));

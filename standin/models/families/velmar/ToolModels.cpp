@@ -45,21 +45,6 @@ QJsonObject withoutOwnKeys(QJsonObject json, std::initializer_list<const char *>
 
 } // namespace
 
-// --- ResetSection -----------------------------------------------------------
-
-QObject *ResetSection::create(const QJsonObject &json, QObject *parent, const QString &context)
-{
-    auto *section = new ResetSection(parent);
-    section->fill(json, context);
-    for (const char *how : {"noClearSettings", "clearSettings"})
-        connect(Action::named(section, QLatin1String(how)), &Action::done, section, &ResetSection::restartStarted);
-    return section;
-}
-
-void ResetSection::noClearSettings() { Action::named(this, QStringLiteral("noClearSettings"))->process(); }
-
-void ResetSection::clearSettings() { Action::named(this, QStringLiteral("clearSettings"))->process(); }
-
 // --- Progress ---------------------------------------------------------------
 
 Progress::Progress(Operation *operation, QObject *parent) : QObject(parent), operation(operation)

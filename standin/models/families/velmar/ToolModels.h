@@ -16,23 +16,6 @@ class Operation;
 
 namespace models::velmar {
 
-// `tools.resetReceiver`: a section model whose commands (data) restart the
-// receiver, keeping its settings or returning them to the factory state.
-// restartStarted() follows once the receiver has taken the command.
-class ResetSection : public Node
-{
-    Q_OBJECT
-public:
-    explicit ResetSection(QObject *parent) : Node(this, parent) {}
-    static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
-
-    Q_INVOKABLE void noClearSettings();
-    Q_INVOKABLE void clearSettings();
-
-signals:
-    void restartStarted();
-};
-
 // The progress of the firmware loader's running transfer: its total and how
 // much is done (in KiB), and one finished() for every transfer that started.
 class Progress : public QObject

@@ -22,7 +22,6 @@ void registerTypes()
     Node::registerType(QStringLiteral("velmarRemoveFile"), &RemoveFile::create);
     Node::registerType(QStringLiteral("velmarRemoveAll"), &RemoveAll::create);
     Node::registerType(QStringLiteral("velmarRecording"), &Recording::create);
-    Node::registerType(QStringLiteral("velmarReset"), &ResetSection::create);
     Node::registerType(QStringLiteral("velmarFwLoader"), &FwLoader::create);
 }
 

@@ -1,5 +1,4 @@
 #include <models/families/velmarModem/Params.h>
-#include <models/families/Action.h>
 #include <models/core/Param.h>
 #include <models/families/Device.h>
 #include <models/families/Family.h>
@@ -296,15 +295,5 @@ void Params::requestConfig()
             device->read(param->key());
     }
 }
-
-QObject *Reset::create(const QJsonObject &json, QObject *parent, const QString &context)
-{
-    auto *reset = new Reset(parent);
-    reset->fill(json, context);
-    connect(Action::named(reset, QStringLiteral("restart")), &Action::done, reset, &Reset::restartStarted);
-    return reset;
-}
-
-void Reset::restart() { Action::named(this, QStringLiteral("restart"))->process(); }
 
 } // namespace models::velmarModem

@@ -100,19 +100,4 @@ private:
     bool hooked = false;
 };
 
-// `receiver.velmarModem.tools.reset`: asks the modem to restart (data: the
-// command `restart`); its acknowledgement is `restartStarted`.
-class Reset : public Node
-{
-    Q_OBJECT
-public:
-    explicit Reset(QObject *parent) : Node(this, parent) {}
-    static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
-
-    Q_INVOKABLE void restart();
-
-signals:
-    void restartStarted();
-};
-
 } // namespace models::velmarModem

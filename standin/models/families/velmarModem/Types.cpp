@@ -8,7 +8,6 @@ namespace models::velmarModem {
 void registerTypes()
 {
     Node::registerType(QStringLiteral("modemParams"), &Params::create);
-    Node::registerType(QStringLiteral("modemReset"), &Reset::create);
     Node::registerType(QStringLiteral("modemFwLoader"), &FwLoader::create);
 }
 
