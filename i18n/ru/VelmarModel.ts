@@ -243,7 +243,7 @@
     </message>
 </context>
 <context>
-    <name>models::velmar::RemoveAll</name>
+    <name>models::velmar::RemoveFiles</name>
     <message>
         <source>No receiver is connected: nothing was deleted.</source>
         <translation>Приемник не подключен: ничего не удалено.</translation>
@@ -256,9 +256,6 @@
         <source>Files deleted: %1.</source>
         <translation>Удалено файлов: %1.</translation>
     </message>
-</context>
-<context>
-    <name>models::velmar::RemoveFile</name>
     <message>
         <source>No file is selected: nothing was deleted.</source>
         <translation>Файл не выбран: ничего не удалено.</translation>

@@ -521,8 +521,8 @@ private slots:
         QMetaObject::invokeMethod(filesNode, "update");
         auto *files = qobject_cast<velmar::FileList *>(object(QStringLiteral("receiver.velmar.files.list.files")));
         QTRY_COMPARE_WITH_TIMEOUT(files->count(), 3, 20000);
-        auto *removeAll = qobject_cast<velmar::RemoveAll *>(object(QStringLiteral("receiver.velmar.files.list.removeAll")));
-        QSignalSpy finished(removeAll, &velmar::RemoveAll::finished);
+        auto *removeAll = qobject_cast<velmar::RemoveFiles *>(object(QStringLiteral("receiver.velmar.files.list.removeAll")));
+        QSignalSpy finished(removeAll, &velmar::RemoveFiles::finished);
         removeAll->process(files->names());
         QVERIFY(finished.wait(30000));
         QTest::qWait(300);
@@ -540,8 +540,8 @@ private slots:
         files = qobject_cast<velmar::FileList *>(object(QStringLiteral("receiver.velmar.files.list.files")));
         // The first file went before the fault; the others are still there.
         QTRY_COMPARE_WITH_TIMEOUT(files->count(), 2, 20000);
-        removeAll = qobject_cast<velmar::RemoveAll *>(object(QStringLiteral("receiver.velmar.files.list.removeAll")));
-        QSignalSpy finishedAgain(removeAll, &velmar::RemoveAll::finished);
+        removeAll = qobject_cast<velmar::RemoveFiles *>(object(QStringLiteral("receiver.velmar.files.list.removeAll")));
+        QSignalSpy finishedAgain(removeAll, &velmar::RemoveFiles::finished);
         errors->clear();
         removeAll->process(files->names());
         QVERIFY(finishedAgain.wait(30000));
@@ -651,8 +651,8 @@ private slots:
             QMetaObject::invokeMethod(node(QStringLiteral("receiver.velmar.files")), "update");
             auto *files = qobject_cast<velmar::FileList *>(object(QStringLiteral("receiver.velmar.files.list.files")));
             QTRY_COMPARE_WITH_TIMEOUT(files->count(), 3, 20000);
-            auto *removeAll = qobject_cast<velmar::RemoveAll *>(object(QStringLiteral("receiver.velmar.files.list.removeAll")));
-            QSignalSpy finished(removeAll, &velmar::RemoveAll::finished);
+            auto *removeAll = qobject_cast<velmar::RemoveFiles *>(object(QStringLiteral("receiver.velmar.files.list.removeAll")));
+            QSignalSpy finished(removeAll, &velmar::RemoveFiles::finished);
             removeAll->process(files->names());
             QVERIFY(finished.wait(30000));
             QTRY_COMPARE_WITH_TIMEOUT(files->count(), 0, 20000);

@@ -104,8 +104,8 @@ class VelmarFilesTest : public QObject
 
     QQmlPropertyMap *node(const QString &path) { return fixture::node(*model, path); }
     velmar::FileList *files() { return qobject_cast<velmar::FileList *>(fixture::object(*model, QStringLiteral("receiver.velmar.files.list.files"))); }
-    velmar::RemoveFile *removeFile() { return qobject_cast<velmar::RemoveFile *>(fixture::object(*model, QStringLiteral("receiver.velmar.files.list.removeFile"))); }
-    velmar::RemoveAll *removeAll() { return qobject_cast<velmar::RemoveAll *>(fixture::object(*model, QStringLiteral("receiver.velmar.files.list.removeAll"))); }
+    velmar::RemoveFiles *removeFile() { return qobject_cast<velmar::RemoveFiles *>(fixture::object(*model, QStringLiteral("receiver.velmar.files.list.removeFile"))); }
+    velmar::RemoveFiles *removeAll() { return qobject_cast<velmar::RemoveFiles *>(fixture::object(*model, QStringLiteral("receiver.velmar.files.list.removeAll"))); }
     velmar::Recording *current() { return qobject_cast<velmar::Recording *>(fixture::object(*model, QStringLiteral("receiver.velmar.files.current"))); }
 
     // The files page is shown: the list and the recording are read.
@@ -201,7 +201,7 @@ private slots:
         QTRY_COMPARE(files()->count(), 6);
         const QString name = files()->names().at(2);
         files()->setSelectedName(name);
-        QSignalSpy removed(removeFile(), &velmar::RemoveFile::removed);
+        QSignalSpy removed(removeFile(), &velmar::RemoveFiles::removed);
         QVERIFY(removeFile()->process(name));
         QVERIFY(removed.wait(3000));
         QTRY_COMPARE(files()->count(), 5);
@@ -219,9 +219,9 @@ private slots:
         QTRY_COMPARE(files()->count(), 6);
         QStringList names = files()->names().mid(0, 3);
         names << QStringLiteral("VR_19990101_0000.vmr"); // gone already
-        QSignalSpy count(removeAll(), &velmar::RemoveAll::count);
-        QSignalSpy steps(removeAll(), &velmar::RemoveAll::step);
-        QSignalSpy finished(removeAll(), &velmar::RemoveAll::finished);
+        QSignalSpy count(removeAll(), &velmar::RemoveFiles::count);
+        QSignalSpy steps(removeAll(), &velmar::RemoveFiles::step);
+        QSignalSpy finished(removeAll(), &velmar::RemoveFiles::finished);
         removeAll()->process(names);
         QCOMPARE(count.size(), 1);
         QCOMPARE(count.first().at(0).toInt(), 4);
@@ -241,9 +241,9 @@ private slots:
         connectReceiver();
         showFiles();
         QTRY_COMPARE(files()->count(), 6);
-        QSignalSpy steps(removeAll(), &velmar::RemoveAll::step);
-        QSignalSpy finished(removeAll(), &velmar::RemoveAll::finished);
-        connect(removeAll(), &velmar::RemoveAll::step, removeAll(), &velmar::RemoveAll::cancel, Qt::SingleShotConnection);
+        QSignalSpy steps(removeAll(), &velmar::RemoveFiles::step);
+        QSignalSpy finished(removeAll(), &velmar::RemoveFiles::finished);
+        connect(removeAll(), &velmar::RemoveFiles::step, removeAll(), &velmar::RemoveFiles::cancel, Qt::SingleShotConnection);
         removeAll()->process(files()->names());
         QTRY_COMPARE(finished.size(), 1);
         QTest::qWait(500);
@@ -259,8 +259,8 @@ private slots:
         connectReceiver();
         showFiles();
         QTRY_COMPARE(files()->count(), 6);
-        QSignalSpy finished(removeAll(), &velmar::RemoveAll::finished);
-        connect(removeAll(), &velmar::RemoveAll::step, model.get(), &Main::closeCurrentPort, Qt::SingleShotConnection);
+        QSignalSpy finished(removeAll(), &velmar::RemoveFiles::finished);
+        connect(removeAll(), &velmar::RemoveFiles::step, model.get(), &Main::closeCurrentPort, Qt::SingleShotConnection);
         removeAll()->process(files()->names());
         QTRY_COMPARE(finished.size(), 1);
         QTest::qWait(300);
@@ -272,8 +272,8 @@ private slots:
         connectReceiver();
         showFiles();
         QTRY_COMPARE(files()->count(), 6);
-        QSignalSpy count(removeAll(), &velmar::RemoveAll::count);
-        QSignalSpy finished(removeAll(), &velmar::RemoveAll::finished);
+        QSignalSpy count(removeAll(), &velmar::RemoveFiles::count);
+        QSignalSpy finished(removeAll(), &velmar::RemoveFiles::finished);
         const QStringList names = files()->names();
         removeAll()->process(names.mid(0, 2));
         QTest::ignoreMessage(QtWarningMsg, "RemoveAll: a removal is under way; the new one is not started");
@@ -315,13 +315,13 @@ private slots:
         QList<bool> deletionKnown; // at each report of the deletion: was its file answered?
         QList<int> stepsAnswered;  // at each step: files of the removal answered so far
         int finishedAnswered = -1;
-        connect(removeFile(), &velmar::RemoveFile::removed, this, [&] { deletionKnown << answered.contains(single); });
+        connect(removeFile(), &velmar::RemoveFiles::removed, this, [&] { deletionKnown << answered.contains(single); });
         connect(model.get(), &Main::message, this, [&](const QString &text) {
             if (text == single + QStringLiteral(" was deleted."))
                 deletionKnown << answered.contains(single);
         });
-        connect(removeAll(), &velmar::RemoveAll::step, this, [&] { stepsAnswered << answeredOfAll(); });
-        connect(removeAll(), &velmar::RemoveAll::finished, this, [&] { finishedAnswered = answeredOfAll(); });
+        connect(removeAll(), &velmar::RemoveFiles::step, this, [&] { stepsAnswered << answeredOfAll(); });
+        connect(removeAll(), &velmar::RemoveFiles::finished, this, [&] { finishedAnswered = answeredOfAll(); });
 
         if (deleteFirst) {
             QVERIFY(removeFile()->process(single));

@@ -74,23 +74,23 @@ void FileList::reread()
         family->device()->read(key());
 }
 
-// --- RemoveFile -------------------------------------------------------------
+// --- RemoveFiles ------------------------------------------------------------
 
-RemoveFile::RemoveFile(const QJsonObject &json, QObject *parent, Family *family)
+RemoveFiles::RemoveFiles(const QJsonObject &json, QObject *parent, Family *family)
     : QObject(parent),
       command(new DeviceCommand(json.value(QStringLiteral("key")).toString(), family, this)),
       listMember(json.value(QStringLiteral("list")).toString(QStringLiteral("files")))
 {
 }
 
-QObject *RemoveFile::create(const QJsonObject &json, QObject *parent, const QString &)
+QObject *RemoveFiles::create(const QJsonObject &json, QObject *parent, const QString &)
 {
-    return new RemoveFile(json, parent, Family::of(parent));
+    return new RemoveFiles(json, parent, Family::of(parent));
 }
 
-FileList *RemoveFile::list() const { return qobject_cast<FileList *>(sibling(this, listMember)); }
+FileList *RemoveFiles::list() const { return qobject_cast<FileList *>(sibling(this, listMember)); }
 
-bool RemoveFile::process(const QString &name)
+bool RemoveFiles::process(const QString &name)
 {
     Family *family = command->family();
     if (!family || !family->isLive())
@@ -130,23 +130,7 @@ bool RemoveFile::process(const QString &name)
     });
 }
 
-// --- RemoveAll --------------------------------------------------------------
-
-RemoveAll::RemoveAll(const QJsonObject &json, QObject *parent, Family *family)
-    : QObject(parent),
-      command(new DeviceCommand(json.value(QStringLiteral("key")).toString(), family, this)),
-      listMember(json.value(QStringLiteral("list")).toString(QStringLiteral("files")))
-{
-}
-
-QObject *RemoveAll::create(const QJsonObject &json, QObject *parent, const QString &)
-{
-    return new RemoveAll(json, parent, Family::of(parent));
-}
-
-FileList *RemoveAll::list() const { return qobject_cast<FileList *>(sibling(this, listMember)); }
-
-void RemoveAll::process(const QStringList &names)
+void RemoveFiles::process(const QStringList &names)
 {
     if (active) {
         qWarning("RemoveAll: a removal is under way; the new one is not started");
@@ -173,7 +157,7 @@ void RemoveAll::process(const QStringList &names)
     next();
 }
 
-void RemoveAll::next()
+void RemoveFiles::next()
 {
     while (active && !queue.isEmpty()) {
         const QString name = queue.takeFirst();
@@ -206,7 +190,7 @@ void RemoveAll::next()
         end();
 }
 
-void RemoveAll::cancel()
+void RemoveFiles::cancel()
 {
     if (!active)
         return;
@@ -215,7 +199,7 @@ void RemoveAll::cancel()
     end();
 }
 
-void RemoveAll::end()
+void RemoveFiles::end()
 {
     if (!active)
         return;

@@ -46,45 +46,30 @@ private:
     int held = 0;
 };
 
-// `files.list.removeFile`: deletes one file of the list. Only a name the list
-// shows goes to the receiver, so an empty or stale name deletes nothing.
-class RemoveFile : public QObject
-{
-    Q_OBJECT
-public:
-    RemoveFile(const QJsonObject &json, QObject *parent, Family *family);
-    static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
-
-    Q_INVOKABLE bool process(const QString &name);
-
-signals:
-    void removed(const QString &name);
-    void failed(const QString &name);
-
-private:
-    FileList *list() const;
-
-    DeviceCommand *command;
-    QString listMember;
-};
-
-// `files.list.removeAll`: deletes the given files one after the other. Every
-// process() that starts ends with exactly one finished(): after the last file,
-// on cancel(), or when the connection ends. count() tells how many files it
-// goes through, step() each one done.
-class RemoveAll : public QObject
+// `files.list.removeFile` and `files.list.removeAll`: delete files of the
+// list beside them (`list`). Only a name the list shows goes to the receiver,
+// so an empty or stale name deletes nothing.
+// process(name) deletes one file and ends with removed() or failed().
+// process(names) deletes the given files one after the other: every one that
+// starts ends with exactly one finished(), after the last file, on cancel(),
+// or when the connection ends. count() tells how many files it goes through,
+// step() each one done.
+class RemoveFiles : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
 public:
-    RemoveAll(const QJsonObject &json, QObject *parent, Family *family);
+    RemoveFiles(const QJsonObject &json, QObject *parent, Family *family);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     bool running() const { return active; }
+    Q_INVOKABLE bool process(const QString &name);
     Q_INVOKABLE void process(const QStringList &names);
     Q_INVOKABLE void cancel();
 
 signals:
+    void removed(const QString &name);
+    void failed(const QString &name);
     void count(int n);
     void step();
     void finished();

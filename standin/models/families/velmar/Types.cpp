@@ -19,8 +19,7 @@ void registerTypes()
     Node::registerType(QStringLiteral("velmarStationPosition"), &StationPosition::create);
     Node::registerType(QStringLiteral("velmarCoordinate"), &Coordinate::create);
     Node::registerType(QStringLiteral("velmarFileList"), &FileList::create);
-    Node::registerType(QStringLiteral("velmarRemoveFile"), &RemoveFile::create);
-    Node::registerType(QStringLiteral("velmarRemoveAll"), &RemoveAll::create);
+    Node::registerType(QStringLiteral("velmarRemoveFiles"), &RemoveFiles::create);
     Node::registerType(QStringLiteral("velmarRecording"), &Recording::create);
     Node::registerType(QStringLiteral("velmarFwLoader"), &FwLoader::create);
 }
