@@ -7,19 +7,14 @@
 #include <models/core/Node.h>
 #include <models/core/OnceNode.h>
 #include <models/core/Param.h>
-#include <models/families/sino/Types.h>
-#include <models/families/javad/LogDownload.h>
-#include <models/families/javad/RecordList.h>
-#include <models/families/ResetSection.h>
 #include <models/families/ModemTerminal.h>
 #include <models/families/NtripSourceTable.h>
-#include <models/terminal/Scripts.h>
-#include <models/families/javad/AccessPoint.h>
-#include <models/families/javad/BasePosition.h>
-#include <models/families/javad/Receiver.h>
-#include <models/families/javad/TcpClientMode.h>
+#include <models/families/ResetSection.h>
+#include <models/families/javad/Types.h>
+#include <models/families/sino/Types.h>
 #include <models/families/velmar/Types.h>
 #include <models/families/velmarModem/Types.h>
+#include <models/terminal/Scripts.h>
 #include <models/gnss/SatelliteList.h>
 #include <models/gnss/SatelliteSystems.h>
 #include <models/position/DistToLast.h>
@@ -32,38 +27,34 @@ namespace models {
 void registerModelTypes()
 {
     static const bool once = [] {
-        Node::registerType(QStringLiteral("param"), &Param::create);
-        Node::registerType(QStringLiteral("deviceList"), &DeviceList::create);
-        Node::registerType(QStringLiteral("once"), &OnceNode::create);
-        registerSinoTypes();
-        Node::registerType(QStringLiteral("action"), &Action::create);
-        Node::registerType(QStringLiteral("javadDownload"), &javad::LogDownload::create);
-        Node::registerType(QStringLiteral("javadRecords"), &javad::RecordList::create);
-        Node::registerType(QStringLiteral("resetSection"), &ResetSection::create);
-        Node::registerType(QStringLiteral("ntripSourceTable"), &NtripSourceTable::create);
-        Node::registerType(QStringLiteral("javadTcpClientMode"), &javad::TcpClientMode::create);
-        Node::registerType(QStringLiteral("javadAccessPoint"), &javad::AccessPoint::create);
-        Node::registerType(QStringLiteral("javadReceiver"), &javad::Receiver::create);
-        Node::registerType(QStringLiteral("javadBasePoint"),
-                           &receiver::javad::params::survey::base::position::Point::create);
-        Node::registerType(QStringLiteral("scatterPlot"), &position::ScatterPlot::create);
-        Node::registerType(QStringLiteral("distToLast"), &position::DistToLast::create);
-        Node::registerType(QStringLiteral("satelliteList"), &SatelliteList::create);
-        Node::registerType(QStringLiteral("satelliteSystems"), &SatelliteSystems::create);
-        Node::registerType(QStringLiteral("deviceNode"), &DeviceNode::create);
-        Node::registerType(QStringLiteral("nmeaMeas"), &NmeaMeasurements::create);
-        Node::registerType(QStringLiteral("messageSet"), [](const QJsonObject &json, QObject *parent, const QString &context) {
-            return static_cast<QObject *>(MessageSet::fromJson(json, parent, context));
+        Node::registerTypes({
+            {"param", &Param::create},
+            {"deviceList", &DeviceList::create},
+            {"once", &OnceNode::create},
+            {"action", &Action::create},
+            {"resetSection", &ResetSection::create},
+            {"ntripSourceTable", &NtripSourceTable::create},
+            {"scatterPlot", &position::ScatterPlot::create},
+            {"distToLast", &position::DistToLast::create},
+            {"satelliteList", &SatelliteList::create},
+            {"satelliteSystems", &SatelliteSystems::create},
+            {"deviceNode", &DeviceNode::create},
+            {"nmeaMeas", &NmeaMeasurements::create},
+            {"messageSet", [](const QJsonObject &json, QObject *parent, const QString &context) {
+                 return static_cast<QObject *>(MessageSet::fromJson(json, parent, context));
+             }},
+            {"terminal", &Terminal::create},
+            {"terminalConfig", &TerminalConfig::create},
+            {"endLine", &EndLine::create},
+            {"recent", &Recent::create},
+            {"scripts", &Scripts::create},
+            {"modemTerminal", &ModemTerminal::create},
+            {"kept", &KeptNode::create},
         });
+        javad::registerTypes();
+        sino::registerTypes();
         velmar::registerTypes();
         velmarModem::registerTypes();
-        Node::registerType(QStringLiteral("terminal"), &Terminal::create);
-        Node::registerType(QStringLiteral("terminalConfig"), &TerminalConfig::create);
-        Node::registerType(QStringLiteral("endLine"), &EndLine::create);
-        Node::registerType(QStringLiteral("recent"), &Recent::create);
-        Node::registerType(QStringLiteral("scripts"), &Scripts::create);
-        Node::registerType(QStringLiteral("modemTerminal"), &ModemTerminal::create);
-        Node::registerType(QStringLiteral("kept"), &KeptNode::create);
         return true;
     }();
     Q_UNUSED(once)

@@ -57,6 +57,12 @@ void Node::registerType(const QString &type, Factory factory)
     factories().insert(type, std::move(factory));
 }
 
+void Node::registerTypes(std::initializer_list<std::pair<const char *, Factory>> types)
+{
+    for (const auto &[type, factory] : types)
+        registerType(QLatin1String(type), factory);
+}
+
 void Node::update()
 {
     ++users;

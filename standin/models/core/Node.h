@@ -4,6 +4,7 @@
 #include <QJsonObject>
 
 #include <functional>
+#include <initializer_list>
 #include <QJsonValue>
 #include <QQmlPropertyMap>
 
@@ -39,6 +40,8 @@ public:
     // its JSON (the "@type" key included) under `parent`.
     using Factory = std::function<QObject *(const QJsonObject &json, QObject *parent, const QString &context)>;
     static void registerType(const QString &type, Factory factory);
+    // Several at once, as a family's Types.cpp lists its own.
+    static void registerTypes(std::initializer_list<std::pair<const char *, Factory>> types);
 
     // Builds a value of the tree: objects become nodes (or the special types
     // named by "@type"), arrays lists, "tr:" strings translated texts.

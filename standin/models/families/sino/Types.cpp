@@ -3,16 +3,19 @@
 #include <models/families/sino/Messages.h>
 #include <models/families/sino/Ports.h>
 #include <models/families/sino/Profile.h>
+#include <models/core/Node.h>
 
-namespace models {
+namespace models::sino {
 
-void registerSinoTypes()
+void registerTypes()
 {
-    Node::registerType(QStringLiteral("sinoMessages"), &SinoMessages::create);
-    Node::registerType(QStringLiteral("sinoOutputTable"), &SinoOutputTable::create);
-    Node::registerType(QStringLiteral("sinoPorts"), &SinoPorts::create);
-    Node::registerType(QStringLiteral("sinoBasePosition"), &SinoBasePosition::create);
-    Node::registerType(QStringLiteral("sinoProfile"), &SinoProfile::create);
+    Node::registerTypes({
+        {"sinoMessages", &SinoMessages::create},
+        {"sinoOutputTable", &SinoOutputTable::create},
+        {"sinoPorts", &SinoPorts::create},
+        {"sinoBasePosition", &SinoBasePosition::create},
+        {"sinoProfile", &SinoProfile::create},
+    });
 }
 
-} // namespace models
+} // namespace models::sino

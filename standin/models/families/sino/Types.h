@@ -1,8 +1,8 @@
 #pragma once
 
-namespace models {
+namespace models::sino {
 
-// The model types of the Sino family's tree ("sinoMeas", "sinoMessages", ...).
-void registerSinoTypes();
+// The Sino receivers' own model types.
+void registerTypes();
 
-} // namespace models
+} // namespace models::sino

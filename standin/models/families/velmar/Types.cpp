@@ -10,18 +10,20 @@ namespace models::velmar {
 
 void registerTypes()
 {
-    Node::registerType(QStringLiteral("velmarPorts"), &Ports::create);
-    Node::registerType(QStringLiteral("velmarMessages"), &Messages::create);
-    Node::registerType(QStringLiteral("velmarRover"), &Rover::create);
-    Node::registerType(QStringLiteral("velmarAntenna"), &Antenna::create);
-    Node::registerType(QStringLiteral("velmarCorrections"), &Corrections::create);
-    Node::registerType(QStringLiteral("velmarBattery"), &Battery::create);
-    Node::registerType(QStringLiteral("velmarStationPosition"), &StationPosition::create);
-    Node::registerType(QStringLiteral("velmarCoordinate"), &Coordinate::create);
-    Node::registerType(QStringLiteral("velmarFileList"), &FileList::create);
-    Node::registerType(QStringLiteral("velmarRemoveFiles"), &RemoveFiles::create);
-    Node::registerType(QStringLiteral("velmarRecording"), &Recording::create);
-    Node::registerType(QStringLiteral("velmarFwLoader"), &FwLoader::create);
+    Node::registerTypes({
+        {"velmarPorts", &Ports::create},
+        {"velmarMessages", &Messages::create},
+        {"velmarRover", &Rover::create},
+        {"velmarAntenna", &Antenna::create},
+        {"velmarCorrections", &Corrections::create},
+        {"velmarBattery", &Battery::create},
+        {"velmarStationPosition", &StationPosition::create},
+        {"velmarCoordinate", &Coordinate::create},
+        {"velmarFileList", &FileList::create},
+        {"velmarRemoveFiles", &RemoveFiles::create},
+        {"velmarRecording", &Recording::create},
+        {"velmarFwLoader", &FwLoader::create},
+    });
 }
 
 } // namespace models::velmar

@@ -7,8 +7,10 @@ namespace models::velmarModem {
 
 void registerTypes()
 {
-    Node::registerType(QStringLiteral("modemParams"), &Params::create);
-    Node::registerType(QStringLiteral("modemFwLoader"), &FwLoader::create);
+    Node::registerTypes({
+        {"modemParams", &Params::create},
+        {"modemFwLoader", &FwLoader::create},
+    });
 }
 
 } // namespace models::velmarModem
