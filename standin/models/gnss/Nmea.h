@@ -8,9 +8,9 @@
 
 #include <optional>
 
-// NMEA 0183, read and written in one place: the sentences of a line, typed
-// readings of the sentences the program uses, and the sentences the simulated
-// receivers send.
+// NMEA 0183 as the program reads it: the sentences of a line and typed
+// readings of the sentences it uses. (The simulated receivers write theirs
+// with models/simulation/NmeaWriter.h.)
 namespace models::gnss::Nmea {
 
 // One NMEA 0183 sentence whose checksum held: "$GPGSV,..." gives the talker
@@ -135,12 +135,5 @@ struct Gns : Position
     bool fix = false; // some system's mode is other than "N"
 };
 std::optional<Gns> gns(const Sentence &s);
-
-// Writing, for the simulated receivers.
-quint8 checksum(const QByteArray &body);
-// "$" + body + "*" + checksum + CR LF
-QByteArray sentence(const QByteArray &body);
-// Signed degrees as "ddmm.mmmmmm,N" (degreeDigits 2) or "dddmm.mmmmmm,E" (3).
-QByteArray coordinate(double degrees, int degreeDigits, char positive, char negative);
 
 } // namespace models::gnss::Nmea

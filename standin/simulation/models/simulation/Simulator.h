@@ -3,7 +3,7 @@
 #include <models/link/Link.h>
 #include <models/simulation/DeviceBehaviour.h>
 #include <models/simulation/DeviceStore.h>
-#include <models/gnss/Nmea.h>
+#include <models/simulation/NmeaWriter.h>
 
 #include <QElapsedTimer>
 

@@ -1,6 +1,7 @@
 #include <models/simulation/sino/SinoDevice.h>
 #include <models/simulation/DeviceStore.h>
 #include <models/gnss/Nmea.h>
+#include <models/simulation/NmeaWriter.h>
 
 #include <QDateTime>
 #include <QFile>
