@@ -466,7 +466,7 @@ private slots:
     // that hid its "all off" switch on the click learns that they do.
     void aRefusedTurnOffOfAllAnnouncesTheMessagesStillOn()
     {
-        QFile file(QStringLiteral(VELMAR_SOURCE_DIR "/standin/models/data/sino/device.json"));
+        QFile file(QStringLiteral(VELMAR_SOURCE_DIR "/standin/simulation/data/sino/device.json"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QJsonObject device = QJsonDocument::fromJson(file.readAll()).object();
         device.insert(QStringLiteral("refuse"), QJsonObject{{QStringLiteral("msg.off"), QStringLiteral("^ALL$")}});

@@ -146,14 +146,16 @@ private slots:
     void everyModelTextHasItsRussianEntry()
     {
         QSet<Key> marked;
-        QDirIterator it(QStringLiteral(VELMAR_SOURCE_DIR "/standin/models/data"), {QStringLiteral("*.json")},
-                        QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile file(it.next());
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
-            QVERIFY2(!doc.isNull(), qPrintable(file.fileName()));
-            collectModelTexts(doc.object(), QStringLiteral("models"), marked);
+        for (const char *folder : {"/standin/models/data", "/standin/simulation/data"}) {
+            QDirIterator it(QStringLiteral(VELMAR_SOURCE_DIR) + QLatin1String(folder), {QStringLiteral("*.json")},
+                            QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QFile file(it.next());
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+                QVERIFY2(!doc.isNull(), qPrintable(file.fileName()));
+                collectModelTexts(doc.object(), QStringLiteral("models"), marked);
+            }
         }
         requireAll(marked);
     }
