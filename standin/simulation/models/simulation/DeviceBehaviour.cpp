@@ -3,6 +3,8 @@
 #include <models/simulation/javad/SimulatedJavad.h>
 #include <models/simulation/sino/SinoDevice.h>
 
+#include <QTimer>
+
 namespace models {
 
 // One place names the behaviour of every family that has one.
@@ -15,6 +17,15 @@ DeviceBehaviour *DeviceBehaviour::create(const QString &family, const QJsonObjec
     if (family == QLatin1String("sino"))
         return new SinoDevice(parent);
     return nullptr;
+}
+
+void DeviceBehaviour::reply(const QByteArray &bytes, int delayMs, bool thenRestart)
+{
+    QTimer::singleShot(delayMs, this, [this, bytes, thenRestart] {
+        emit send(bytes);
+        if (thenRestart)
+            emit restartRequested();
+    });
 }
 
 } // namespace models

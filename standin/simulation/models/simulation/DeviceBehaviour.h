@@ -29,6 +29,10 @@ public:
         return epoch;
     }
 
+protected:
+    // Answers keep the store's pace and order; a restart follows its answer.
+    void reply(const QByteArray &bytes, int delayMs, bool thenRestart = false);
+
 signals:
     void send(const QByteArray &bytes);
     // The device restarts: it goes quiet and then greets again.

@@ -3,7 +3,6 @@
 #include <models/simulation/DeviceStore.h>
 #include <models/simulation/javad/Recorder.h>
 
-#include <QTimer>
 
 namespace models {
 
@@ -16,16 +15,6 @@ std::shared_ptr<Recorder> SimulatedJavad::recorderFor(DeviceStore &store)
     if (!recorder)
         recorder = Recorder::of(device.value(QStringLiteral("serialNumber")).toString(), store.data(), device);
     return recorder;
-}
-
-// Answers keep the store's pace and order; a restart follows its answer.
-void SimulatedJavad::reply(const QByteArray &bytes, int delayMs, bool thenRestart)
-{
-    QTimer::singleShot(delayMs, this, [this, bytes, thenRestart] {
-        emit send(bytes);
-        if (thenRestart)
-            emit restartRequested();
-    });
 }
 
 bool SimulatedJavad::take(const QString &line, DeviceStore &store)

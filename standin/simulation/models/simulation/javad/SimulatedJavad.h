@@ -22,7 +22,6 @@ public:
     bool take(const QString &line, DeviceStore &store) override;
 
 private:
-    void reply(const QByteArray &bytes, int delayMs, bool thenRestart = false);
     std::shared_ptr<Recorder> recorderFor(DeviceStore &store);
 
     QJsonObject device;

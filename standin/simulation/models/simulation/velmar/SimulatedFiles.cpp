@@ -7,7 +7,6 @@
 #include <QMutex>
 #include <QRandomGenerator>
 #include <QTimeZone>
-#include <QTimer>
 
 namespace models::velmar {
 
@@ -176,16 +175,6 @@ SimulatedFiles::SimulatedFiles(const QJsonObject &device, QObject *parent)
 }
 
 void SimulatedFiles::resetAll() { FileStore::resetAll(); }
-
-// Answers keep the store's pace and order; a restart follows its answer.
-void SimulatedFiles::reply(const QByteArray &bytes, int delayMs, bool thenRestart)
-{
-    QTimer::singleShot(delayMs, this, [this, bytes, thenRestart] {
-        emit send(bytes);
-        if (thenRestart)
-            emit restartRequested();
-    });
-}
 
 bool SimulatedFiles::take(const QString &line, DeviceStore &store)
 {

@@ -27,7 +27,6 @@ public:
     static void resetAll();
 
 private:
-    void reply(const QByteArray &bytes, int delayMs, bool thenRestart = false);
 
     std::shared_ptr<FileStore> files;
 };
