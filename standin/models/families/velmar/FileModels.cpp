@@ -20,6 +20,28 @@ QObject *sibling(const QObject *object, const QString &name)
     return node ? node->value(name).value<QObject *>() : nullptr;
 }
 
+// Tells how a command ended on the status line: its being done as a message,
+// a refusal or a silence as an error. False when the connection ended, which
+// tells its own end and leaves nothing to read again.
+bool tell(Family *family, DeviceCommand::Outcome outcome, const QString &done, const QString &refused,
+          const QString &silent)
+{
+    switch (outcome) {
+    case DeviceCommand::Done:
+        family->message(done);
+        return true;
+    case DeviceCommand::Refused:
+        family->error(refused);
+        return true;
+    case DeviceCommand::Silent:
+        family->error(silent);
+        return true;
+    case DeviceCommand::Ended:
+        break;
+    }
+    return false;
+}
+
 } // namespace
 
 // --- FileList ---------------------------------------------------------------
@@ -106,26 +128,17 @@ bool RemoveFiles::process(const QString &name)
     }
     const QPointer<FileList> shown = files;
     return command->send(name, [this, family, shown, name](DeviceCommand::Outcome outcome, const QString &reason) {
-        switch (outcome) {
-        case DeviceCommand::Done:
-            family->message(tr("%1 was deleted.").arg(name));
+        const bool told = tell(family, outcome, tr("%1 was deleted.").arg(name),
+                               tr("The receiver did not delete %1: %2").arg(name, reason),
+                               tr("The receiver did not answer the deletion of %1.").arg(name));
+        if (outcome != DeviceCommand::Done) {
+            emit failed(name);
+        } else {
             if (shown && shown->selectedName() == name)
                 shown->setSelectedName(QString());
             emit removed(name);
-            break;
-        case DeviceCommand::Refused:
-            family->error(tr("The receiver did not delete %1: %2").arg(name, reason));
-            emit failed(name);
-            break;
-        case DeviceCommand::Silent:
-            family->error(tr("The receiver did not answer the deletion of %1.").arg(name));
-            emit failed(name);
-            break;
-        case DeviceCommand::Ended:
-            emit failed(name);
-            return;
         }
-        if (shown)
+        if (told && shown)
             shown->reread();
     });
 }
@@ -277,20 +290,10 @@ void Recording::startDefaultMessages()
     const QVariantList values = choice->value(QStringLiteral("values")).toList();
     const QString seconds = values.value(index).toString();
     const bool sent = start->send(seconds, [this, family](DeviceCommand::Outcome outcome, const QString &reason) {
-        switch (outcome) {
-        case DeviceCommand::Done:
-            family->message(tr("The receiver started its default message set and a new file."));
-            break;
-        case DeviceCommand::Refused:
-            family->error(tr("The receiver did not start recording: %1").arg(reason));
-            break;
-        case DeviceCommand::Silent:
-            family->error(tr("The receiver did not answer the start of recording."));
-            break;
-        case DeviceCommand::Ended:
-            return;
-        }
-        rereadAll();
+        if (tell(family, outcome, tr("The receiver started its default message set and a new file."),
+                 tr("The receiver did not start recording: %1").arg(reason),
+                 tr("The receiver did not answer the start of recording.")))
+            rereadAll();
     });
     if (!sent)
         family->error(tr("The period \"%1\" cannot be sent.").arg(seconds));
@@ -303,20 +306,10 @@ void Recording::closeFile()
         return;
     const QString name = names().value(0);
     close->send(QStringLiteral("1"), [this, family, name](DeviceCommand::Outcome outcome, const QString &reason) {
-        switch (outcome) {
-        case DeviceCommand::Done:
-            family->message(tr("The receiver closed %1.").arg(name));
-            break;
-        case DeviceCommand::Refused:
-            family->error(tr("The receiver did not close the file: %1").arg(reason));
-            break;
-        case DeviceCommand::Silent:
-            family->error(tr("The receiver did not answer closing the file."));
-            break;
-        case DeviceCommand::Ended:
-            return;
-        }
-        rereadAll();
+        if (tell(family, outcome, tr("The receiver closed %1.").arg(name),
+                 tr("The receiver did not close the file: %1").arg(reason),
+                 tr("The receiver did not answer closing the file.")))
+            rereadAll();
     });
 }
 
