@@ -15,7 +15,7 @@ DeviceBehaviour *DeviceBehaviour::create(const QString &family, const QJsonObjec
     if (family == QLatin1String("velmar"))
         return new velmar::SimulatedFiles(device, parent);
     if (family == QLatin1String("sino"))
-        return new SinoDevice(parent);
+        return new sino::SinoDevice(parent);
     return nullptr;
 }
 

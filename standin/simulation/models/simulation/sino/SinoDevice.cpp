@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-namespace models {
+namespace models::sino {
 
 namespace {
 
@@ -389,4 +389,4 @@ QByteArray SinoDevice::stream(const QByteArray &epoch, qint64 now)
     return out;
 }
 
-} // namespace models
+} // namespace models::sino

@@ -8,7 +8,7 @@
 #include <optional>
 #include <QStringList>
 
-namespace models {
+namespace models::sino {
 
 // The simulated Sino receiver: it streams what its output table asks for on
 // the port the link is on (a message turned off stops in the stream), keeps
@@ -70,4 +70,4 @@ private:
     QList<Pending> automatic;
 };
 
-} // namespace models
+} // namespace models::sino
