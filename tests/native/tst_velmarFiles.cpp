@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJSEngine>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -210,6 +211,31 @@ private slots:
         QCOMPARE(files()->selectedName(), QString());
         QCOMPARE(messages->last().at(0).toString(), name + QStringLiteral(" was deleted."));
         QVERIFY(errors->isEmpty());
+    }
+
+    // The pages call process() with one name (Delete) or with the names taken
+    // at the click (Remove All): each call reaches its own way of deleting.
+    void thePagesCallsDeleteOneFileOrAList()
+    {
+        connectReceiver();
+        showFiles();
+        QTRY_COMPARE(files()->count(), 6);
+        QJSEngine engine;
+        engine.globalObject().setProperty(QStringLiteral("removeFile"), engine.newQObject(removeFile()));
+        engine.globalObject().setProperty(QStringLiteral("removeAll"), engine.newQObject(removeAll()));
+        engine.globalObject().setProperty(QStringLiteral("names"), engine.toScriptValue(files()->names().mid(0, 3)));
+        QSignalSpy removed(removeFile(), &velmar::RemoveFiles::removed);
+        QSignalSpy count(removeAll(), &velmar::RemoveFiles::count);
+        QSignalSpy finished(removeAll(), &velmar::RemoveFiles::finished);
+
+        QCOMPARE(engine.evaluate(QStringLiteral("removeFile.process(names[0])")).toVariant(), QVariant(true));
+        QVERIFY(removed.wait(3000));
+        QTRY_COMPARE(files()->count(), 5);
+        QVERIFY(engine.evaluate(QStringLiteral("removeAll.process(names.slice(1))")).isUndefined());
+        QCOMPARE(count.size(), 1);
+        QCOMPARE(count.first().at(0).toInt(), 2);
+        QVERIFY(finished.wait(5000));
+        QTRY_COMPARE(files()->count(), 3);
     }
 
     void removingAllEndsOnceWithAStepPerFile()
