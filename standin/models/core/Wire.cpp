@@ -35,8 +35,11 @@ std::optional<QString> Wire::join(const QStringList &parts, int level) const
         return std::nullopt;
     // A part holds none of the joiners of its level and those outside it.
     const QString outer = joining.left(level + 1);
+    const auto holdsJoiner = [&outer](const QString &part) {
+        return std::any_of(outer.cbegin(), outer.cend(), [&part](QChar ch) { return part.contains(ch); });
+    };
     for (const QString &part : parts)
-        if (!carries(part) || std::any_of(outer.cbegin(), outer.cend(), [&part](QChar ch) { return part.contains(ch); }))
+        if (!carries(part) || holdsJoiner(part))
             return std::nullopt;
     return parts.join(between);
 }

@@ -36,9 +36,9 @@ public:
     std::optional<QString> join(const QStringList &parts, int level = 0) const;
     QStringList split(const QString &value, int level = 0, Qt::SplitBehavior behavior = Qt::KeepEmptyParts) const;
 
-    // The protocol of the family `object` is made in: its parents are asked,
-    // while the family's tree is built as later. A model made alone has the
-    // default one.
+    // The rules of the family `object` belongs to, asked of its parents (so
+    // they hold while the family's tree is being built); the default ones for
+    // a model made alone.
     static Wire of(const QObject *object);
     // The form of a key, as a regular expression.
     static QString keyForm() { return QStringLiteral("[A-Za-z0-9_.]+"); }

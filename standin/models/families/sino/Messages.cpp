@@ -23,7 +23,8 @@ void SinoOutputTable::turnOffMessage(int row)
     const QString name = value(row, QStringLiteral("name")).toString();
     if (port.isEmpty() || name.isEmpty())
         return;
-    sino::command(family, this, offKey, QStringList{port, name}, SinoMessages::changeReply(family, [this] { keptOn(); }));
+    sino::command(family, this, offKey, QStringList{port, name},
+                  SinoMessages::changeReply(family, [this] { keptOn(); }));
 }
 
 void SinoOutputTable::turnOffAll()

@@ -90,7 +90,8 @@ void Messages::send()
     // "port;period;name name ...": the receiver's order for one port.
     const Wire wire = Wire::of(this);
     const std::optional<QString> list = wire.join(chosen, 1);
-    const std::optional<QString> order = list ? wire.join(QStringList{choice("port"), choice("period"), *list}) : std::nullopt;
+    const std::optional<QString> order =
+        list ? wire.join(QStringList{choice("port"), choice("period"), *list}) : std::nullopt;
     if (order)
         out->write(*order);
 }
