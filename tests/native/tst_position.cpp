@@ -157,6 +157,31 @@ private slots:
         QCOMPARE(got, result);
     }
 
+    // A masked seconds field holds as many decimals as the data gives it.
+    void maskedSecondsTakeTheDataDecimals_data()
+    {
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("three of three") << 3 << "12.345" << true;
+        QTest::newRow("four of three") << 3 << "12.3456" << false;
+        QTest::newRow("four of four") << 4 << "12.3456" << true;
+        QTest::newRow("one of none") << 0 << "12.5" << false;
+        QTest::newRow("none of none") << 0 << "12" << true;
+    }
+    void maskedSecondsTakeTheDataDecimals()
+    {
+        QFETCH(int, decimals);
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        DmsRules rules;
+        rules.masked = true;
+        rules.roundTyped = false;
+        rules.decimals = decimals;
+        Dms dms;
+        QCOMPARE(dms.set(Dms::Second, typed, 90, rules) == Dms::None, taken);
+    }
+
     void anUnchangedValueIsNotNotified()
     {
         Coordinate coordinate;

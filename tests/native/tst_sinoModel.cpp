@@ -323,6 +323,7 @@ private slots:
         QTest::newRow("longitude over 180") << QStringList{"31", "13", "1.0"} << QStringList{"181", "0", "."} << "12.8" << "180";
         QTest::newRow("letters in the height") << QStringList{"31", "13", "1.0"} << lon << "12a" << "height";
         QTest::newRow("no height") << QStringList{"31", "13", "1.0"} << lon << "" << "height";
+        QTest::newRow("height beyond any base") << QStringList{"31", "13", "1.0"} << lon << "100000.5" << "height";
     }
 
     void badBasePositionSendsNothing()

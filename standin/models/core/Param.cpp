@@ -35,7 +35,7 @@ Param::Param(const QJsonObject &json, QObject *parent, const QString &context)
       maximum(json.value(QStringLiteral("max")).toDouble(std::numeric_limits<double>::max())),
       maxLength(json.value(QStringLiteral("maxLength")).toInt(64)),
       decimals(json.value(QStringLiteral("decimals")).toInt(-1)),
-      separators(QStringLiteral(",")),
+      wireRules(Wire::of(parent)),
       secret(json.value(QStringLiteral("secret")).toBool()),
       writeOnly(json.value(QStringLiteral("writeOnly")).toBool()),
       deferred(json.value(QStringLiteral("deferred")).toBool()),
@@ -120,7 +120,7 @@ std::optional<QString> Param::toWire(const QVariant &input, QString *reason) con
         const QString text = input.toString();
         if (text.size() > maxLength)
             return refuse(tr("it is longer than %1 characters").arg(maxLength));
-        if (!carriable(text, separators))
+        if (!wireRules.carries(text))
             return refuse(tr("it holds characters the device cannot take"));
         if (pattern.isValid() && !pattern.pattern().isEmpty() && !pattern.match(text).hasMatch())
             return refuse(patternText.isEmpty() ? tr("it is not in a form the device takes") : patternText);
@@ -136,14 +136,6 @@ std::optional<QString> Param::toWire(const QVariant &input, QString *reason) con
     }
     }
     return std::nullopt;
-}
-
-bool Param::carriable(const QString &text, const QString &separators)
-{
-    return std::none_of(text.cbegin(), text.cend(), [&separators](QChar ch) {
-        return ch.category() == QChar::Other_Control || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator
-            || separators.contains(ch);
-    });
 }
 
 QVariant Param::fromWire(const QString &wire) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <models/core/Node.h>
+#include <models/core/Wire.h>
 
 #include <QRegularExpression>
 
@@ -15,7 +16,8 @@ namespace models {
 // Only checked values leave the model: numbers parsed strictly in the C locale
 // and within the data's range, texts within the data's length and free of line
 // ends, control characters and the protocol's separators (and of the form
-// the data's `pattern` gives), choices within the list. A value that fails is
+// the data's `pattern` gives), choices within the list. The protocol's rules
+// are those of the family it is made in (Wire::of). A value that fails is
 // not sent: the status line names the field, and the member shows the kept
 // value again.
 //
@@ -65,14 +67,9 @@ public:
     // The wire form of a value the interface wrote, or nothing with the reason.
     std::optional<QString> toWire(const QVariant &value, QString *reason = nullptr) const;
     QVariant fromWire(const QString &wire) const;
-    // Whether a text reaches a device as one value: no line ends, no control
-    // characters, none of `separators`.
-    static bool carriable(const QString &text, const QString &separators);
     QString fieldName() const;
     // Writes as the interface does: checked, sent, shown.
     void write(const QVariant &value);
-    // The characters the protocol uses to split a message.
-    void setSeparators(const QString &characters) { separators = characters; }
 
     Q_INVOKABLE void selected(int index);
 
@@ -106,7 +103,7 @@ private:
     int maxLength;
     int decimals;
     QStringList codes;
-    QString separators;
+    Wire wireRules;
     QString refusedText;
     QString silentText;
     QString confirmedText;

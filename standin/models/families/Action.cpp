@@ -55,13 +55,7 @@ bool Action::process(const QString &value)
     }
     if (required && value.isEmpty())
         return false;
-    Device *device = family->device();
-    const Device::Options options = matchValue ? Device::MatchValue : Device::Options();
-    if (!device->carries(value, options)) {
-        fail(value, tr("it holds characters the device cannot take"));
-        return false;
-    }
-    return device->command(deviceKey, value, this, [this, value](Device::Outcome outcome, const QString &text) {
+    const auto ended = [this, value](Device::Outcome outcome, const QString &text) {
         switch (outcome) {
         case Device::Done:
             for (const QString &key : std::as_const(reread))
@@ -79,7 +73,13 @@ bool Action::process(const QString &value)
         case Device::Ended:
             break;
         }
-    }, options);
+    };
+    // Connected, so only the check of what the line carries keeps it back.
+    const bool sent =
+        family->device()->command(deviceKey, value, this, ended, matchValue ? Device::MatchValue : Device::Options());
+    if (!sent)
+        fail(value, tr("it holds characters the device cannot take"));
+    return sent;
 }
 
 void Action::fail(const QString &value, const QString &reason, const QString &text)

@@ -30,7 +30,6 @@ void Device::collect(QObject *object, QStringList *keysBelow)
     if (auto *param = qobject_cast<Param *>(object)) {
         if (!param->key().isEmpty()) {
             params[param->key()].append(param);
-            param->setSeparators(proto.separators());
             const bool readable = !param->isSecret() && !param->isWriteOnly();
             if (readable)
                 own.append(param->key());
@@ -81,7 +80,7 @@ void Device::readBelow(QObject *object)
 
 void Device::read(const QString &key)
 {
-    if (!live || pending.contains(key))
+    if (!live || pending.contains(key) || !proto.wire().carries(key, Wire::Key))
         return;
     send(lists.contains(key) ? Protocol::List : Protocol::Query, key);
     pending[key].append({Wait::Read, elapsed.elapsed() + proto.timeoutMs()});
@@ -89,7 +88,7 @@ void Device::read(const QString &key)
 
 void Device::write(Param *param, const QString &wire)
 {
-    if (!live)
+    if (!live || !proto.wire().carries(param->key(), Wire::Key))
         return; // nothing to tell: the value is the data's again when a device connects
     // Key only: values, secrets among them, never reach the log.
     qCDebug(lcDevice) << family->name() << "set" << param->key();
@@ -99,12 +98,12 @@ void Device::write(Param *param, const QString &wire)
 
 bool Device::carries(const QString &value, Options options) const
 {
-    return Param::carriable(value, options.testFlag(WholeLine) ? QString() : proto.separators());
+    return proto.wire().carries(value, options.testFlag(WholeLine) ? Wire::LineRest : Wire::Value);
 }
 
 bool Device::command(const QString &key, const QString &value, QObject *context, Reply reply, Options options)
 {
-    if (!live || key.isEmpty() || !Param::carriable(key, proto.separators()) || !carries(value, options))
+    if (!live || !proto.wire().carries(key, Wire::Key) || !carries(value, options))
         return false;
     pending[key].append({Wait::Command, elapsed.elapsed() + proto.timeoutMs(), value, std::move(reply), context,
                          options.testFlag(MatchValue)});
@@ -114,7 +113,7 @@ bool Device::command(const QString &key, const QString &value, QObject *context,
 
 bool Device::ask(const QString &key, QObject *context, Reply reply)
 {
-    if (!live || key.isEmpty() || pending.contains(key))
+    if (!live || !proto.wire().carries(key, Wire::Key) || pending.contains(key))
         return false;
     send(Protocol::Query, key);
     pending[key].append({Wait::Read, elapsed.elapsed() + proto.timeoutMs(), {}, std::move(reply), context});

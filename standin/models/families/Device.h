@@ -39,7 +39,8 @@ public:
     // reads the line has seen it.
     void settle();
 
-    // Asks the device for a key now (a parameter, a reading or a list).
+    // Asks the device for a key now (a parameter, a reading or a list); a key
+    // that is not one word of the protocol is not sent.
     void read(const QString &key);
     // How a command ended: the device's answer (its value), its refusal (the
     // reason), no answer within the protocol's time, or the connection ended.
@@ -55,9 +56,9 @@ public:
     };
     Q_DECLARE_FLAGS(Options, Option)
 
-    // Whether a value reaches the device as one value: the checks a text
-    // parameter's value passes (no line ends, control characters or, unless
-    // it runs to the line's end, separators).
+    // Whether a value reaches the device as one value (Wire::carries): no
+    // line ends, control characters or, unless it runs to the line's end,
+    // separators.
     bool carries(const QString &value, Options options = {}) const;
     // Sets `key` to `value` and tells `reply` how this request ended, once,
     // while `context` lives. False, and nothing sent, when no device is

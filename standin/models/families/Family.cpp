@@ -54,6 +54,8 @@ Family *Family::of(const QObject *object)
     return nullptr;
 }
 
+Wire Family::wire() const { return client->protocol().wire(); }
+
 // The root model that adopted this family.
 Root *Family::owner() const { return qobject_cast<Root *>(parent()); }
 

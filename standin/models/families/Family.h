@@ -23,9 +23,10 @@ class Device;
 // Model types inside the tree are given their family as they are made
 // (Family::of, while the tree is built) and listen to its lines and connection
 // signals.
-class Family : public QObject
+class Family : public QObject, public WireOwner
 {
     Q_OBJECT
+    Q_INTERFACES(models::WireOwner)
 public:
     // The family of data/<name>/.
     Family(const QString &name, Root *main);
@@ -36,6 +37,9 @@ public:
     QString name() const { return familyName; }
     Node *tree() const { return root; }
     Device *device() const { return client; }
+    // The protocol's rules for keys and values, which the tree's models know
+    // from when they are made.
+    Wire wire() const override;
     bool isLive() const { return live; }
     // The root model that adopted this family, or null.
     Root *owner() const;

@@ -12,9 +12,8 @@ const QRegularExpression placeholder(QStringLiteral("\\{(key|value|reason|fields
 
 } // namespace
 
-Protocol::Protocol(const QJsonObject &json)
+Protocol::Protocol(const QJsonObject &json) : form(json)
 {
-    separatorChars = json.value(QStringLiteral("separators")).toString(QStringLiteral(","));
     timeout = json.value(QStringLiteral("timeoutMs")).toInt(2000);
     gap = std::max(0, json.value(QStringLiteral("commandGapMs")).toInt(100));
     valid = true;
@@ -34,7 +33,7 @@ Protocol::Protocol(const QJsonObject &json)
             at = m.capturedEnd();
             ++group;
             if (m.captured(1) == QLatin1String("key")) {
-                pattern += QStringLiteral("([A-Za-z0-9_.]+)");
+                pattern += u'(' + Wire::keyForm() + u')';
                 keyIndex = group;
             } else {
                 pattern += m.captured(1) == QLatin1String("count") ? QStringLiteral("(\\d+)") : QStringLiteral("(.*)");

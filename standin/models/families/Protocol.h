@@ -1,5 +1,7 @@
 #pragma once
 
+#include <models/core/Wire.h>
+
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QString>
@@ -33,7 +35,9 @@ public:
     Message parse(const QString &line) const;
 
     // Characters a text value may not hold: they would end or split a message.
-    QString separators() const { return separatorChars; }
+    QString separators() const { return form.separators(); }
+    // What the protocol carries, and how it joins a value of several parts.
+    const Wire &wire() const { return form; }
     int timeoutMs() const { return timeout; }
     // The pause the device needs between two commands of a script.
     int commandGapMs() const { return gap; }
@@ -44,7 +48,7 @@ private:
     QString prefixes[KindCount]; // the literal start of each template
     QRegularExpression patterns[KindCount];
     bool keyFirst[KindCount] = {};
-    QString separatorChars;
+    Wire form;
     QByteArray end = "\r\n";
     int timeout = 2000;
     int gap = 100;

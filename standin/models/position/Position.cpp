@@ -28,12 +28,13 @@ std::optional<int> digits(const QString &text)
     return text.toInt();
 }
 
-std::optional<double> maskedSeconds(const QString &text)
+std::optional<double> maskedSeconds(const QString &text, int decimals)
 {
     // The field's mask keeps its point: an untouched field reads ".".
     if (text.isEmpty() || text == QLatin1String("."))
         return 0.0;
-    static const QRegularExpression form(QStringLiteral("^\\d{0,2}\\.?\\d{0,3}$"));
+    // As many decimals as the data lets the field show.
+    const QRegularExpression form(QStringLiteral("^\\d{0,2}\\.?\\d{0,%1}$").arg(std::max(0, decimals)));
     if (!form.match(text).hasMatch())
         return std::nullopt;
     bool ok = false;
@@ -110,7 +111,7 @@ Dms::Problem Dms::set(Field field, const QVariant &typed, int limit, const DmsRu
         return None;
     }
     case Second: {
-        auto s = rules.masked ? maskedSeconds(text) : typedNumber(typed, rules.decimalComma);
+        auto s = rules.masked ? maskedSeconds(text, rules.decimals) : typedNumber(typed, rules.decimalComma);
         if (s && rules.roundTyped)
             s = roundSeconds(*s, rules.decimals);
         if (!s || *s < 0 || *s >= 60)

@@ -181,16 +181,17 @@ QObject *Point::create(const QJsonObject &json, QObject *parent, const QString &
     return new Point(json, parent, context, Family::of(parent));
 }
 
-QString Point::toWire(const Ecef &e)
+QString Point::toWire(const Ecef &e, const Wire &form)
 {
-    return QStringList{QString::number(rounded(e.x, 4), 'f', 4), QString::number(rounded(e.y, 4), 'f', 4),
-                       QString::number(rounded(e.z, 4), 'f', 4)}
-        .join(u';');
+    return form
+        .join({QString::number(rounded(e.x, 4), 'f', 4), QString::number(rounded(e.y, 4), 'f', 4),
+               QString::number(rounded(e.z, 4), 'f', 4)})
+        .value_or(QString());
 }
 
-std::optional<Point::Ecef> Point::fromWire(const QString &wire)
+std::optional<Point::Ecef> Point::fromWire(const QString &wire, const Wire &form)
 {
-    const QStringList parts = wire.split(u';');
+    const QStringList parts = form.split(wire);
     if (parts.size() != 3)
         return std::nullopt;
     double v[3];
@@ -205,7 +206,7 @@ std::optional<Point::Ecef> Point::fromWire(const QString &wire)
 
 void Point::showStored()
 {
-    known = fromWire(param->value(QStringLiteral("value")).toString());
+    known = fromWire(param->value(QStringLiteral("value")).toString(), Wire::of(this));
     if (!known) {
         cartesian->show({QString(), QString(), QString()});
         geodetic->lat()->show({QString(), QString(), QString()});
@@ -350,7 +351,7 @@ void Point::edit(Member member, const QVariant &value)
         refuse(tr("The position lies too close to the centre of the Earth"));
         return;
     }
-    const QString wire = toWire(next);
+    const QString wire = toWire(next, Wire::of(this));
     if (wire != param->value(QStringLiteral("value")).toString())
         param->write(wire);
 }

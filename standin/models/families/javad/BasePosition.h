@@ -1,5 +1,6 @@
 #pragma once
 
+#include <models/core/Wire.h>
 #include <models/position/Position.h>
 #include <models/gnss/Earth.h>
 
@@ -166,9 +167,10 @@ public:
 
     using Ecef = gnss::earth::Ecef;
     using Geodetic = gnss::earth::Geodetic;
-    // "X;Y;Z" as the receiver stores it, to a tenth of a millimetre.
-    static QString toWire(const Ecef &e);
-    static std::optional<Ecef> fromWire(const QString &wire);
+    // "X;Y;Z" as the receiver stores it, to a tenth of a millimetre, its parts
+    // joined as the family's protocol (`form`) joins them.
+    static QString toWire(const Ecef &e, const Wire &form = Wire());
+    static std::optional<Ecef> fromWire(const QString &wire, const Wire &form = Wire());
 
 private:
     void showStored();

@@ -16,7 +16,6 @@ namespace {
 const QString positionKey = QStringLiteral("base.position");
 const QString modeKey = QStringLiteral("base.mode");
 const QString refAutoKey = QStringLiteral("base.refauto");
-constexpr double heightLimit = 100000; // metres either way: beyond any base on Earth
 
 } // namespace
 
@@ -142,6 +141,7 @@ QObject *SinoBasePosition::create(const QJsonObject &json, QObject *parent, cons
 {
     auto *position = new SinoBasePosition(
         receiver::control::position::DmsRules::fromJson(json.value(QStringLiteral("dms"))), parent, Family::of(parent));
+    position->heightLimit = json.value(QStringLiteral("heightLimit")).toDouble(position->heightLimit);
     // Read whenever a view of a model holding it asks to be updated: its section
     // opens, or the page of all the parameters is shown.
     for (QObject *above = parent; above && !qobject_cast<Family *>(above); above = above->parent())
@@ -229,7 +229,8 @@ void SinoBasePosition::setFixPosition()
         return;
     }
     if (!sino::command(family, this, positionKey,
-                       QStringLiteral("%1 %2 %3").arg(*latitude, 0, 'f', 9).arg(*longitude, 0, 'f', 9).arg(*height, 0, 'f', 3),
+                       QStringList{QString::number(*latitude, 'f', 9), QString::number(*longitude, 'f', 9),
+                                   QString::number(*height, 'f', 3)},
                        reply(positionKey)))
         return;
     fixing = Sent{*latitude, *longitude, *height};
@@ -247,7 +248,7 @@ void SinoBasePosition::setRefAutoSetup(bool on)
 
 bool SinoBasePosition::showReported(const QString &text)
 {
-    const QStringList parts = text.split(u' ', Qt::SkipEmptyParts);
+    const QStringList parts = Wire::of(this).split(text, 0, Qt::SkipEmptyParts);
     if (parts.size() != 3)
         return false;
     bool okLat = false, okLon = false, okHgt = false;

@@ -5,6 +5,9 @@
 
 #include <QObject>
 
+#include <limits>
+#include <optional>
+
 namespace models {
 
 // One coordinate of the base position as the operator types it: degrees,
@@ -112,6 +115,8 @@ private:
     SinoCoordinate *lon;
     QString hgt;
     bool hgtEdited = false;
+    // Metres either way that a height may be (data: `heightLimit`).
+    double heightLimit = std::numeric_limits<double>::max();
     struct Sent
     {
         double latitude;

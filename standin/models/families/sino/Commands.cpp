@@ -8,6 +8,12 @@ bool command(Family *family, QObject *from, const QString &key, const QString &v
     return family && family->device()->command(key, value, from, std::move(reply));
 }
 
+bool command(Family *family, QObject *from, const QString &key, const QStringList &parts, Device::Reply reply)
+{
+    const std::optional<QString> value = family ? family->wire().join(parts) : std::nullopt;
+    return value && command(family, from, key, *value, std::move(reply));
+}
+
 void read(Family *family, const QString &key)
 {
     if (family && family->isLive())

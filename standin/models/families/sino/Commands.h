@@ -16,6 +16,9 @@ namespace models::sino {
 // ended while `from` lives. Nothing is sent while no Sino receiver is
 // connected (or the model has no family); false then.
 bool command(Family *family, QObject *from, const QString &key, const QString &value, Device::Reply reply);
+// A value of several parts, joined as the protocol joins them; false, and
+// nothing sent, when a part would not reach the receiver as that one part.
+bool command(Family *family, QObject *from, const QString &key, const QStringList &parts, Device::Reply reply);
 void read(Family *family, const QString &key);
 // A read whose answer `reply` hears (false, and nothing asked, while a request
 // of the key is on its way already).

@@ -23,7 +23,8 @@ void SinoOutputTable::turnOffMessage(int row)
     const QString name = value(row, QStringLiteral("name")).toString();
     if (port.isEmpty() || name.isEmpty())
         return;
-    sino::command(family, this, offKey, port + u' ' + name, SinoMessages::changeReply(family, [this] { keptOn(); }));
+    sino::command(family, this, offKey, QStringList{port, name},
+                  SinoMessages::changeReply(family, [this] { keptOn(); }));
 }
 
 void SinoOutputTable::turnOffAll()
@@ -77,7 +78,7 @@ Device::Reply SinoMessages::changeReply(Family *family, std::function<void()> ke
     };
 }
 
-void SinoMessages::turnOn(Family *family, QObject *from, const QString &message)
+void SinoMessages::turnOn(Family *family, QObject *from, const QStringList &message)
 {
     sino::command(family, from, onKey, message, changeReply(family));
 }
@@ -131,7 +132,7 @@ void SinoMessages::send()
         return;
     }
     for (const QString &name : names->selectedItems())
-        turnOn(family, this, QStringList{fields.at(0), name, fields.at(1), fields.at(2), fields.at(3)}.join(u' '));
+        turnOn(family, this, {fields.at(0), name, fields.at(1), fields.at(2), fields.at(3)});
 }
 
 } // namespace models

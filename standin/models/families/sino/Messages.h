@@ -49,9 +49,9 @@ public:
     Q_INVOKABLE void idle() {}
     Q_INVOKABLE void send();
 
-    // Asks the receiver for a message ("port name trigger period offset") on
+    // Asks the receiver for a message (port, name, trigger, period, offset) on
     // behalf of `from`; `family`'s status line tells the outcome.
-    static void turnOn(Family *family, QObject *from, const QString &message);
+    static void turnOn(Family *family, QObject *from, const QStringList &message);
     // How a change of the messages ended, told on the status line; `keptOn`
     // where the receiver kept messages on that were to go off.
     static Device::Reply changeReply(Family *family, std::function<void()> keptOn = {});

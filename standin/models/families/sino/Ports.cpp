@@ -3,8 +3,6 @@
 #include <models/families/Family.h>
 #include <models/core/Node.h>
 
-#include <QRegularExpression>
-
 namespace models {
 
 SinoPortChoice::SinoPortChoice(const QJsonObject &json, QObject *parent, const QString &context) : Node(this, parent)
@@ -57,9 +55,9 @@ void SinoPorts::choose(int row, QObject *column, const QString &suffix, int inde
 {
     const QString port = value(row, QStringLiteral("name")).toString();
     const QStringList values = valuesOf(column);
-    // The port's name becomes part of the command's key.
-    static const QRegularExpression keySafe(QStringLiteral("^[A-Za-z0-9_]+$"));
-    if (!keySafe.match(port).hasMatch() || index < 0 || index >= values.size())
+    // The port's name becomes part of the command's key, which the command
+    // sends only as one word.
+    if (port.isEmpty() || index < 0 || index >= values.size())
         return;
     sino::command(family, this, QStringLiteral("port.%1.%2").arg(port, suffix), values.at(index),
                   [this](Device::Outcome outcome, const QString &text) {

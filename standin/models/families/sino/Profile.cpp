@@ -78,7 +78,7 @@ void SinoProfile::open(const QString &name)
 void SinoProfile::send()
 {
     for (const QStringList &row : std::as_const(shown))
-        SinoMessages::turnOn(family, this, row.join(u' '));
+        SinoMessages::turnOn(family, this, row);
 }
 
 } // namespace models

@@ -1,10 +1,9 @@
 #include <models/families/velmar/DeviceCommand.h>
-#include <models/core/Param.h>
 #include <models/families/Family.h>
 
 namespace models::velmar {
 
-bool DeviceCommand::carriable(const QString &value) { return Param::carriable(value, {}); }
+bool DeviceCommand::carriable(const QString &value) { return Wire().carries(value, Wire::LineRest); }
 
 bool DeviceCommand::send(const QString &value, Callback callback)
 {

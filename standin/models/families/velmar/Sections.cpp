@@ -88,7 +88,12 @@ void Messages::send()
         return;
     }
     // "port;period;name name ...": the receiver's order for one port.
-    out->write(QStringList{choice("port"), choice("period"), chosen.join(u' ')}.join(u';'));
+    const Wire wire = Wire::of(this);
+    const std::optional<QString> list = wire.join(chosen, 1);
+    const std::optional<QString> order =
+        list ? wire.join(QStringList{choice("port"), choice("period"), *list}) : std::nullopt;
+    if (order)
+        out->write(*order);
 }
 
 Battery::Battery(const QJsonObject &json, QObject *parent, const QString &context)

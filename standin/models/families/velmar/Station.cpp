@@ -32,7 +32,7 @@ void Coordinate::autoPos()
 
 bool Coordinate::setFromWire(const QString &wire)
 {
-    const QStringList parts = wire.split(u';');
+    const QStringList parts = Wire::of(this).split(wire);
     if (parts.size() != 3)
         return false;
     bool ok[3] = {};
@@ -46,9 +46,10 @@ bool Coordinate::setFromWire(const QString &wire)
 QString Coordinate::toWire() const
 {
     // Nine decimals of a degree keep the editor's microseconds of arc.
-    return QStringList{QString::number(lat()->decimal(), 'f', 9), QString::number(lon()->decimal(), 'f', 9),
-                       QString::number(altitude(), 'f', 4)}
-        .join(u';');
+    return Wire::of(this)
+        .join({QString::number(lat()->decimal(), 'f', 9), QString::number(lon()->decimal(), 'f', 9),
+               QString::number(altitude(), 'f', 4)})
+        .value_or(QString());
 }
 
 StationPosition::StationPosition(const QJsonObject &json, QObject *parent, const QString &context)

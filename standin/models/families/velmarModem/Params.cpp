@@ -238,10 +238,9 @@ void Params::hook(QObject *object)
     }
 }
 
-double Params::bound(const char *member) const
+double Params::bound(const Node *section, const QString &member)
 {
-    const Node *uhf = child(QStringLiteral("uhf"));
-    const auto *param = uhf ? qobject_cast<const Param *>(uhf->value(QLatin1String(member)).value<QObject *>()) : nullptr;
+    const auto *param = qobject_cast<const Param *>(section->value(member).value<QObject *>());
     bool ok = false;
     const double value = param ? param->value(QStringLiteral("value")).toDouble(&ok) : 0;
     return ok ? value : std::numeric_limits<double>::quiet_NaN();
@@ -249,15 +248,13 @@ double Params::bound(const char *member) const
 
 bool Params::withinBounds(Param *param, const QString &wire, QString *text) const
 {
-    const Node *uhf = child(QStringLiteral("uhf"));
-    if (!uhf)
+    // The parameters beside it that give the band it must lie in (data: `band`).
+    const QStringList band = param->value(QStringLiteral("band")).toStringList();
+    const auto *section = qobject_cast<const Node *>(param->parent());
+    if (band.size() != 2 || !section)
         return true;
-    QObject *rx = uhf->value(QStringLiteral("rx")).value<QObject *>();
-    QObject *tx = uhf->value(QStringLiteral("tx")).value<QObject *>();
-    if (param != rx && param != tx)
-        return true;
-    const double lower = bound("flow"), upper = bound("fupp");
-    const double frequency = QLocale::c().toDouble(wire);
+    const double lower = bound(section, band.at(0)), upper = bound(section, band.at(1));
+    const double frequency = param->fromWire(wire).toDouble();
     if (std::isnan(lower) || std::isnan(upper) || (frequency >= lower && frequency <= upper))
         return true;
     const QLocale c = QLocale::c();

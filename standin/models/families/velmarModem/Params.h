@@ -92,7 +92,7 @@ private:
     void hook(QObject *object);
     void written(Param *param, const QString &wire);
     bool withinBounds(Param *param, const QString &wire, QString *text) const;
-    double bound(const char *member) const;
+    static double bound(const Node *section, const QString &member);
 
     Family *const family;
     Changes *pendingChanges;
