@@ -61,25 +61,24 @@ bool Action::process(const QString &value)
         fail(value, tr("it holds characters the device cannot take"));
         return false;
     }
-    return device->command(deviceKey, value, this, [this, value](Device::Outcome outcome, const QString &text) {
-        switch (outcome) {
-        case Device::Done:
-            for (const QString &key : std::as_const(reread))
-                family->device()->read(key);
-            emit done(value);
-            break;
-        case Device::Refused:
-            fail(value, text, refusedText.isEmpty() ? QString() : refusedText.arg(text));
-            emit refused(value, text);
-            break;
-        case Device::Silent:
-            fail(value, tr("no answer"), timeoutText);
-            emit silent(value);
-            break;
-        case Device::Ended:
-            break;
-        }
-    }, options);
+    return device->command(deviceKey, value, this,
+                           Device::reply(family, {.done =
+                                                      [this, value](const QString &) {
+                                                          for (const QString &key : std::as_const(reread))
+                                                              family->device()->read(key);
+                                                          emit done(value);
+                                                      },
+                                                  .refused =
+                                                      [this, value](const QString &text) {
+                                                          fail(value, text, refusedText.isEmpty() ? QString() : refusedText.arg(text));
+                                                          emit refused(value, text);
+                                                      },
+                                                  .silent =
+                                                      [this, value] {
+                                                          fail(value, tr("no answer"), timeoutText);
+                                                          emit silent(value);
+                                                      }}),
+                           options);
 }
 
 void Action::fail(const QString &value, const QString &reason, const QString &text)

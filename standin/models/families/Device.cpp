@@ -121,6 +121,38 @@ bool Device::ask(const QString &key, QObject *context, Reply reply)
     return true;
 }
 
+Device::Reply Device::reply(Family *family, Ends ends)
+{
+    return [family = QPointer<Family>(family), ends = std::move(ends)](Outcome outcome, const QString &text) {
+        const auto report = [&family](const QString &line) {
+            if (family && !line.isEmpty())
+                family->error(line);
+        };
+        switch (outcome) {
+        case Done:
+            if (ends.done)
+                ends.done(text);
+            break;
+        case Refused:
+            report(ends.refusedText.isEmpty() ? QString() : ends.refusedText.arg(text));
+            if (ends.refused)
+                ends.refused(text);
+            break;
+        case Silent:
+            report(ends.silentText);
+            if (ends.silent)
+                ends.silent();
+            break;
+        case Ended:
+            if (ends.ended)
+                ends.ended();
+            return;
+        }
+        if (ends.settled)
+            ends.settled();
+    };
+}
+
 void Device::settle()
 {
     for (const auto &[request, outcome, text] : std::exchange(ending, {}))

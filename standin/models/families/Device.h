@@ -45,6 +45,24 @@ public:
     // reason), no answer within the protocol's time, or the connection ended.
     enum Outcome { Done, Refused, Silent, Ended };
     using Reply = std::function<void(Outcome outcome, const QString &text)>;
+    // What a caller does as its request ends, each part only where it has
+    // something to do. A refusal reports `refusedText` (%1: the device's
+    // reason) and a silence `silentText` to the status line, where given,
+    // before their own handler; `settled` follows every end but the
+    // connection's, which is quiet unless `ended` is given.
+    struct Ends
+    {
+        std::function<void(const QString &value)> done = {};
+        std::function<void(const QString &reason)> refused = {};
+        std::function<void()> silent = {};
+        std::function<void()> ended = {};
+        std::function<void()> settled = {};
+        QString refusedText = {};
+        QString silentText = {};
+    };
+    // The one way a request's end is told: a Reply made of `ends`, reporting
+    // through `family`.
+    static Reply reply(Family *family, Ends ends);
     enum Option {
         // An answer naming the value ends the oldest request of that value
         // (the device may take a key's requests out of order, as a file's

@@ -105,29 +105,27 @@ bool RemoveFile::process(const QString &name)
         return false;
     }
     const QPointer<FileList> shown = files;
-    return command->send(name, [this, family, shown, name](DeviceCommand::Outcome outcome, const QString &reason) {
-        switch (outcome) {
-        case DeviceCommand::Done:
-            family->message(tr("%1 was deleted.").arg(name));
-            if (shown && shown->selectedName() == name)
-                shown->setSelectedName(QString());
-            emit removed(name);
-            break;
-        case DeviceCommand::Refused:
-            family->error(tr("The receiver did not delete %1: %2").arg(name, reason));
-            emit failed(name);
-            break;
-        case DeviceCommand::Silent:
-            family->error(tr("The receiver did not answer the deletion of %1.").arg(name));
-            emit failed(name);
-            break;
-        case DeviceCommand::Ended:
-            emit failed(name);
-            return;
-        }
-        if (shown)
-            shown->reread();
-    });
+    const auto fails = [this, name] { emit failed(name); };
+    return command->send(name, Device::reply(family, {.done =
+                                                          [this, family, shown, name](const QString &) {
+                                                              family->message(tr("%1 was deleted.").arg(name));
+                                                              if (shown && shown->selectedName() == name)
+                                                                  shown->setSelectedName(QString());
+                                                              emit removed(name);
+                                                          },
+                                                      .refused =
+                                                          [family, name, fails](const QString &reason) {
+                                                              family->error(tr("The receiver did not delete %1: %2").arg(name, reason));
+                                                              fails();
+                                                          },
+                                                      .silent = fails,
+                                                      .ended = fails,
+                                                      .settled =
+                                                          [shown] {
+                                                              if (shown)
+                                                                  shown->reread();
+                                                          },
+                                                      .silentText = tr("The receiver did not answer the deletion of %1.").arg(name)}));
 }
 
 // --- RemoveAll --------------------------------------------------------------
@@ -283,6 +281,15 @@ void Recording::rereadAll()
             family->device()->read(key);
 }
 
+Device::Reply Recording::ends(Family *family, const QString &doneText, const QString &refusedText,
+                              const QString &silentText)
+{
+    return Device::reply(family, {.done = [family, doneText](const QString &) { family->message(doneText); },
+                                  .settled = [this] { rereadAll(); },
+                                  .refusedText = refusedText,
+                                  .silentText = silentText});
+}
+
 void Recording::startDefaultMessages()
 {
     Family *family = start->family();
@@ -292,22 +299,9 @@ void Recording::startDefaultMessages()
     const int index = choice->value(QStringLiteral("index")).toInt();
     const QVariantList values = choice->value(QStringLiteral("values")).toList();
     const QString seconds = values.value(index).toString();
-    const bool sent = start->send(seconds, [this, family](DeviceCommand::Outcome outcome, const QString &reason) {
-        switch (outcome) {
-        case DeviceCommand::Done:
-            family->message(tr("The receiver started its default message set and a new file."));
-            break;
-        case DeviceCommand::Refused:
-            family->error(tr("The receiver did not start recording: %1").arg(reason));
-            break;
-        case DeviceCommand::Silent:
-            family->error(tr("The receiver did not answer the start of recording."));
-            break;
-        case DeviceCommand::Ended:
-            return;
-        }
-        rereadAll();
-    });
+    const bool sent = start->send(seconds, ends(family, tr("The receiver started its default message set and a new file."),
+                                                tr("The receiver did not start recording: %1"),
+                                                tr("The receiver did not answer the start of recording.")));
     if (!sent)
         family->error(tr("The period \"%1\" cannot be sent.").arg(seconds));
 }
@@ -318,22 +312,8 @@ void Recording::closeFile()
     if (!family || !family->isLive())
         return;
     const QString name = names().value(0);
-    close->send(QStringLiteral("1"), [this, family, name](DeviceCommand::Outcome outcome, const QString &reason) {
-        switch (outcome) {
-        case DeviceCommand::Done:
-            family->message(tr("The receiver closed %1.").arg(name));
-            break;
-        case DeviceCommand::Refused:
-            family->error(tr("The receiver did not close the file: %1").arg(reason));
-            break;
-        case DeviceCommand::Silent:
-            family->error(tr("The receiver did not answer closing the file."));
-            break;
-        case DeviceCommand::Ended:
-            return;
-        }
-        rereadAll();
-    });
+    close->send(QStringLiteral("1"), ends(family, tr("The receiver closed %1.").arg(name), tr("The receiver did not close the file: %1"),
+                                          tr("The receiver did not answer closing the file.")));
 }
 
 } // namespace models::velmar
