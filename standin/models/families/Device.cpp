@@ -153,6 +153,14 @@ Device::Reply Device::reply(Family *family, Ends ends)
     };
 }
 
+bool Device::sendBlock(const QString &key, const QString &value, const QString &answer, QObject *context, Reply reply)
+{
+    if (!command(key, value, context, std::move(reply)))
+        return false;
+    pending[key].last().answer = answer;
+    return true;
+}
+
 void Device::settle()
 {
     for (const auto &[request, outcome, text] : std::exchange(ending, {}))
@@ -207,6 +215,11 @@ void Device::take(const QString &line)
     const Protocol::Message m = proto.parse(line);
     switch (m.kind) {
     case Protocol::Answer: {
+        // Only a block's own acknowledgement ends it: a late one of an earlier try ends nothing.
+        if (const auto it = pending.constFind(m.key); it != pending.cend() && std::none_of(it->cbegin(), it->cend(), [&m](const Pending &p) {
+                return p.answer.isEmpty() || p.answer == m.value;
+            }))
+            break;
         const Pending answered = pending.contains(m.key) ? next(m.key, &m.value) : Pending{Wait::Read, 0};
         const bool confirmsWrite = answered.what == Wait::Write;
         // An answer to an earlier request while a write is still on its way
@@ -259,7 +272,7 @@ Device::Pending Device::next(const QString &key, const QString *answer)
     qsizetype at = 0;
     if (answer) {
         const auto same = std::find_if(it->cbegin(), it->cend(), [answer](const Pending &p) {
-            return p.what == Wait::Command && p.matchValue && p.value == *answer;
+            return (p.what == Wait::Command && p.matchValue && p.value == *answer) || (!p.answer.isEmpty() && p.answer == *answer);
         });
         if (same != it->cend())
             at = same - it->cbegin();

@@ -85,6 +85,10 @@ public:
     // False when no device is connected or a request of the key is on its way
     // already (its end brings the device's value).
     bool ask(const QString &key, QObject *context, Reply reply);
+    // One block of a transfer, sent as command() sends `value`: only an
+    // answer naming `answer` ends it, so a late acknowledgement of an earlier
+    // try of a block is not taken for this one's.
+    bool sendBlock(const QString &key, const QString &value, const QString &answer, QObject *context, Reply reply);
 
 private:
     struct Reading
@@ -110,6 +114,7 @@ private:
         Reply reply = {};
         QPointer<QObject> context = {};
         bool matchValue = false;
+        QString answer = {}; // the one answer that ends it, where it names one
     };
 
     void collect(QObject *object, QStringList *keysBelow);
