@@ -161,6 +161,21 @@ bool Device::sendBlock(const QString &key, const QString &value, const QString &
     return true;
 }
 
+void Device::identify(const QRegularExpression &pattern, int ms, QObject *context, Reply reply)
+{
+    identity = pattern;
+    identifying = Pending{Wait::Read, elapsed.elapsed() + ms, {}, std::move(reply), context};
+    clock.start();
+}
+
+bool Device::recognise(const QString &line)
+{
+    if (!identifying || !identity.match(line).hasMatch())
+        return false;
+    end(*std::exchange(identifying, std::nullopt), Done, line);
+    return true;
+}
+
 void Device::settle()
 {
     for (const auto &[request, outcome, text] : std::exchange(ending, {}))
@@ -353,6 +368,13 @@ void Device::tick()
     }
     for (const auto &[key, request] : expired)
         silent(key, request);
+    if (identifying && identifying->deadline <= now)
+        end(*std::exchange(identifying, std::nullopt), Silent, {});
+    if (!live) {
+        if (!identifying)
+            clock.stop();
+        return;
+    }
     // A file coming from the device, or going to it, has the link to itself
     // until it is done.
     if (family->isTransferring() || family->isPollingHeld())

@@ -6,10 +6,12 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 #include <tuple>
 
 namespace models {
@@ -89,6 +91,13 @@ public:
     // answer naming `answer` ends it, so a late acknowledgement of an earlier
     // try of a block is not taken for this one's.
     bool sendBlock(const QString &key, const QString &value, const QString &answer, QObject *context, Reply reply);
+    // Whether the device on a link just opened, which no family serves yet,
+    // is of this family: `reply` hears Done with the first line given to
+    // recognise() that `pattern` matches, or Silent after `ms`. A new
+    // identification takes the place of the last.
+    void identify(const QRegularExpression &pattern, int ms, QObject *context, Reply reply);
+    // A line of the link while the device is being identified.
+    bool recognise(const QString &line);
 
 private:
     struct Reading
@@ -143,6 +152,8 @@ private:
     QHash<QString, QList<Pending>> pending;
     QHash<QString, QList<QVariantMap>> incomingRows;
     QList<std::tuple<Pending, Outcome, QString>> ending; // ended by the line, told in settle()
+    std::optional<Pending> identifying;
+    QRegularExpression identity; // what a line of this family's device looks like
     QTimer clock;
     QElapsedTimer elapsed;
     bool live = false;
