@@ -69,5 +69,9 @@
         <source>The receiver did not take the elevation mask (%1).</source>
         <translation>Приёмник не принял маску по углу места (%1).</translation>
     </message>
+    <message>
+        <source>The receiver did not answer about the elevation mask.</source>
+        <translation>Приёмник не ответил на запрос маски по углу места.</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include <models/shell/MainToolbar.h>
 #include <models/core/Node.h>
 #include <models/link/Secrets.h>
+#include <models/families/Device.h>
 #include <models/families/Family.h>
 #include <models/Types.h>
 
@@ -18,6 +19,8 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
+
+#include <memory>
 
 namespace models {
 
@@ -96,13 +99,6 @@ Main::Main(QObject *parent)
                          .arg(QDir::toNativeSeparators(path)));
     });
 
-    identifyTimer.setSingleShot(true);
-    connect(&identifyTimer, &QTimer::timeout, this, [this] {
-        reopening = false;
-        const QString port = currentSpec.shortText();
-        drop(false);
-        emit error(tr("The device on %1 was not recognised: use Terminal Mode for this device.").arg(port));
-    });
     reopenTimer.setTimerType(Qt::PreciseTimer); // never sooner than the device was given
     connect(&reopenTimer, &QTimer::timeout, this, &Main::reopenTick);
 
@@ -298,7 +294,6 @@ void Main::drop(bool announce)
     state = State::Idle;
     family.clear();
     endFamilies();
-    identifyTimer.stop();
     connection->setCurrent({});
     if (wasConnected && announce)
         QMetaObject::invokeMethod(this, &Main::disconnected, Qt::QueuedConnection);
@@ -382,10 +377,28 @@ void Main::onOpened(quint64 id)
         return;
     }
     state = State::Identifying;
-    identifyTimer.start(identifyTimeoutMs);
-    for (const Family *f : std::as_const(families))
-        if (const QByteArray query = recognitionOf(f->name()).query; !query.isEmpty())
-            QMetaObject::invokeMethod(worker, [w = worker, id, query] { w->write(id, query); }, Qt::QueuedConnection);
+    // Each family waits for its device's greeting; when none has come, the
+    // device is none of theirs.
+    auto unanswered = std::make_shared<qsizetype>(families.size());
+    for (Family *f : std::as_const(families)) {
+        const Recognition recognition = recognitionOf(f->name());
+        f->device()->identify(recognition.identify, identifyTimeoutMs, this,
+                              [this, id, unanswered, name = f->name()](Device::Outcome outcome, const QString &) {
+            if (id != linkId || state != State::Identifying)
+                return;
+            if (outcome == Device::Done)
+                return becomeConnected(name);
+            if (--*unanswered > 0)
+                return;
+            reopening = false;
+            const QString port = currentSpec.shortText();
+            drop(false);
+            emit error(tr("The device on %1 was not recognised: use Terminal Mode for this device.").arg(port));
+        });
+        if (!recognition.query.isEmpty())
+            QMetaObject::invokeMethod(worker, [w = worker, id, query = recognition.query] { w->write(id, query); },
+                                      Qt::QueuedConnection);
+    }
 }
 
 void Main::onFailed(quint64 id, const QString &text)
@@ -399,7 +412,6 @@ void Main::onFailed(quint64 id, const QString &text)
     state = State::Idle;
     family.clear();
     endFamilies();
-    identifyTimer.stop();
     connection->setCurrent({});
     emit error(std::exchange(reopening, false) ? tr("Reconnecting failed: %1").arg(text) : text);
     if (wasConnected)
@@ -437,15 +449,13 @@ void Main::identify(const QString &text)
     while ((end = lineBuffer.indexOf(u'\n')) >= 0) {
         const QString line = lineBuffer.left(end).trimmed();
         lineBuffer.remove(0, end + 1);
-        for (const Family *f : std::as_const(families)) {
-            if (recognitionOf(f->name()).identify.match(line).hasMatch()) {
-                // What came after the identifying line in the same read is
-                // the family's first data: its model has not seen it yet.
-                const QString rest = lineBuffer;
-                const QString name = f->name();
-                becomeConnected(name);
-                if (Family *family = familyModel(name); family && !rest.isEmpty())
-                    family->take(rest.toUtf8());
+        for (Family *f : std::as_const(families)) {
+            // What came after the identifying line in the same read is the
+            // family's first data: its model has not seen it yet.
+            const QString rest = lineBuffer;
+            if (f->device()->recognise(line)) {
+                if (!rest.isEmpty())
+                    f->take(rest.toUtf8());
                 return;
             }
         }
@@ -457,7 +467,6 @@ void Main::identify(const QString &text)
 void Main::becomeConnected(const QString &familyName)
 {
     reopening = false;
-    identifyTimer.stop();
     lineBuffer.clear();
     family = familyName;
     state = State::Connected;

@@ -112,7 +112,6 @@ private:
     QString family; // "sino", "javad", "velmar", "velmarModem" while connected
     QStringDecoder decoder;
     QString lineBuffer;
-    QTimer identifyTimer;
     QTimer reopenTimer; // one tick a second while the device is given time
     int reopenLeft = 0;   // seconds
     bool reopenCounted = false; // the wait is on the status line

@@ -6,9 +6,9 @@
 
 #include <models/Main.h>
 #include <models/core/DeviceList.h>
-#include <models/families/javad/FileBlocks.h>
 #include <models/families/javad/LogDownload.h>
 #include <models/simulation/SimulatedServer.h>
+#include <models/simulation/javad/FileBlockReplies.h>
 #include <models/simulation/javad/Recorder.h>
 
 #include <QDir>

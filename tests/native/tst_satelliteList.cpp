@@ -424,6 +424,33 @@ private slots:
         QVERIFY(masks.wait(2000));
         QCOMPARE(masks.last().first().toInt(), 30);
     }
+
+    // A receiver that leaves the mask unanswered is told of, as any request.
+    void anUnansweredMaskIsReported_data()
+    {
+        QTest::addColumn<int>("degrees"); // -1: only asked for
+        QTest::newRow("asked for") << -1;
+        QTest::newRow("set") << 20;
+    }
+    void anUnansweredMaskIsReported()
+    {
+        QFETCH(int, degrees);
+        Main model;
+        QSignalSpy connected(&model, &Main::connected);
+        // It says what it is and then only echoes: no answer ever comes.
+        model.openLink([] { return new ScriptLink({"$GPTXT,01,01,02,VELMAR echo\r\n"}); }, QStringLiteral("echo"));
+        QVERIFY(connected.wait(3000));
+        SatelliteList *list = satellites(model, QStringLiteral("velmar"));
+        QSignalSpy masks(list, &SatelliteList::elevationMaskUpdated);
+        QSignalSpy errors(&model, &Main::error);
+        if (degrees < 0)
+            list->update();
+        else
+            list->setElevationMask(degrees);
+        QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, 5000);
+        QCOMPARE(errors.first().first().toString(), QStringLiteral("The receiver did not answer about the elevation mask."));
+        QCOMPARE(masks.count(), 0);
+    }
 };
 
 int main(int argc, char **argv)

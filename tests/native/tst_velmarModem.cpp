@@ -30,6 +30,41 @@ void capture(QtMsgType type, const QMessageLogContext &context, const QString &t
     previous(type, context, text);
 }
 
+// A modem that says what it is and takes the firmware loader's messages,
+// but for those of the keys in `refusals`: it refuses them with the reason
+// given, or with none given never answers them.
+class FirmwareLink : public Link
+{
+public:
+    explicit FirmwareLink(QHash<QByteArray, QByteArray> refusals) : refusals(std::move(refusals)) {}
+    void open() override
+    {
+        QTimer::singleShot(0, this, [this] {
+            emit opened();
+            emit received("VELMAR MODEM firmware test\r\n");
+        });
+    }
+    void write(const QByteArray &bytes) override
+    {
+        buffer += bytes;
+        for (qsizetype end; (end = buffer.indexOf("\r\n")) >= 0; buffer.remove(0, end + 2)) {
+            const QList<QByteArray> fields = buffer.left(end).split(',');
+            if (fields.value(0) != "!SET")
+                continue;
+            const QByteArray key = fields.value(1);
+            if (!refusals.contains(key))
+                emit received("!VAL," + key + ',' + fields.value(2).split(';').first() + "\r\n");
+            else if (!refusals.value(key).isEmpty())
+                emit received("!ERR," + key + ',' + refusals.value(key) + "\r\n");
+        }
+    }
+    void close() override {}
+
+private:
+    QHash<QByteArray, QByteArray> refusals;
+    QByteArray buffer;
+};
+
 } // namespace
 
 class VelmarModemTest : public QObject, public QmlWindowFixture
@@ -164,6 +199,55 @@ private slots:
         QCOMPARE(progress->property("countValids").toInt(), 12);
         QCOMPARE(progress->property("countRepeats").toInt(), 2); // blocks 4 and 9 came through damaged once
         QCOMPARE(progress->property("curSize").toDouble(), 3000.0);
+    }
+
+    // The loader's messages end as every request of the modem does, in the
+    // terminal-only mode too, where no family serves the link otherwise.
+    void uploadEndsAsTheModemAnswers_data()
+    {
+        QTest::addColumn<bool>("terminalOnly");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("reason"); // empty: never answered
+        QTest::addColumn<QString>("error");     // empty: the upload goes through
+        QTest::newRow("taken") << false << QByteArray() << QByteArray() << QString();
+        QTest::newRow("taken in the terminal-only mode") << true << QByteArray() << QByteArray() << QString();
+        QTest::newRow("announcement refused") << false << QByteArray("fw.begin") << QByteArray("busy")
+                                              << "The modem refused the firmware (busy)";
+        QTest::newRow("every try of a block refused") << false << QByteArray("fw.block") << QByteArray("damaged")
+                                                      << "The modem refused block 1 of the firmware";
+        QTest::newRow("image refused") << true << QByteArray("fw.end") << QByteArray("sum")
+                                       << "The modem refused the firmware (sum)";
+        QTest::newRow("announcement unanswered") << true << QByteArray("fw.begin") << QByteArray()
+                                                 << "The modem does not answer";
+    }
+    void uploadEndsAsTheModemAnswers()
+    {
+        QFETCH(bool, terminalOnly);
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, reason);
+        QFETCH(QString, error);
+        Main model;
+        fixture::setTerminalMode(model, terminalOnly);
+        QSignalSpy connected(&model, &Main::connected);
+        const QHash<QByteArray, QByteArray> refusals = key.isEmpty() ? QHash<QByteArray, QByteArray>()
+                                                                     : QHash<QByteArray, QByteArray>{{key, reason}};
+        model.openLink([refusals] { return new FirmwareLink(refusals); }, QStringLiteral("firmware"));
+        QVERIFY(connected.wait(5000));
+        QCOMPARE(model.isVelmarModem(), !terminalOnly);
+        auto *loader = qobject_cast<velmarModem::FwLoader *>(
+            fixture::object(model, QStringLiteral("terminalMode.terminal.tools.velmarModem.fwLoader")));
+        QTemporaryFile image(QDir::tempPath() + QStringLiteral("/modem-XXXXXX.bin"));
+        QVERIFY(image.open());
+        image.write(fixture::pattern(600));
+        image.close();
+        QSignalSpy failed(loader, &velmarModem::FwLoader::errorOccured);
+        QSignalSpy succeeded(loader, &velmarModem::FwLoader::successOccured);
+        loader->start(QUrl::fromLocalFile(image.fileName()));
+        QTRY_VERIFY_WITH_TIMEOUT(!loader->running(), 20000);
+        QCOMPARE(succeeded.count(), error.isEmpty() ? 1 : 0);
+        QCOMPARE(failed.count(), error.isEmpty() ? 0 : 1);
+        if (!error.isEmpty())
+            QCOMPARE(failed.first().first().toString(), error);
     }
 };
 

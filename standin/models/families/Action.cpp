@@ -55,25 +55,22 @@ bool Action::process(const QString &value)
     }
     if (required && value.isEmpty())
         return false;
-    const auto ended = [this, value](Device::Outcome outcome, const QString &text) {
-        switch (outcome) {
-        case Device::Done:
-            for (const QString &key : std::as_const(reread))
-                family->device()->read(key);
-            emit done(value);
-            break;
-        case Device::Refused:
-            fail(value, text, refusedText.isEmpty() ? QString() : refusedText.arg(text));
-            emit refused(value, text);
-            break;
-        case Device::Silent:
-            fail(value, tr("no answer"), timeoutText);
-            emit silent(value);
-            break;
-        case Device::Ended:
-            break;
-        }
-    };
+    const Device::Reply ended = Device::reply(family, {.done =
+                                                           [this, value](const QString &) {
+                                                               for (const QString &key : std::as_const(reread))
+                                                                   family->device()->read(key);
+                                                               emit done(value);
+                                                           },
+                                                       .refused =
+                                                           [this, value](const QString &text) {
+                                                               fail(value, text, refusedText.isEmpty() ? QString() : refusedText.arg(text));
+                                                               emit refused(value, text);
+                                                           },
+                                                       .silent =
+                                                           [this, value] {
+                                                               fail(value, tr("no answer"), timeoutText);
+                                                               emit silent(value);
+                                                           }});
     // Connected, so only the check of what the line carries keeps it back.
     const bool sent =
         family->device()->command(deviceKey, value, this, ended, matchValue ? Device::MatchValue : Device::Options());

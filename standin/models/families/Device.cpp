@@ -120,6 +120,61 @@ bool Device::ask(const QString &key, QObject *context, Reply reply)
     return true;
 }
 
+Device::Reply Device::reply(Family *family, Ends ends)
+{
+    return [family = QPointer<Family>(family), ends = std::move(ends)](Outcome outcome, const QString &text) {
+        const auto report = [&family](const QString &line) {
+            if (family && !line.isEmpty())
+                family->error(line);
+        };
+        switch (outcome) {
+        case Done:
+            if (ends.done)
+                ends.done(text);
+            break;
+        case Refused:
+            report(ends.refusedText.isEmpty() ? QString() : ends.refusedText.arg(text));
+            if (ends.refused)
+                ends.refused(text);
+            break;
+        case Silent:
+            report(ends.silentText);
+            if (ends.silent)
+                ends.silent();
+            break;
+        case Ended:
+            if (ends.ended)
+                ends.ended();
+            return;
+        }
+        if (ends.settled)
+            ends.settled();
+    };
+}
+
+bool Device::sendBlock(const QString &key, const QString &value, const QString &answer, QObject *context, Reply reply)
+{
+    if (!command(key, value, context, std::move(reply)))
+        return false;
+    pending[key].last().answer = answer;
+    return true;
+}
+
+void Device::identify(const QRegularExpression &pattern, int ms, QObject *context, Reply reply)
+{
+    identity = pattern;
+    identifying = Pending{Wait::Read, elapsed.elapsed() + ms, {}, std::move(reply), context};
+    clock.start();
+}
+
+bool Device::recognise(const QString &line)
+{
+    if (!identifying || !identity.match(line).hasMatch())
+        return false;
+    end(*std::exchange(identifying, std::nullopt), Done, line);
+    return true;
+}
+
 void Device::settle()
 {
     for (const auto &[request, outcome, text] : std::exchange(ending, {}))
@@ -174,6 +229,11 @@ void Device::take(const QString &line)
     const Protocol::Message m = proto.parse(line);
     switch (m.kind) {
     case Protocol::Answer: {
+        // Only a block's own acknowledgement ends it: a late one of an earlier try ends nothing.
+        if (const auto it = pending.constFind(m.key); it != pending.cend() && std::none_of(it->cbegin(), it->cend(), [&m](const Pending &p) {
+                return p.answer.isEmpty() || p.answer == m.value;
+            }))
+            break;
         const Pending answered = pending.contains(m.key) ? next(m.key, &m.value) : Pending{Wait::Read, 0};
         const bool confirmsWrite = answered.what == Wait::Write;
         // An answer to an earlier request while a write is still on its way
@@ -226,7 +286,7 @@ Device::Pending Device::next(const QString &key, const QString *answer)
     qsizetype at = 0;
     if (answer) {
         const auto same = std::find_if(it->cbegin(), it->cend(), [answer](const Pending &p) {
-            return p.what == Wait::Command && p.matchValue && p.value == *answer;
+            return (p.what == Wait::Command && p.matchValue && p.value == *answer) || (!p.answer.isEmpty() && p.answer == *answer);
         });
         if (same != it->cend())
             at = same - it->cbegin();
@@ -307,6 +367,13 @@ void Device::tick()
     }
     for (const auto &[key, request] : expired)
         silent(key, request);
+    if (identifying && identifying->deadline <= now)
+        end(*std::exchange(identifying, std::nullopt), Silent, {});
+    if (!live) {
+        if (!identifying)
+            clock.stop();
+        return;
+    }
     // A file coming from the device, or going to it, has the link to itself
     // until it is done.
     if (family->isTransferring() || family->isPollingHeld())

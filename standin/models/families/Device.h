@@ -6,10 +6,12 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 #include <tuple>
 
 namespace models {
@@ -46,6 +48,24 @@ public:
     // reason), no answer within the protocol's time, or the connection ended.
     enum Outcome { Done, Refused, Silent, Ended };
     using Reply = std::function<void(Outcome outcome, const QString &text)>;
+    // What a caller does as its request ends, each part only where it has
+    // something to do. A refusal reports `refusedText` (%1: the device's
+    // reason) and a silence `silentText` to the status line, where given,
+    // before their own handler; `settled` follows every end but the
+    // connection's, which is quiet unless `ended` is given.
+    struct Ends
+    {
+        std::function<void(const QString &value)> done = {};
+        std::function<void(const QString &reason)> refused = {};
+        std::function<void()> silent = {};
+        std::function<void()> ended = {};
+        std::function<void()> settled = {};
+        QString refusedText = {};
+        QString silentText = {};
+    };
+    // The one way a request's end is told: a Reply made of `ends`, reporting
+    // through `family`.
+    static Reply reply(Family *family, Ends ends);
     enum Option {
         // An answer naming the value ends the oldest request of that value
         // (the device may take a key's requests out of order, as a file's
@@ -68,6 +88,17 @@ public:
     // False when no device is connected or a request of the key is on its way
     // already (its end brings the device's value).
     bool ask(const QString &key, QObject *context, Reply reply);
+    // One block of a transfer, sent as command() sends `value`: only an
+    // answer naming `answer` ends it, so a late acknowledgement of an earlier
+    // try of a block is not taken for this one's.
+    bool sendBlock(const QString &key, const QString &value, const QString &answer, QObject *context, Reply reply);
+    // Whether the device on a link just opened, which no family serves yet,
+    // is of this family: `reply` hears Done with the first line given to
+    // recognise() that `pattern` matches, or Silent after `ms`. A new
+    // identification takes the place of the last.
+    void identify(const QRegularExpression &pattern, int ms, QObject *context, Reply reply);
+    // A line of the link while the device is being identified.
+    bool recognise(const QString &line);
 
 private:
     struct Reading
@@ -93,6 +124,7 @@ private:
         Reply reply = {};
         QPointer<QObject> context = {};
         bool matchValue = false;
+        QString answer = {}; // the one answer that ends it, where it names one
     };
 
     void collect(QObject *object, QStringList *keysBelow);
@@ -121,6 +153,8 @@ private:
     QHash<QString, QList<Pending>> pending;
     QHash<QString, QList<QVariantMap>> incomingRows;
     QList<std::tuple<Pending, Outcome, QString>> ending; // ended by the line, told in settle()
+    std::optional<Pending> identifying;
+    QRegularExpression identity; // what a line of this family's device looks like
     QTimer clock;
     QElapsedTimer elapsed;
     bool live = false;

@@ -147,7 +147,7 @@ void SatelliteList::update()
         schedule();
     // The mask is reported after every update(), so a new view shows it.
     if (family && !maskKey.isEmpty())
-        writeMask(family->device()->protocol().format(Protocol::Query, maskKey));
+        requestMask();
 }
 
 void SatelliteList::idle()
@@ -176,13 +176,23 @@ void SatelliteList::setElevationMask(int degrees)
                           .arg(maskMin).arg(maskMax).arg(degrees));
         return;
     }
-    writeMask(family->device()->protocol().format(Protocol::Set, maskKey, QString::number(degrees)));
+    requestMask(QString::number(degrees));
 }
 
-void SatelliteList::writeMask(const QByteArray &line)
+void SatelliteList::requestMask(const QString &value)
 {
-    if (family)
-        family->write(line);
+    Device::Reply reply = Device::reply(family, {.done =
+                                                     [this](const QString &answer) {
+                                                         bool ok = false;
+                                                         if (const int degrees = answer.toInt(&ok); ok)
+                                                             emit elevationMaskUpdated(degrees);
+                                                     },
+                                                 .refusedText = tr("The receiver did not take the elevation mask (%1)."),
+                                                 .silentText = tr("The receiver did not answer about the elevation mask.")});
+    if (value.isEmpty())
+        family->device()->ask(maskKey, this, std::move(reply));
+    else
+        family->device()->command(maskKey, value, this, std::move(reply));
 }
 
 void SatelliteList::clear()
@@ -208,18 +218,6 @@ void SatelliteList::take(const QString &line)
 {
     if (!findSystems())
         return;
-    if (!maskKey.isEmpty() && family && !line.startsWith(u'$')) {
-        const Protocol::Message m = family->device()->protocol().parse(line);
-        if (m.key == maskKey) {
-            bool ok = false;
-            const int value = m.value.toInt(&ok);
-            if (m.kind == Protocol::Answer && ok)
-                emit elevationMaskUpdated(value);
-            else if (m.kind == Protocol::Refusal)
-                family->error(tr("The receiver did not take the elevation mask (%1).").arg(m.value));
-            return;
-        }
-    }
     const bool changed = sky->take(line, clock.elapsed());
     pause.start();
     if (!changed)

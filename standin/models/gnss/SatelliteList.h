@@ -85,7 +85,9 @@ private:
     QList<Row> current() const;
     QList<int> changedRoles(const Row &was, const Row &now) const;
     void systemsChanged();
-    void writeMask(const QByteArray &line);
+    // Sets the mask to `value`, or with none asks for it; the device's
+    // answer is reported, its refusal or silence shown.
+    void requestMask(const QString &value = {});
 
     QPointer<Family> family;
     QPointer<SatelliteSystems> systems;

@@ -19,10 +19,6 @@ constexpr auto crcTable = [] {
     return table;
 }();
 
-const QString requestTag = QStringLiteral("%FRD,");
-const QString blockTag = QStringLiteral("%FBK,");
-const QString refusalTag = QStringLiteral("%FER,");
-
 bool number(const QString &text, qint64 *out)
 {
     bool ok = false;
@@ -43,19 +39,6 @@ quint32 crc32(const char *data, qsizetype size, quint32 crc)
 QByteArray request(const QString &name, qint64 offset, qint64 length)
 {
     return (requestTag + name + u',' + QString::number(offset) + u',' + QString::number(length)).toUtf8() + "\r\n";
-}
-
-QByteArray blockHeader(const QString &name, qint64 offset, const QByteArray &data)
-{
-    return (blockTag + name + u',' + QString::number(offset) + u',' + QString::number(data.size()) + u','
-            + QString::number(crc32(data.constData(), data.size()), 16))
-               .toUtf8()
-           + "\r\n";
-}
-
-QByteArray refusal(const QString &name, const QString &reason)
-{
-    return (refusalTag + name + u',' + reason).toUtf8() + "\r\n";
 }
 
 Message parse(const QString &line)

@@ -14,8 +14,13 @@ namespace models::javad {
 //   device -> model    %FER,{name},{reason}                the request is refused
 //
 // {crc} is the CRC-32 (IEEE) of the data in hexadecimal. The device answers
-// the requests in the order they came.
+// the requests in the order they came. The model asks and reads here; what
+// the device sends back is built by the simulation.
 namespace FileBlocks {
+
+inline const QString requestTag = QStringLiteral("%FRD,");
+inline const QString blockTag = QStringLiteral("%FBK,");
+inline const QString refusalTag = QStringLiteral("%FER,");
 
 // The largest block either end accepts: a header that announces more is not
 // followed, so a damaged header cannot swallow the line protocol for long.
@@ -33,9 +38,6 @@ struct Message
 };
 
 QByteArray request(const QString &name, qint64 offset, qint64 length);
-// The header line of a block, to be followed by its data.
-QByteArray blockHeader(const QString &name, qint64 offset, const QByteArray &data);
-QByteArray refusal(const QString &name, const QString &reason);
 Message parse(const QString &line);
 
 quint32 crc32(const char *data, qsizetype size, quint32 crc = 0);

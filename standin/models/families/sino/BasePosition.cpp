@@ -154,32 +154,25 @@ QObject *SinoBasePosition::create(const QJsonObject &json, QObject *parent, cons
 
 Device::Reply SinoBasePosition::reply(const QString &key)
 {
-    return [this, key](Device::Outcome outcome, const QString &text) {
-        switch (outcome) {
-        case Device::Done:
-            if (key == positionKey) {
-                showReported(text);
-            } else if (key == modeKey) {
-                // The receiver has fixed a position of its own, which replaces what was typed.
-                forgetEdits();
-                readPosition();
-            }
-            break;
-        case Device::Refused:
-            // What was typed stays for the operator to mend or send again.
-            if (key == positionKey)
-                fixing.reset();
-            sino::error(family, tr("The receiver refused the base setting: %1").arg(text));
-            break;
-        case Device::Silent:
-            if (key == positionKey)
-                fixing.reset();
-            sino::error(family, tr("The receiver did not answer the base setting."));
-            break;
-        case Device::Ended:
-            break;
-        }
+    // What was typed stays for the operator to mend or send again.
+    const auto unfix = [this, key] {
+        if (key == positionKey)
+            fixing.reset();
     };
+    return Device::reply(family, {.done =
+                                      [this, key](const QString &text) {
+                                          if (key == positionKey) {
+                                              showReported(text);
+                                          } else if (key == modeKey) {
+                                              // The receiver has fixed a position of its own, which replaces what was typed.
+                                              forgetEdits();
+                                              readPosition();
+                                          }
+                                      },
+                                  .refused = [unfix](const QString &) { unfix(); },
+                                  .silent = unfix,
+                                  .refusedText = tr("The receiver refused the base setting: %1"),
+                                  .silentText = tr("The receiver did not answer the base setting.")});
 }
 
 void SinoBasePosition::readPosition()

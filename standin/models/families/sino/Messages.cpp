@@ -56,26 +56,21 @@ QObject *SinoMessages::create(const QJsonObject &json, QObject *parent, const QS
 
 Device::Reply SinoMessages::changeReply(Family *family, std::function<void()> keptOn)
 {
-    return [family, keptOn = std::move(keptOn)](Device::Outcome outcome, const QString &text) {
-        switch (outcome) {
-        case Device::Refused:
-            sino::error(family, tr("The receiver did not change its messages: %1").arg(text));
-            if (keptOn)
-                keptOn();
-            [[fallthrough]];
-        case Device::Done:
-            // The receiver's table tells what came of it.
-            sino::read(family, tableKey);
-            break;
-        case Device::Silent:
-            sino::error(family, tr("The receiver did not answer the change of its messages."));
-            if (keptOn)
-                keptOn();
-            break;
-        case Device::Ended:
-            break;
-        }
+    // The receiver's table tells what came of it.
+    const auto reread = [family] { sino::read(family, tableKey); };
+    const auto kept = [keptOn = std::move(keptOn)] {
+        if (keptOn)
+            keptOn();
     };
+    return Device::reply(family, {.done = [reread](const QString &) { reread(); },
+                                  .refused =
+                                      [kept, reread](const QString &) {
+                                          kept();
+                                          reread();
+                                      },
+                                  .silent = kept,
+                                  .refusedText = tr("The receiver did not change its messages: %1"),
+                                  .silentText = tr("The receiver did not answer the change of its messages.")});
 }
 
 void SinoMessages::turnOn(Family *family, QObject *from, const QStringList &message)

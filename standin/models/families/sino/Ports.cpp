@@ -59,23 +59,13 @@ void SinoPorts::choose(int row, QObject *column, const QString &suffix, int inde
     // sends only as one word.
     if (port.isEmpty() || index < 0 || index >= values.size())
         return;
+    // The receiver's list tells what came of it.
+    const auto reread = [this] { sino::read(family, key()); };
     sino::command(family, this, QStringLiteral("port.%1.%2").arg(port, suffix), values.at(index),
-                  [this](Device::Outcome outcome, const QString &text) {
-        switch (outcome) {
-        case Device::Refused:
-            sino::error(family, tr("The receiver did not change the port: %1").arg(text));
-            [[fallthrough]];
-        case Device::Done:
-            // The receiver's list tells what came of it.
-            sino::read(family, key());
-            break;
-        case Device::Silent:
-            sino::error(family, tr("The receiver did not answer the change of the port."));
-            break;
-        case Device::Ended:
-            break;
-        }
-    });
+                  Device::reply(family, {.done = [reread](const QString &) { reread(); },
+                                         .refused = [reread](const QString &) { reread(); },
+                                         .refusedText = tr("The receiver did not change the port: %1"),
+                                         .silentText = tr("The receiver did not answer the change of the port.")}));
 }
 
 void SinoPorts::setRxMode(int row, int index)

@@ -20,28 +20,6 @@ QObject *sibling(const QObject *object, const QString &name)
     return node ? node->value(name).value<QObject *>() : nullptr;
 }
 
-// Tells how a command ended on the status line: its being done as a message,
-// a refusal or a silence as an error. False when the connection ended, which
-// tells its own end and leaves nothing to read again.
-bool tell(Family *family, DeviceCommand::Outcome outcome, const QString &done, const QString &refused,
-          const QString &silent)
-{
-    switch (outcome) {
-    case DeviceCommand::Done:
-        family->message(done);
-        return true;
-    case DeviceCommand::Refused:
-        family->error(refused);
-        return true;
-    case DeviceCommand::Silent:
-        family->error(silent);
-        return true;
-    case DeviceCommand::Ended:
-        break;
-    }
-    return false;
-}
-
 } // namespace
 
 // --- FileList ---------------------------------------------------------------
@@ -127,20 +105,27 @@ bool RemoveFiles::process(const QString &name)
         return false;
     }
     const QPointer<FileList> shown = files;
-    return command->send(name, [this, family, shown, name](DeviceCommand::Outcome outcome, const QString &reason) {
-        const bool told = tell(family, outcome, tr("%1 was deleted.").arg(name),
-                               tr("The receiver did not delete %1: %2").arg(name, reason),
-                               tr("The receiver did not answer the deletion of %1.").arg(name));
-        if (outcome != DeviceCommand::Done) {
-            emit failed(name);
-        } else {
-            if (shown && shown->selectedName() == name)
-                shown->setSelectedName(QString());
-            emit removed(name);
-        }
-        if (told && shown)
-            shown->reread();
-    });
+    const auto fails = [this, name] { emit failed(name); };
+    return command->send(name, Device::reply(family, {.done =
+                                                          [this, family, shown, name](const QString &) {
+                                                              family->message(tr("%1 was deleted.").arg(name));
+                                                              if (shown && shown->selectedName() == name)
+                                                                  shown->setSelectedName(QString());
+                                                              emit removed(name);
+                                                          },
+                                                      .refused =
+                                                          [family, name, fails](const QString &reason) {
+                                                              family->error(tr("The receiver did not delete %1: %2").arg(name, reason));
+                                                              fails();
+                                                          },
+                                                      .silent = fails,
+                                                      .ended = fails,
+                                                      .settled =
+                                                          [shown] {
+                                                              if (shown)
+                                                                  shown->reread();
+                                                          },
+                                                      .silentText = tr("The receiver did not answer the deletion of %1.").arg(name)}));
 }
 
 void RemoveFiles::process(const QStringList &names)
@@ -280,6 +265,15 @@ void Recording::rereadAll()
             family->device()->read(key);
 }
 
+Device::Reply Recording::ends(Family *family, const QString &doneText, const QString &refusedText,
+                              const QString &silentText)
+{
+    return Device::reply(family, {.done = [family, doneText](const QString &) { family->message(doneText); },
+                                  .settled = [this] { rereadAll(); },
+                                  .refusedText = refusedText,
+                                  .silentText = silentText});
+}
+
 void Recording::startDefaultMessages()
 {
     Family *family = start->family();
@@ -289,12 +283,9 @@ void Recording::startDefaultMessages()
     const int index = choice->value(QStringLiteral("index")).toInt();
     const QVariantList values = choice->value(QStringLiteral("values")).toList();
     const QString seconds = values.value(index).toString();
-    const bool sent = start->send(seconds, [this, family](DeviceCommand::Outcome outcome, const QString &reason) {
-        if (tell(family, outcome, tr("The receiver started its default message set and a new file."),
-                 tr("The receiver did not start recording: %1").arg(reason),
-                 tr("The receiver did not answer the start of recording.")))
-            rereadAll();
-    });
+    const bool sent = start->send(seconds, ends(family, tr("The receiver started its default message set and a new file."),
+                                                tr("The receiver did not start recording: %1"),
+                                                tr("The receiver did not answer the start of recording.")));
     if (!sent)
         family->error(tr("The period \"%1\" cannot be sent.").arg(seconds));
 }
@@ -305,12 +296,8 @@ void Recording::closeFile()
     if (!family || !family->isLive())
         return;
     const QString name = names().value(0);
-    close->send(QStringLiteral("1"), [this, family, name](DeviceCommand::Outcome outcome, const QString &reason) {
-        if (tell(family, outcome, tr("The receiver closed %1.").arg(name),
-                 tr("The receiver did not close the file: %1").arg(reason),
-                 tr("The receiver did not answer closing the file.")))
-            rereadAll();
-    });
+    close->send(QStringLiteral("1"), ends(family, tr("The receiver closed %1.").arg(name), tr("The receiver did not close the file: %1"),
+                                          tr("The receiver did not answer closing the file.")));
 }
 
 } // namespace models::velmar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <models/core/DeviceList.h>
+#include <models/families/Device.h>
 
 #include <QPointer>
 #include <QStringList>
@@ -120,6 +121,9 @@ signals:
 
 private:
     void rereadAll();
+    // A command's end: `doneText` or the refusal or silence reported, and
+    // every list it changes read again.
+    Device::Reply ends(Family *family, const QString &doneText, const QString &refusedText, const QString &silentText);
 
     QObject *period;
     Param *closeParam;

@@ -1,5 +1,6 @@
 #include <models/families/velmarModem/FwLoader.h>
 #include <models/core/Root.h>
+#include <models/families/Device.h>
 #include <models/families/Family.h>
 
 #include <QFileInfo>
@@ -19,24 +20,10 @@ void FwProgress::set(double current_, double total_, int valids_, int repeats_, 
 FwLoader::FwLoader(const QJsonObject &json, QObject *parent, const QString &context, Root *root)
     : Node(this, parent), root(root), progress(new FwProgress(this)),
       familyName(json.value(QStringLiteral("@family")).toString(QStringLiteral("velmarModem"))),
-      protocol(Protocol::fromResource(familyName)),
       maxImage(std::max<qint64>(1, qint64(json.value(QStringLiteral("maxImageBytes")).toDouble(defaultMaxImage))))
 {
     fill(json, context);
     insert(QStringLiteral("progress"), QVariant::fromValue<QObject *>(progress));
-    silence.setSingleShot(true);
-    connect(&silence, &QTimer::timeout, this, &FwLoader::silent);
-    // The tree is made before the root model has finished: listen once the
-    // event loop runs.
-    QTimer::singleShot(0, this, [this] {
-        if (Root *root = this->root) {
-            connect(root, &Root::bytesReceived, this, &FwLoader::take);
-            connect(root, &Root::disconnected, this, [this] {
-                if (running())
-                    fail(tr("The connection ended during the upload"));
-            });
-        }
-    });
 }
 
 QObject *FwLoader::create(const QJsonObject &json, QObject *parent, const QString &context)
@@ -47,13 +34,6 @@ QObject *FwLoader::create(const QJsonObject &json, QObject *parent, const QStrin
 Family *FwLoader::modem() const
 {
     return root ? qobject_cast<Family *>(root->familyObject(familyName)) : nullptr;
-}
-
-// The modem's readings wait while the firmware has the line.
-void FwLoader::holdPolling(bool on)
-{
-    if (Family *family = modem())
-        family->holdPolling(on);
 }
 
 void FwLoader::start(const QUrl &url)
@@ -85,7 +65,8 @@ void FwLoader::start(const QUrl &url)
         emit errorOccured(tr("Cannot open the file (%1)").arg(shown));
         return;
     }
-    if (!root || !root->isConnected()) {
+    Family *family = modem();
+    if (!root || !root->isConnected() || !family) {
         image.close();
         emit errorOccured(tr("No device is connected."));
         return;
@@ -95,30 +76,44 @@ void FwLoader::start(const QUrl &url)
     checksum = checksumStart();
     sent.clear();
     block = valids = repeats = tries = 0;
-    incoming.clear();
+    ++runs;
     stage = Stage::Announcing;
-    holdPolling(true);
+    serving = !family->isLive();
+    if (serving)
+        family->begin();
+    // The modem's readings wait while the firmware has the line.
+    family->holdPolling(true);
     showProgress();
-    send(QStringLiteral("fw.begin"), QString::number(imageSize));
+    send(QStringLiteral("fw.begin"), QString::number(imageSize), [this] {
+        stage = Stage::Sending;
+        showProgress();
+        emit readyOccured();
+        if (running())
+            sendBlock();
+    });
 }
 
 void FwLoader::cancel()
 {
     if (!running())
         return;
+    if (Family *family = modem())
+        family->device()->command(QStringLiteral("fw.abort"), QStringLiteral("1"), this, {});
     stop();
-    send(QStringLiteral("fw.abort"), QStringLiteral("1"));
 }
 
 void FwLoader::stop()
 {
     const bool wasRunning = running();
     stage = Stage::Idle;
-    silence.stop();
     image.close();
     sent.clear();
-    if (wasRunning)
-        holdPolling(false);
+    Family *family = modem();
+    if (!wasRunning || !family)
+        return;
+    family->holdPolling(false);
+    if (std::exchange(serving, false))
+        family->end();
 }
 
 void FwLoader::fail(const QString &text)
@@ -159,12 +154,36 @@ void FwLoader::showProgress()
     progress->set(done, double(imageSize), valids, repeats, blocksOf(imageSize));
 }
 
-void FwLoader::send(const QString &key, const QString &value)
+void FwLoader::send(const QString &key, const QString &value, std::function<void()> taken, const QString &answer)
 {
-    if (root)
-        root->writeRaw(protocol.format(Protocol::Set, key, value));
-    if (running())
-        silence.start(protocol.timeoutMs());
+    const quint64 run = runs;
+    const auto current = [this, run] { return run == runs && running(); };
+    Device::Reply reply = Device::reply(nullptr, {.done =
+                                                      [current, taken = std::move(taken)](const QString &) {
+                                                          if (current())
+                                                              taken();
+                                                      },
+                                                  .refused =
+                                                      [this, current](const QString &reason) {
+                                                          if (current())
+                                                              refused(reason);
+                                                      },
+                                                  .silent =
+                                                      [this, current] {
+                                                          if (current())
+                                                              silent();
+                                                      },
+                                                  .ended =
+                                                      [this, current] {
+                                                          if (current())
+                                                              fail(tr("The connection ended during the upload"));
+                                                      }});
+    Family *family = modem();
+    Device *device = family ? family->device() : nullptr;
+    if (!device
+        || !(answer.isEmpty() ? device->command(key, value, this, std::move(reply))
+                              : device->sendBlock(key, value, answer, this, std::move(reply))))
+        fail(tr("The connection ended during the upload"));
 }
 
 void FwLoader::sendBlock()
@@ -178,80 +197,35 @@ void FwLoader::sendBlock()
             return fail(tr("The file could not be read during the upload (%1)").arg(shownName));
         }
     }
-    send(QStringLiteral("fw.block"), QString::number(block) + u';' + QString::fromLatin1(sent.toHex()));
+    send(QStringLiteral("fw.block"), QString::number(block) + u';' + QString::fromLatin1(sent.toHex()),
+         [this] { blockTaken(); }, QString::number(block));
 }
 
-void FwLoader::take(const QByteArray &bytes)
+void FwLoader::blockTaken()
 {
-    if (!running())
-        return;
-    incoming += bytes;
-    qsizetype end;
-    while ((end = incoming.indexOf('\n')) >= 0) {
-        const QString text = QString::fromLatin1(incoming.left(end)).trimmed();
-        incoming.remove(0, end + 1);
-        line(text);
-        if (!running())
-            break;
-    }
-    if (incoming.size() > 65536)
-        incoming.clear();
-}
-
-void FwLoader::line(const QString &text)
-{
-    const Protocol::Message m = protocol.parse(text);
-    if (m.kind != Protocol::Answer && m.kind != Protocol::Refusal)
-        return;
-    const bool taken = m.kind == Protocol::Answer;
-    switch (stage) {
-    case Stage::Announcing:
-        if (m.key != QLatin1String("fw.begin"))
-            return;
-        if (!taken)
-            return fail(tr("The modem refused the firmware (%1)").arg(m.value));
-        stage = Stage::Sending;
-        showProgress();
-        emit readyOccured();
-        if (running())
-            sendBlock();
-        return;
-    case Stage::Sending:
-        if (m.key != QLatin1String("fw.block"))
-            return;
-        if (taken) {
-            if (m.value != QString::number(block))
-                return; // the acknowledgement of an earlier try
-            ++valids;
-            ++block;
-            tries = 0;
-            checksum = checksumAdd(checksum, std::exchange(sent, QByteArray()));
-            showProgress();
-            if (block >= blocksOf(imageSize)) {
-                stage = Stage::Finishing;
-                send(QStringLiteral("fw.end"), QString::number(checksumEnd(checksum)));
-            } else {
-                sendBlock();
-            }
-            return;
-        }
-        if (++tries >= maxTries)
-            return fail(tr("The modem refused block %1 of the firmware").arg(block + 1));
-        ++repeats;
-        showProgress();
-        sendBlock();
-        return;
-    case Stage::Finishing:
-        if (m.key != QLatin1String("fw.end"))
-            return;
-        if (!taken)
-            return fail(tr("The modem refused the firmware (%1)").arg(m.value));
+    ++valids;
+    ++block;
+    tries = 0;
+    checksum = checksumAdd(checksum, std::exchange(sent, QByteArray()));
+    showProgress();
+    if (block < blocksOf(imageSize))
+        return sendBlock();
+    stage = Stage::Finishing;
+    send(QStringLiteral("fw.end"), QString::number(checksumEnd(checksum)), [this] {
         stop();
         emit successOccured();
-        return;
-    case Stage::Idle:
-        return;
-    }
+    });
+}
+
+void FwLoader::refused(const QString &reason)
+{
+    if (stage != Stage::Sending)
+        return fail(tr("The modem refused the firmware (%1)").arg(reason));
+    if (++tries >= maxTries)
+        return fail(tr("The modem refused block %1 of the firmware").arg(block + 1));
+    ++repeats;
+    showProgress();
+    sendBlock();
 }
 
 void FwLoader::silent()

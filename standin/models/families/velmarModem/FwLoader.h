@@ -1,13 +1,12 @@
 #pragma once
 
 #include <models/core/Node.h>
-#include <models/families/Protocol.h>
 
 #include <QByteArray>
 #include <QFile>
-#include <QPointer>
-#include <QTimer>
 #include <QUrl>
+
+#include <functional>
 
 namespace models {
 class Root;
@@ -54,7 +53,9 @@ private:
 // larger than a modem image can be (`maxImageBytes`) is refused unread. The
 // modem acknowledges each block or asks for it again. A block asked for too
 // often, or a modem that stops answering, ends the upload with an error.
-// While it runs the modem's readings are not polled.
+// While it runs the modem's readings are not polled. Every message goes
+// through the modem family's requests; in the terminal-only mode, where no
+// family serves the link, the upload has the modem family serve it while it runs.
 class FwLoader : public Node
 {
     Q_OBJECT
@@ -86,11 +87,12 @@ private:
     enum class Stage { Idle, Announcing, Sending, Finishing };
 
     Family *modem() const;
-    void holdPolling(bool on);
-    void take(const QByteArray &bytes);
-    void line(const QString &text);
-    void send(const QString &key, const QString &value);
+    // Sends `key` = `value` for this run; `taken` follows the modem's answer.
+    // A block is ended only by the answer naming it (`answer`).
+    void send(const QString &key, const QString &value, std::function<void()> taken, const QString &answer = {});
     void sendBlock();
+    void blockTaken();
+    void refused(const QString &reason);
     void fail(const QString &text);
     void stop();
     void showProgress();
@@ -99,20 +101,19 @@ private:
     Root *const root;
     FwProgress *progress;
     QString familyName;
-    Protocol protocol;
     qint64 maxImage;
     QFile image;
     qint64 imageSize = 0;
     QString shownName;
     QByteArray sent; // the block on its way
     quint16 checksum = 0;
-    QByteArray incoming;
     Stage stage = Stage::Idle;
+    quint64 runs = 0; // what an earlier run's requests still bring is not this one's
+    bool serving = false; // the modem family serves the link for this upload only
     int block = 0;
     int valids = 0;
     int repeats = 0;
     int tries = 0;
-    QTimer silence;
 };
 
 } // namespace models::velmarModem

@@ -165,12 +165,11 @@ void Changes::sendNext()
         currentTitle = next.param->fieldName();
         // The value goes to the device only: never to a log. It passed the
         // parameter's checks, so only a missing device keeps it back.
+        // The connection's end settles the whole save (clearAll).
         if (owner && owner->device()->command(next.param->key(), next.wire, this,
-                                              [this](Device::Outcome outcome, const QString &text) {
-            // The connection's end settles the whole save (clearAll).
-            if (outcome != Device::Ended)
-                finishCurrent(outcome == Device::Done ? QString() : outcome == Device::Silent ? tr("no answer") : text);
-        }))
+                                              Device::reply(owner, {.done = [this](const QString &) { finishCurrent({}); },
+                                                                    .refused = [this](const QString &reason) { finishCurrent(reason); },
+                                                                    .silent = [this] { finishCurrent(tr("no answer")); }})))
             return;
         refusals.append(tr("%1: no device is connected").arg(currentTitle));
         setPosition(position + 1);

@@ -1,6 +1,6 @@
 #include <models/simulation/javad/SimulatedJavad.h>
-#include <models/families/javad/FileBlocks.h>
 #include <models/simulation/DeviceStore.h>
+#include <models/simulation/javad/FileBlockReplies.h>
 #include <models/simulation/javad/Recorder.h>
 
 
