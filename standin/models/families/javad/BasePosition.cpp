@@ -159,7 +159,7 @@ void Geo::renotifyAlt()
 }
 
 Point::Point(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
-    : QObject(parent), family(family),
+    : QObject(parent), family(family), form(Wire::of(parent)),
       rules(control::position::DmsRules::fromJson(json.value(QStringLiteral("dms"))))
 {
     QJsonObject stored = json;
@@ -206,7 +206,7 @@ std::optional<Point::Ecef> Point::fromWire(const QString &wire, const Wire &form
 
 void Point::showStored()
 {
-    known = fromWire(param->value(QStringLiteral("value")).toString(), Wire::of(this));
+    known = fromWire(param->value(QStringLiteral("value")).toString(), form);
     if (!known) {
         cartesian->show({QString(), QString(), QString()});
         geodetic->lat()->show({QString(), QString(), QString()});
@@ -351,7 +351,7 @@ void Point::edit(Member member, const QVariant &value)
         refuse(tr("The position lies too close to the centre of the Earth"));
         return;
     }
-    const QString wire = toWire(next, Wire::of(this));
+    const QString wire = toWire(next, form);
     if (wire != param->value(QStringLiteral("value")).toString())
         param->write(wire);
 }

@@ -179,6 +179,7 @@ private:
     std::optional<Geodetic> editedGeodetic(Member member, const QVariant &value);
 
     Family *const family;
+    const Wire form; // how the receiver's protocol joins the three coordinates
     control::position::DmsRules rules;
     Param *param;
     Xyz *cartesian;

@@ -132,6 +132,7 @@ SinoBasePosition::SinoBasePosition(const receiver::control::position::DmsRules &
                                    Family *family)
     : QObject(parent),
       family(family),
+      form(Wire::of(parent)),
       lat(new SinoCoordinate(SinoCoordinate::Direction::Latitude, rules, this)),
       lon(new SinoCoordinate(SinoCoordinate::Direction::Longitude, rules, this))
 {
@@ -241,7 +242,7 @@ void SinoBasePosition::setRefAutoSetup(bool on)
 
 bool SinoBasePosition::showReported(const QString &text)
 {
-    const QStringList parts = Wire::of(this).split(text, 0, Qt::SkipEmptyParts);
+    const QStringList parts = form.split(text, 0, Qt::SkipEmptyParts);
     if (parts.size() != 3)
         return false;
     bool okLat = false, okLon = false, okHgt = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <models/core/Wire.h>
 #include <models/position/Position.h>
 #include <models/families/Device.h>
 
@@ -111,6 +112,7 @@ private:
     void setShownHeight(const QString &text);
 
     Family *const family;
+    const Wire form; // how the receiver joins a position's parts
     SinoCoordinate *lat;
     SinoCoordinate *lon;
     QString hgt;

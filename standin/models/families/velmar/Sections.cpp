@@ -59,7 +59,7 @@ void Corrections::sendRtcm3ToBt2()
 }
 
 Messages::Messages(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
-    : DeviceNode(this, json, parent, context), family(family)
+    : DeviceNode(this, json, parent, context), family(family), form(Wire::of(parent))
 {
 }
 
@@ -88,10 +88,9 @@ void Messages::send()
         return;
     }
     // "port;period;name name ...": the receiver's order for one port.
-    const Wire wire = Wire::of(this);
-    const std::optional<QString> list = wire.join(chosen, 1);
+    const std::optional<QString> list = form.join(chosen, 1);
     const std::optional<QString> order =
-        list ? wire.join(QStringList{choice("port"), choice("period"), *list}) : std::nullopt;
+        list ? form.join(QStringList{choice("port"), choice("period"), *list}) : std::nullopt;
     if (order)
         out->write(*order);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <models/core/DeviceNode.h>
+#include <models/core/Wire.h>
 
 namespace models {
 class Family;
@@ -78,6 +79,7 @@ public:
 
 private:
     Family *const family;
+    const Wire form; // how the receiver joins an order's parts
 };
 
 // The battery section: its readings come as they are; `valid` and `error`

@@ -7,7 +7,7 @@
 namespace models::velmar {
 
 Coordinate::Coordinate(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
-    : receiver::control::position::Coordinate(parent)
+    : receiver::control::position::Coordinate(parent), form(Wire::of(parent))
 {
     QJsonObject command = json.value(QStringLiteral("autoPos")).toObject();
     command.insert(QStringLiteral("@type"), QStringLiteral("param"));
@@ -32,7 +32,7 @@ void Coordinate::autoPos()
 
 bool Coordinate::setFromWire(const QString &wire)
 {
-    const QStringList parts = Wire::of(this).split(wire);
+    const QStringList parts = form.split(wire);
     if (parts.size() != 3)
         return false;
     bool ok[3] = {};
@@ -46,7 +46,7 @@ bool Coordinate::setFromWire(const QString &wire)
 QString Coordinate::toWire() const
 {
     // Nine decimals of a degree keep the editor's microseconds of arc.
-    return Wire::of(this)
+    return form
         .join({QString::number(lat()->decimal(), 'f', 9), QString::number(lon()->decimal(), 'f', 9),
                QString::number(altitude(), 'f', 4)})
         .value_or(QString());

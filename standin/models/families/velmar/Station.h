@@ -1,6 +1,7 @@
 #pragma once
 
 #include <models/core/DeviceNode.h>
+#include <models/core/Wire.h>
 #include <models/position/Position.h>
 
 namespace models {
@@ -32,6 +33,7 @@ signals:
 
 private:
     Param *here;
+    const Wire form; // how the receiver joins a position's parts
 };
 
 // The reference station's position on the receiver: read into `coord` when
