@@ -156,6 +156,21 @@ private slots:
         QCOMPARE(got, QStringLiteral("0:1 2 3"));
     }
 
+    // A page that asks while a parameter's read of the same key is on its way
+    // (the satellites' mask beside the tracking mask) hears its own answer.
+    void anAskBesideAReadHearsItsOwnAnswer()
+    {
+        device()->read(QStringLiteral("p.pos"));
+        QString got;
+        QVERIFY(device()->ask(QStringLiteral("p.pos"), this, [&got](Device::Outcome outcome, const QString &text) {
+            got = QString::number(outcome) + u':' + text;
+        }));
+        line("#VAL,p.pos,1 2 3");
+        QCOMPARE(got, QString());
+        line("#VAL,p.pos,4 5 6");
+        QCOMPARE(got, QStringLiteral("0:4 5 6"));
+    }
+
     void valuesTheLineCannotCarryAreNotSent_data()
     {
         QTest::addColumn<QString>("key");

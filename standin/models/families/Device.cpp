@@ -113,7 +113,7 @@ bool Device::command(const QString &key, const QString &value, QObject *context,
 
 bool Device::ask(const QString &key, QObject *context, Reply reply)
 {
-    if (!live || !proto.wire().carries(key, Wire::Key) || pending.contains(key))
+    if (!live || !proto.wire().carries(key, Wire::Key))
         return false;
     send(Protocol::Query, key);
     pending[key].append({Wait::Read, elapsed.elapsed() + proto.timeoutMs(), {}, std::move(reply), context});

@@ -84,9 +84,10 @@ public:
     // while `context` lives. False, and nothing sent, when no device is
     // connected or the key or value would not reach it as they are.
     bool command(const QString &key, const QString &value, QObject *context, Reply reply, Options options = {});
-    // Reads `key` and tells `reply` how the read ended, as command() does.
-    // False when no device is connected or a request of the key is on its way
-    // already (its end brings the device's value).
+    // Reads `key` and tells `reply` how the read ended, as command() does,
+    // even while another request of the key is on its way: the device answers
+    // each in turn. False when no device is connected or the key would not
+    // reach it as it is.
     bool ask(const QString &key, QObject *context, Reply reply);
     // One block of a transfer, sent as command() sends `value`: only an
     // answer naming `answer` ends it, so a late acknowledgement of an earlier
