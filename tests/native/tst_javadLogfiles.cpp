@@ -431,7 +431,7 @@ private slots:
         QTest::newRow("another part of the file") << "other part" << "another part";
         QTest::newRow("a header announcing too much") << "oversized header" << "damaged block";
         QTest::newRow("refused") << "refused" << "refused to send it (busy)";
-        QTest::newRow("silent mid-download") << "silent" << "stopped answering";
+        QTest::newRow("silent mid-download") << "silent" << "receiver stopped answering";
     }
 
     void damagedBlocksEndTheDownload()
