@@ -63,6 +63,10 @@
         <translation>приемник отказался его передать (%1)</translation>
     </message>
     <message>
+        <source>the receiver stopped answering</source>
+        <translation>приемник перестал отвечать</translation>
+    </message>
+    <message>
         <source>the receiver sent another part of the file than asked for</source>
         <translation>приемник прислал не ту часть файла, что была запрошена</translation>
     </message>

@@ -82,10 +82,17 @@ private:
             header = QStringLiteral("%FBK,%1,%2,%3,0\r\n").arg(m.name).arg(m.offset).arg(FileBlocks::maxBlock + 1).toUtf8();
         else if (fault == QLatin1String("refused"))
             header = FileBlocks::refusal(m.name, QStringLiteral("busy")), data.clear();
+        else if (fault == QLatin1String("silent") && answered++ > 0) {
+            // Half of the second block, then nothing more.
+            if (answered > 2)
+                return;
+            data.truncate(data.size() / 2);
+        }
         QTimer::singleShot(5, this, [this, bytes = header + data] { emit received(bytes); });
     }
     QString fault;
     QByteArray buffer;
+    int answered = 0;
 };
 
 } // namespace
@@ -424,6 +431,7 @@ private slots:
         QTest::newRow("another part of the file") << "other part" << "another part";
         QTest::newRow("a header announcing too much") << "oversized header" << "damaged block";
         QTest::newRow("refused") << "refused" << "refused to send it (busy)";
+        QTest::newRow("silent mid-download") << "silent" << "receiver stopped answering";
     }
 
     void damagedBlocksEndTheDownload()

@@ -160,6 +160,29 @@ bool Device::sendBlock(const QString &key, const QString &value, const QString &
     return true;
 }
 
+bool Device::requestBlock(const QString &key, const QByteArray &request, QObject *context, Reply reply)
+{
+    if (!live)
+        return false;
+    pending[key].append({Wait::Command, elapsed.elapsed() + proto.timeoutMs(), {}, std::move(reply), context});
+    family->write(request);
+    return true;
+}
+
+void Device::progress(const QString &key)
+{
+    const qint64 deadline = elapsed.elapsed() + proto.timeoutMs();
+    if (const auto it = pending.find(key); it != pending.end())
+        for (Pending &block : *it)
+            block.deadline = deadline;
+}
+
+void Device::endBlock(const QString &key, Outcome outcome, const QString &text)
+{
+    if (pending.contains(key))
+        end(next(key), outcome, text);
+}
+
 void Device::identify(const QRegularExpression &pattern, int ms, QObject *context, Reply reply)
 {
     identity = pattern;

@@ -93,6 +93,17 @@ public:
     // answer naming `answer` ends it, so a late acknowledgement of an earlier
     // try of a block is not taken for this one's.
     bool sendBlock(const QString &key, const QString &value, const QString &answer, QObject *context, Reply reply);
+    // A block of a transfer beside the line protocol (a file from the
+    // device): `request` goes out as it is and the block waits under `key`,
+    // behind the blocks asked before it, for endBlock(). It is Silent once
+    // nothing of the transfer has come for the protocol's time (progress()),
+    // so a slow link with several large blocks in flight keeps them all.
+    bool requestBlock(const QString &key, const QByteArray &request, QObject *context, Reply reply);
+    // Something of the transfer `key` came: its blocks wait from now.
+    void progress(const QString &key);
+    // The device answered the oldest block of `key` (the device answers in
+    // the order asked): its end is told now.
+    void endBlock(const QString &key, Outcome outcome, const QString &text = {});
     // Whether the device on a link just opened, which no family serves yet,
     // is of this family: `reply` hears Done with the first line given to
     // recognise() that `pattern` matches, or Silent after `ms`. A new

@@ -1,6 +1,7 @@
 #include <models/families/javad/LogDownload.h>
 #include <models/families/javad/FileBlocks.h>
 #include <models/core/FileTransfer.h>
+#include <models/families/Device.h>
 #include <models/families/Family.h>
 
 #include <QDir>
@@ -11,6 +12,8 @@ namespace models::javad {
 
 namespace {
 constexpr qint64 maxBacklog = 8 * 1024 * 1024;
+// The engine's key of the blocks asked for: no word of the line protocol.
+const QString blocks = FileBlocks::requestTag;
 } // namespace
 
 LogDownload::LogDownload(const QJsonObject &json, QObject *parent, const QString &, Family *owner)
@@ -37,17 +40,10 @@ LogDownload::LogDownload(const QJsonObject &json, QObject *parent, const QString
     connect(file, &Operation::ended, this, &LogDownload::ended);
     // Always after start() has returned, whichever way the download ends.
     connect(file, &Operation::ended, this, &LogDownload::stopped, Qt::QueuedConnection);
-    drain.setSingleShot(true);
-    drain.setInterval(2000);
-    connect(&drain, &QTimer::timeout, this, [this] {
-        requests.clear();
-        settle();
-    });
     if (family) {
         connect(family, &Family::lineReceived, this, &LogDownload::takeLine);
         connect(family, &Family::rawReceived, this, &LogDownload::takeData);
         connect(family, &Family::ended, this, [this] {
-            requests.clear();
             inBlock = false;
             blockData.clear();
             file->fail(tr("the connection to the receiver was lost"));
@@ -155,92 +151,92 @@ void LogDownload::abort()
 void LogDownload::requestMore()
 {
     // A disk slower than the link holds the requests back.
-    while (file->running() && requests.size() < size_t(window) && nextOffset < size && file->backlog() < maxBacklog) {
-        const qint64 length = std::min(blockSize, size - nextOffset);
-        family->write(FileBlocks::request(name, nextOffset, length));
-        requests.push_back({generation, name, nextOffset, length});
-        nextOffset += length;
+    while (file->running() && inFlight < window && nextOffset < size && file->backlog() < maxBacklog) {
+        const Request request{generation, name, nextOffset, std::min(blockSize, size - nextOffset)};
+        const auto ends = [this, request](Device::Outcome outcome, const QString &text) {
+            --inFlight;
+            // A block cut short by silence is given up with its request.
+            inBlock = false;
+            const QByteArray data = std::exchange(blockData, QByteArray());
+            if (request.transfer == generation && file->running()) {
+                if (outcome == Device::Done)
+                    blockComplete(request, data);
+                else if (outcome == Device::Refused)
+                    file->fail(tr("the receiver refused to send it (%1)").arg(text));
+                else if (outcome == Device::Silent)
+                    file->fail(tr("the receiver stopped answering"));
+            }
+            settle();
+        };
+        if (!family->device()->requestBlock(blocks, FileBlocks::request(name, request.offset, request.length), this, ends))
+            return;
+        ++inFlight;
+        nextOffset += request.length;
     }
 }
 
 void LogDownload::takeLine(const QString &line)
 {
     const FileBlocks::Message m = FileBlocks::parse(line);
-    if (m.kind != FileBlocks::Message::Block && m.kind != FileBlocks::Message::Refusal)
+    if (m.kind == FileBlocks::Message::Refusal)
+        return family->device()->endBlock(blocks, Device::Refused, m.reason);
+    if (m.kind != FileBlocks::Message::Block)
         return;
-    const bool asked = !requests.empty();
-    const Request request = asked ? requests.front() : Request{0, {}, 0, 0};
-    if (asked)
-        requests.pop_front();
-    const bool current = asked && request.transfer == generation && file->running();
-    if (m.kind == FileBlocks::Message::Refusal) {
-        if (current)
-            file->fail(tr("the receiver refused to send it (%1)").arg(m.reason));
-        settle();
-        return;
-    }
-    // A header announcing more than any block holds is damaged: its data
-    // cannot be told from what follows, so it is not waited for.
-    if (m.count > FileBlocks::maxBlock) {
-        if (current)
-            file->fail(tr("a damaged block came from the receiver"));
-        settle();
-        return;
-    }
-    inBlock = true;
-    block = asked ? request : Request{0, {}, 0, 0};
+    family->device()->progress(blocks);
     blockName = m.name;
     blockOffset = m.offset;
     blockCount = m.count;
     blockCrc = m.crc;
     blockData.clear();
+    // A header announcing more than any block holds is damaged: its data
+    // cannot be told from what follows, so it is not waited for.
+    if (m.count > FileBlocks::maxBlock)
+        return family->device()->endBlock(blocks, Device::Done);
+    inBlock = true;
     blockData.reserve(m.count);
     family->expectRaw(m.count);
     if (m.count == 0)
-        blockComplete();
+        takeData({});
 }
 
 void LogDownload::takeData(const QByteArray &bytes)
 {
     if (!inBlock)
         return;
+    family->device()->progress(blocks);
     blockData.append(bytes);
-    if (blockData.size() >= blockCount)
-        blockComplete();
+    if (blockData.size() < blockCount)
+        return;
+    inBlock = false;
+    family->device()->endBlock(blocks, Device::Done);
 }
 
-void LogDownload::blockComplete()
+void LogDownload::blockComplete(const Request &request, const QByteArray &data)
 {
-    inBlock = false;
-    const QByteArray data = std::exchange(blockData, QByteArray());
-    if (block.transfer == generation && file->running()) {
-        if (blockName != block.name || blockOffset != block.offset)
-            file->fail(tr("the receiver sent another part of the file than asked for"));
-        else if (FileBlocks::crc32(data.constData(), data.size()) != blockCrc)
-            file->fail(tr("a damaged block came from the receiver"));
-        else if (data.size() != block.length)
-            file->fail(tr("the file on the receiver is shorter than listed"));
-        else
-            file->append(data);
-        requestMore();
-    }
-    settle();
+    if (blockCount > FileBlocks::maxBlock)
+        file->fail(tr("a damaged block came from the receiver"));
+    else if (blockName != request.name || blockOffset != request.offset)
+        file->fail(tr("the receiver sent another part of the file than asked for"));
+    else if (FileBlocks::crc32(data.constData(), data.size()) != blockCrc)
+        file->fail(tr("a damaged block came from the receiver"));
+    else if (data.size() != request.length)
+        file->fail(tr("the file on the receiver is shorter than listed"));
+    else
+        file->append(data);
+    requestMore();
 }
 
 void LogDownload::ended()
 {
-    if (!requests.empty())
-        drain.start();
     settle();
 }
 
-// Download mode lasts while a download runs and its last answers are still coming.
+// Download mode lasts while a download runs and its last answers are still
+// coming, or until the device is silent about them.
 void LogDownload::settle()
 {
-    if (file->running() || (!requests.empty() && drain.isActive()) || inBlock)
+    if (file->running() || inFlight > 0 || inBlock)
         return;
-    if (requests.empty())
-        drain.stop();
     if (family)
         family->setTransferring(false);
 }

@@ -2,10 +2,7 @@
 
 #include <QJsonObject>
 #include <QObject>
-#include <QTimer>
 #include <QVariant>
-
-#include <deque>
 
 namespace models {
 class Family;
@@ -70,7 +67,7 @@ private:
     void requestMore();
     void takeLine(const QString &line);
     void takeData(const QByteArray &bytes);
-    void blockComplete();
+    void blockComplete(const Request &request, const QByteArray &data);
     void ended();
     void settle();
 
@@ -82,18 +79,15 @@ private:
     QString name;
     qint64 size = 0;
     qint64 nextOffset = 0;
-    std::deque<Request> requests; // sent and not yet answered, in order
+    int inFlight = 0; // blocks asked for and not yet ended, of this download or an ended one
 
     // The block whose data is arriving.
     bool inBlock = false;
-    Request block{};
     QString blockName;
     qint64 blockOffset = 0;
     qint64 blockCount = 0;
     quint32 blockCrc = 0;
     QByteArray blockData;
-
-    QTimer drain; // answers to requests of an ended download, still on their way
 };
 
 } // namespace models::javad
