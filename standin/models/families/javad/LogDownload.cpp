@@ -129,9 +129,8 @@ void LogDownload::start(const QString &deviceName, const QVariant &sizeValue, co
     if (deviceName.isEmpty())
         return refuse(tr("no log file is chosen"));
     // The name goes into request lines: it must not end or split them.
-    for (const QChar ch : deviceName)
-        if (ch.category() == QChar::Other_Control || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator)
-            return refuse(tr("its name holds characters the receiver cannot be asked for"));
+    if (!family->wire().carries(deviceName, Wire::LineRest))
+        return refuse(tr("its name holds characters the receiver cannot be asked for"));
     if (!sizeKnown || size < 0)
         return refuse(tr("the size of %1 is not known; read the file list again").arg(deviceName));
     QString why;

@@ -197,8 +197,11 @@ void FwLoader::sendBlock()
             return fail(tr("The file could not be read during the upload (%1)").arg(shownName));
         }
     }
-    send(QStringLiteral("fw.block"), QString::number(block) + u';' + QString::fromLatin1(sent.toHex()),
-         [this] { blockTaken(); }, QString::number(block));
+    // Without the modem family the send below ends the upload.
+    const Family *family = modem();
+    const QString numbered =
+        family ? family->wire().join({QString::number(block), QString::fromLatin1(sent.toHex())}).value_or(QString()) : QString();
+    send(QStringLiteral("fw.block"), numbered, [this] { blockTaken(); }, QString::number(block));
 }
 
 void FwLoader::blockTaken()
