@@ -50,6 +50,11 @@ QStringList Wire::split(const QString &value, int level, Qt::SplitBehavior behav
     return between.isNull() ? QStringList{value} : value.split(between, behavior);
 }
 
+QStringList Wire::fields(const QString &row) const
+{
+    return splitting.isEmpty() ? QStringList{row} : row.split(splitting.at(0));
+}
+
 Wire Wire::of(const QObject *object)
 {
     for (; object; object = object->parent())

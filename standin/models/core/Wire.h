@@ -35,6 +35,9 @@ public:
     // nothing when a part would not reach the device as that one part.
     std::optional<QString> join(const QStringList &parts, int level = 0) const;
     QStringList split(const QString &value, int level = 0, Qt::SplitBehavior behavior = Qt::KeepEmptyParts) const;
+    // The fields of a list's row, split where the protocol's first separator
+    // stands (a row's `{fields}`).
+    QStringList fields(const QString &row) const;
 
     // The rules of the family `object` belongs to, asked of its parents (so
     // they hold while the family's tree is being built); the default ones for

@@ -3,7 +3,6 @@
 #include <models/families/Family.h>
 
 #include <QJsonArray>
-#include <QRegularExpression>
 
 namespace models {
 
@@ -15,6 +14,8 @@ constexpr int roleCount = 5;
 SinoProfile::SinoProfile(const QJsonObject &json, QObject *parent, Family *family)
     : QAbstractListModel(parent), family(family)
 {
+    // Each field goes to the receiver as one part of a message's value.
+    const Wire form = family ? family->wire() : Wire::of(parent);
     for (const QJsonValue &entry : json.value(QStringLiteral("profiles")).toArray()) {
         const QJsonObject profile = entry.toObject();
         const QString name = profile.value(QStringLiteral("name")).toString();
@@ -23,9 +24,9 @@ SinoProfile::SinoProfile(const QJsonObject &json, QObject *parent, Family *famil
             QStringList fields;
             for (const QJsonValue &field : row.toArray())
                 fields << field.toVariant().toString();
-            static const QRegularExpression word(QStringLiteral("^[A-Za-z0-9_.+-]+$"));
             if (fields.size() == roleCount
-                && std::all_of(fields.cbegin(), fields.cend(), [](const QString &f) { return word.match(f).hasMatch(); }))
+                && std::none_of(fields.cbegin(), fields.cend(), [](const QString &f) { return f.isEmpty(); })
+                && form.join(fields))
                 rows << fields;
             else
                 qFatal("Sino profile %s: a message is port, name, trigger, period and offset, each one word", qPrintable(name));
