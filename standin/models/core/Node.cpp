@@ -127,6 +127,7 @@ bool Node::isDerived(const QJsonValue &json)
 void Node::fill(const QJsonObject &json, const QString &context)
 {
     trContext = context;
+    filling = true;
     ownActivity = json.value(QStringLiteral("@activity")).toString() == QLatin1String("own");
     QList<std::pair<QString, QJsonObject>> derived;
     for (auto it = json.begin(); it != json.end(); ++it) {
@@ -159,6 +160,17 @@ void Node::fill(const QJsonObject &json, const QString &context)
     // After the loop: the sibling a member follows may come later in the data.
     for (const auto &[member, rule] : std::as_const(derived))
         follow(member, rule);
+    filling = false;
+    for (const auto &then : std::exchange(afterFill, {}))
+        then();
+}
+
+void Node::whenMade(std::function<void()> then)
+{
+    if (filling)
+        afterFill.append(std::move(then));
+    else
+        then();
 }
 
 void Node::follow(const QString &member, const QJsonObject &rule)

@@ -52,6 +52,10 @@ public:
     // Members given as "tr:Text" are shown translated, again after a language change.
     void retranslate();
     Node *child(const QString &key) const;
+    // Runs `then` once every member of the node is made, at once for a node
+    // made already: a member that works with a sibling is handed it there,
+    // while the tree is built, and never looks for it afterwards.
+    void whenMade(std::function<void()> then);
 
     // Members whose value follows a sibling's ("@type": "derived"):
     // `{"from": "mode", "of": "index", "in": [1]}` is true while the sibling
@@ -85,6 +89,8 @@ private:
     QHash<QString, QJsonObject> readingMembers;
     QHash<QString, QString> decimalReadings; // member -> the device's own text
     QString trContext;
+    bool filling = false;
+    QList<std::function<void()>> afterFill;
     int users = 0;
     bool ownActivity = false;
 };

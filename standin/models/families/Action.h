@@ -34,7 +34,8 @@ public:
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
     // Builds the commands of `owner`'s data, each an action named as there.
     static void createAll(const QJsonObject &commands, QObject *owner, const QString &context);
-    // The command `name` of `owner`'s data.
+    // The command `name` of `owner`'s data, which must have it: for a model
+    // that runs its commands, once, as it is made.
     static Action *named(const QObject *owner, const QString &name);
 
     QString key() const { return deviceKey; }

@@ -1,6 +1,7 @@
 #include <models/families/NtripSourceTable.h>
 #include <models/families/Family.h>
 #include <models/core/ListModel.h>
+#include <models/core/Node.h>
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -76,6 +77,12 @@ NtripSourceTable::NtripSourceTable(const QJsonObject &json, QObject *parent, Fam
     // The table belongs to the connection it was asked in.
     if (family)
         connect(family, &Family::ended, this, &NtripSourceTable::reset);
+    // The form's entries it reads, once the form has made them all.
+    if (auto *node = qobject_cast<Node *>(parent))
+        node->whenMade([this, node] {
+            for (const QString &member : {hostMember, addressMember, portMember, userMember, passwordMember, versionMember})
+                entries.insert(member, qobject_cast<QQmlPropertyMap *>(node->value(member).value<QObject *>()));
+        });
 }
 
 NtripSourceTable::~NtripSourceTable()
@@ -91,22 +98,16 @@ QObject *NtripSourceTable::create(const QJsonObject &json, QObject *parent, cons
 
 QObject *NtripSourceTable::errorList() const { return errors; }
 
-// A member of the NTRIP form this table belongs to, as text.
+// An entry of the NTRIP form this table belongs to, as text.
 QString NtripSourceTable::formText(const QString &member) const
 {
-    const auto *form = qobject_cast<const QQmlPropertyMap *>(parent());
-    if (!form)
-        return {};
-    const QVariant value = form->value(member);
-    if (auto *param = qobject_cast<const QQmlPropertyMap *>(value.value<QObject *>()))
-        return param->value(QStringLiteral("value")).toString();
-    return value.toString();
+    const QQmlPropertyMap *entry = entries.value(member);
+    return entry ? entry->value(QStringLiteral("value")).toString() : QString();
 }
 
 bool NtripSourceTable::versionTwo() const
 {
-    const auto *form = qobject_cast<const QQmlPropertyMap *>(parent());
-    auto *version = form ? qobject_cast<const QQmlPropertyMap *>(form->value(versionMember).value<QObject *>()) : nullptr;
+    const QQmlPropertyMap *version = entries.value(versionMember);
     return !version || versionTwoIndexes.contains(version->value(QStringLiteral("index")).toInt());
 }
 

@@ -2,7 +2,9 @@
 
 #include <models/core/DeviceList.h>
 
+#include <QHash>
 #include <QPointer>
+#include <QQmlPropertyMap>
 #include <QTimer>
 
 #include <QTcpSocket>
@@ -62,6 +64,7 @@ private:
     Family *const family;
     ListModel *errors;
     QString hostMember, addressMember, portMember, userMember, passwordMember, versionMember;
+    QHash<QString, QPointer<QQmlPropertyMap>> entries; // the form's, by member
     QList<int> versionTwoIndexes;
     int timeoutMs;
     qsizetype maxBytes;

@@ -3,24 +3,33 @@
 
 namespace models {
 
-namespace {
-const char *const commands[] = {"noClearSettings", "clearSettings", "restart"};
-}
-
 QObject *ResetSection::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
     auto *section = new ResetSection(parent);
     section->fill(json, context);
-    for (const char *how : commands)
-        if (auto *action = section->findChild<Action *>(QLatin1String(how), Qt::FindDirectChildrenOnly))
+    const auto find = [section](const char *name) {
+        auto *action = section->findChild<Action *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        if (action)
             connect(action, &Action::done, section, &ResetSection::restartStarted);
+        return action;
+    };
+    section->noClear = find("noClearSettings");
+    section->clear = find("clearSettings");
+    section->restartCommand = find("restart");
     return section;
 }
 
-void ResetSection::noClearSettings() { Action::named(this, QStringLiteral("noClearSettings"))->process(); }
+void ResetSection::run(Action *command, const char *name)
+{
+    if (!command)
+        qFatal("model data: no command \"%s\"", name);
+    command->process();
+}
 
-void ResetSection::clearSettings() { Action::named(this, QStringLiteral("clearSettings"))->process(); }
+void ResetSection::noClearSettings() { run(noClear, "noClearSettings"); }
 
-void ResetSection::restart() { Action::named(this, QStringLiteral("restart"))->process(); }
+void ResetSection::clearSettings() { run(clear, "clearSettings"); }
+
+void ResetSection::restart() { run(restartCommand, "restart"); }
 
 } // namespace models

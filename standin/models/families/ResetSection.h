@@ -4,6 +4,8 @@
 
 namespace models {
 
+class Action;
+
 // The reset section of a tools page: a section model whose commands (data)
 // restart the device, `noClearSettings` keeping its settings, `clearSettings`
 // returning them to the factory state, `restart` where the device has no such
@@ -23,6 +25,14 @@ public:
 
 signals:
     void restartStarted();
+
+private:
+    void run(Action *command, const char *name);
+
+    // Those the family's device takes, from the data; null for the others.
+    Action *noClear = nullptr;
+    Action *clear = nullptr;
+    Action *restartCommand = nullptr;
 };
 
 } // namespace models

@@ -17,6 +17,12 @@ Scripts::Scripts(const QJsonObject &json, QObject *parent, const QString &contex
 {
     for (const QJsonValue &item : std::as_const(items))
         names.append(text(item.toObject().value(QStringLiteral("name"))));
+    // The terminal beside them, once the node above has made it.
+    if (auto *node = qobject_cast<Node *>(parent); node && !family)
+        node->whenMade([this, node] {
+            const Node *terminal = node->child(QStringLiteral("terminal"));
+            endLine = terminal ? qobject_cast<EndLine *>(terminal->child(QStringLiteral("endLine"))) : nullptr;
+        });
     gap.setSingleShot(true);
     gap.setTimerType(Qt::PreciseTimer); // never sooner than the device can take the next
 
@@ -54,9 +60,7 @@ QByteArray Scripts::lineEnd() const
     if (Family *f = family())
         return f->device()->protocol().lineEnd();
     // The operator's choice in the terminal these scripts belong to.
-    const auto *owner = qobject_cast<const Node *>(parent());
-    const Node *terminal = owner ? owner->child(QStringLiteral("terminal")) : nullptr;
-    if (const auto *endLine = terminal ? qobject_cast<const EndLine *>(terminal->child(QStringLiteral("endLine"))) : nullptr)
+    if (endLine)
         return endLine->fullString(QString(), false).toUtf8();
     return QByteArrayLiteral("\r\n");
 }

@@ -2,11 +2,13 @@
 
 #include <QAbstractListModel>
 #include <QJsonArray>
+#include <QPointer>
 #include <QTimer>
 
 namespace models {
 
 class Family;
+class EndLine;
 class Root;
 class ListModel;
 
@@ -61,6 +63,7 @@ private:
 
     Family *const owner;
     Root *const root;
+    QPointer<EndLine> endLine; // the terminal's beside them, for scripts of no family
     QJsonArray items;
     QString context;
     QStringList names;

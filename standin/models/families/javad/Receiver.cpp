@@ -3,10 +3,10 @@
 
 namespace models::javad {
 
-Receiver::Receiver(const QJsonObject &json, QObject *parent, const QString &context) : Node(this, parent)
+Receiver::Receiver(const QJsonObject &json, QObject *parent, const QString &context)
+    : Node(this, parent), resetCommand((fill(json, context), Action::named(this, QStringLiteral("reset"))))
 {
-    fill(json, context);
-    connect(Action::named(this, QStringLiteral("reset")), &Action::done, this, &Receiver::resetOccured);
+    connect(resetCommand, &Action::done, this, &Receiver::resetOccured);
 }
 
 QObject *Receiver::create(const QJsonObject &json, QObject *parent, const QString &context)
@@ -14,6 +14,6 @@ QObject *Receiver::create(const QJsonObject &json, QObject *parent, const QStrin
     return new Receiver(json, parent, context);
 }
 
-void Receiver::reset() { Action::named(this, QStringLiteral("reset"))->process(); }
+void Receiver::reset() { resetCommand->process(); }
 
 } // namespace models::javad

@@ -2,6 +2,10 @@
 
 #include <models/core/Node.h>
 
+namespace models {
+class Action;
+}
+
 namespace models::javad {
 
 // The Javad receiver's model (`receiver.javad`): its tree as data, and the
@@ -19,6 +23,9 @@ public:
 
 signals:
     void resetOccured();
+
+private:
+    Action *resetCommand;
 };
 
 } // namespace models::javad

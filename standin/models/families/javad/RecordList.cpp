@@ -3,9 +3,11 @@
 
 namespace models::javad {
 
-RecordList::RecordList(const QJsonObject &json, QObject *parent, const QString &context) : DeviceList(json, parent)
+RecordList::RecordList(const QJsonObject &json, QObject *parent, const QString &context)
+    : DeviceList(json, parent),
+      turnOffCommand((Action::createAll(json.value(QStringLiteral("commands")).toObject(), this, context),
+                      Action::named(this, QStringLiteral("turnOff"))))
 {
-    Action::createAll(json.value(QStringLiteral("commands")).toObject(), this, context);
 }
 
 QObject *RecordList::create(const QJsonObject &json, QObject *parent, const QString &context)
@@ -16,7 +18,7 @@ QObject *RecordList::create(const QJsonObject &json, QObject *parent, const QStr
 void RecordList::turnOff(int row)
 {
     if (const QString slot = value(row, QStringLiteral("slot")).toString(); !slot.isEmpty())
-        Action::named(this, QStringLiteral("turnOff"))->process(slot);
+        turnOffCommand->process(slot);
 }
 
 } // namespace models::javad

@@ -2,6 +2,10 @@
 
 #include <models/core/DeviceList.h>
 
+namespace models {
+class Action;
+}
+
 namespace models::javad {
 
 // The receiver's current records, one row per recording slot; a recording
@@ -14,6 +18,9 @@ public:
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     Q_INVOKABLE void turnOff(int row);
+
+private:
+    Action *turnOffCommand;
 };
 
 } // namespace models::javad

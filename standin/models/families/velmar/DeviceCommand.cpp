@@ -3,7 +3,10 @@
 
 namespace models::velmar {
 
-bool DeviceCommand::carriable(const QString &value) { return Wire().carries(value, Wire::LineRest); }
+bool DeviceCommand::carries(const QString &value) const
+{
+    return owner ? owner->device()->carries(value, Device::WholeLine) : Wire().carries(value, Wire::LineRest);
+}
 
 bool DeviceCommand::send(const QString &value, Callback callback)
 {

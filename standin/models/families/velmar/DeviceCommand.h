@@ -36,8 +36,8 @@ public:
     bool send(const QString &value, Callback callback);
     Family *family() const { return owner; }
 
-    // A value the protocol carries as it is (it runs to the line's end).
-    static bool carriable(const QString &value);
+    // A value the family's protocol carries as it is (it runs to the line's end).
+    bool carries(const QString &value) const;
 
 private:
     Family *const owner;

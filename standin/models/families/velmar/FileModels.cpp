@@ -11,17 +11,6 @@
 
 namespace models::velmar {
 
-namespace {
-
-// The member `name` of the node above `object`, as an object.
-QObject *sibling(const QObject *object, const QString &name)
-{
-    const auto *node = qobject_cast<const QQmlPropertyMap *>(object->parent());
-    return node ? node->value(name).value<QObject *>() : nullptr;
-}
-
-} // namespace
-
 // --- FileList ---------------------------------------------------------------
 
 FileList::FileList(const QJsonObject &json, QObject *parent, Family *family) : DeviceList(json, parent), family(family)
@@ -81,6 +70,9 @@ RemoveFiles::RemoveFiles(const QJsonObject &json, QObject *parent, Family *famil
       command(new DeviceCommand(json.value(QStringLiteral("key")).toString(), family, this)),
       listMember(json.value(QStringLiteral("list")).toString(QStringLiteral("files")))
 {
+    // The list beside it, once the node above has made it.
+    if (auto *node = qobject_cast<Node *>(parent))
+        node->whenMade([this, node] { files = qobject_cast<FileList *>(node->value(listMember).value<QObject *>()); });
 }
 
 QObject *RemoveFiles::create(const QJsonObject &json, QObject *parent, const QString &)
@@ -88,7 +80,7 @@ QObject *RemoveFiles::create(const QJsonObject &json, QObject *parent, const QSt
     return new RemoveFiles(json, parent, Family::of(parent));
 }
 
-FileList *RemoveFiles::list() const { return qobject_cast<FileList *>(sibling(this, listMember)); }
+FileList *RemoveFiles::list() const { return files; }
 
 bool RemoveFiles::process(const QString &name)
 {
@@ -100,7 +92,7 @@ bool RemoveFiles::process(const QString &name)
         family->error(tr("No file is selected: nothing was deleted."));
         return false;
     }
-    if (!files || !files->lists(name) || !DeviceCommand::carriable(name)) {
+    if (!files || !files->lists(name) || !command->carries(name)) {
         family->error(tr("\"%1\" is not a file of the list: nothing was deleted.").arg(name));
         return false;
     }
@@ -136,7 +128,7 @@ void RemoveFiles::process(const QStringList &names)
     }
     queue.clear();
     for (const QString &name : names)
-        if (!name.isEmpty() && DeviceCommand::carriable(name) && !queue.contains(name))
+        if (!name.isEmpty() && command->carries(name) && !queue.contains(name))
             queue.append(name);
     failures = 0;
     done = 0;

@@ -83,6 +83,7 @@ private:
 
     DeviceCommand *command;
     QString listMember;
+    QPointer<FileList> files; // the list beside it (`list`)
     QStringList queue;
     int failures = 0;
     int done = 0;

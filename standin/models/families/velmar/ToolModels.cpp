@@ -72,7 +72,7 @@ FwLoader::FwLoader(const QJsonObject &json, QObject *parent, const QString &cont
 {
     fill(withoutOwnKeys(json, {"chunkBytes", "sourceBytes", "reconnectS", "reconnectBluetoothS", "folder"}),
          context);
-    Action *install = Action::named(this, QStringLiteral("install"));
+    install = Action::named(this, QStringLiteral("install"));
     connect(install, &Action::done, this, &FwLoader::installing);
     connect(install, &Action::refused, this, [this](const QString &, const QString &reason) {
         emit error(tr("The receiver did not start installing the firmware: %1").arg(reason));
@@ -304,7 +304,7 @@ void FwLoader::progressCancel()
 
 void FwLoader::resetReceiver()
 {
-    if (!Action::named(this, QStringLiteral("install"))->process())
+    if (!install->process())
         emit error(tr("No receiver is connected."));
 }
 

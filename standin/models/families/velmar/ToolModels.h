@@ -10,6 +10,7 @@
 #include <memory>
 
 namespace models {
+class Action;
 class Family;
 class Operation;
 }
@@ -83,6 +84,7 @@ private:
     Node *stage(const char *name) const;
 
     Family *const family;
+    Action *install = nullptr; // the data's command that restarts the receiver into its new firmware
     Operation *operation;
     Progress *progressObject;
     std::unique_ptr<QIODevice> input;

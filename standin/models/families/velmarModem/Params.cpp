@@ -230,6 +230,14 @@ void Params::hook(QObject *object)
     for (QObject *child : object->children()) {
         if (auto *param = qobject_cast<Param *>(child); param && param->isDeferred()) {
             held.append(param);
+            // The parameters beside it that give the band it must lie in (data: `band`).
+            const QStringList band = param->value(QStringLiteral("band")).toStringList();
+            if (const auto *section = qobject_cast<const Node *>(param->parent()); section && band.size() == 2) {
+                const auto member = [section](const QString &name) {
+                    return QPointer<const Param>(qobject_cast<const Param *>(section->value(name).value<QObject *>()));
+                };
+                bands.insert(param, {member(band.at(0)), member(band.at(1))});
+            }
             connect(param, &Param::writeRequested, this, [this, param](const QString &wire) { written(param, wire); });
             connect(param, &Param::received, pendingChanges, [this, param] { pendingChanges->received(param); });
         }
@@ -237,9 +245,8 @@ void Params::hook(QObject *object)
     }
 }
 
-double Params::bound(const Node *section, const QString &member)
+double Params::bound(const Param *param)
 {
-    const auto *param = qobject_cast<const Param *>(section->value(member).value<QObject *>());
     bool ok = false;
     const double value = param ? param->value(QStringLiteral("value")).toDouble(&ok) : 0;
     return ok ? value : std::numeric_limits<double>::quiet_NaN();
@@ -247,12 +254,10 @@ double Params::bound(const Node *section, const QString &member)
 
 bool Params::withinBounds(Param *param, const QString &wire, QString *text) const
 {
-    // The parameters beside it that give the band it must lie in (data: `band`).
-    const QStringList band = param->value(QStringLiteral("band")).toStringList();
-    const auto *section = qobject_cast<const Node *>(param->parent());
-    if (band.size() != 2 || !section)
+    const auto band = bands.constFind(param);
+    if (band == bands.cend())
         return true;
-    const double lower = bound(section, band.at(0)), upper = bound(section, band.at(1));
+    const double lower = bound(band->first), upper = bound(band->second);
     const double frequency = param->fromWire(wire).toDouble();
     if (std::isnan(lower) || std::isnan(upper) || (frequency >= lower && frequency <= upper))
         return true;

@@ -92,11 +92,14 @@ private:
     void hook(QObject *object);
     void written(Param *param, const QString &wire);
     bool withinBounds(Param *param, const QString &wire, QString *text) const;
-    static double bound(const Node *section, const QString &member);
+    // A bound's value, or NaN where it has none.
+    static double bound(const Param *param);
 
     Family *const family;
     Changes *pendingChanges;
     QList<QPointer<Param>> held;
+    // A parameter's band: the two parameters beside it that bound it.
+    QHash<const Param *, std::pair<QPointer<const Param>, QPointer<const Param>>> bands;
     bool hooked = false;
 };
 
