@@ -93,6 +93,23 @@ private slots:
         QCOMPARE(ended.count(), 1);
     }
 
+    void anOperationWithATimeOutOfItsOwnStepsHasNoWatchdog()
+    {
+        // The operation's steps each end by a time-out of their own (a
+        // download's blocks): the operation waits for them, however long.
+        Operation op;
+        op.setTimeout(0);
+        QSignalSpy ended(&op, &Operation::ended);
+        op.start(10);
+        QTest::qWait(100);
+        op.advance();
+        QTest::qWait(100);
+        QCOMPARE(ended.count(), 0);
+        QVERIFY(op.running());
+        op.finish();
+        QCOMPARE(ended.count(), 1);
+    }
+
     void aFailureWithoutATextStillTellsTheOperator()
     {
         Operation op;

@@ -5,15 +5,22 @@ namespace models {
 Operation::Operation(QObject *parent) : QObject(parent)
 {
     watchdog.setSingleShot(true);
-    watchdog.setInterval(10000);
     connect(&watchdog, &QTimer::timeout, this, [this] { fail(tr("The device stopped answering")); });
 }
 
 void Operation::setTimeout(int milliseconds)
 {
-    watchdog.setInterval(qMax(1, milliseconds));
+    limit = qMax(0, milliseconds);
     if (active)
-        watchdog.start();
+        watch();
+}
+
+void Operation::watch()
+{
+    if (limit > 0)
+        watchdog.start(limit);
+    else
+        watchdog.stop();
 }
 
 void Operation::start(int count)
@@ -30,7 +37,7 @@ void Operation::start(int count)
         done = 0;
         emit currentChanged();
     }
-    watchdog.start();
+    watch();
     emit runningChanged();
     emit started();
 }
@@ -53,7 +60,7 @@ void Operation::setCurrent(int current)
 {
     if (!active)
         return;
-    watchdog.start();
+    watch();
     if (current == done)
         return;
     done = current;

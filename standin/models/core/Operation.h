@@ -25,9 +25,11 @@ public:
     bool running() const { return active; }
     QString error() const { return failure; }
 
-    // How long the operation may go without a step before it fails; 10 s by default.
+    // How long the operation may go without a step before it fails; 10 s by
+    // default. 0: never, for an operation whose every step ends by a time-out
+    // of its own.
     void setTimeout(int milliseconds);
-    int timeout() const { return watchdog.interval(); }
+    int timeout() const { return limit; }
 
     // Calls while not running are ignored: an end comes only once per start.
     void start(int count);
@@ -52,8 +54,10 @@ signals:
 
 private:
     void stop();
+    void watch();
 
     QTimer watchdog;
+    int limit = 10000;
     int total = 0;
     int done = 0;
     bool active = false;
