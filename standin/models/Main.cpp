@@ -7,53 +7,20 @@
 #include <models/shell/MainToolbar.h>
 #include <models/core/Node.h>
 #include <models/link/Secrets.h>
-#include <models/families/Device.h>
 #include <models/families/Family.h>
+#include <models/families/Identification.h>
 #include <models/Types.h>
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
-#include <QHash>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLocale>
-#include <QRegularExpression>
-
-#include <memory>
 
 namespace models {
 
 namespace {
 constexpr qsizetype guiPortion = 256 * 1024; // bytes decoded per pass of the event loop
-constexpr qsizetype maxLine = 4096;
 // How long a device has to say what it is once its link is open.
 constexpr int identifyTimeoutMs = 4000;
-
-// How a device of a family makes itself known (data/<family>/family.json):
-// `identify` is matched against each line it sends; `query`, when given, is
-// sent once the link is open, for devices that only answer.
-struct Recognition
-{
-    QRegularExpression identify;
-    QByteArray query;
-};
-
-Recognition recognitionOf(const QString &family)
-{
-    static QHash<QString, Recognition> known;
-    auto it = known.find(family);
-    if (it == known.end()) {
-        QFile file(QStringLiteral(":/models/data/%1/family.json").arg(family));
-        const QJsonObject data = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
-                                                                : QJsonObject();
-        const QString pattern = data.value(QStringLiteral("identify")).toString();
-        // A family without a pattern recognises nothing.
-        it = known.insert(family, {QRegularExpression(pattern.isEmpty() ? QStringLiteral("(?!)") : pattern),
-                                   data.value(QStringLiteral("query")).toString().toUtf8()});
-    }
-    return *it;
-}
 } // namespace
 
 Main::Main(QObject *parent)
@@ -63,6 +30,7 @@ Main::Main(QObject *parent)
       language(new Language(tree)),
       secrets(new Secrets(this)),
       worker(new IoWorker),
+      identification(new Identification(this)),
       decoder(QStringDecoder::Utf8)
 {
     // The tree's texts were made before the language of the last run was
@@ -174,6 +142,7 @@ void Main::adopt(Family *family)
     // A family's tree hangs below the collection but is the family's child:
     // the collection's own retranslation does not reach it.
     connect(this, &Main::appLanguageChanged, family->tree(), &Node::retranslate);
+    emit familyAdopted(family);
 }
 
 void Main::endFamilies()
@@ -184,7 +153,8 @@ void Main::endFamilies()
 
 void Main::writeRaw(const QByteArray &bytes)
 {
-    if (state != State::Connected || bytes.isEmpty())
+    // A family asks a device what it is while the link is being identified.
+    if ((state != State::Connected && state != State::Identifying) || bytes.isEmpty())
         return;
     const quint64 id = linkId;
     QMetaObject::invokeMethod(worker, [w = worker, id, bytes] { w->write(id, bytes); }, Qt::QueuedConnection);
@@ -276,7 +246,6 @@ void Main::open(const ConnectionSpec &spec, const LinkFactory &factory)
     currentSpec = spec;
     currentFactory = factory;
     decoder.resetState();
-    lineBuffer.clear();
     const quint64 id = ++linkId;
     QMetaObject::invokeMethod(worker, [w = worker, id, spec, factory] { w->open(id, spec, factory); },
                               Qt::QueuedConnection);
@@ -292,6 +261,7 @@ void Main::drop(bool announce)
     QMetaObject::invokeMethod(worker, [w = worker, id] { w->close(id); }, Qt::QueuedConnection);
     ++linkId; // whatever the old link still sends is not this connection's
     state = State::Idle;
+    identification->stop();
     family.clear();
     endFamilies();
     connection->setCurrent({});
@@ -377,28 +347,24 @@ void Main::onOpened(quint64 id)
         return;
     }
     state = State::Identifying;
-    // Each family waits for its device's greeting; when none has come, the
-    // device is none of theirs.
-    auto unanswered = std::make_shared<qsizetype>(families.size());
-    for (Family *f : std::as_const(families)) {
-        const Recognition recognition = recognitionOf(f->name());
-        f->device()->identify(recognition.identify, identifyTimeoutMs, this,
-                              [this, id, unanswered, name = f->name()](Device::Outcome outcome, const QString &) {
-            if (id != linkId || state != State::Identifying)
-                return;
-            if (outcome == Device::Done)
-                return becomeConnected(name);
-            if (--*unanswered > 0)
-                return;
-            reopening = false;
-            const QString port = currentSpec.shortText();
-            drop(false);
-            emit error(tr("The device on %1 was not recognised: use Terminal Mode for this device.").arg(port));
-        });
-        if (!recognition.query.isEmpty())
-            QMetaObject::invokeMethod(worker, [w = worker, id, query = recognition.query] { w->write(id, query); },
-                                      Qt::QueuedConnection);
-    }
+    // Each family knows its device's greeting; when none has come in time,
+    // the device is none of theirs.
+    identification->start(families, identifyTimeoutMs, [this, id](Family *found, const QByteArray &rest) {
+        if (id != linkId || state != State::Identifying)
+            return;
+        if (found) {
+            becomeConnected(found->name());
+            // What came after the greeting in the same read is the family's
+            // first data: its model has not seen it yet.
+            if (!rest.isEmpty())
+                found->take(rest);
+            return;
+        }
+        reopening = false;
+        const QString port = currentSpec.shortText();
+        drop(false);
+        emit error(tr("The device on %1 was not recognised: use Terminal Mode for this device.").arg(port));
+    });
 }
 
 void Main::onFailed(quint64 id, const QString &text)
@@ -410,6 +376,7 @@ void Main::onFailed(quint64 id, const QString &text)
         logging->stopBeforeClose();
     ++linkId;
     state = State::Idle;
+    identification->stop();
     family.clear();
     endFamilies();
     connection->setCurrent({});
@@ -435,39 +402,16 @@ void Main::onData()
         if (!text.isEmpty())
             emit responsedRawData(text);
         if (state == State::Identifying)
-            identify(text);
+            identification->take(chunk.bytes);
     }
     // What is left waits for the next pass, so the interface keeps its pace.
     if (more)
         QMetaObject::invokeMethod(this, &Main::onData, Qt::QueuedConnection);
 }
 
-void Main::identify(const QString &text)
-{
-    lineBuffer += text;
-    qsizetype end;
-    while ((end = lineBuffer.indexOf(u'\n')) >= 0) {
-        const QString line = lineBuffer.left(end).trimmed();
-        lineBuffer.remove(0, end + 1);
-        for (Family *f : std::as_const(families)) {
-            // What came after the identifying line in the same read is the
-            // family's first data: its model has not seen it yet.
-            const QString rest = lineBuffer;
-            if (f->device()->recognise(line)) {
-                if (!rest.isEmpty())
-                    f->take(rest.toUtf8());
-                return;
-            }
-        }
-    }
-    if (lineBuffer.size() > maxLine)
-        lineBuffer = lineBuffer.right(maxLine);
-}
-
 void Main::becomeConnected(const QString &familyName)
 {
     reopening = false;
-    lineBuffer.clear();
     family = familyName;
     state = State::Connected;
     connection->setCurrent(currentSpec);

@@ -18,6 +18,7 @@ class Logging;
 class Secrets;
 class IoWorker;
 class Family;
+class Identification;
 
 // The root of the device model, published to the interface as `mainModel`.
 //
@@ -87,7 +88,6 @@ private:
     void onOpened(quint64 id);
     void onFailed(quint64 id, const QString &text);
     void onData();
-    void identify(const QString &text);
     void becomeConnected(const QString &familyName);
     void endFamilies();
     bool terminalMode() const;
@@ -104,14 +104,14 @@ private:
     Connection *connection;
     Logging *logging;
     QList<Family *> families;
+    Identification *identification;
 
     State state = State::Idle;
     quint64 linkId = 0;
     quint64 openRequest = 0; // an open waiting for passwords goes stale when this moves on
     ConnectionSpec currentSpec;
     QString family; // "sino", "javad", "velmar", "velmarModem" while connected
-    QStringDecoder decoder;
-    QString lineBuffer;
+    QStringDecoder decoder; // what the device sends, as text for the terminal
     QTimer reopenTimer; // one tick a second while the device is given time
     int reopenLeft = 0;   // seconds
     bool reopenCounted = false; // the wait is on the status line

@@ -38,6 +38,8 @@ signals:
     void message(const QString &text);
     // What the device sends, undecoded, for the family models.
     void bytesReceived(const QByteArray &bytes);
+    // A family model (a Family) joined, or took the place of the one of its name.
+    void familyAdopted(QObject *family);
 };
 
 } // namespace models

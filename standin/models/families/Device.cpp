@@ -1,5 +1,6 @@
 #include <models/families/Device.h>
 #include <models/families/Family.h>
+#include <models/families/FileReader.h>
 #include <models/core/DeviceList.h>
 #include <models/core/Param.h>
 
@@ -9,23 +10,40 @@ namespace models {
 
 Q_LOGGING_CATEGORY(lcDevice, "velmar.device")
 
-Device::Device(Family *family, const Protocol &protocol) : QObject(family), family(family), proto(protocol)
+Device::Device(Family *family, const Protocol &protocol)
+    : QObject(family), family(family), proto(protocol), reader(std::make_unique<FileReader>(this, family))
 {
     clock.setInterval(50);
     connect(&clock, &QTimer::timeout, this, &Device::tick);
     elapsed.start();
 }
 
+Device::~Device() = default;
+
+void Device::takeData(const QByteArray &bytes)
+{
+    reader->takeData(bytes);
+}
+
 void Device::bind(Node *root)
 {
     QStringList keys;
-    collect(root, &keys);
+    collect(root, &keys, {});
 }
 
 // Walks the tree once: every object learns which keys lie below it, so that
-// an update() of a page or section reads exactly what it shows.
-void Device::collect(QObject *object, QStringList *keysBelow)
+// an update() of a page or section reads exactly what it shows, and which
+// views above it show it, so that a poll asks only for what is seen.
+void Device::collect(QObject *object, QStringList *keysBelow, const Views &above)
 {
+    auto *node = qobject_cast<Node *>(object);
+    // A section with an activity of its own is shown by its own view alone.
+    Views views = node && node->hasOwnActivity() ? Views{} : above;
+    if (node)
+        views.nodes.append(node);
+    else if (auto *list = qobject_cast<DeviceList *>(object))
+        views.lists.append(list);
+    viewsOf.insert(object, views);
     QStringList own;
     if (auto *param = qobject_cast<Param *>(object)) {
         if (!param->key().isEmpty()) {
@@ -49,7 +67,7 @@ void Device::collect(QObject *object, QStringList *keysBelow)
             connect(list, &DeviceList::activated, this, [this, list] { read(list->key()); });
         }
     }
-    if (auto *node = qobject_cast<Node *>(object)) {
+    if (node) {
         for (auto it = node->readings().cbegin(); it != node->readings().cend(); ++it) {
             const QString key = it->value(QStringLiteral("key")).toString();
             readings[key].append({node, it.key(), node->value(it.key())});
@@ -61,9 +79,9 @@ void Device::collect(QObject *object, QStringList *keysBelow)
     }
     for (QObject *child : object->children()) {
         // A section with an activity of its own is not read with its parent.
-        const auto *node = qobject_cast<const Node *>(child);
+        const auto *section = qobject_cast<const Node *>(child);
         QStringList apart;
-        collect(child, node && node->hasOwnActivity() ? &apart : &own);
+        collect(child, section && section->hasOwnActivity() ? &apart : &own, views);
     }
     own.removeDuplicates();
     keysUnder.insert(object, own);
@@ -183,21 +201,6 @@ void Device::endBlock(const QString &key, Outcome outcome, const QString &text)
         end(next(key), outcome, text);
 }
 
-void Device::identify(const QRegularExpression &pattern, int ms, QObject *context, Reply reply)
-{
-    identity = pattern;
-    identifying = Pending{Wait::Read, elapsed.elapsed() + ms, {}, std::move(reply), context};
-    clock.start();
-}
-
-bool Device::recognise(const QString &line)
-{
-    if (!identifying || !identity.match(line).hasMatch())
-        return false;
-    end(*std::exchange(identifying, std::nullopt), Done, line);
-    return true;
-}
-
 void Device::settle()
 {
     for (const auto &[request, outcome, text] : std::exchange(ending, {}))
@@ -228,6 +231,7 @@ void Device::stop()
 {
     live = false;
     clock.stop();
+    reader->stop();
     const QHash<QString, QList<Pending>> cut = std::exchange(pending, {});
     incomingRows.clear();
     for (const QList<Param *> &list : std::as_const(params))
@@ -249,6 +253,8 @@ void Device::stop()
 
 void Device::take(const QString &line)
 {
+    if (reader->take(line))
+        return;
     const Protocol::Message m = proto.parse(line);
     switch (m.kind) {
     case Protocol::Answer: {
@@ -264,14 +270,14 @@ void Device::take(const QString &line)
         const QList<Pending> waiting = pending.value(m.key);
         const bool writing = std::any_of(waiting.cbegin(), waiting.cend(),
                                          [](const Pending &p) { return p.what == Wait::Write; });
-        const QList<Param *> shown = params.value(m.key);
-        for (Param *param : shown)
+        const QList<Param *> showing = params.value(m.key);
+        for (Param *param : showing)
             writing ? param->keepDeviceValue(m.value) : param->setFromDevice(m.value);
         for (const Reading &r : readings.value(m.key))
             if (r.owner)
                 r.owner->setReading(r.member, m.value);
         if (confirmsWrite)
-            for (Param *param : shown)
+            for (Param *param : showing)
                 accepted(param);
         if (answered.reply)
             ending.append({answered, Done, m.value});
@@ -283,7 +289,7 @@ void Device::take(const QString &line)
         break;
     case Protocol::Row:
         if (DeviceList *list = lists.value(m.key)) {
-            const QStringList fields = m.value.split(proto.separators().left(1));
+            const QStringList fields = proto.wire().fields(m.value);
             QVariantMap row;
             for (int i = 0; i < list->roles().size(); ++i)
                 row.insert(list->roles().at(i), fields.value(i));
@@ -328,14 +334,14 @@ void Device::accepted(Param *param)
     // lists, parameters and readings alike.
     for (const QString &key : param->refreshKeys()) {
         if (const DeviceList *list = lists.value(key)) {
-            if (activeAbove(list))
+            if (shown(list))
                 read(key);
             continue;
         }
-        const QList<Param *> shown = params.value(key);
+        const QList<Param *> showing = params.value(key);
         const QList<Reading> readers = readings.value(key);
-        if (std::any_of(shown.cbegin(), shown.cend(), [](const Param *p) { return activeAbove(p); })
-            || std::any_of(readers.cbegin(), readers.cend(), [](const Reading &r) { return r.owner && activeAbove(r.owner); }))
+        if (std::any_of(showing.cbegin(), showing.cend(), [this](const Param *p) { return shown(p); })
+            || std::any_of(readers.cbegin(), readers.cend(), [this](const Reading &r) { return r.owner && shown(r.owner); }))
             read(key);
     }
     emit param->accepted();
@@ -390,11 +396,8 @@ void Device::tick()
     }
     for (const auto &[key, request] : expired)
         silent(key, request);
-    if (identifying && identifying->deadline <= now)
-        end(*std::exchange(identifying, std::nullopt), Silent, {});
     if (!live) {
-        if (!identifying)
-            clock.stop();
+        clock.stop();
         return;
     }
     // A file coming from the device, or going to it, has the link to itself
@@ -402,22 +405,18 @@ void Device::tick()
     if (family->isTransferring() || family->isPollingHeld())
         return;
     for (Pollable &p : pollables) {
-        if (p.due > now || !activeAbove(p.object))
+        if (p.due > now || !shown(p.object))
             continue;
         p.due = now + p.interval;
         read(p.key);
     }
 }
 
-bool Device::activeAbove(const QObject *object)
+bool Device::shown(const QObject *object) const
 {
-    for (; object; object = object->parent()) {
-        if (auto *node = qobject_cast<const Node *>(object); node && (node->isActive() || node->hasOwnActivity()))
-            return node->isActive();
-        if (auto *list = qobject_cast<const DeviceList *>(object); list && list->isActive())
-            return true;
-    }
-    return false;
+    const Views views = viewsOf.value(object);
+    return std::any_of(views.nodes.cbegin(), views.nodes.cend(), [](const Node *n) { return n->isActive(); })
+        || std::any_of(views.lists.cbegin(), views.lists.cend(), [](const DeviceList *l) { return l->isActive(); });
 }
 
 } // namespace models

@@ -6,12 +6,11 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QVariantMap>
 
 #include <functional>
-#include <optional>
+#include <memory>
 #include <tuple>
 
 namespace models {
@@ -20,6 +19,7 @@ class Family;
 class Node;
 class Param;
 class DeviceList;
+class FileReader;
 
 // The family model's side of the line protocol: it reads what an active view
 // shows, polls what the data asks to poll while a view of it is active, sends
@@ -30,6 +30,7 @@ class Device : public QObject
     Q_OBJECT
 public:
     Device(Family *family, const Protocol &protocol);
+    ~Device() override;
 
     const Protocol &protocol() const { return proto; }
     // Collects every parameter, reading and list of the tree.
@@ -89,6 +90,11 @@ public:
     // each in turn. False when no device is connected or the key would not
     // reach it as it is.
     bool ask(const QString &key, QObject *context, Reply reply);
+    // Copies files of the device's in blocks, where the protocol carries them.
+    FileReader *files() const { return reader.get(); }
+    // Bytes of the link that are not lines (Family::expectRaw).
+    void takeData(const QByteArray &bytes);
+
     // One block of a transfer, sent as command() sends `value`: only an
     // answer naming `answer` ends it, so a late acknowledgement of an earlier
     // try of a block is not taken for this one's.
@@ -104,14 +110,6 @@ public:
     // The device answered the oldest block of `key` (the device answers in
     // the order asked): its end is told now.
     void endBlock(const QString &key, Outcome outcome, const QString &text = {});
-    // Whether the device on a link just opened, which no family serves yet,
-    // is of this family: `reply` hears Done with the first line given to
-    // recognise() that `pattern` matches, or Silent after `ms`. A new
-    // identification takes the place of the last.
-    void identify(const QRegularExpression &pattern, int ms, QObject *context, Reply reply);
-    // A line of the link while the device is being identified.
-    bool recognise(const QString &line);
-
 private:
     struct Reading
     {
@@ -139,7 +137,15 @@ private:
         QString answer = {}; // the one answer that ends it, where it names one
     };
 
-    void collect(QObject *object, QStringList *keysBelow);
+    // The views that show an object: the nodes and lists above it, up to the
+    // first section with an activity of its own.
+    struct Views
+    {
+        QList<const Node *> nodes;
+        QList<const DeviceList *> lists;
+    };
+
+    void collect(QObject *object, QStringList *keysBelow, const Views &above);
     void readBelow(QObject *object);
     void send(Protocol::Kind kind, const QString &key, const QString &value = {});
     void write(Param *param, const QString &wire);
@@ -151,22 +157,23 @@ private:
     void accepted(Param *param);
     void refused(const QString &key, const Pending &request, const QString &reason);
     void silent(const QString &key, const Pending &request);
-    static bool activeAbove(const QObject *object);
+    // Whether a view that shows `object` is active.
+    bool shown(const QObject *object) const;
 
     Family *family;
     Protocol proto;
+    std::unique_ptr<FileReader> reader;
     QHash<QString, QList<Param *>> params;
     QHash<QString, QList<Reading>> readings;
     QHash<QString, DeviceList *> lists;
     QHash<const QObject *, QStringList> keysUnder;
+    QHash<const QObject *, Views> viewsOf;
     QList<Pollable> pollables;
     // Per key, what is asked and not yet answered, in the order sent: the
     // device answers in that order.
     QHash<QString, QList<Pending>> pending;
     QHash<QString, QList<QVariantMap>> incomingRows;
     QList<std::tuple<Pending, Outcome, QString>> ending; // ended by the line, told in settle()
-    std::optional<Pending> identifying;
-    QRegularExpression identity; // what a line of this family's device looks like
     QTimer clock;
     QElapsedTimer elapsed;
     bool live = false;

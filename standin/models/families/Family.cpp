@@ -4,6 +4,7 @@
 #include <models/core/Param.h>
 #include <models/core/Root.h>
 
+#include <QEvent>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTimer>
@@ -11,22 +12,25 @@
 namespace models {
 
 namespace {
-constexpr qsizetype maxLine = 4096;
-} // namespace
-
-namespace {
-QJsonObject treeOf(const QString &name)
+QJsonObject dataOf(const QString &name, const char *file)
 {
-    QFile file(QStringLiteral(":/models/data/%1/tree.json").arg(name));
-    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    QFile data(QStringLiteral(":/models/data/%1/%2.json").arg(name, QLatin1String(file)));
+    return data.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(data.readAll()).object() : QJsonObject();
 }
 } // namespace
 
-Family::Family(const QString &name, Root *main) : Family(name, treeOf(name), Protocol::fromResource(name), main) {}
+Family::Family(const QString &name, Root *main) : Family(name, dataOf(name, "tree"), Protocol::fromResource(name), main) {}
 
 Family::Family(const QString &name, const QJsonObject &tree, const Protocol &protocol, Root *main)
     : QObject(main), familyName(name)
 {
+    // How a device of the family makes itself known, the same for a family
+    // built from other data: its greeting, and what to ask where it only answers.
+    const QJsonObject known = dataOf(name, "family");
+    const QString pattern = known.value(QStringLiteral("identify")).toString();
+    // A family without a pattern recognises nothing.
+    greetingForm.setPattern(pattern.isEmpty() ? QStringLiteral("(?!)") : pattern);
+    greetingQuery = known.value(QStringLiteral("query")).toString().toUtf8();
     // The client first: model types of the tree reach it while they are built.
     client = new Device(this, protocol);
     root = Node::fromJson(tree, this);
@@ -58,6 +62,13 @@ Wire Family::wire() const { return client->protocol().wire(); }
 
 // The root model that adopted this family.
 Root *Family::owner() const { return qobject_cast<Root *>(parent()); }
+
+bool Family::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange)
+        emit ownerChanged();
+    return QObject::event(event);
+}
 
 void Family::error(const QString &text)
 {
@@ -115,7 +126,7 @@ void Family::begin()
     if (live)
         return;
     live = true;
-    pending.clear();
+    lines.clear();
     rawLeft = 0;
     client->start();
     emit started();
@@ -126,7 +137,7 @@ void Family::end()
     if (!live)
         return;
     live = false;
-    pending.clear();
+    lines.clear();
     rawLeft = 0;
     holdTimer->stop();
     held.clear();
@@ -136,38 +147,40 @@ void Family::end()
     emit ended();
 }
 
-// Lines are split on the bytes, so announced data passes through untouched
-// (a UTF-8 character never holds a line end).
+bool Family::isGreeting(const QString &line) const
+{
+    return greetingForm.match(line).hasMatch();
+}
+
+void Family::greet()
+{
+    if (Root *main = owner(); main && !greetingQuery.isEmpty())
+        main->writeRaw(greetingQuery);
+}
+
 void Family::take(const QByteArray &bytes)
 {
     if (!live)
         return;
-    pending.append(bytes);
-    qsizetype at = 0;
-    while (at < pending.size()) {
+    lines.append(bytes);
+    while (!lines.atEnd()) {
         if (rawLeft > 0) {
-            const qsizetype n = std::min(rawLeft, pending.size() - at);
-            rawLeft -= n;
-            emit rawReceived(at == 0 && n == pending.size() ? pending : pending.mid(at, n));
-            at += n;
-        } else {
-            const qsizetype end = pending.indexOf('\n', at);
-            if (end < 0)
-                break;
-            QString line = QString::fromUtf8(pending.constData() + at, end - at);
-            at = end + 1;
-            if (line.endsWith(u'\r'))
-                line.chop(1);
-            client->take(line);
-            emit lineReceived(line);
+            const QByteArray raw = lines.take(rawLeft);
+            rawLeft -= raw.size();
+            client->takeData(raw);
+            emit rawReceived(raw);
+        } else if (const std::optional<QString> line = lines.next()) {
+            client->take(*line);
+            emit lineReceived(*line);
             client->settle();
+        } else {
+            break;
         }
         if (!live)
             return;
     }
-    pending.remove(0, at);
-    if (rawLeft == 0 && pending.size() > maxLine)
-        pending = pending.right(maxLine);
+    // Announced data still to come is kept whole.
+    lines.compact(rawLeft == 0);
 }
 
 } // namespace models

@@ -6,7 +6,10 @@
 
 class QTimer;
 
+#include <models/families/Lines.h>
 #include <models/families/Protocol.h>
+
+#include <QRegularExpression>
 
 namespace models {
 
@@ -72,6 +75,13 @@ public:
     void holdPolling(bool on) { pollingHeld = on && live; }
     bool isPollingHeld() const { return pollingHeld; }
 
+    // Whether a line of a link just opened is this family's device making
+    // itself known (data/<family>/family.json: `identify`).
+    bool isGreeting(const QString &line) const;
+    // Asks a device on a link just opened what it is, where the family's
+    // devices only answer (family.json: `query`); nothing otherwise.
+    void greet();
+
     // Called by the root model as connections begin and end, and with what the
     // device sends.
     void begin();
@@ -87,6 +97,11 @@ signals:
     // Data announced by expectRaw(), in pieces as it arrives.
     void rawReceived(const QByteArray &bytes);
     void transferringChanged();
+    // A root model adopted the family (owner()).
+    void ownerChanged();
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     QString familyName;
@@ -95,9 +110,11 @@ private:
     bool live = false;
     bool transferring = false;
     bool pollingHeld = false;
-    QByteArray pending; // an unfinished line, or announced data still to come
+    Lines lines; // an unfinished line, or announced data still to come
     qsizetype rawLeft = 0;
     QStringList secretKeys;
+    QRegularExpression greetingForm;
+    QByteArray greetingQuery;
     QTimer *holdTimer;
     QList<QByteArray> held;
 };

@@ -26,6 +26,23 @@ public:
         bool isValid() const { return kind != KindCount; }
     };
 
+    // A file the device sends in blocks beside the line protocol (data:
+    // `fileRead`, `fileBlock`, `fileRefusal`; placeholders {name}, {offset},
+    // {length} or {count}, {crc} and {reason}): the model asks for a part of
+    // a file, and the device answers with a block's header, followed at once
+    // by {count} bytes of data, or refuses.
+    enum FileKind { FileRead, FileBlock, FileRefusal, FileKindCount };
+    struct FileMessage
+    {
+        FileKind kind = FileKindCount; // FileKindCount: no file message
+        QString name;
+        qint64 offset = 0;
+        qint64 count = 0; // the length asked for, or the bytes that follow
+        quint32 crc = 0;  // the CRC-32 (IEEE) of the data
+        QString reason;
+        bool isValid() const { return kind != FileKindCount; }
+    };
+
     Protocol() = default;
     explicit Protocol(const QJsonObject &json);
     static Protocol fromResource(const QString &family);
@@ -33,6 +50,10 @@ public:
     bool isValid() const { return valid; }
     QByteArray format(Kind kind, const QString &key, const QString &value = {}) const;
     Message parse(const QString &line) const;
+    bool carriesFiles() const { return !files[FileRead].isEmpty(); }
+    // Empty where the protocol has no such message.
+    QByteArray formatFile(const FileMessage &message) const;
+    FileMessage parseFile(const QString &line) const;
 
     // Characters a text value may not hold: they would end or split a message.
     QString separators() const { return form.separators(); }
@@ -48,6 +69,10 @@ private:
     QString prefixes[KindCount]; // the literal start of each template
     QRegularExpression patterns[KindCount];
     bool keyFirst[KindCount] = {};
+    QString files[FileKindCount];
+    QString filePrefixes[FileKindCount];
+    QRegularExpression filePatterns[FileKindCount];
+    QStringList fileFields[FileKindCount]; // the placeholders in the order they stand
     Wire form;
     QByteArray end = "\r\n";
     int timeout = 2000;

@@ -70,22 +70,22 @@ void SatelliteList::attach()
     if (family) {
         connect(family, &Family::lineReceived, this, &SatelliteList::take);
         connect(family, &Family::ended, this, &SatelliteList::end);
+        // A family made before a root model adopts it finds the systems then.
+        connect(family, &Family::ownerChanged, this, &SatelliteList::findSystems);
     }
     sky = std::make_unique<gnss::Sky>(&emptyCatalogue, signalColumns);
     findSystems();
 }
 
-bool SatelliteList::findSystems()
+void SatelliteList::findSystems()
 {
     if (systems)
-        return true;
-    // A family made before its root model adopts it finds the systems later.
+        return;
     systems = SatelliteSystems::of(family ? family->owner() : nullptr);
     if (!systems)
-        return false;
+        return;
     sky = std::make_unique<gnss::Sky>(&systems->catalogue(), signalColumns);
     connect(systems, &SatelliteSystems::visibilityChanged, this, &SatelliteList::systemsChanged);
-    return true;
 }
 
 int SatelliteList::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : count(); }
@@ -216,7 +216,7 @@ void SatelliteList::end()
 
 void SatelliteList::take(const QString &line)
 {
-    if (!findSystems())
+    if (!systems)
         return;
     const bool changed = sky->take(line, clock.elapsed());
     pause.start();

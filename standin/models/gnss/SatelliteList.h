@@ -77,7 +77,8 @@ private:
     };
 
     void attach();
-    bool findSystems();
+    // The systems model of the family's root model, once the family has one.
+    void findSystems();
     void end();
     void schedule();
     // Brings the rows to the stream's state; `now` also while no view is active.

@@ -1,30 +1,20 @@
 #pragma once
 
+#include <models/families/FileReader.h>
+
 #include <QByteArray>
 #include <QString>
 
 namespace models::javad {
 
-// The Javad simulation's file messages, beside its line protocol (see
-// standin/PROTOCOL.md); both ends build and read them here:
-//
-//   model  -> device   %FRD,{name},{offset},{length}       send these bytes of the file
-//   device -> model    %FBK,{name},{offset},{count},{crc}  and right after it exactly
-//                                                          {count} bytes of data
-//   device -> model    %FER,{name},{reason}                the request is refused
-//
-// {crc} is the CRC-32 (IEEE) of the data in hexadecimal. The device answers
-// the requests in the order they came. The model asks and reads here; what
-// the device sends back is built by the simulation.
+// The Javad receiver's file messages (its protocol's `fileRead`, `fileBlock`
+// and `fileRefusal`, see standin/PROTOCOL.md), built and read from the
+// family's protocol data, for whoever stands at the receiver's end of the
+// link: the simulated receiver and the tests' receivers. The model reads a
+// file through its device's FileReader.
 namespace FileBlocks {
 
-inline const QString requestTag = QStringLiteral("%FRD,");
-inline const QString blockTag = QStringLiteral("%FBK,");
-inline const QString refusalTag = QStringLiteral("%FER,");
-
-// The largest block either end accepts: a header that announces more is not
-// followed, so a damaged header cannot swallow the line protocol for long.
-constexpr qint64 maxBlock = 1024 * 1024;
+constexpr qint64 maxBlock = FileReader::maxBlock;
 
 struct Message
 {

@@ -1,8 +1,7 @@
 #include <models/families/javad/LogDownload.h>
-#include <models/families/javad/FileBlocks.h>
 #include <models/core/FileTransfer.h>
-#include <models/families/Device.h>
 #include <models/families/Family.h>
+#include <models/families/FileReader.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,19 +11,20 @@ namespace models::javad {
 
 namespace {
 constexpr qint64 maxBacklog = 8 * 1024 * 1024;
-// The engine's key of the blocks asked for: no word of the line protocol.
-const QString blocks = FileBlocks::requestTag;
 } // namespace
 
 LogDownload::LogDownload(const QJsonObject &json, QObject *parent, const QString &, Family *owner)
     : QObject(parent),
       family(owner),
       file(new FileTransfer(this)),
-      blockSize(std::clamp<qint64>(json.value(QStringLiteral("blockSize")).toInt(64 * 1024), 1, FileBlocks::maxBlock)),
+      blockSize(std::clamp<qint64>(json.value(QStringLiteral("blockSize")).toInt(64 * 1024), 1, FileReader::maxBlock)),
       window(std::max(1, json.value(QStringLiteral("window")).toInt(8)))
 {
     // The file is written and synced to disk beside the interface, not in its way.
     file->setWriteInBackground(true);
+    // Each block ends by its own time-out, counted from the transfer's last
+    // byte: the download needs no watchdog of its own.
+    file->setTimeout(0);
     connect(file, &FileTransfer::backlogChanged, this, &LogDownload::requestMore);
     connect(file, &Operation::countChanged, this, &LogDownload::countChanged);
     connect(file, &Operation::currentChanged, this, &LogDownload::stepChanged);
@@ -40,16 +40,11 @@ LogDownload::LogDownload(const QJsonObject &json, QObject *parent, const QString
     connect(file, &Operation::ended, this, &LogDownload::ended);
     // Always after start() has returned, whichever way the download ends.
     connect(file, &Operation::ended, this, &LogDownload::stopped, Qt::QueuedConnection);
-    if (family) {
-        connect(family, &Family::lineReceived, this, &LogDownload::takeLine);
-        connect(family, &Family::rawReceived, this, &LogDownload::takeData);
+    if (family)
         connect(family, &Family::ended, this, [this] {
-            inBlock = false;
-            blockData.clear();
             file->fail(tr("the connection to the receiver was lost"));
             settle();
         });
-    }
 }
 
 QObject *LogDownload::create(const QJsonObject &json, QObject *parent, const QString &context)
@@ -152,14 +147,11 @@ void LogDownload::requestMore()
     // A disk slower than the link holds the requests back.
     while (file->running() && inFlight < window && nextOffset < size && file->backlog() < maxBacklog) {
         const Request request{generation, name, nextOffset, std::min(blockSize, size - nextOffset)};
-        const auto ends = [this, request](Device::Outcome outcome, const QString &text) {
+        const auto ends = [this, request](Device::Outcome outcome, const FileReader::Block &block, const QString &text) {
             --inFlight;
-            // A block cut short by silence is given up with its request.
-            inBlock = false;
-            const QByteArray data = std::exchange(blockData, QByteArray());
             if (request.transfer == generation && file->running()) {
                 if (outcome == Device::Done)
-                    blockComplete(request, data);
+                    blockComplete(request, block);
                 else if (outcome == Device::Refused)
                     file->fail(tr("the receiver refused to send it (%1)").arg(text));
                 else if (outcome == Device::Silent)
@@ -167,61 +159,25 @@ void LogDownload::requestMore()
             }
             settle();
         };
-        if (!family->device()->requestBlock(blocks, FileBlocks::request(name, request.offset, request.length), this, ends))
+        if (!family->device()->files()->read(name, request.offset, request.length, this, ends))
             return;
         ++inFlight;
         nextOffset += request.length;
     }
 }
 
-void LogDownload::takeLine(const QString &line)
+void LogDownload::blockComplete(const Request &request, const FileReader::Block &block)
 {
-    const FileBlocks::Message m = FileBlocks::parse(line);
-    if (m.kind == FileBlocks::Message::Refusal)
-        return family->device()->endBlock(blocks, Device::Refused, m.reason);
-    if (m.kind != FileBlocks::Message::Block)
-        return;
-    family->device()->progress(blocks);
-    blockName = m.name;
-    blockOffset = m.offset;
-    blockCount = m.count;
-    blockCrc = m.crc;
-    blockData.clear();
-    // A header announcing more than any block holds is damaged: its data
-    // cannot be told from what follows, so it is not waited for.
-    if (m.count > FileBlocks::maxBlock)
-        return family->device()->endBlock(blocks, Device::Done);
-    inBlock = true;
-    blockData.reserve(m.count);
-    family->expectRaw(m.count);
-    if (m.count == 0)
-        takeData({});
-}
-
-void LogDownload::takeData(const QByteArray &bytes)
-{
-    if (!inBlock)
-        return;
-    family->device()->progress(blocks);
-    blockData.append(bytes);
-    if (blockData.size() < blockCount)
-        return;
-    inBlock = false;
-    family->device()->endBlock(blocks, Device::Done);
-}
-
-void LogDownload::blockComplete(const Request &request, const QByteArray &data)
-{
-    if (blockCount > FileBlocks::maxBlock)
+    if (block.oversized)
         file->fail(tr("a damaged block came from the receiver"));
-    else if (blockName != request.name || blockOffset != request.offset)
+    else if (block.name != request.name || block.offset != request.offset)
         file->fail(tr("the receiver sent another part of the file than asked for"));
-    else if (FileBlocks::crc32(data.constData(), data.size()) != blockCrc)
+    else if (!block.intact())
         file->fail(tr("a damaged block came from the receiver"));
-    else if (data.size() != request.length)
+    else if (block.data.size() != request.length)
         file->fail(tr("the file on the receiver is shorter than listed"));
     else
-        file->append(data);
+        file->append(block.data);
     requestMore();
 }
 
@@ -234,7 +190,7 @@ void LogDownload::ended()
 // coming, or until the device is silent about them.
 void LogDownload::settle()
 {
-    if (file->running() || inFlight > 0 || inBlock)
+    if (file->running() || inFlight > 0 || (family && family->device()->files()->receiving()))
         return;
     if (family)
         family->setTransferring(false);

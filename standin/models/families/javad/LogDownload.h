@@ -1,5 +1,7 @@
 #pragma once
 
+#include <models/families/FileReader.h>
+
 #include <QJsonObject>
 #include <QObject>
 #include <QVariant>
@@ -65,9 +67,7 @@ private:
     QString localTarget(const QString &name, const QString &path, QString *why) const;
     void refuse(const QString &text);
     void requestMore();
-    void takeLine(const QString &line);
-    void takeData(const QByteArray &bytes);
-    void blockComplete(const Request &request, const QByteArray &data);
+    void blockComplete(const Request &request, const FileReader::Block &block);
     void ended();
     void settle();
 
@@ -80,14 +80,6 @@ private:
     qint64 size = 0;
     qint64 nextOffset = 0;
     int inFlight = 0; // blocks asked for and not yet ended, of this download or an ended one
-
-    // The block whose data is arriving.
-    bool inBlock = false;
-    QString blockName;
-    qint64 blockOffset = 0;
-    qint64 blockCount = 0;
-    quint32 blockCrc = 0;
-    QByteArray blockData;
 };
 
 } // namespace models::javad

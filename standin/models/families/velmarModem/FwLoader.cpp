@@ -24,6 +24,13 @@ FwLoader::FwLoader(const QJsonObject &json, QObject *parent, const QString &cont
 {
     fill(json, context);
     insert(QStringLiteral("progress"), QVariant::fromValue<QObject *>(progress));
+    // The root model's tree is made before its families: the modem's comes
+    // as the root model adopts it.
+    if (root)
+        connect(root, &Root::familyAdopted, this, [this](QObject *object) {
+            if (auto *family = qobject_cast<Family *>(object); family && family->name() == familyName)
+                modemFamily = family;
+        });
 }
 
 QObject *FwLoader::create(const QJsonObject &json, QObject *parent, const QString &context)
@@ -31,10 +38,7 @@ QObject *FwLoader::create(const QJsonObject &json, QObject *parent, const QStrin
     return new FwLoader(json, parent, context, Root::of(parent));
 }
 
-Family *FwLoader::modem() const
-{
-    return root ? qobject_cast<Family *>(root->familyObject(familyName)) : nullptr;
-}
+Family *FwLoader::modem() const { return modemFamily; }
 
 void FwLoader::start(const QUrl &url)
 {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QPointer>
 #include <QUrl>
 
 #include <functional>
@@ -101,6 +102,7 @@ private:
     Root *const root;
     FwProgress *progress;
     QString familyName;
+    QPointer<Family> modemFamily; // the root model's family of that name
     qint64 maxImage;
     QFile image;
     qint64 imageSize = 0;

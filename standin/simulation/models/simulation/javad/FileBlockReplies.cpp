@@ -2,17 +2,22 @@
 
 namespace models::javad::FileBlocks {
 
+namespace {
+const Protocol &javad()
+{
+    static const Protocol protocol = Protocol::fromResource(QStringLiteral("javad"));
+    return protocol;
+}
+} // namespace
+
 QByteArray blockHeader(const QString &name, qint64 offset, const QByteArray &data)
 {
-    return (blockTag + name + u',' + QString::number(offset) + u',' + QString::number(data.size()) + u','
-            + QString::number(crc32(data.constData(), data.size()), 16))
-               .toUtf8()
-           + "\r\n";
+    return javad().formatFile({Protocol::FileBlock, name, offset, data.size(), crc32(data.constData(), data.size())});
 }
 
 QByteArray refusal(const QString &name, const QString &reason)
 {
-    return (refusalTag + name + u',' + reason).toUtf8() + "\r\n";
+    return javad().formatFile({Protocol::FileRefusal, name, 0, 0, 0, reason});
 }
 
 } // namespace models::javad::FileBlocks
