@@ -13,18 +13,25 @@ Item {
     readonly property bool android: Qt.platform.os === "android"
     // A file name, a size and a date are never broken: where its share of
     // the width is too narrow, a column takes the room of its widest text as
-    // a selected row draws it (of a size, its widest word), and the others
-    // share the rest; the size column lies between the other two, 2 px clear
-    // of each, and each column keeps 2 px from its outer edge.
+    // a selected row draws it (of a size, its widest word), or where those do
+    // not all fit (a phone), as the other rows draw it; the others share the
+    // rest. The size column lies between the other two, 2 px clear of each,
+    // and each column keeps 2 px from its outer edge.
+    readonly property var leastSelected: [Math.max(header.widestWords[0], names.widest),
+                                          Math.max(header.widestWords[1], sizes.widestWord) + 8,
+                                          Math.max(header.widestWords[2], dates.widest)]
+    readonly property var leastPlain: [Math.max(header.widestWords[0], names.plainWidest),
+                                       Math.max(header.widestWords[1], sizes.plainWidestWord) + 8,
+                                       Math.max(header.widestWords[2], dates.plainWidest)]
     readonly property var widths: Columns.share(width, [android ? 0.32 : 0.40, android ? 0.34 : 0.26, 0.34],
-                                                [Math.max(header.widestWords[0], names.widest),
-                                                 Math.max(header.widestWords[1], sizes.widestWord) + 8,
-                                                 Math.max(header.widestWords[2], dates.widest)])
+                                                leastSelected.reduce((a, b) => a + b) <= width ? leastSelected : leastPlain)
     readonly property real widthName: widths[0]
     readonly property real widthDate: widths[2]
     readonly property font fontSelected: Qt.font({
         family: Qt.application.font.family, bold: true,
         pointSize: mainModel.collection.style.size.text.label + (android ? 1 : 2) })
+    readonly property font fontPlain: Qt.font({ family: Qt.application.font.family,
+                                                pointSize: mainModel.collection.style.size.text.label })
     readonly property bool largeList: modelFiles.count !== modelFiles.total
 
     anchors.fill: parent
@@ -35,6 +42,7 @@ Item {
         model: control.modelFiles
         role: "name"
         font: control.fontSelected
+        plainFont: control.fontPlain
     }
 
     Text.Widest {
@@ -43,6 +51,7 @@ Item {
         model: control.modelFiles
         role: "size"
         font: control.fontSelected
+        plainFont: control.fontPlain
     }
 
     Text.Widest {
@@ -51,6 +60,7 @@ Item {
         model: control.modelFiles
         role: "date"
         font: control.fontSelected
+        plainFont: control.fontPlain
     }
 
     ListPanel.Toolbar {
