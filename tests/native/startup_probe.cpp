@@ -151,7 +151,7 @@ int main(int argc, char *argv[])
         }
         // Where the window lies once it is shown, on the screen it is on:
         // the part of it left to windows, the window, its frame and its
-        // minimum size.
+        // minimum size; and the desktop entry the program names.
         if (window && args.contains(QStringLiteral("--geometry")))
             QTimer::singleShot(250, &app, [window] {
                 const auto print = [](const char *name, const QRect &r) {
@@ -163,6 +163,8 @@ int main(int argc, char *argv[])
                 std::printf("minimum %d %d\n", window->minimumWidth(), window->minimumHeight());
                 std::fflush(stdout);
             });
+        if (args.contains(QStringLiteral("--desktop-file")))
+            std::printf("desktop %s\n", qPrintable(QGuiApplication::desktopFileName()));
         if (window && args.contains(QStringLiteral("--crash")))
             QTimer::singleShot(0, &app, [] { std::raise(SIGSEGV); });
 

@@ -178,6 +178,19 @@ private slots:
         QVERIFY2(shown(run.out, "frame").topLeft() == screen.topLeft(), qPrintable(run.out));
     }
 
+    // A Wayland desktop matches the window with its menu entry by the name
+    // of the entry's file, which the program gives.
+    void theProgramNamesItsMenuEntry()
+    {
+        const Run run = probe({QStringLiteral("--desktop-file")});
+        QCOMPARE(run.exitCode, 0);
+        static const QRegularExpression named(QStringLiteral("^desktop (\\S+)$"), QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch name = named.match(run.out);
+        QVERIFY2(name.hasMatch(), qPrintable(run.out));
+        QCOMPARE(name.captured(1), QStringLiteral("velmargnss"));
+        QVERIFY(QFile::exists(QStringLiteral(VELMAR_SOURCE_DIR "/packaging/") + name.captured(1) + QStringLiteral(".desktop")));
+    }
+
     void logStartsWithQuotedTimeAndFollowsThePattern()
     {
         QVERIFY(probe().exitCode == 0);
