@@ -310,7 +310,8 @@ struct Walk
         }
         std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
         for (const auto &[text, item] : std::as_const(found))
-            report.covered << Cover{oneLine(drawn.at(text).item->property("text").toString()), describe(item)};
+            report.covered << Cover{oneLine(drawn.at(text).item->property("text").toString()), describe(item),
+                                    describe(drawn.at(text).item)};
     }
 
     void look(QQuickItem *text)

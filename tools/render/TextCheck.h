@@ -21,7 +21,8 @@ struct Break
 struct Cover
 {
     QString text; // the text hidden in part
-    QString by;   // what is drawn over it: its type, and its object name if it has one
+    QString by;   // what is drawn over it: its type, its document, and its object name if it has one
+    QString item; // the text's own item, told the same way
 };
 
 struct Report
