@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Renders the standard set of pages into one folder and checks each image for
-# texts broken mid-word, texts cut short and texts that something drawn over
-# them hides: every page of every family, the
+# texts broken mid-word, texts cut short, texts that something drawn over
+# them hides and texts whose letters the edge of a clipping box cuts: every
+# page of every family, the
 # connect page before a connection and the terminal-only mode, in English and
 # Russian, at the phone and tablet window sizes and on a laptop's and a
 # desktop's screen. It fails when a text is broken, when a text outside the
-# sky plot is covered, or when an image could not be made.
+# sky plot is covered or clipped, or when an image could not be made.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,11 +35,15 @@ usage: tools/dev render-all [options]
 Images are named SIZE-LANG-FAMILY-PAGE.png. Each NAME.txt lists the breaks that
 split a word ("broken", the split marked |), the texts cut short ("elided"),
 wrapped texts whose lines the check could not lay out again ("unverified")
-and texts that an item drawn after them hides in part, a scroll indicator,
-say ("covered", with what covers them and the text's own item).
+texts that an item drawn after them hides in part, a scroll indicator,
+say ("covered", with what covers them and the text's own item), and texts
+whose letters stand out of their own box and lose part to the edge of a box
+that clips them, a line set too low in a short panel, say ("clipped", with
+the clipping item and the text's own item).
 The command exits with 1, naming each, when a text is broken, when a text is
 covered by something other than the sky plot's own labels and circles (its
-stacked labels may overlap), or when an image failed; with 2 on a wrong option.
+stacked labels may overlap), when a text outside the sky plot is clipped, or
+when an image failed; with 2 on a wrong option.
 USAGE
 }
 
@@ -132,16 +137,16 @@ rm -f "$list"
 
 # The summary: one row per image, then the sums per window size and language.
 {
-  printf 'image\ttexts\tbroken\telided\tunverified\tcovered\n'
+  printf 'image\ttexts\tbroken\telided\tunverified\tcovered\tclipped\n'
   for log in "$out"/*.log; do
     name=$(basename "$log" .log)
     line=$(grep -m1 '^check ' "$log" || true)
     if [ -z "$line" ]; then
-      printf '%s\tfailed\t\t\t\t\n' "$name"
+      printf '%s\tfailed\t\t\t\t\t\n' "$name"
     else
-      # check NAME.png: texts T broken B elided E unverified U covered C
+      # check NAME.png: texts T broken B elided E unverified U covered C clipped K
       set -- $line
-      printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$name" "$4" "$6" "$8" "${10}" "${12}"
+      printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$name" "$4" "$6" "$8" "${10}" "${12}" "${14}"
     fi
   done
 } >"$out/summary.tsv"
@@ -151,21 +156,22 @@ awk -F'\t' '
   {
     split($1, part, "-"); group = part[1] "-" part[2]
     if ($2 == "failed") { printf "%-44s failed\n", $1; failed++; next }
-    printf "%-44s broken %3d  elided %3d  unverified %3d  covered %3d\n", $1, $3, $4, $5, $6
-    b[group] += $3; e[group] += $4; u[group] += $5; c[group] += $6; n[group]++
-    tb += $3; te += $4; tu += $5; tc += $6; images++
+    printf "%-44s broken %3d  elided %3d  unverified %3d  covered %3d  clipped %3d\n", $1, $3, $4, $5, $6, $7
+    b[group] += $3; e[group] += $4; u[group] += $5; c[group] += $6; k[group] += $7; n[group]++
+    tb += $3; te += $4; tu += $5; tc += $6; tk += $7; images++
   }
   END {
     print ""
-    for (g in n) printf "%-16s %3d images  broken %4d  elided %4d  unverified %4d  covered %4d\n", g, n[g], b[g], e[g], u[g], c[g] | "sort"
+    for (g in n) printf "%-16s %3d images  broken %4d  elided %4d  unverified %4d  covered %4d  clipped %4d\n", g, n[g], b[g], e[g], u[g], c[g], k[g] | "sort"
     close("sort")
-    printf "%-16s %3d images  broken %4d  elided %4d  unverified %4d  covered %4d%s\n", "total", images, tb, te, tu, tc,
+    printf "%-16s %3d images  broken %4d  elided %4d  unverified %4d  covered %4d  clipped %4d%s\n", "total", images, tb, te, tu, tc, tk,
            failed ? sprintf("  (%d failed)", failed) : ""
   }' "$out/summary.tsv"
 
 # The verdict: every broken text, every covered text but the sky plot's own
-# (its labels stack where satellites stand close, over its circles), and every
-# image that failed, named; then the exit status.
+# (its labels stack where satellites stand close, over its circles), every
+# clipped text outside it, and every image that failed, named; then the exit
+# status.
 faults=$(
   for log in "$out"/*.log; do
     name=$(basename "$log" .log)
@@ -177,6 +183,7 @@ faults=$(
       function sky(what) { return what ~ / of Satellites\/Map\/SkyPlot(\/|\.qml)/ }
       $1 == "broken" { printf "%s: broken: %s\n", name, $2 }
       $1 == "covered" && !(sky($3) && sky($4)) { printf "%s: covered: %s (%s, %s)\n", name, $2, $3, $4 }
+      $1 == "clipped" && !sky($4) { printf "%s: clipped: %s (%s, %s)\n", name, $2, $3, $4 }
     ' "$out/$name.txt"
   done
 )
@@ -186,4 +193,4 @@ if [ -n "$faults" ]; then
   echo "render-all: $(printf '%s\n' "$faults" | wc -l) faults in $(printf '%s\n' "$faults" | cut -d: -f1 | sort -u | wc -l) of $total images" >&2
   exit 1
 fi
-echo "render-all: no broken text, no covered text outside the sky plot, no failed image" >&2
+echo "render-all: no broken text, no covered or clipped text outside the sky plot, no failed image" >&2
