@@ -82,6 +82,9 @@ MainApplication::MainApplication(int &argc, char **argv, const QUrl &mainWindow,
     setOrganizationName(QStringLiteral("Quellin"));
     setApplicationName(QStringLiteral("VelmarGNSS"));
     setApplicationVersion(QLatin1String(programVersion));
+    // The menu entry's file (packaging/velmargnss.desktop): a Wayland desktop
+    // matches the window with the entry, its name and its icon, by this name.
+    setDesktopFileName(QStringLiteral("velmargnss"));
 
     {
         // Applied at every start: documents that import the controls without

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Enums
+import main as App
 import "." as Main
 
 ApplicationWindow {
@@ -11,6 +12,10 @@ ApplicationWindow {
     readonly property int defHeight: 820
     readonly property int minWidth: 640
     readonly property int minHeight: 480
+    // The part of the screen that panels and docks leave free, less the
+    // window's frame: the window takes its size only where that holds it,
+    // and never goes below its minimum.
+    readonly property rect freeArea: App.ScreenFit.area
     readonly property var modelCollection: mainModel.collection
     readonly property var modelMainToolbar: modelCollection.mainToolbar
     readonly property var modelStyle: modelCollection.style
@@ -34,8 +39,8 @@ ApplicationWindow {
     }
 
     title: qsTr("VelmarGNSS")
-    width: landscape ? defWidth : defHeight
-    height: landscape ? defHeight : defWidth
+    width: Math.max(minimumWidth, Math.min(landscape ? defWidth : defHeight, freeArea.width))
+    height: Math.max(minimumHeight, Math.min(landscape ? defHeight : defWidth, freeArea.height))
     minimumWidth: landscape ? minWidth : minHeight
     minimumHeight: landscape ? minHeight : minWidth
     visible: true
@@ -105,8 +110,7 @@ ApplicationWindow {
     }
 
     Component.onCompleted: {
-        x = Screen.virtualX + (Screen.width - width) / 2
-        y = Screen.virtualY + (Screen.height - height) / 2
+        App.ScreenFit.centre()
         mainModel.openLastPort()
     }
 }

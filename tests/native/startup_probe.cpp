@@ -1,6 +1,6 @@
 // Runs the program's real start-up and shutdown, then does one thing a test
 // asks for: log from many threads, change the language (also while closing),
-// or crash.
+// tell where the window lies, or crash.
 #include "MainApplication.h"
 
 #include <models/Main.h>
@@ -14,6 +14,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSet>
 #include <QThread>
 #include <QTimer>
@@ -148,6 +149,22 @@ int main(int argc, char *argv[])
             bold.setBold(true);
             std::printf("font bold %s %s\n", qPrintable(QFontInfo(bold).family()), qPrintable(QFontInfo(bold).styleName()));
         }
+        // Where the window lies once it is shown, on the screen it is on:
+        // the part of it left to windows, the window, its frame and its
+        // minimum size; and the desktop entry the program names.
+        if (window && args.contains(QStringLiteral("--geometry")))
+            QTimer::singleShot(250, &app, [window] {
+                const auto print = [](const char *name, const QRect &r) {
+                    std::printf("%s %d %d %d %d\n", name, r.x(), r.y(), r.width(), r.height());
+                };
+                print("screen", window->screen()->availableGeometry());
+                print("window", window->geometry());
+                print("frame", window->frameGeometry());
+                std::printf("minimum %d %d\n", window->minimumWidth(), window->minimumHeight());
+                std::fflush(stdout);
+            });
+        if (args.contains(QStringLiteral("--desktop-file")))
+            std::printf("desktop %s\n", qPrintable(QGuiApplication::desktopFileName()));
         if (window && args.contains(QStringLiteral("--crash")))
             QTimer::singleShot(0, &app, [] { std::raise(SIGSEGV); });
 

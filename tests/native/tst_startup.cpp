@@ -20,6 +20,8 @@ class StartupTest : public QObject
     };
 
     QTemporaryDir home;
+    // The platform the probe runs on: offscreen, with a screen of its own where a test gives one.
+    QString platform;
 
     QString dataDir() const { return home.path() + QStringLiteral("/data/Quellin/VelmarGNSS/"); }
     QString configFile() const { return home.path() + QStringLiteral("/config/Quellin/VelmarGNSS.conf"); }
@@ -32,13 +34,38 @@ class StartupTest : public QObject
             env.insert(QStringLiteral("QT_LOGGING_RULES"), loggingRules);
         env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.isEmpty() ? home.path() + QStringLiteral("/data") : dataHome);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(VELMAR_PROBE), args);
         if (!process.waitForFinished(60000))
             qFatal("the probe did not finish");
         return {process.exitCode(), process.exitStatus(), QString::fromLocal8Bit(process.readAllStandardOutput()),
                 QString::fromLocal8Bit(process.readAllStandardError())};
+    }
+
+    // The probe on the offscreen platform with one screen of that geometry.
+    Run probeOnScreen(const QRect &screen, const QStringList &args)
+    {
+        const QString file = home.path() + QStringLiteral("/screen.json");
+        QFile config(file);
+        if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            qFatal("could not write the screen's configuration");
+        config.write(QStringLiteral(R"({"screens": [{"name": "one", "x": %1, "y": %2, "width": %3, "height": %4}]})")
+                         .arg(screen.x()).arg(screen.y()).arg(screen.width()).arg(screen.height()).toUtf8());
+        config.close();
+        platform = QStringLiteral("offscreen:configfile=") + file;
+        return probe(args);
+    }
+
+    // A rectangle the probe printed as "NAME x y width height".
+    static QRect shown(const QString &out, const char *name)
+    {
+        const QRegularExpression line(QStringLiteral("^%1 (-?\\d+) (-?\\d+) (\\d+) (\\d+)$").arg(QLatin1String(name)),
+                                      QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch match = line.match(out);
+        return match.hasMatch() ? QRect(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
+                                        match.captured(4).toInt())
+                                : QRect();
     }
 
     QStringList logLines(const QString &file = {}) const
@@ -55,6 +82,7 @@ class StartupTest : public QObject
 private slots:
     void init()
     {
+        platform = QStringLiteral("offscreen");
         QDir(home.path()).removeRecursively();
         QDir().mkpath(home.path());
     }
@@ -101,6 +129,66 @@ private slots:
         QVERIFY2(run.out.contains(QStringLiteral("font application Liberation Sans\n")), qPrintable(run.out));
         QVERIFY2(run.out.contains(QStringLiteral("font control Liberation Sans\n")), qPrintable(run.out));
         QVERIFY2(run.out.contains(QStringLiteral("font bold Liberation Sans Bold\n")), qPrintable(run.out));
+    }
+
+    // The window opens at its size where the screen's free area holds it,
+    // centred there; on a smaller screen it takes that area, frame and all,
+    // so the title bar and both ends of the toolbar stay on the screen. Its
+    // minimum size stays.
+    void theWindowLiesOnItsScreen_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QSize>("size"); // the window's, centred; none: it fills the screen
+        QTest::addColumn<QSize>("minimum");
+        QTest::newRow("laptop 1280x800") << QRect(0, 0, 1280, 800) << QSize() << QSize(640, 480);
+        QTest::newRow("laptop 1280x720 beside another screen") << QRect(1920, 0, 1280, 720) << QSize() << QSize(640, 480);
+        QTest::newRow("portrait tablet 800x1280") << QRect(0, 0, 800, 1280) << QSize() << QSize(480, 640);
+        QTest::newRow("desktop 1920x1080") << QRect(0, 0, 1920, 1080) << QSize(1380, 820) << QSize(640, 480);
+        QTest::newRow("portrait desktop 1080x1920") << QRect(0, 0, 1080, 1920) << QSize(820, 1380) << QSize(480, 640);
+    }
+
+    void theWindowLiesOnItsScreen()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QSize, size);
+        QFETCH(QSize, minimum);
+        const Run run = probeOnScreen(screen, {QStringLiteral("--geometry")});
+        QCOMPARE(run.exitCode, 0);
+        const QRect free = shown(run.out, "screen"), window = shown(run.out, "window"), frame = shown(run.out, "frame");
+        QCOMPARE(free, screen);
+        QVERIFY2(screen.contains(frame), qPrintable(run.out));
+        if (size.isValid()) {
+            QVERIFY2(window.size() == size, qPrintable(run.out));
+            QVERIFY2((frame.center() - screen.center()).manhattanLength() <= 2, qPrintable(run.out));
+        } else {
+            QVERIFY2(frame == screen, qPrintable(run.out));
+        }
+        QVERIFY2(run.out.contains(QStringLiteral("minimum %1 %2\n").arg(minimum.width()).arg(minimum.height())),
+                 qPrintable(run.out));
+    }
+
+    // A screen smaller than the minimum size: the window keeps its minimum
+    // and starts at the screen's top left corner, never before it.
+    void aWindowLargerThanItsScreenStartsAtItsTopLeft()
+    {
+        const QRect screen(0, 0, 600, 400);
+        const Run run = probeOnScreen(screen, {QStringLiteral("--geometry")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(shown(run.out, "window").size() == QSize(640, 480), qPrintable(run.out));
+        QVERIFY2(shown(run.out, "frame").topLeft() == screen.topLeft(), qPrintable(run.out));
+    }
+
+    // A Wayland desktop matches the window with its menu entry by the name
+    // of the entry's file, which the program gives.
+    void theProgramNamesItsMenuEntry()
+    {
+        const Run run = probe({QStringLiteral("--desktop-file")});
+        QCOMPARE(run.exitCode, 0);
+        static const QRegularExpression named(QStringLiteral("^desktop (\\S+)$"), QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch name = named.match(run.out);
+        QVERIFY2(name.hasMatch(), qPrintable(run.out));
+        QCOMPARE(name.captured(1), QStringLiteral("velmargnss"));
+        QVERIFY(QFile::exists(QStringLiteral(VELMAR_SOURCE_DIR "/packaging/") + name.captured(1) + QStringLiteral(".desktop")));
     }
 
     void logStartsWithQuotedTimeAndFollowsThePattern()

@@ -1,6 +1,7 @@
 // The render tool's check of a shown window: which line breaks split a word,
-// which texts are cut short, which something drawn over them hides, and that
-// hidden or clipped texts are left out.
+// which texts are cut short, which something drawn over them hides, which lose
+// letters to the edge of a box that clips them, and that hidden or clipped
+// texts are left out.
 #include "TextCheck.h"
 
 #include <QQmlComponent>
@@ -113,6 +114,51 @@ private slots:
             QVERIFY2(!covered.contains(value), qPrintable(value + QStringLiteral(" under ") + coveredBy));
         else
             QVERIFY2(coveredBy.startsWith(by), qPrintable(value + QStringLiteral(" under \"") + coveredBy + u'"'));
+    }
+
+    // A text counts as clipped only where its painted letters stand out of
+    // its own box and the edge of a clipping box cuts them there.
+    void findsTextsCutByTheirContainer_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("by"); // what the report names as cutting it; empty: not clipped
+        QTest::newRow("a line at the foot of too short a box") << "Foot of a short box" << "Panel of ClipCheckWindow.qml";
+        QTest::newRow("a line at the foot of a box tall enough") << "Foot of a tall box" << "";
+        QTest::newRow("a text that clips itself") << "Clipped by itself" << "FootText of ClipCheckWindow.qml";
+        QTest::newRow("letters over a box that does not clip") << "Over an unclipped box" << "";
+        QTest::newRow("a row a list scrolled half out") << "Row half out of view" << "";
+        QTest::newRow("small letters in a short line box") << "ace came ever nearer" << "";
+        QTest::newRow("a line wider than its clipping box") << "A line much wider than the box that holds it"
+                                                              << "Panel of ClipCheckWindow.qml";
+    }
+
+    void findsTextsCutByTheirContainer()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, by);
+        QQmlEngine engine;
+        QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(VELMAR_TEST_DATA "/ClipCheckWindow.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        auto *window = qobject_cast<QQuickWindow *>(object.get());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        const textcheck::Report report = textcheck::check(window->contentItem());
+        QStringList clipped;
+        QString clippedBy;
+        for (const textcheck::Clip &clip : report.clipped) {
+            clipped << clip.text;
+            if (clip.text == value) {
+                clippedBy = clip.by;
+                QVERIFY2(clip.item.contains(QStringLiteral("Text of ClipCheckWindow.qml")), qPrintable(clip.item));
+            }
+        }
+        QVERIFY2(clipped.count(value) <= 1, qPrintable(clipped.join(u'\n')));
+        if (by.isEmpty())
+            QVERIFY2(!clipped.contains(value), qPrintable(value + QStringLiteral(" cut by ") + clippedBy));
+        else
+            QVERIFY2(clippedBy.startsWith(by), qPrintable(value + QStringLiteral(" cut by \"") + clippedBy + u'"'));
     }
 };
 

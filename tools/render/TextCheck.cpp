@@ -1,6 +1,7 @@
 #include "TextCheck.h"
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
 #include <QSet>
@@ -127,6 +128,86 @@ QRectF letterBox(QQuickItem *text)
     return QRectF(x, y, width, height);
 }
 
+// The box the painted letters of a text take inside the item (their glyphs'
+// own outlines, not the lines' boxes, which leave room above and below), or
+// an empty box where its lines are not laid out again here: a fitted font
+// size or a line height of its own.
+QRectF inkBox(QQuickItem *text)
+{
+    const QString content = text->property("text").toString();
+    if (content.trimmed().isEmpty() || text->property("fontSizeMode").toInt() != 0
+        || text->property("lineHeightMode").toInt() != 0 || text->property("lineHeight").toReal() != 1.0)
+        return {};
+    const QFont font = text->property("font").value<QFont>();
+    const qreal width = text->width() - text->property("leftPadding").toReal() - text->property("rightPadding").toReal();
+    const auto mode = QTextOption::WrapMode(text->property("wrapMode").toInt());
+    QTextOption option = wrapOption(mode, text->property("renderType").toInt() != 1);
+    const int shown = text->property("lineCount").toInt();
+    const bool truncated = text->property("truncated").toBool();
+    const int format = text->property("textFormat").toInt();
+    const bool plain = format == Qt::PlainText || format == Qt::MarkdownText
+                       || (format == Qt::AutoText && !Qt::mightBeRichText(content));
+
+    // Each shown line's glyphs, placed as the lines are stacked from the top.
+    QRectF ink;
+    int lines = 0;
+    const auto addLine = [&](const QTextLayout &layout, const QTextLine &line, QPointF origin) {
+        for (QGlyphRun run : layout.glyphRuns(line.textStart(), line.textLength())) {
+            // A run's own box is its line's; without it the run measures its glyphs.
+            run.setBoundingRect(QRectF());
+            ink |= run.boundingRect().translated(origin);
+        }
+        ++lines;
+    };
+    if (plain) {
+        QString lineText = content;
+        lineText.replace(u'\n', QChar::LineSeparator);
+        QTextLayout layout(lineText, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal y = 0;
+        for (QTextLine line = layout.createLine(); line.isValid() && (shown < 1 || lines < shown);
+             line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+            addLine(layout, line, QPointF());
+        }
+        layout.endLayout();
+    } else {
+        QTextDocument document;
+        document.setDefaultFont(font);
+        document.setDocumentMargin(0);
+        document.setDefaultTextOption(option);
+        document.setHtml(content);
+        document.setTextWidth(width);
+        document.size();
+        for (QTextBlock block = document.begin(); block.isValid() && (shown < 1 || lines < shown); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            for (int i = 0; i < layout->lineCount() && (shown < 1 || lines < shown); ++i)
+                addLine(*layout, layout->lineAt(i), layout->position());
+        }
+    }
+    if (ink.isEmpty())
+        return {};
+
+    // The lines stand where the item puts its letter box; across, a line
+    // cut short with an ellipsis fills its box, and an aligned line is moved
+    // within the box as the item moves it.
+    const QRectF box = letterBox(text);
+    ink.translate(0, box.top());
+    const qreal left = text->property("leftPadding").toReal();
+    if (truncated || mode != QTextOption::NoWrap) {
+        ink.setLeft(qMax(ink.left() + left, box.left()));
+        ink.setRight(qMin(ink.right() + left, box.right()));
+        if (ink.width() <= 0)
+            ink = QRectF(box.left(), ink.top(), box.width(), ink.height());
+    } else {
+        ink.translate(box.left(), 0);
+    }
+    return ink;
+}
+
 // What an item is, for a list a person reads: its type, the document that
 // made it, and its object name.
 QString describe(QQuickItem *item)
@@ -182,6 +263,9 @@ struct Walk
     Report report;
     // Everything drawn, in the order the scene graph draws it.
     QList<Drawn> drawn;
+    // The boxes that clip the item being visited, outermost first: the
+    // window (no item), then each clipping ancestor.
+    QList<std::pair<QQuickItem *, QRectF>> clips;
 
     // Children in the order they are drawn: by z, then as declared; those
     // below zero under the item's own content.
@@ -200,15 +284,26 @@ struct Walk
         opacity *= item->opacity();
         if (opacity <= 0.0)
             return;
+        if (item->clip()) {
+            clips << std::pair{item, item->mapRectToScene(item->clipRect())};
+            clip &= clips.constLast().second;
+        }
+        visitInside(item, clip, opacity);
         if (item->clip())
-            clip &= item->mapRectToScene(item->clipRect());
+            clips.removeLast();
+    }
+
+    void visitInside(QQuickItem *item, const QRectF &clip, qreal opacity)
+    {
         const QList<QQuickItem *> children = paintOrder(item);
         auto child = children.cbegin();
         for (; child != children.cend() && (*child)->z() < 0; ++child)
             visit(*child, clip, opacity);
         if (item->inherits("QQuickText") && item->width() > 0 && item->height() > 0
-            && clip.intersects(item->mapRectToScene(item->boundingRect())))
+            && clip.intersects(item->mapRectToScene(item->boundingRect()))) {
             look(item);
+            lookForCut(item);
+        }
         note(item, clip, opacity);
         for (; child != children.cend(); ++child)
             visit(*child, clip, opacity);
@@ -310,7 +405,35 @@ struct Walk
         }
         std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
         for (const auto &[text, item] : std::as_const(found))
-            report.covered << Cover{oneLine(drawn.at(text).item->property("text").toString()), describe(item)};
+            report.covered << Cover{oneLine(drawn.at(text).item->property("text").toString()), describe(item),
+                                    describe(drawn.at(text).item)};
+    }
+
+    // Whether the innermost clip that cuts the text's letters out of its
+    // own box does so on a side where it holds the box whole: there the text
+    // outgrows what holds it. Where the clip cuts the box too (a row that a
+    // list scrolled partly away) the cut is the view's and not the text's.
+    void lookForCut(QQuickItem *text)
+    {
+        const QRectF inkLocal = inkBox(text);
+        if (inkLocal.isEmpty())
+            return;
+        const QRectF ink = text->mapRectToScene(inkLocal);
+        const QRectF box = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+        constexpr qreal letter = 1.0; // less is antialiasing, not a letter's part
+        constexpr qreal edge = 0.5;
+        for (auto clip = clips.crbegin(); clip != clips.crend(); ++clip) {
+            const QRectF &c = clip->second;
+            const bool cut = (ink.top() < c.top() - letter && box.top() >= c.top() - edge)
+                             || (ink.bottom() > c.bottom() + letter && box.bottom() <= c.bottom() + edge)
+                             || (ink.left() < c.left() - letter && box.left() >= c.left() - edge)
+                             || (ink.right() > c.right() + letter && box.right() <= c.right() + edge);
+            if (!cut)
+                continue;
+            report.clipped << Clip{oneLine(text->property("text").toString()),
+                                   clip->first ? describe(clip->first) : QStringLiteral("the window"), describe(text)};
+            return;
+        }
     }
 
     void look(QQuickItem *text)
@@ -380,10 +503,12 @@ bool splitsWord(const QString &text, int position)
 Report check(QQuickItem *root)
 {
     Walk walk;
-    if (root && root->window())
-        walk.visit(root, QRectF(QPointF(0, 0), root->window()->size()), 1.0);
-    else if (root)
-        walk.visit(root, root->mapRectToScene(root->boundingRect()), 1.0);
+    const QRectF all = !root                ? QRectF()
+                       : root->window()     ? QRectF(QPointF(0, 0), root->window()->size())
+                                            : root->mapRectToScene(root->boundingRect());
+    walk.clips << std::pair{static_cast<QQuickItem *>(nullptr), all};
+    if (root)
+        walk.visit(root, all, 1.0);
     walk.findCovered(root ? root->window() : nullptr);
     return walk.report;
 }

@@ -2,8 +2,9 @@
 
 // Finds the texts of a shown window that an operator would read badly: words
 // broken across two lines, texts cut short with an ellipsis or a line limit,
-// and texts that something drawn after them (a scroll indicator, a band,
-// another text) hides in part.
+// texts that something drawn after them (a scroll indicator, a band, another
+// text) hides in part, and texts whose letters reach out of their own box
+// past the edge of a box that clips them.
 #include <QList>
 #include <QString>
 
@@ -21,7 +22,15 @@ struct Break
 struct Cover
 {
     QString text; // the text hidden in part
-    QString by;   // what is drawn over it: its type, and its object name if it has one
+    QString by;   // what is drawn over it: its type, its document, and its object name if it has one
+    QString item; // the text's own item, told the same way
+};
+
+struct Clip
+{
+    QString text; // the text cut
+    QString by;   // the item whose clip cuts its letters ("the window" for the window's edge)
+    QString item; // the text's own item
 };
 
 struct Report
@@ -32,6 +41,11 @@ struct Report
     // (a fitted font size, say): their breaks are not judged.
     QStringList unverified;
     QList<Cover> covered; // texts whose letters something drawn later hides
+    // Texts whose painted letters stand out of their own box and lose part
+    // to the edge of a clipping box that holds that box whole on that side
+    // (a line set too low in a short panel). A row that a list has scrolled
+    // partly out of view is not one: the edge cuts its box, not its overflow.
+    QList<Clip> clipped;
     int texts = 0; // visible texts looked at
 };
 

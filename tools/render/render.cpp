@@ -60,20 +60,58 @@ QObject *member(QObject *object, const QString &path)
     return object;
 }
 
+// The source button of the new-connection toolbar (serial port, Bluetooth,
+// network) for that Enums::ConnectionSource key, wherever its tab lies.
+QQuickItem *sourceButton(QQuickItem *item, int source)
+{
+    if (!item)
+        return nullptr;
+    const QMetaObject *type = item->metaObject();
+    const QVariant value = item->property("source");
+    if (type->indexOfSignal("showPage()") >= 0 && type->indexOfSignal("clicked()") >= 0
+        && value.typeId() == QMetaType::Int && value.toInt() == source)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = sourceButton(child, source))
+            return found;
+    return nullptr;
+}
+
+// Chooses the connection source as an operator does, by its button: the
+// button lights up, its page opens and the page that goes says nothing more
+// on the status line. The new-connection panel may still be loading. A
+// document of the tests' own (--url) may have no such panel: the model's
+// source is then set alone.
+bool chooseSource(QQuickWindow *window, QObject *model, const char *key, bool programWindow)
+{
+    const int source = QMetaEnum::fromType<Enums::ConnectionSource>().keyToValue(key);
+    QQuickItem *button = sourceButton(window->contentItem(), source);
+    for (int waited = 0; !button && waited < (programWindow ? 5000 : 1000); waited += 50) {
+        QTest::qWait(50);
+        button = sourceButton(window->contentItem(), source);
+    }
+    if (button)
+        return QMetaObject::invokeMethod(button, "clicked");
+    if (programWindow) {
+        std::fprintf(stderr, "velmar-render: the new-connection panel has no %s button\n", key);
+        return false;
+    }
+    QObject *connection = member(model, QStringLiteral("collection.connection"));
+    return connection && connection->setProperty("source", source);
+}
+
 // Connects the simulated device of a family ("sino", "javad", "velmar",
 // "velmarModem") as an operator would: serial-port source, its port, Connect.
-bool connectSimulated(QObject *model, const QString &family)
+bool connectSimulated(QQuickWindow *window, QObject *model, const QString &family, bool programWindow)
 {
-    auto *connection = member(model, QStringLiteral("collection.connection"));
     auto *ports = qobject_cast<QQmlPropertyMap *>(member(model, QStringLiteral("collection.connection.port.serialPort.port")));
-    if (!connection || !ports)
+    if (!ports || !chooseSource(window, model, "SerialPort", programWindow))
         return false;
     const QString port = family == QLatin1String("velmarModem") ? QStringLiteral("SIM-MODEM")
                                                                : QStringLiteral("SIM-") + family.toUpper();
     const int row = int(ports->value(QStringLiteral("values")).toStringList().indexOf(port));
     if (row < 0)
         return false;
-    connection->setProperty("source", QMetaEnum::fromType<Enums::ConnectionSource>().keyToValue("SerialPort"));
     ports->setProperty("index", row);
     QMetaObject::invokeMethod(model, "openNewPort");
     return true;
@@ -116,11 +154,10 @@ private:
 
 // The same over a network link to the simulated device on loopback TCP, as on
 // Android, where the connect page offers no serial ports.
-bool connectSimulatedOverTcp(QObject *model, const QString &family)
+bool connectSimulatedOverTcp(QQuickWindow *window, QObject *model, const QString &family, bool programWindow)
 {
-    auto *connection = member(model, QStringLiteral("collection.connection"));
     auto *network = qobject_cast<QQmlPropertyMap *>(member(model, QStringLiteral("collection.connection.port.network")));
-    if (!connection || !network)
+    if (!network || !chooseSource(window, model, "Network", programWindow))
         return false;
     const QString portName = family == QLatin1String("velmarModem") ? QStringLiteral("SIM-MODEM")
                                                                    : QStringLiteral("SIM-") + family.toUpper();
@@ -128,7 +165,6 @@ bool connectSimulatedOverTcp(QObject *model, const QString &family)
     const quint16 port = server->serve(portName);
     if (port == 0)
         return false;
-    connection->setProperty("source", QMetaEnum::fromType<Enums::ConnectionSource>().keyToValue("Network"));
     network->setProperty("host", QStringLiteral("127.0.0.1"));
     network->setProperty("port", QString::number(port));
     QMetaObject::invokeMethod(model, "openNewPort");
@@ -257,10 +293,12 @@ bool writeCheck(QQuickWindow *window, const QString &image)
     for (const QString &text : report.unverified)
         stream << "unverified\t" << text << '\n';
     for (const textcheck::Cover &cover : report.covered)
-        stream << "covered\t" << cover.text << "\tunder " << cover.by << '\n';
-    std::printf("check %s: texts %d broken %d elided %d unverified %d covered %d\n", qPrintable(info.fileName()),
-                report.texts, int(report.broken.size()), int(report.elided.size()), int(report.unverified.size()),
-                int(report.covered.size()));
+        stream << "covered\t" << cover.text << "\tunder " << cover.by << "\tin " << cover.item << '\n';
+    for (const textcheck::Clip &clip : report.clipped)
+        stream << "clipped\t" << clip.text << "\tby " << clip.by << "\tin " << clip.item << '\n';
+    std::printf("check %s: texts %d broken %d elided %d unverified %d covered %d clipped %d\n",
+                qPrintable(info.fileName()), report.texts, int(report.broken.size()), int(report.elided.size()),
+                int(report.unverified.size()), int(report.covered.size()), int(report.clipped.size()));
     std::fflush(stdout);
     return true;
 }
@@ -273,7 +311,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
-    parser.addOptions({
+    const QList<QCommandLineOption> options{
         {QStringLiteral("out"), QStringLiteral("PNG file to write"), QStringLiteral("file")},
         {QStringLiteral("url"), QStringLiteral("window document to load instead of the main window"), QStringLiteral("url")},
         {QStringLiteral("android"), QStringLiteral("the Android phone (412x915) or tablet (1280x800) window, with the documents as Android sees them; --connect then goes over loopback TCP"), QStringLiteral("phone|tablet")},
@@ -282,15 +320,25 @@ int main(int argc, char *argv[])
         {QStringLiteral("size"), QStringLiteral("window size"), QStringLiteral("WxH")},
         {QStringLiteral("first-frame"), QStringLiteral("print the time to the first frame and the peak memory, then quit")},
         {QStringLiteral("terminal-mode"), QStringLiteral("turn terminal mode on first")},
-        {QStringLiteral("connect"), QStringLiteral("connect the simulated device of a family (sino, javad, velmar, velmarModem)"), QStringLiteral("family")},
+        {QStringLiteral("connect"), QStringLiteral("connect the simulated device of a family (sino, javad, velmar, velmarModem) as an operator does: the source button of the new-connection panel (serial port; network with --android), the port, Connect"), QStringLiteral("family")},
         {QStringLiteral("replay"), QStringLiteral("with --connect: play a recorded stream back as that family's device instead"), QStringLiteral("file")},
         {QStringLiteral("page"), QStringLiteral("page to show (Connect, Menu, ReceiverParams, Terminal, Satellites, Files, Tools)"), QStringLiteral("name")},
         {QStringLiteral("set"), QStringLiteral("set a member of the model tree below `collection` first, e.g. receiver.sino.parameters.ports.expanded=true (repeatable)"), QStringLiteral("path=value")},
         {QStringLiteral("call"), QStringLiteral("call a method of the model tree with one text argument, e.g. receiver.sino.parameters.base.profile.open=rtcm3_base (repeatable)"), QStringLiteral("path=argument")},
         {QStringLiteral("font"), QStringLiteral("draw the interface with the font of this file (and of the files of its other weights, repeated) in place of the bundled one, to compare fonts"), QStringLiteral("file")},
-        {QStringLiteral("check"), QStringLiteral("also report the texts broken mid-word, the texts cut short and the texts something drawn over them hides, on standard output and in a .txt file beside the PNG")},
+        {QStringLiteral("check"), QStringLiteral("also report the texts broken mid-word, the texts cut short, the texts something drawn over them hides and those whose letters the edge of a box that clips them cuts, on standard output and in a .txt file beside the PNG")},
         {QStringLiteral("action"), QStringLiteral("after the page is shown, in the order given: click:NAME (an item's objectName), type:TEXT (and Return), key:Up|Down|Escape|Return|SelectAll"), QStringLiteral("step")},
-    });
+    };
+    parser.addOptions(options);
+    // Before the application: its start-up loads the window.
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        std::printf("usage: velmar-render --out FILE [options]\n");
+        for (const QCommandLineOption &option : options)
+            std::printf("  --%s%s\n      %s\n", qPrintable(option.names().constFirst()),
+                        option.valueName().isEmpty() ? "" : qPrintable(QStringLiteral(" <") + option.valueName() + u'>'),
+                        qPrintable(option.description()));
+        return 0;
+    }
     parser.parse(args);
 
     const QString android = parser.value(QStringLiteral("android"));
@@ -358,6 +406,7 @@ int main(int argc, char *argv[])
         else
             member(model, QStringLiteral("collection.mainToolbar"))->setProperty("lastActivePage", page);
     };
+    const bool programWindow = !parser.isSet(QStringLiteral("url"));
     if (parser.isSet(QStringLiteral("connect")) && model) {
         // A local loop: quitting the application's own would end its windows' rendering.
         QEventLoop waiting;
@@ -367,8 +416,8 @@ int main(int argc, char *argv[])
         bool connected = false;
         const bool opening = parser.isSet(QStringLiteral("replay"))
             ? connectReplay(model, parser.value(QStringLiteral("connect")), parser.value(QStringLiteral("replay")))
-            : !android.isEmpty() ? connectSimulatedOverTcp(model, parser.value(QStringLiteral("connect")))
-                                 : connectSimulated(model, parser.value(QStringLiteral("connect")));
+            : !android.isEmpty() ? connectSimulatedOverTcp(window, model, parser.value(QStringLiteral("connect")), programWindow)
+                                 : connectSimulated(window, model, parser.value(QStringLiteral("connect")), programWindow);
         if (opening) {
             waiting.exec();
             QMetaObject::invokeMethod(model, "isConnected", qReturnArg(connected));

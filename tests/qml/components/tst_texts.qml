@@ -19,6 +19,17 @@ Item {
         when: windowShown
 
         readonly property var style: mainModel.collection.style
+        property int shippedLabel: 0
+
+        function initTestCase() {
+            shippedLabel = style.size.text.label
+        }
+
+        // The sizes below are reckoned from a label size of 12 points,
+        // whatever size the style ships with.
+        function init() {
+            style.size.text.label = 12
+        }
 
         function make(url, props, parent) {
             const component = Qt.createComponent("qrc:/main/Qml/Components/" + url)
@@ -30,7 +41,7 @@ Item {
 
         function cleanup() {
             holder.enabled = true
-            style.size.text.label = 12
+            style.size.text.label = shippedLabel
         }
 
         function test_fontAndColourFollowTheType_data() {

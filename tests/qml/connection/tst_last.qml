@@ -51,11 +51,11 @@ Item {
             device.clear()
         }
 
-        function make() {
+        function make(height) {
             const component = device.component("qrc:/main/Qml/Connection/Last.qml")
             compare(component.status, Component.Ready, component.errorString())
             const panel = createTemporaryObject(component, root, {
-                width: 400, height: 240, page: connect, model: connection,
+                width: 400, height: height || 240, page: connect, model: connection,
                 logging: notice, modelMainToolbar: device.toolbar
             })
             verify(panel)
@@ -242,6 +242,36 @@ Item {
             compare(params.height, block.height - type.height)
             compare(params.maximumLineCount, 2)
             verify(params.truncated)
+        }
+
+        // The kind stands on its padding at the foot of two fifths of the
+        // block, or, in a panel too short for that (a laptop's screen), in a
+        // box that holds its line: never rising out of the block into the
+        // heading. The parameters keep at least one line below it.
+        function test_theKindKeepsItsLineInAShortPanel_data() {
+            return [
+                { tag: "a tall panel", height: 240, share: true },
+                { tag: "a laptop's panel", height: 134, share: false },
+                { tag: "a panel with room for one line of each", height: 128, share: false },
+            ]
+        }
+
+        function test_theKindKeepsItsLineInAShortPanel(data) {
+            const panel = make(data.height)
+            panel.updateAll(true)
+            const type = typeText(panel)
+            const params = paramsText(panel)
+            const block = type.parent
+            compare(type.lineCount, 1)
+            verify(type.contentHeight <= type.height - type.bottomPadding,
+                   "a line of " + type.contentHeight + " in " + (type.height - type.bottomPadding))
+            if (data.share)
+                compare(type.height, block.height * 0.4)
+            else
+                verify(type.height > block.height * 0.4)
+            compare(params.y, type.height)
+            verify(params.height >= params.contentHeight / params.lineCount,
+                   "a line of " + params.contentHeight / params.lineCount + " in " + params.height)
         }
     }
 }

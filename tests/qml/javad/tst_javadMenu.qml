@@ -97,36 +97,79 @@ Item {
             verify(!oaf.dynamicHeight)
         }
 
-        // Columns 0 to 3 a cell wide each, the date column what is left.
+        // The columns share the width equally where every column's widest
+        // word fits its share; a narrow table gives a column that needs more
+        // its room and the others share the rest. The date column ends 2 px
+        // before the right edge.
         function test_cellsFollowTheColumnCount_data() {
             return [
-                { tag: "five columns", columns: 5, width: 600 },
-                { tag: "six columns", columns: 6, width: 600 },
-                { tag: "narrow", columns: 5, width: 320 },
+                { tag: "five columns", columns: 5, width: 600, equal: true },
+                { tag: "six columns", columns: 6, width: 600, equal: true },
+                { tag: "narrow", columns: 5, width: 320, equal: false },
             ]
         }
 
         function test_cellsFollowTheColumnCount(data) {
             device.oaf.columns = data.columns
             const table = makeTable(data.width)
-            const cell = (data.width - 2 * (data.columns + 1)) / data.columns
-            compare(table.widthCell, cell)
+            const share = (data.width - 2 * (data.columns + 1)) / data.columns
+            const widths = table.widths
+            if (data.equal) {
+                for (let c = 0; c < 5; ++c)
+                    fuzzyCompare(widths[c], share, 0.01)
+            } else {
+                verify(widths.some(w => w > share + 0.5), "a column takes more than its share")
+                verify(widths.some(w => w < share - 0.5), "the others share what is left")
+            }
             const h = heads(table)
             compare(h.map(c => c.text), ["Name", "Current", "Purchased", "Leased", "Date"])
             const texts = rowTexts(table, 0)
+            let x = 2
             for (let c = 0; c < 5; ++c) {
-                const x = 2 + c * (cell + 2)
                 fuzzyCompare(h[c].x, x, 0.01)
                 fuzzyCompare(texts[c].x, x, 0.01)
                 if (c < 4) {
-                    fuzzyCompare(h[c].width, cell, 0.01)
-                    fuzzyCompare(texts[c].width, cell, 0.01)
+                    fuzzyCompare(h[c].width, widths[c], 0.01)
+                    fuzzyCompare(texts[c].width, widths[c], 0.01)
                 }
+                x += widths[c] + 2
             }
             fuzzyCompare(h[4].x + h[4].width, data.width - 2, 0.01)
             fuzzyCompare(texts[4].x + texts[4].width, data.width - 2, 0.01)
             compare(texts[0].horizontalAlignment, Text.AlignLeft)
             compare(texts[1].horizontalAlignment, Text.AlignHCenter)
+        }
+
+        // A date is never broken nor cut short, in a marked row's larger
+        // bold type too, however narrow the table (a phone's option tab, a
+        // laptop's menu panel).
+        function test_aDateStaysWhole_data() {
+            return [
+                { tag: "a narrow table", width: 460, marked: false },
+                { tag: "a narrow table, marked", width: 460, marked: true },
+                { tag: "a wide table, marked", width: 600, marked: true },
+            ]
+        }
+
+        function test_aDateStaysWhole(data) {
+            device.oaf.append({ name: "GLONASS L1/L2/L3", current: "2048", purchased: "2048", leased: "0", date: "2026-12-31" })
+            const table = makeTable(data.width)
+            if (data.marked)
+                device.oaf.selectedName = "Galileo E1/E5"
+            const date = rowTexts(table, 1)[4]
+            compare(date.text, "2027-06-30")
+            compare(date.selected, data.marked)
+            tryCompare(date, "lineCount", 1)
+            verify(!date.truncated)
+            verify(date.contentWidth <= date.width, date.contentWidth + " in " + date.width)
+            // Nor is a head or a name broken inside a word.
+            const texts = rowTexts(table, 1).concat(rowTexts(table, 3))
+            for (const text of texts.concat(heads(table).map(h => Tree.find(h, i => i.fontShift !== undefined)))) {
+                const words = text.text.split(" ")
+                verify(text.lineCount <= words.length && !text.truncated, text.text + " in " + text.width)
+                if (words.length === 1)
+                    compare(text.lineCount, 1, text.text + " in " + text.width)
+            }
         }
 
         function test_tapsOnTheHeads_data() {
@@ -198,7 +241,7 @@ Item {
             const list = Tree.listView(table)
             const row = list.itemAtIndex(1)
             // Between two texts, too.
-            mouseClick(row, table.widthCell + 3, row.height / 2)
+            mouseClick(row, table.widths[0] + 3, row.height / 2)
             compare(device.oaf.selectedName, "Galileo E1/E5")
             compare(row.color, Qt.color(mainModel.collection.style.color.general.tertiary))
             verify(rowTexts(table, 1).every(t => t.selected && t.font.bold))

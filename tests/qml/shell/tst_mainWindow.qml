@@ -54,10 +54,15 @@ Item {
             const window = createWindow()
             compare(window.title, "VelmarGNSS")
             verify(window.visible)
-            // The test screen is square, which counts as portrait.
+            // The test screen is square, which counts as portrait, and
+            // smaller than the window's size, whose free area it then takes.
             const landscape = window.Screen.width > window.Screen.height
             compare(window.landscape, landscape)
-            compare([window.width, window.height], landscape ? [1380, 820] : [820, 1380])
+            const free = window.freeArea
+            verify(free.width > 0 && free.width <= window.Screen.width, String(free))
+            verify(free.height > 0 && free.height <= window.Screen.height, String(free))
+            compare([window.width, window.height],
+                    [Math.min(landscape ? 1380 : 820, free.width), Math.min(landscape ? 820 : 1380, free.height)])
             compare([window.minimumWidth, window.minimumHeight], landscape ? [640, 480] : [480, 640])
             compare(device.calls.filter(c => c === "openLastPort").length, 1)
             compare(device.calls.filter(c => c === "toolbar.update").length, 1)

@@ -166,6 +166,44 @@ Item {
             compare(headerCell(1).x, left.x + left.width + 2)
         }
 
+        function cleanup() {
+            holder.width = 600
+        }
+
+        // A file name and a date are never broken over two lines nor cut
+        // short: their columns take the room of the widest one, selected or
+        // not, however narrow the panel; the shares hold where they suffice.
+        function test_namesAndDatesStayWhole_data() {
+            return [
+                { tag: "a narrow panel", width: 540, selected: false },
+                { tag: "a narrow panel, selected", width: 540, selected: true },
+                { tag: "a wide panel, selected", width: 760, selected: true },
+            ]
+        }
+
+        function test_namesAndDatesStayWhole(data) {
+            files.append({ name: "VR_20261215_0802.vmr", size: "2.37 MB", date: "2026-12-15 08:02" })
+            holder.width = data.width
+            if (data.selected)
+                files.selectedName = "VR_20261215_0802.vmr"
+            tryVerify(() => row("VR_20261215_0802.vmr") !== null)
+            const line = row("VR_20261215_0802.vmr")
+            tryCompare(line, "width", data.width)
+            for (const shown of ["VR_20261215_0802.vmr", "2.37 MB", "2026-12-15 08:02"]) {
+                const text = Tree.text(line, shown)
+                tryCompare(text, "lineCount", 1, 5000, shown)
+                verify(!text.truncated, shown)
+                verify(text.contentWidth <= text.width, shown + " " + text.contentWidth + " in " + text.width)
+            }
+            for (let c = 0; c < 3; ++c)
+                compare(Tree.find(headerCell(c), i => i.visible && i.lineCount !== undefined).lineCount, 1)
+            // Where the shares suffice, the columns keep them.
+            if (data.width === 760) {
+                fuzzyCompare(headerCell(0).width, 0.40 * 760, 0.01)
+                fuzzyCompare(headerCell(2).width, 0.34 * 760, 0.01)
+            }
+        }
+
         function test_aClickSelectsTheRowThroughTheModel() {
             mouseClick(row("VR_102.vmr"))
             compare(files.selectedName, "VR_102.vmr")

@@ -16,13 +16,22 @@ Item {
         type.opacity = connected ? 1 : 0.35
     }
 
+    // One line of the kind at its size: on a short screen (a laptop's) two
+    // fifths of the block are less than that line over its padding, and the
+    // line, set at the foot of its box, would rise into the heading.
+    FontMetrics {
+        id: line
+
+        font: type.font
+    }
+
     Components.Text {
         id: type
 
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width
-        height: parent.height * 0.4
+        height: Math.max(parent.height * 0.4, Math.ceil(line.lineSpacing) + bottomPadding)
         bottomPadding: control.android ? 2 : 10
         verticalAlignment: Text.AlignBottom
         fontShift: 6

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../Components/Columns.js" as Columns
 import "../../Components/Text" as Text
 import "ListPanel" as ListPanel
 
@@ -10,11 +11,57 @@ Item {
     required property var model
     readonly property var modelFiles: model.files
     readonly property bool android: Qt.platform.os === "android"
-    readonly property real widthName: width * (android ? 0.32 : 0.40)
-    readonly property real widthDate: width * 0.34
+    // A file name, a size and a date are never broken: where its share of
+    // the width is too narrow, a column takes the room of its widest text as
+    // a selected row draws it (of a size, its widest word), or where those do
+    // not all fit (a phone), as the other rows draw it; the others share the
+    // rest. The size column lies between the other two, 2 px clear of each,
+    // and each column keeps 2 px from its outer edge.
+    readonly property var leastSelected: [Math.max(header.widestWords[0], names.widest),
+                                          Math.max(header.widestWords[1], sizes.widestWord) + 8,
+                                          Math.max(header.widestWords[2], dates.widest)]
+    readonly property var leastPlain: [Math.max(header.widestWords[0], names.plainWidest),
+                                       Math.max(header.widestWords[1], sizes.plainWidestWord) + 8,
+                                       Math.max(header.widestWords[2], dates.plainWidest)]
+    readonly property var widths: Columns.share(width, [android ? 0.32 : 0.40, android ? 0.34 : 0.26, 0.34],
+                                                leastSelected.reduce((a, b) => a + b) <= width ? leastSelected : leastPlain)
+    readonly property real widthName: widths[0]
+    readonly property real widthDate: widths[2]
+    readonly property font fontSelected: Qt.font({
+        family: Qt.application.font.family, bold: true,
+        pointSize: mainModel.collection.style.size.text.label + (android ? 1 : 2) })
+    readonly property font fontPlain: Qt.font({ family: Qt.application.font.family,
+                                                pointSize: mainModel.collection.style.size.text.label })
     readonly property bool largeList: modelFiles.count !== modelFiles.total
 
     anchors.fill: parent
+
+    Text.Widest {
+        id: names
+
+        model: control.modelFiles
+        role: "name"
+        font: control.fontSelected
+        plainFont: control.fontPlain
+    }
+
+    Text.Widest {
+        id: sizes
+
+        model: control.modelFiles
+        role: "size"
+        font: control.fontSelected
+        plainFont: control.fontPlain
+    }
+
+    Text.Widest {
+        id: dates
+
+        model: control.modelFiles
+        role: "date"
+        font: control.fontSelected
+        plainFont: control.fontPlain
+    }
 
     ListPanel.Toolbar {
         id: toolbar

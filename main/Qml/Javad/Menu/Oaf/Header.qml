@@ -6,9 +6,12 @@ Rectangle {
     id: control
 
     required property var model
-    required property real widthCell
+    required property var widths
     required property int marginHor
     readonly property var modelStyle: mainModel.collection.style
+    // The widest word of each head, the least room its column needs.
+    readonly property var widestWords: [name.widestWord, current.widestWord, purchased.widestWord,
+                                        leased.widestWord, date.widestWord]
 
     height: modelStyle.size.height.cell
     color: modelStyle.color.general.secondary
@@ -18,7 +21,7 @@ Rectangle {
 
         anchors.left: parent.left
         anchors.leftMargin: control.marginHor
-        width: control.widthCell
+        width: control.widths[0]
         model: control.model
         index: 0
         text: qsTr("Name")
@@ -30,7 +33,7 @@ Rectangle {
 
         anchors.left: name.right
         anchors.leftMargin: control.marginHor
-        width: control.widthCell
+        width: control.widths[1]
         model: control.model
         index: 1
         text: qsTr("Current")
@@ -41,7 +44,7 @@ Rectangle {
 
         anchors.left: current.right
         anchors.leftMargin: control.marginHor
-        width: control.widthCell
+        width: control.widths[2]
         model: control.model
         index: 2
         text: qsTr("Purchased")
@@ -52,13 +55,15 @@ Rectangle {
 
         anchors.left: purchased.right
         anchors.leftMargin: control.marginHor
-        width: control.widthCell
+        width: control.widths[3]
         model: control.model
         index: 3
         text: qsTr("Leased")
     }
 
     Header.Cell {
+        id: date
+
         anchors.left: leased.right
         anchors.leftMargin: control.marginHor
         anchors.right: parent.right

@@ -10,7 +10,7 @@ ListView {
 
     Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
-    required property real widthCell
+    required property var widths
     required property int marginHor
     readonly property var modelStyle: mainModel.collection.style
     readonly property int heightCell: modelStyle.size.height.cell
@@ -39,7 +39,7 @@ ListView {
 
             selected: row.selected
             anchors.left: parent.left
-            width: control.widthCell
+            width: control.widths[0]
             horizontalAlignment: Qt.AlignLeft
             text: row.name
         }
@@ -49,7 +49,7 @@ ListView {
 
             selected: row.selected
             anchors.left: nameCell.right
-            width: control.widthCell
+            width: control.widths[1]
             text: row.current
         }
 
@@ -58,7 +58,7 @@ ListView {
 
             selected: row.selected
             anchors.left: currentCell.right
-            width: control.widthCell
+            width: control.widths[2]
             text: row.purchased
         }
 
@@ -67,7 +67,7 @@ ListView {
 
             selected: row.selected
             anchors.left: purchasedCell.right
-            width: control.widthCell
+            width: control.widths[3]
             text: row.leased
         }
 

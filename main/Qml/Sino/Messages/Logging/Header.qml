@@ -37,7 +37,7 @@ Rectangle {
 
         wrapMode: Q.Text.WordWrap
         fontSizeMode: Q.Text.HorizontalFit
-        minimumPointSize: control.modelStyle.size.text.label - 4
+        minimumPointSize: control.modelStyle.size.text.label - 2
         anchors.right: trigger.left
         anchors.rightMargin: 2
         width: control.widthType
@@ -50,7 +50,7 @@ Rectangle {
 
         wrapMode: Q.Text.WordWrap
         fontSizeMode: Q.Text.HorizontalFit
-        minimumPointSize: control.modelStyle.size.text.label - 4
+        minimumPointSize: control.modelStyle.size.text.label - 2
         anchors.right: period.left
         anchors.rightMargin: 2
         width: control.widthTriger
@@ -63,7 +63,7 @@ Rectangle {
 
         wrapMode: Q.Text.WordWrap
         fontSizeMode: Q.Text.HorizontalFit
-        minimumPointSize: control.modelStyle.size.text.label - 4
+        minimumPointSize: control.modelStyle.size.text.label - 2
         anchors.right: offset.left
         anchors.rightMargin: 2
         width: control.widthPeriod
@@ -76,7 +76,7 @@ Rectangle {
 
         wrapMode: Q.Text.WordWrap
         fontSizeMode: Q.Text.HorizontalFit
-        minimumPointSize: control.modelStyle.size.text.label - 4
+        minimumPointSize: control.modelStyle.size.text.label - 2
         anchors.right: switch_.left
         anchors.rightMargin: 2
         width: control.widthOffset

@@ -9,6 +9,8 @@ Rectangle {
     required property real widthName
     required property real widthDate
     readonly property var modelStyle: mainModel.collection.style
+    // The widest word of each title, the least room its column needs.
+    readonly property var widestWords: [nameCell.widestWord, sizeCell.widestWord, dateCell.widestWord]
 
     width: parent ? parent.width : 0
     height: modelStyle.size.height.cell
@@ -27,6 +29,8 @@ Rectangle {
     }
 
     Header.Cell {
+        id: sizeCell
+
         anchors.left: nameCell.right
         anchors.leftMargin: 2
         anchors.right: dateCell.left

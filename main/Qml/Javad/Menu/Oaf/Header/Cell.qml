@@ -1,5 +1,6 @@
 import QtQuick
 import "../../../../Components/Text" as Text
+import "../../../../Components/Columns.js" as Columns
 
 // One column head of the option table: left click (or a touch tap) sorts,
 // right click clears the sort; an arrow at the right shows the direction.
@@ -11,6 +12,9 @@ Item {
     required property string text
     readonly property bool android: Qt.platform.os == "android"
     property int horizontalAlignment: Qt.AlignHCenter
+    // The head's widest word in its own type: narrower than that, the head
+    // would break inside a word.
+    readonly property real widestWord: metrics.height > 0 ? Columns.widestWord(metrics, text) : 0
 
     height: parent ? parent.height : 0
     clip: true
@@ -26,6 +30,12 @@ Item {
         color: modelStyle.color.general.primary
         horizontalAlignment: control.horizontalAlignment
         text: control.text
+    }
+
+    FontMetrics {
+        id: metrics
+
+        font: label.font
     }
 
     Image {

@@ -48,7 +48,7 @@ Rectangle {
         // Narrow columns: a title breaks between words and, if need be, gets smaller.
         wrapMode: Q.Text.WordWrap
         fontSizeMode: Q.Text.HorizontalFit
-        minimumPointSize: modelSize.text.label - 4
+        minimumPointSize: modelSize.text.label - 2
         text: qsTr("Period, s")
     }
 
@@ -57,7 +57,7 @@ Rectangle {
         anchors.right: parent.right
         wrapMode: Q.Text.WordWrap
         fontSizeMode: Q.Text.HorizontalFit
-        minimumPointSize: modelSize.text.label - 4
+        minimumPointSize: modelSize.text.label - 2
         text: qsTr("Offset, s")
     }
 }

@@ -25,7 +25,7 @@ Rectangle {
         // Narrow columns: a title gets smaller rather than broken inside a word.
         wrapMode: Q.Text.NoWrap
         fontSizeMode: Q.Text.HorizontalFit
-        minimumPointSize: modelSize.text.label - 4
+        minimumPointSize: modelSize.text.label - 2
         text: qsTr("Port")
     }
 
@@ -54,7 +54,7 @@ Rectangle {
         anchors.rightMargin: 2
         wrapMode: Q.Text.NoWrap
         fontSizeMode: Q.Text.HorizontalFit
-        minimumPointSize: modelSize.text.label - 4
+        minimumPointSize: modelSize.text.label - 2
         text: control.nameRsp
     }
 }

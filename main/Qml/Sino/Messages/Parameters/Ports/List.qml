@@ -77,7 +77,7 @@ ListView {
             // A narrow column: the name gets smaller rather than broken.
             wrapMode: Q.Text.NoWrap
             fontSizeMode: Q.Text.HorizontalFit
-            minimumPointSize: modelSize.text.label - 4
+            minimumPointSize: modelSize.text.label - 2
             text: row.name
         }
 

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../../../../Components/Text" as Text
+import "../../../../Components/Columns.js" as Columns
 
 // A column title with the sort arrow right after its text.
 Item {
@@ -11,6 +12,9 @@ Item {
     required property string text
     property int horizontalAlignment: Text.Cell.AlignHCenter
     readonly property bool android: Qt.platform.os === "android"
+    // The title's widest word in its own type: narrower than that, the title
+    // would break inside a word.
+    readonly property real widestWord: metrics.height > 0 ? Columns.widestWord(metrics, text) : 0
 
     // Chosen again whenever the model announces a new sort, and only then.
     function arrow(sortedColumn: int): string {
@@ -48,6 +52,12 @@ Item {
         anchors.fill: parent
         sourceComponent: titleText
         onLoaded: item.visible = false
+    }
+
+    FontMetrics {
+        id: metrics
+
+        font: copy.item ? copy.item.font : Qt.application.font
     }
 
     Image {

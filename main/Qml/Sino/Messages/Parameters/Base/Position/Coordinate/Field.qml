@@ -16,8 +16,8 @@ TextField.Edited {
     signal handedUp(string text)
 
     value: param
-    // A few digits wide: smaller digits than the labels' fit in.
-    fontShift: -3
+    // A few digits wide: digits a point smaller than the labels' fit in.
+    fontShift: -2
 
     Component.onCompleted: maskApplied = inputMask
 

@@ -1,0 +1,57 @@
+.pragma library
+
+// Widths of a row of columns that share `room` in proportion to `weights`,
+// none narrower than its `least` width (the widest text it must show whole).
+// A column whose least width is more than its share takes that width, and the
+// others share what is left in their proportions, so columns whose texts fit
+// keep exactly their share. Where even the least widths do not fit, each gets
+// a part of the room in proportion to its least width.
+function share(room, weights, least) {
+    const n = weights.length
+    const widths = []
+    const fixed = []
+    let need = 0
+    for (let i = 0; i < n; ++i) {
+        widths.push(0)
+        fixed.push(false)
+        need += least[i] || 0
+    }
+    if (need >= room) {
+        for (let i = 0; i < n; ++i)
+            widths[i] = need > 0 ? (least[i] || 0) * room / need : room / n
+        return widths
+    }
+    let left = room
+    for (let changed = true; changed;) {
+        changed = false
+        let weight = 0
+        for (let i = 0; i < n; ++i)
+            if (!fixed[i])
+                weight += weights[i]
+        for (let i = 0; i < n; ++i) {
+            if (!fixed[i] && (least[i] || 0) > left * weights[i] / weight) {
+                fixed[i] = true
+                widths[i] = least[i]
+                left -= least[i]
+                changed = true
+            }
+        }
+    }
+    let weight = 0
+    for (let i = 0; i < n; ++i)
+        if (!fixed[i])
+            weight += weights[i]
+    for (let i = 0; i < n; ++i)
+        if (!fixed[i])
+            widths[i] = weight > 0 ? left * weights[i] / weight : 0
+    return widths
+}
+
+// The widest word of `text` as `metrics` (a FontMetrics) measures it, a pixel
+// more: the text item rounds its glyphs' advances its own way.
+function widestWord(metrics, text) {
+    let widest = 0
+    for (const word of String(text).split(/\s+/))
+        widest = Math.max(widest, metrics.advanceWidth(word))
+    return widest > 0 ? Math.ceil(widest) + 1 : 0
+}
