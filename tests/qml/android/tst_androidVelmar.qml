@@ -42,8 +42,15 @@ Item {
             connection.port.network.host = "127.0.0.1"
             connection.port.network.port = String(simulatorPorts.velmar)
             connectedSpy.clear()
+            // A receiver that installs firmware drops its link and stays down
+            // for a while (the simulation's restartDownMs): ask again until it is up.
             mainModel.openNewPort()
-            connectedSpy.wait(10000)
+            for (let waited = 0; connectedSpy.count === 0 && waited < 40000; waited += 250) {
+                wait(250)
+                if (waited % 8000 === 7750 && connectedSpy.count === 0 && !mainModel.isConnected())
+                    mainModel.openNewPort()
+            }
+            verify(connectedSpy.count > 0, "the simulated receiver answers once it is up again")
             verify(mainModel.isVelmar())
         }
 
