@@ -16,6 +16,17 @@ class TextCheckTest : public QObject
 {
     Q_OBJECT
 
+    // Shows one of the test windows; a failure ends the calling test.
+    static void show(QQmlEngine &engine, const QString &file, std::unique_ptr<QObject> &object, QQuickWindow *&window)
+    {
+        QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(VELMAR_TEST_DATA "/") + file));
+        object.reset(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        window = qobject_cast<QQuickWindow *>(object.get());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
 private slots:
     void splitsWord_data()
     {
@@ -44,12 +55,11 @@ private slots:
     void findsBrokenAndElidedTextsOfTheShownWindow()
     {
         QQmlEngine engine;
-        QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(VELMAR_TEST_DATA "/TextCheckWindow.qml")));
-        std::unique_ptr<QObject> object(component.create());
-        QVERIFY2(object, qPrintable(component.errorString()));
-        auto *window = qobject_cast<QQuickWindow *>(object.get());
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        std::unique_ptr<QObject> object;
+        QQuickWindow *window = nullptr;
+        show(engine, QStringLiteral("TextCheckWindow.qml"), object, window);
+        if (QTest::currentTestFailed())
+            return;
 
         const textcheck::Report report = textcheck::check(window->contentItem());
         QCOMPARE(report.texts, 4);
@@ -83,12 +93,11 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, by);
         QQmlEngine engine;
-        QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(VELMAR_TEST_DATA "/CoverCheckWindow.qml")));
-        std::unique_ptr<QObject> object(component.create());
-        QVERIFY2(object, qPrintable(component.errorString()));
-        auto *window = qobject_cast<QQuickWindow *>(object.get());
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        std::unique_ptr<QObject> object;
+        QQuickWindow *window = nullptr;
+        show(engine, QStringLiteral("CoverCheckWindow.qml"), object, window);
+        if (QTest::currentTestFailed())
+            return;
         QList<QQuickItem *> images;
         const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
             if (item->inherits("QQuickImage"))
@@ -137,12 +146,11 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, by);
         QQmlEngine engine;
-        QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(VELMAR_TEST_DATA "/ClipCheckWindow.qml")));
-        std::unique_ptr<QObject> object(component.create());
-        QVERIFY2(object, qPrintable(component.errorString()));
-        auto *window = qobject_cast<QQuickWindow *>(object.get());
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        std::unique_ptr<QObject> object;
+        QQuickWindow *window = nullptr;
+        show(engine, QStringLiteral("ClipCheckWindow.qml"), object, window);
+        if (QTest::currentTestFailed())
+            return;
 
         const textcheck::Report report = textcheck::check(window->contentItem());
         QStringList clipped;
