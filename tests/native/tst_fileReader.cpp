@@ -4,6 +4,7 @@
 // comes, and ends each block once, by its data, a refusal, the link's end or
 // the one time-out counted from the transfer's last byte.
 #include <models/core/Root.h>
+#include "wiretap_root.h"
 #include <models/families/Family.h>
 #include <models/families/FileReader.h>
 
@@ -13,21 +14,6 @@
 using namespace models;
 
 namespace {
-
-// Keeps what the family writes to the device.
-class Wiretap : public Root
-{
-public:
-    QByteArray sent;
-
-    QObject *collection() const override { return nullptr; }
-    bool isConnected() const override { return true; }
-    bool bluetooth() const override { return false; }
-    void reconnectEx(int) override {}
-    void writeRaw(const QByteArray &bytes) override { sent += bytes; }
-    bool namesSecret(const QString &) const override { return false; }
-    QObject *familyObject(const QString &) const override { return nullptr; }
-};
 
 const QJsonObject protocolData{{"query", "#GET,{key}"},
                                {"set", "#SET,{key},{value}"},

@@ -4,6 +4,7 @@
 // separators from when it is made.
 #include <models/core/Param.h>
 #include <models/core/Root.h>
+#include "wiretap_root.h"
 #include <models/core/Wire.h>
 #include <models/families/Device.h>
 #include <models/families/Family.h>
@@ -16,21 +17,6 @@ using namespace models;
 Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
-
-// Keeps what the family writes to the device.
-class Wiretap : public Root
-{
-public:
-    QByteArray sent;
-
-    QObject *collection() const override { return nullptr; }
-    bool isConnected() const override { return true; }
-    bool bluetooth() const override { return false; }
-    void reconnectEx(int) override {}
-    void writeRaw(const QByteArray &bytes) override { sent += bytes; }
-    bool namesSecret(const QString &) const override { return false; }
-    QObject *familyObject(const QString &) const override { return nullptr; }
-};
 
 QJsonObject protocolData(const QString &separators, const QString &valueSeparators)
 {
