@@ -12,6 +12,7 @@
 #include <models/simulation/Simulator.h>
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -20,7 +21,10 @@
 class Setup : public QObject
 {
     Q_OBJECT
-    QQmlEngine *engine = nullptr;
+    // Each test file ends by destroying its engine, and the model it owns
+    // removes its translators on the way out: the language change that
+    // follows must not reach an engine that is half gone.
+    QPointer<QQmlEngine> engine;
     models::Main *model = nullptr;
 
 public slots:
