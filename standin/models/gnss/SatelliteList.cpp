@@ -142,8 +142,7 @@ QVariant SatelliteList::data(const QModelIndex &index, int role) const
 
 void SatelliteList::update()
 {
-    ++users;
-    if (users == 1)
+    if (views.open())
         schedule();
     // The mask is reported after every update(), so a new view shows it.
     if (family && !maskKey.isEmpty())
@@ -152,9 +151,9 @@ void SatelliteList::update()
 
 void SatelliteList::idle()
 {
-    if (users > 0)
-        --users;
-    if (users == 0)
+    views.close();
+    // With no view left, nothing scrolls.
+    if (!views.any())
         scrolling = false;
 }
 
@@ -205,7 +204,7 @@ void SatelliteList::clear()
 
 void SatelliteList::end()
 {
-    users = 0;
+    views.closeAll();
     scrolling = false;
     pause.stop();
     clear();
