@@ -1,4 +1,5 @@
 #include <models/gnss/SatelliteList.h>
+#include <models/gnss/NmeaStream.h>
 #include <models/gnss/SatelliteSystems.h>
 #include <models/core/Node.h>
 #include <models/core/LanguageWatch.h>
@@ -68,7 +69,7 @@ QObject *SatelliteList::create(const QJsonObject &json, QObject *parent, const Q
 void SatelliteList::attach()
 {
     if (family) {
-        connect(family, &Family::lineReceived, this, &SatelliteList::take);
+        connect(NmeaStream::of(family), &NmeaStream::lineDecoded, this, &SatelliteList::take);
         connect(family, &Family::ended, this, &SatelliteList::end);
         // A family made before a root model adopts it finds the systems then.
         connect(family, &Family::ownerChanged, this, &SatelliteList::findSystems);
@@ -213,7 +214,7 @@ void SatelliteList::end()
         systems->setPresent(this, {});
 }
 
-void SatelliteList::take(const QString &line)
+void SatelliteList::take(const gnss::Nmea::Line &line)
 {
     if (!systems)
         return;

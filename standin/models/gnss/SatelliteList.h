@@ -60,8 +60,8 @@ public:
     Q_INVOKABLE QString statusDesc(const QString &status) const;
     Q_INVOKABLE void retranslate();
 
-    // A line of the stream, as the family hands it over.
-    void take(const QString &line);
+    // A line of the stream, as the family's stream hands it over.
+    void take(const gnss::Nmea::Line &line);
 
 signals:
     void countChanged();
