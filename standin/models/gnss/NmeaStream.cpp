@@ -5,7 +5,8 @@ namespace models {
 
 NmeaStream::NmeaStream(Family *family) : QObject(family)
 {
-    connect(family, &Family::lineReceived, this, [this](const QString &text) { emit lineDecoded(gnss::Nmea::Line(text)); });
+    connect(family, &Family::lineReceived, this,
+            [this](const QString &text) { emit lineDecoded(gnss::Nmea::Line(text)); });
 }
 
 NmeaStream *NmeaStream::of(Family *family)
