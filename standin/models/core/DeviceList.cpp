@@ -227,25 +227,21 @@ void DeviceList::setRows(const QList<QVariantMap> &rows)
 
 void DeviceList::update()
 {
-    if (users++ == 0)
+    if (views.open())
         emit activeChanged();
     emit activated();
 }
 
 void DeviceList::idle()
 {
-    if (users == 0)
-        return;
-    if (--users == 0)
+    if (views.close())
         emit activeChanged();
 }
 
 void DeviceList::resetActivity()
 {
-    if (users == 0)
-        return;
-    users = 0;
-    emit activeChanged();
+    if (views.closeAll())
+        emit activeChanged();
 }
 
 } // namespace models

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <models/core/ActiveViews.h>
+
 #include <QAbstractListModel>
 #include <QJsonObject>
 
@@ -61,7 +63,7 @@ public:
     // An activity model as the pages' nodes are.
     Q_INVOKABLE void update();
     Q_INVOKABLE void idle();
-    bool isActive() const { return users > 0; }
+    bool isActive() const { return views.any(); }
     void resetActivity();
 
     // Figures are written as the interface language writes them: after a
@@ -96,7 +98,7 @@ private:
     int column = -1;
     bool up = true;
     QString selected;
-    int users = 0;
+    ActiveViews views;
 };
 
 } // namespace models

@@ -65,23 +65,19 @@ void Node::registerTypes(std::initializer_list<std::pair<const char *, Factory>>
 
 void Node::update()
 {
-    ++users;
+    views.open();
     emit activated();
 }
 
 void Node::idle()
 {
-    if (users == 0)
-        return;
-    if (--users == 0)
+    if (views.close())
         emit idled();
 }
 
 void Node::resetActivity()
 {
-    const bool wasActive = users > 0;
-    users = 0;
-    if (wasActive)
+    if (views.closeAll())
         emit idled();
     for (QObject *object : children())
         if (auto *node = qobject_cast<Node *>(object))

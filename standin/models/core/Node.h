@@ -1,5 +1,7 @@
 #pragma once
 
+#include <models/core/ActiveViews.h>
+
 #include <QHash>
 #include <QJsonObject>
 
@@ -27,12 +29,12 @@ public:
 
     Q_INVOKABLE void update();
     Q_INVOKABLE void idle();
-    bool isActive() const { return users > 0; }
+    bool isActive() const { return views.any(); }
     // A node whose data says `"@activity": "own"` (a section that its own view
     // opens and closes) is read and polled only through its own update(), not
     // through an active node above it.
     bool hasOwnActivity() const { return ownActivity; }
-    int activeUsers() const { return users; }
+    int activeUsers() const { return views.count(); }
     // The connection ended: this node and every node below it have no users.
     void resetActivity();
 
@@ -91,7 +93,7 @@ private:
     QString trContext;
     bool filling = false;
     QList<std::function<void()>> afterFill;
-    int users = 0;
+    ActiveViews views;
     bool ownActivity = false;
 };
 

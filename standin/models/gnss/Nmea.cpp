@@ -74,17 +74,6 @@ QList<Sentence> sentences(QStringView line, Checksum checksum)
 {
     while (!line.isEmpty() && (line.back() == u'\n' || line.back() == u'\r' || line.back() == u' '))
         line.chop(1);
-    // Each reader of a device's lines (sky, fix, measurements) asks for the
-    // same line in turn: the last line read in each mode is answered again.
-    struct Last
-    {
-        QString line;
-        QList<Sentence> sentences;
-    };
-    thread_local Last last[2];
-    Last &kept = last[checksum == Checksum::Required ? 0 : 1];
-    if (!kept.line.isNull() && line == kept.line)
-        return kept.sentences;
     QList<Sentence> out;
     qsizetype at = 0;
     while ((at = line.indexOf(u'$', at)) >= 0) {
@@ -127,15 +116,16 @@ QList<Sentence> sentences(QStringView line, Checksum checksum)
         Sentence s;
         s.talker = address.left(2).toString();
         s.type = address.mid(2).toString();
+        s.checked = !unsummed;
         s.fields.reserve(parts.size() - 1);
         for (qsizetype i = 1; i < parts.size(); ++i)
             s.fields.append(parts.at(i).trimmed().toString());
         out.append(std::move(s));
     }
-    kept.line = line.toString();
-    kept.sentences = out;
     return out;
 }
+
+Line::Line(const QString &text) : sentences(Nmea::sentences(text, Checksum::Optional)) {}
 
 std::optional<double> number(QStringView field)
 {

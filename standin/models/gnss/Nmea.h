@@ -20,6 +20,8 @@ struct Sentence
     QString talker;
     QString type;
     QStringList fields;
+    // False for a sentence that came without a checksum (Checksum::Optional).
+    bool checked = true;
 };
 
 enum class Checksum {
@@ -35,6 +37,20 @@ enum class Checksum {
 // such bytes on the same line is still found. Proprietary ($P...) and
 // encapsulated (!...) sentences are not returned.
 QList<Sentence> sentences(QStringView line, Checksum checksum = Checksum::Required);
+
+// A line of a receiver's stream with its sentences, decoded once for every
+// reader of the stream. Sentences without a checksum are kept, marked
+// unchecked, for the readers that take them; one whose checksum is wrong is
+// dropped for all.
+struct Line
+{
+    Line() = default;
+    // Decodes the text; implicit, so that a line of text can be handed to a
+    // reader as it stands.
+    Line(const QString &text); // NOLINT(google-explicit-constructor)
+
+    QList<Sentence> sentences;
+};
 
 // Fields, as numbers: nothing for an empty field, text that is no number, or
 // an infinite one.

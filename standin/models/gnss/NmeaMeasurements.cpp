@@ -3,6 +3,7 @@
 #include <models/gnss/Angle.h>
 #include <models/gnss/FixQuality.h>
 #include <models/gnss/Nmea.h>
+#include <models/gnss/NmeaStream.h>
 #include <models/core/Figures.h>
 #include <models/core/LanguageWatch.h>
 
@@ -136,7 +137,7 @@ NmeaMeasurements::NmeaMeasurements(const QJsonObject &json, QObject *parent, con
     });
     connect(this, &Node::idled, &ageing, &QTimer::stop);
     if (family) {
-        connect(family, &Family::lineReceived, this, &NmeaMeasurements::take);
+        connect(NmeaStream::of(family), &NmeaStream::lineDecoded, this, &NmeaMeasurements::take);
         connect(family, &Family::ended, this, &NmeaMeasurements::clear);
     }
     // Sensor names are shown from their labels, which the tree translates
@@ -166,14 +167,11 @@ bool NmeaMeasurements::current(const QString &quantity, bool sensor) const
     return !(sensor || expireAll) || clock.elapsed() - at->at <= staleMs;
 }
 
-void NmeaMeasurements::take(const QString &line)
+void NmeaMeasurements::take(const Nmea::Line &line)
 {
-    bool any = false;
-    for (const Nmea::Sentence &s : Nmea::sentences(line, Nmea::Checksum::Optional)) {
+    for (const Nmea::Sentence &s : line.sentences)
         handle(s);
-        any = true;
-    }
-    if (any && (live || isActive()))
+    if (!line.sentences.isEmpty() && (live || isActive()))
         publish();
 }
 

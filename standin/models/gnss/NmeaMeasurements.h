@@ -1,6 +1,7 @@
 #pragma once
 
 #include <models/core/Node.h>
+#include <models/gnss/Nmea.h>
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -10,10 +11,6 @@
 namespace models {
 
 class Family;
-
-namespace gnss::Nmea {
-struct Sentence;
-}
 
 // Measurements read from a receiver's NMEA 0183 stream (GGA, GST, GSA, GSV,
 // RMC, VTG, ZDA, HDT, XDR): the node's param objects ({name, value}) name in
@@ -48,8 +45,8 @@ public:
     NmeaMeasurements(const QJsonObject &json, QObject *parent, const QString &context, Family *family = nullptr);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
-    // One line of the stream, with or without its line end.
-    void take(const QString &line);
+    // One line of the stream.
+    void take(const gnss::Nmea::Line &line);
     // Empties every value, forgets the epoch.
     Q_INVOKABLE void clear();
 

@@ -1,4 +1,5 @@
 #include <models/gnss/SatelliteList.h>
+#include <models/gnss/NmeaStream.h>
 #include <models/gnss/SatelliteSystems.h>
 #include <models/core/Node.h>
 #include <models/core/LanguageWatch.h>
@@ -68,7 +69,7 @@ QObject *SatelliteList::create(const QJsonObject &json, QObject *parent, const Q
 void SatelliteList::attach()
 {
     if (family) {
-        connect(family, &Family::lineReceived, this, &SatelliteList::take);
+        connect(NmeaStream::of(family), &NmeaStream::lineDecoded, this, &SatelliteList::take);
         connect(family, &Family::ended, this, &SatelliteList::end);
         // A family made before a root model adopts it finds the systems then.
         connect(family, &Family::ownerChanged, this, &SatelliteList::findSystems);
@@ -142,8 +143,7 @@ QVariant SatelliteList::data(const QModelIndex &index, int role) const
 
 void SatelliteList::update()
 {
-    ++users;
-    if (users == 1)
+    if (views.open())
         schedule();
     // The mask is reported after every update(), so a new view shows it.
     if (family && !maskKey.isEmpty())
@@ -152,9 +152,9 @@ void SatelliteList::update()
 
 void SatelliteList::idle()
 {
-    if (users > 0)
-        --users;
-    if (users == 0)
+    views.close();
+    // With no view left, nothing scrolls.
+    if (!views.any())
         scrolling = false;
 }
 
@@ -205,7 +205,7 @@ void SatelliteList::clear()
 
 void SatelliteList::end()
 {
-    users = 0;
+    views.closeAll();
     scrolling = false;
     pause.stop();
     clear();
@@ -214,7 +214,7 @@ void SatelliteList::end()
         systems->setPresent(this, {});
 }
 
-void SatelliteList::take(const QString &line)
+void SatelliteList::take(const gnss::Nmea::Line &line)
 {
     if (!systems)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <models/core/ActiveViews.h>
 #include <models/gnss/Sky.h>
 
 #include <QAbstractListModel>
@@ -37,7 +38,7 @@ public:
 
     int count() const { return int(rows.size()); }
     int columns() const { return cells; }
-    bool isActive() const { return users > 0; }
+    bool isActive() const { return views.any(); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -59,8 +60,8 @@ public:
     Q_INVOKABLE QString statusDesc(const QString &status) const;
     Q_INVOKABLE void retranslate();
 
-    // A line of the stream, as the family hands it over.
-    void take(const QString &line);
+    // A line of the stream, as the family's stream hands it over.
+    void take(const gnss::Nmea::Line &line);
 
 signals:
     void countChanged();
@@ -105,7 +106,7 @@ private:
     QString maskKey;
     int maskMin;
     int maskMax;
-    int users = 0;
+    ActiveViews views;
     bool scrolling = false;
     bool pending = false;
     QTimer pause;     // the stream paused: what was collected counts

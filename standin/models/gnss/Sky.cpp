@@ -17,11 +17,12 @@ bool before(const Satellite &a, const Satellite &b)
 
 Sky::Sky(const Catalogue *catalogue, int columns) : catalogue(catalogue), columnCount(columns) {}
 
-bool Sky::take(QStringView line, qint64 nowMs)
+bool Sky::take(const Nmea::Line &line, qint64 nowMs)
 {
     bool changed = false;
-    for (const Nmea::Sentence &s : Nmea::sentences(line))
-        changed |= handle(s, nowMs);
+    for (const Nmea::Sentence &s : line.sentences)
+        if (s.checked)
+            changed |= handle(s, nowMs);
     return changed;
 }
 

@@ -50,8 +50,9 @@ public:
     Sky(const Catalogue *catalogue, int columns);
 
     // One line of the stream, received at `nowMs` (any monotonic clock). True
-    // when the satellites or their state changed.
-    bool take(QStringView line, qint64 nowMs);
+    // when the satellites or their state changed. Sentences without a
+    // checksum are not taken.
+    bool take(const Nmea::Line &line, qint64 nowMs);
     // The stream paused: what has been collected counts now.
     bool flush(qint64 nowMs);
     void clear();

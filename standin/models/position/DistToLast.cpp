@@ -3,6 +3,7 @@
 #include <models/position/Solution.h>
 #include <models/position/Position.h>
 #include <models/families/Family.h>
+#include <models/gnss/NmeaStream.h>
 #include <models/core/Figures.h>
 #include <models/core/LanguageWatch.h>
 
@@ -68,7 +69,7 @@ DistToLast::DistToLast(const QJsonObject &json, QObject *parent, const QString &
     });
 
     if (family) {
-        connect(family, &Family::lineReceived, this, &DistToLast::take);
+        connect(NmeaStream::of(family), &NmeaStream::lineDecoded, this, &DistToLast::take);
         connect(family, &Family::ended, this, &DistToLast::end);
         connect(this, &DistToLast::error, family, &Family::error);
         connect(reference, &Coordinate::error, family, &Family::error);
@@ -113,7 +114,7 @@ void DistToLast::stopProcess()
     results->setActive(false);
 }
 
-void DistToLast::take(const QString &line)
+void DistToLast::take(const gnss::Nmea::Line &line)
 {
     const auto fix = reader.take(line);
     if (!fix)

@@ -78,7 +78,7 @@ public:
     Q_INVOKABLE void stopProcess();
 
     // A line the receiver sent (connected to the family's stream).
-    void take(const QString &line);
+    void take(const gnss::Nmea::Line &line);
 
 signals:
     void interruptedByTimeout();

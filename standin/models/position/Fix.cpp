@@ -16,11 +16,11 @@ constexpr qint64 dayMs = 24 * 3600 * 1000;
 
 } // namespace
 
-std::optional<Fix> FixReader::take(QStringView line)
+std::optional<Fix> FixReader::take(const Nmea::Line &line)
 {
     // A receiver may put binary frames around a sentence on the same line.
     std::optional<Fix> last;
-    for (const Nmea::Sentence &s : Nmea::sentences(line, Nmea::Checksum::Optional)) {
+    for (const Nmea::Sentence &s : line.sentences) {
         if (const auto r = Nmea::rmc(s))
             takeRmc(*r);
         else if (const auto g = Nmea::gga(s))

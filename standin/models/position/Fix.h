@@ -32,7 +32,8 @@ struct Fix
 class FixReader
 {
 public:
-    std::optional<Fix> take(QStringView line);
+    // The last fix of a line of the stream.
+    std::optional<Fix> take(const gnss::Nmea::Line &line);
     void reset();
 
     // Where the date comes from before an RMC sentence is seen (tests).

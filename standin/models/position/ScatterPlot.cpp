@@ -1,6 +1,7 @@
 #include <models/position/ScatterPlot.h>
 #include <models/position/Solution.h>
 #include <models/families/Family.h>
+#include <models/gnss/NmeaStream.h>
 #include <models/gnss/Angle.h>
 #include <models/core/Figures.h>
 #include <models/core/LanguageWatch.h>
@@ -424,7 +425,7 @@ ScatterPlot::ScatterPlot(const QJsonObject &json, QObject *parent, Family *famil
     });
 
     if (family) {
-        connect(family, &Family::lineReceived, this, &ScatterPlot::take);
+        connect(NmeaStream::of(family), &NmeaStream::lineDecoded, this, &ScatterPlot::take);
         connect(family, &Family::ended, this, &ScatterPlot::end);
     }
     if (auto *watch = LanguageWatch::instance()) {
@@ -482,7 +483,7 @@ void ScatterPlot::end()
     reader.reset();
 }
 
-void ScatterPlot::take(const QString &line)
+void ScatterPlot::take(const gnss::Nmea::Line &line)
 {
     // Dates come from RMC also between runs.
     if (const auto fix = reader.take(line); fix && active)

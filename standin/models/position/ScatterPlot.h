@@ -231,7 +231,7 @@ public:
     void select(ScatterChart *chart, int quality, QPointF at);
 
     // A line the receiver sent (connected to the family's stream).
-    void take(const QString &line);
+    void take(const gnss::Nmea::Line &line);
     // A fix, as if the receiver had sent it (benchmarks).
     void add(const Fix &fix);
 
