@@ -3,6 +3,7 @@
 // once the line has settled.
 #include <models/families/Requests.h>
 
+#include <QDeadlineTimer>
 #include <QTest>
 
 using namespace models;
@@ -54,6 +55,15 @@ class RequestsTest : public QObject
         }
         return request;
     }
+    // What silence ends first, within a few seconds.
+    static QList<std::pair<QString, Request>> firstExpired(Requests &requests)
+    {
+        QDeadlineTimer deadline(5000);
+        QList<std::pair<QString, Request>> expired;
+        while ((expired = requests.expired()).isEmpty() && !deadline.hasExpired())
+            QTest::qWait(20);
+        return expired;
+    }
 
 private slots:
     void init() { told.clear(); }
@@ -103,8 +113,7 @@ private slots:
         QTest::qWait(700);
         requests.add(QStringLiteral("k"), numbered(2));
         requests.add(QStringLiteral("m"), numbered(3));
-        QList<std::pair<QString, Request>> expired;
-        QTRY_VERIFY_WITH_TIMEOUT(!(expired = requests.expired()).isEmpty(), 5000);
+        QList<std::pair<QString, Request>> expired = firstExpired(requests);
         QCOMPARE(expired.size(), 1);
         QCOMPARE(expired.first().first, QStringLiteral("k"));
         expired.first().second.tell(Device::Silent, {});
@@ -112,7 +121,7 @@ private slots:
         QVERIFY(requests.waiting(QStringLiteral("k")));
         QVERIFY(requests.waiting(QStringLiteral("m")));
 
-        QTRY_VERIFY_WITH_TIMEOUT(!(expired = requests.expired()).isEmpty(), 5000);
+        expired = firstExpired(requests);
         QCOMPARE(expired.size(), 2);
         QVERIFY(!requests.waiting(QStringLiteral("k")));
         QVERIFY(!requests.waiting(QStringLiteral("m")));
