@@ -171,6 +171,26 @@ private slots:
         QCOMPARE(got, QStringLiteral("0:4 5 6"));
     }
 
+    // A block of a transfer ends only by its own acknowledgement: one for an
+    // earlier block, come after that block's silence, is not the next one's.
+    void aLateAcknowledgementEndsNoLaterBlock()
+    {
+        const auto block = [this](const QString &number) {
+            const int request = ++sent;
+            return device()->sendBlock(QStringLiteral("fw.block"), number + QStringLiteral(" data"), number, this,
+                                       [this, request](Device::Outcome outcome, const QString &text) {
+                                           endings.append({request, outcome, text});
+                                       });
+        };
+        QVERIFY(block(QStringLiteral("0")));
+        QTRY_VERIFY_WITH_TIMEOUT(!endings.isEmpty(), 20000);
+        QVERIFY(block(QStringLiteral("1")));
+        line("#VAL,fw.block,0");
+        QCOMPARE(endings, (QList<Ending>{{1, Device::Silent, QString()}}));
+        line("#VAL,fw.block,1");
+        QCOMPARE(endings, (QList<Ending>{{1, Device::Silent, QString()}, {2, Device::Done, "1"}}));
+    }
+
     void valuesTheLineCannotCarryAreNotSent_data()
     {
         QTest::addColumn<QString>("key");

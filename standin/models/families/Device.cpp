@@ -1,6 +1,7 @@
 #include <models/families/Device.h>
 #include <models/families/Family.h>
 #include <models/families/FileReader.h>
+#include <models/families/Requests.h>
 #include <models/core/DeviceList.h>
 #include <models/core/Param.h>
 
@@ -11,7 +12,8 @@ namespace models {
 Q_LOGGING_CATEGORY(lcDevice, "velmar.device")
 
 Device::Device(Family *family, const Protocol &protocol)
-    : QObject(family), family(family), proto(protocol), reader(std::make_unique<FileReader>(this, family))
+    : QObject(family), family(family), proto(protocol), reader(std::make_unique<FileReader>(this, family)),
+      requests(std::make_unique<Requests>(protocol.timeoutMs()))
 {
     clock.setInterval(50);
     connect(&clock, &QTimer::timeout, this, &Device::tick);
@@ -98,10 +100,10 @@ void Device::readBelow(QObject *object)
 
 void Device::read(const QString &key)
 {
-    if (!live || pending.contains(key) || !proto.wire().carries(key, Wire::Key))
+    if (!live || requests->waiting(key) || !proto.wire().carries(key, Wire::Key))
         return;
     send(lists.contains(key) ? Protocol::List : Protocol::Query, key);
-    pending[key].append({Wait::Read, elapsed.elapsed() + proto.timeoutMs()});
+    requests->add(key, {Request::Read});
 }
 
 void Device::write(Param *param, const QString &wire)
@@ -111,7 +113,7 @@ void Device::write(Param *param, const QString &wire)
     // Key only: values, secrets among them, never reach the log.
     qCDebug(lcDevice) << family->name() << "set" << param->key();
     send(Protocol::Set, param->key(), wire);
-    pending[param->key()].append({Wait::Write, elapsed.elapsed() + proto.timeoutMs()});
+    requests->add(param->key(), {Request::Write});
 }
 
 bool Device::carries(const QString &value, Options options) const
@@ -121,10 +123,15 @@ bool Device::carries(const QString &value, Options options) const
 
 bool Device::command(const QString &key, const QString &value, QObject *context, Reply reply, Options options)
 {
-    if (!live || !proto.wire().carries(key, Wire::Key) || !carries(value, options))
+    return command(key, {Request::Command, value, std::move(reply), context, options.testFlag(MatchValue)}, options);
+}
+
+bool Device::command(const QString &key, Request request, Options options)
+{
+    if (!live || !proto.wire().carries(key, Wire::Key) || !carries(request.value, options))
         return false;
-    pending[key].append({Wait::Command, elapsed.elapsed() + proto.timeoutMs(), value, std::move(reply), context,
-                         options.testFlag(MatchValue)});
+    const QString value = request.value;
+    requests->add(key, std::move(request));
     send(Protocol::Set, key, value);
     return true;
 }
@@ -134,7 +141,7 @@ bool Device::ask(const QString &key, QObject *context, Reply reply)
     if (!live || !proto.wire().carries(key, Wire::Key))
         return false;
     send(Protocol::Query, key);
-    pending[key].append({Wait::Read, elapsed.elapsed() + proto.timeoutMs(), {}, std::move(reply), context});
+    requests->add(key, {Request::Read, {}, std::move(reply), context});
     return true;
 }
 
@@ -172,45 +179,32 @@ Device::Reply Device::reply(Family *family, Ends ends)
 
 bool Device::sendBlock(const QString &key, const QString &value, const QString &answer, QObject *context, Reply reply)
 {
-    if (!command(key, value, context, std::move(reply)))
-        return false;
-    pending[key].last().answer = answer;
-    return true;
+    return command(key, {Request::Command, value, std::move(reply), context, false, answer}, {});
 }
 
 bool Device::requestBlock(const QString &key, const QByteArray &request, QObject *context, Reply reply)
 {
     if (!live)
         return false;
-    pending[key].append({Wait::Command, elapsed.elapsed() + proto.timeoutMs(), {}, std::move(reply), context});
+    requests->add(key, {Request::Command, {}, std::move(reply), context});
     family->write(request);
     return true;
 }
 
 void Device::progress(const QString &key)
 {
-    const qint64 deadline = elapsed.elapsed() + proto.timeoutMs();
-    if (const auto it = pending.find(key); it != pending.end())
-        for (Pending &block : *it)
-            block.deadline = deadline;
+    requests->extend(key);
 }
 
 void Device::endBlock(const QString &key, Outcome outcome, const QString &text)
 {
-    if (pending.contains(key))
-        end(next(key), outcome, text);
+    if (const std::optional<Request> block = requests->oldest(key))
+        block->tell(outcome, text);
 }
 
 void Device::settle()
 {
-    for (const auto &[request, outcome, text] : std::exchange(ending, {}))
-        end(request, outcome, text);
-}
-
-void Device::end(const Pending &request, Outcome outcome, const QString &text)
-{
-    if (request.reply && request.context)
-        request.reply(outcome, text);
+    requests->settle();
 }
 
 void Device::send(Protocol::Kind kind, const QString &key, const QString &value)
@@ -232,7 +226,7 @@ void Device::stop()
     live = false;
     clock.stop();
     reader->stop();
-    const QHash<QString, QList<Pending>> cut = std::exchange(pending, {});
+    const QList<Request> cut = requests->takeAll();
     incomingRows.clear();
     for (const QList<Param *> &list : std::as_const(params))
         for (Param *param : list)
@@ -246,9 +240,8 @@ void Device::stop()
         list->resetActivity();
     }
     settle(); // what the device answered before the end still counts
-    for (const QList<Pending> &requests : cut)
-        for (const Pending &request : requests)
-            end(request, Ended, {});
+    for (const Request &request : cut)
+        request.tell(Ended, {});
 }
 
 void Device::take(const QString &line)
@@ -259,33 +252,28 @@ void Device::take(const QString &line)
     switch (m.kind) {
     case Protocol::Answer: {
         // Only a block's own acknowledgement ends it: a late one of an earlier try ends nothing.
-        if (const auto it = pending.constFind(m.key); it != pending.cend() && std::none_of(it->cbegin(), it->cend(), [&m](const Pending &p) {
-                return p.answer.isEmpty() || p.answer == m.value;
-            }))
+        if (requests->late(m.key, m.value))
             break;
-        const Pending answered = pending.contains(m.key) ? next(m.key, &m.value) : Pending{Wait::Read, 0};
-        const bool confirmsWrite = answered.what == Wait::Write;
+        const std::optional<Request> answered = requests->answered(m.key, m.value);
         // An answer to an earlier request while a write is still on its way
         // is the device's value so far, not what the view should show.
-        const QList<Pending> waiting = pending.value(m.key);
-        const bool writing = std::any_of(waiting.cbegin(), waiting.cend(),
-                                         [](const Pending &p) { return p.what == Wait::Write; });
+        const bool writing = requests->writing(m.key);
         const QList<Param *> showing = params.value(m.key);
         for (Param *param : showing)
             writing ? param->keepDeviceValue(m.value) : param->setFromDevice(m.value);
         for (const Reading &r : readings.value(m.key))
             if (r.owner)
                 r.owner->setReading(r.member, m.value);
-        if (confirmsWrite)
+        if (answered && answered->kind == Request::Write)
             for (Param *param : showing)
                 accepted(param);
-        if (answered.reply)
-            ending.append({answered, Done, m.value});
+        if (answered && answered->reply)
+            requests->endLater(*answered, Done, m.value);
         break;
     }
     case Protocol::Refusal:
-        if (pending.contains(m.key))
-            refused(m.key, next(m.key), m.value);
+        if (const std::optional<Request> request = requests->oldest(m.key))
+            refused(m.key, *request, m.value);
         break;
     case Protocol::Row:
         if (DeviceList *list = lists.value(m.key)) {
@@ -298,32 +286,13 @@ void Device::take(const QString &line)
         break;
     case Protocol::End:
         if (DeviceList *list = lists.value(m.key)) {
-            next(m.key);
+            requests->oldest(m.key);
             list->setRows(incomingRows.take(m.key));
         }
         break;
     default:
         break;
     }
-}
-
-Device::Pending Device::next(const QString &key, const QString *answer)
-{
-    auto it = pending.find(key);
-    if (it == pending.end())
-        return {Wait::Read, 0};
-    qsizetype at = 0;
-    if (answer) {
-        const auto same = std::find_if(it->cbegin(), it->cend(), [answer](const Pending &p) {
-            return (p.what == Wait::Command && p.matchValue && p.value == *answer) || (!p.answer.isEmpty() && p.answer == *answer);
-        });
-        if (same != it->cend())
-            at = same - it->cbegin();
-    }
-    const Pending request = it->takeAt(at);
-    if (it->isEmpty())
-        pending.erase(it);
-    return request;
 }
 
 void Device::accepted(Param *param)
@@ -347,33 +316,31 @@ void Device::accepted(Param *param)
     emit param->accepted();
 }
 
-void Device::refused(const QString &key, const Pending &request, const QString &reason)
+void Device::refused(const QString &key, const Request &request, const QString &reason)
 {
     if (request.reply) {
-        ending.append({request, Refused, reason});
+        requests->endLater(request, Refused, reason);
         return;
     }
-    const Wait what = request.what;
     for (Param *param : params.value(key)) {
-        if (what == Wait::Write)
+        if (request.kind == Request::Write)
             param->restore();
         if (!param->errorText().isEmpty())
             family->error(param->errorText());
         else
             emit param->error();
     }
-    if (what == Wait::Read && lists.contains(key))
+    if (request.kind == Request::Read && lists.contains(key))
         incomingRows.remove(key);
 }
 
-void Device::silent(const QString &key, const Pending &request)
+void Device::silent(const QString &key, const Request &request)
 {
     if (request.reply)
-        return end(request, Silent, {});
-    const Wait what = request.what;
+        return request.tell(Silent, {});
     incomingRows.remove(key);
     for (Param *param : params.value(key)) {
-        if (what == Wait::Write)
+        if (request.kind == Request::Write)
             param->restore();
         if (!param->timeoutText().isEmpty())
             family->error(param->timeoutText());
@@ -387,14 +354,8 @@ void Device::silent(const QString &key, const Pending &request)
 void Device::tick()
 {
     const qint64 now = elapsed.elapsed();
-    // Handled after the walk: a page may answer a silence with a new request.
-    QList<std::pair<QString, Pending>> expired;
-    for (auto it = pending.begin(); it != pending.end();) {
-        while (!it->isEmpty() && it->constFirst().deadline <= now)
-            expired.append({it.key(), it->takeFirst()});
-        it = it->isEmpty() ? pending.erase(it) : std::next(it);
-    }
-    for (const auto &[key, request] : expired)
+    // Taken first, then handled: a page may answer a silence with a new request.
+    for (const auto &[key, request] : requests->expired())
         silent(key, request);
     if (!live) {
         clock.stop();

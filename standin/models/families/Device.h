@@ -11,7 +11,6 @@
 
 #include <functional>
 #include <memory>
-#include <tuple>
 
 namespace models {
 
@@ -20,6 +19,8 @@ class Node;
 class Param;
 class DeviceList;
 class FileReader;
+class Requests;
+struct Request;
 
 // The family model's side of the line protocol: it reads what an active view
 // shows, polls what the data asks to poll while a view of it is active, sends
@@ -124,19 +125,6 @@ private:
         int interval;
         qint64 due = 0;
     };
-    enum class Wait { Read, Write, Command };
-    struct Pending
-    {
-        Wait what;
-        qint64 deadline;
-        // A command's own: its value, whom to tell and while whom lives.
-        QString value;
-        Reply reply = {};
-        QPointer<QObject> context = {};
-        bool matchValue = false;
-        QString answer = {}; // the one answer that ends it, where it names one
-    };
-
     // The views that show an object: the nodes and lists above it, up to the
     // first section with an activity of its own.
     struct Views
@@ -149,31 +137,27 @@ private:
     void readBelow(QObject *object);
     void send(Protocol::Kind kind, const QString &key, const QString &value = {});
     void write(Param *param, const QString &wire);
+    // Sends `request` of `key` as command() does.
+    bool command(const QString &key, Request request, Options options);
     void tick();
-    // The request of the key that this line ends: the oldest, or for an answer
-    // the oldest command of the value it names where that command asks so.
-    Pending next(const QString &key, const QString *answer = nullptr);
-    static void end(const Pending &request, Outcome outcome, const QString &text);
     void accepted(Param *param);
-    void refused(const QString &key, const Pending &request, const QString &reason);
-    void silent(const QString &key, const Pending &request);
+    void refused(const QString &key, const Request &request, const QString &reason);
+    void silent(const QString &key, const Request &request);
     // Whether a view that shows `object` is active.
     bool shown(const QObject *object) const;
 
     Family *family;
     Protocol proto;
     std::unique_ptr<FileReader> reader;
+    // What is asked and not yet answered, and the ends a line found.
+    std::unique_ptr<Requests> requests;
     QHash<QString, QList<Param *>> params;
     QHash<QString, QList<Reading>> readings;
     QHash<QString, DeviceList *> lists;
     QHash<const QObject *, QStringList> keysUnder;
     QHash<const QObject *, Views> viewsOf;
     QList<Pollable> pollables;
-    // Per key, what is asked and not yet answered, in the order sent: the
-    // device answers in that order.
-    QHash<QString, QList<Pending>> pending;
     QHash<QString, QList<QVariantMap>> incomingRows;
-    QList<std::tuple<Pending, Outcome, QString>> ending; // ended by the line, told in settle()
     QTimer clock;
     QElapsedTimer elapsed;
     bool live = false;
