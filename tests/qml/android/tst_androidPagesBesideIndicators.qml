@@ -81,11 +81,18 @@ Item {
             waitForRendering(harness.window.contentItem)
             connectOverNetwork(data.family)
             let covered = []
+            let lists = 0
+            let texts = 0
             for (const name of data.pages) {
                 collection.mainToolbar.lastActivePage = Enums.LastActivePage[name]
                 waitForRendering(harness.window.contentItem)
+                Covering.reset()
                 covered = covered.concat(Covering.coveredOnPage(testCase, harness.window.contentItem, name))
+                lists += Covering.looked.lists
+                texts += Covering.looked.texts
             }
+            // The walk met lists that scroll, with texts beside their bars.
+            verify(lists > 0 && texts > 0, lists + " lists, " + texts + " texts")
             verify(covered.length === 0, "\n" + covered.join("\n"))
         }
     }

@@ -13,8 +13,18 @@ const alignBottom = 0x40
 const alignVCenter = 0x80
 const vertical = 2
 
+// What the walks looked at since the last reset(): lists with a bar in
+// sight, their texts in sight, and the choice lists opened.
+const looked = { lists: 0, texts: 0, choices: 0 }
+
+function reset() {
+    looked.lists = 0
+    looked.texts = 0
+    looked.choices = 0
+}
+
 // Rows fill from the device while a page or a section polls it.
-const settleMs = 1200
+const settleMs = 500
 
 function rect(x, y, w, h) {
     return { x: x, y: y, w: w, h: h }
@@ -138,6 +148,7 @@ function coveredNow(bar, list, where) {
         const box = unclipped(text, glyphBox(text))
         if (empty(box))
             continue
+        ++looked.texts
         const under = intersect(box, column)
         if (!empty(under))
             found.push(where + ": \"" + text.text + "\" " + under.w.toFixed(1) + " px under the bar at x "
@@ -166,6 +177,7 @@ function coveredWhileScrolled(t, root, where) {
             if (!list || seen.indexOf(list) >= 0 || !barShows(bar))
                 continue
             seen.push(list)
+            ++looked.lists
             more = true
             list.contentY = list.originY - list.topMargin
             settle(t, list)
@@ -206,26 +218,30 @@ function isPager(item) {
 
 // The enumeration cells under `root` an operator can open.
 function choiceCells(root) {
-    return Tree.all(root, i => i.stack && i.props !== undefined && i.source !== undefined && i.value !== undefined
+    return Tree.all(root, i => i.stack && i.stack.depth !== undefined && i.props !== undefined && i.source !== undefined && i.value !== undefined
                                && i.model && i.model.values !== undefined && i.enabled && shown(i))
 }
 
 function coveredInChoices(t, root, where, opened) {
     let found = []
-    for (const cell of choiceCells(root)) {
-        if (opened.indexOf(cell.model) >= 0)
-            continue
+    // A list moved to another row makes and drops its rows' cells: the cells
+    // are sought again after each list.
+    for (;;) {
+        const cell = choiceCells(root).find(c => opened.indexOf(c.model) < 0)
+        if (!cell)
+            return found
         opened.push(cell.model)
+        ++looked.choices
         const stack = cell.stack
         const depth = stack.depth
-        cell.stack.push([cell.source, cell.props])
-        t.tryVerify(() => !stack.busy && stack.depth === depth + 1, 3000, "the choices of " + cell.name + " open")
+        const name = cell.name
+        stack.push([cell.source, cell.props])
+        t.tryVerify(() => !stack.busy && stack.depth === depth + 1, 3000, "the choices of " + name + " open")
         settle(t, stack.currentItem)
-        found = found.concat(coveredWhileScrolled(t, stack.currentItem, where + " > " + cell.name))
+        found = found.concat(coveredWhileScrolled(t, stack.currentItem, where + " > " + name))
         stack.pop()
-        t.tryVerify(() => !stack.busy && stack.depth === depth, 3000, "the choices of " + cell.name + " close")
+        t.tryVerify(() => !stack.busy && stack.depth === depth, 3000, "the choices of " + name + " close")
     }
-    return found
 }
 
 // Everything a bar covers on the page under `root`: on each of its tabs, with
