@@ -1,19 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "ExpandedList" as ExpandedList
-import QtQuick.Controls as Ctrls
 import "." as Components
 
 // A list of collapsible sections; each entry is {title, source, props}, the
 // source an ExpandedList.Actions document that keeps its open state in its model.
-ListView {
+Components.ScrollList {
     id: control
-
-    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {
-        id: indicator
-    }
-
-    clip: true
 
     delegate: Item {
         id: item
@@ -23,7 +16,7 @@ ListView {
         required property var props
         readonly property bool expanded: block.item ? block.item.expanded : false
 
-        width: ListView.view.width - indicator.gutter
+        width: control.rowWidth
         height: title_.height
         clip: true
 

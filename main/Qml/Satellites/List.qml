@@ -1,20 +1,17 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls as Ctrls
 import "../Components" as Components
 
 // The frame of the families' satellite tables: rows in sections by system,
 // equal cells, the top row kept in place while rows come and go, and the
 // model told when the operator scrolls.
-ListView {
+Components.ScrollList {
     id: control
-
-    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     required property var listDelegate
     required property var listSectionDelegate
-    readonly property real widthList: width
-    readonly property real widthCell: model ? width / model.columns : 0
+    readonly property real widthList: rowWidth
+    readonly property real widthCell: model ? rowWidth / model.columns : 0
     readonly property real heightCell: mainModel.collection.style.size.height.cell
     // The model index of the row to keep at the top of the view.
     property int indexAtPos: -1
@@ -26,7 +23,6 @@ ListView {
 
     anchors.fill: parent
     anchors.topMargin: 8
-    clip: true
     delegate: listDelegate
     section.property: "systemText"
     section.criteria: ViewSection.FullString

@@ -81,13 +81,16 @@ Item {
         function test_cellsDivideTheWidthByTheModelsColumns() {
             compare(list.y, 8)
             compare(list.height, 240)
-            compare(list.widthList, 440)
-            compare(list.widthCell, 40)
+            // More rows than are in sight: the rows leave the indicator its gutter.
+            const gutter = Tree.find(list, i => i.gutter !== undefined).gutter
+            verify(gutter > 0, "the indicator shows")
+            compare(list.widthList, 440 - gutter)
+            compare(list.widthCell, (440 - gutter) / 11)
             compare(list.heightCell, 40)
             holder.width = 330
-            compare(list.widthCell, 30)
+            fuzzyCompare(list.widthCell, (330 - gutter) / 11, 1e-9)
             fake.columns = 9
-            fuzzyCompare(list.widthCell, 330 / 9, 1e-9)
+            fuzzyCompare(list.widthCell, (330 - gutter) / 9, 1e-9)
             verify(list.clip)
         }
 

@@ -82,18 +82,24 @@ Item {
         function test_rowsShowTheirNineCells() {
             const list = make()
             const row = list.itemAtIndex(0)
-            compare(row.width, root.width)
+            // The sections' heads make the table taller than the view: the
+            // rows leave the indicator its gutter and share what is left.
+            const gutter = Tree.find(list, i => i.gutter !== undefined).gutter
+            verify(gutter > 0, "the indicator shows")
+            const cell = (root.width - gutter) / 9
+            compare(row.width, root.width - gutter)
             compare(row.height, programModel.collection.style.size.height.cell)
             compare(cells(row).map(c => c.text), ["5", "45", "120", "44", "40", "", "", ""])
             const icon = Tree.find(row, i => i.sourceSize !== undefined)
             compare(String(icon.source), "qrc:/assets/satellite_blue.svg")
             compare(icon.width, 24)
             compare(icon.parent.x, 0)
-            compare(icon.parent.width, 70)
-            compare(icon.x + icon.width / 2, 35)
+            fuzzyCompare(icon.parent.width, cell, 1e-9)
+            // Centred on a whole pixel.
+            fuzzyCompare(icon.x + icon.width / 2, cell / 2, 0.5)
             cells(row).forEach((c, i) => {
-                compare(c.width, 70)
-                compare(c.x, 70 * (i + 1), "slot " + (i + 2))
+                fuzzyCompare(c.width, cell, 1e-9)
+                fuzzyCompare(c.x, cell * (i + 1), 1e-9)
             })
             compare(row.opacity, 1)
         }

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../Text" as Text
-import QtQuick.Controls as Ctrls
 import ".." as Components
 
 // The choices of an enumeration; a click writes the choice and closes the page.
@@ -28,17 +27,14 @@ Item {
         control.stack.pop()
     }
 
-    ListView {
+    Components.ScrollList {
         id: list
-
-        Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
         readonly property var modelStyle: mainModel.collection.style
         readonly property real heightCell: modelStyle.size.height.cell
         readonly property color colorRowSelection: modelStyle.color.general.secondary
 
         anchors.fill: parent
-        clip: true
         currentIndex: control.model?.index ?? -1
         model: control.model?.aliases ?? control.model?.values ?? []
 
@@ -48,7 +44,7 @@ Item {
             required property int index
             required property var modelData
 
-            width: ListView.view.width
+            width: list.rowWidth
             height: list.heightCell
             color: index === control.model?.index ? list.colorRowSelection : "transparent"
 

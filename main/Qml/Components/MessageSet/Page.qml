@@ -3,22 +3,17 @@ import QtQuick
 import "../" as Components
 import "../Text" as Text
 import "." as MessageSet
-import QtQuick.Controls as Ctrls
 
 // Every message with its switch, in one section per group.
-ListView {
+Components.ScrollList {
     id: control
 
-    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
-
-    readonly property real widthDescription: width * 0.58
-    readonly property real widthName: (width - widthDescription) / 2
+    readonly property real widthDescription: rowWidth * 0.58
+    readonly property real widthName: (rowWidth - widthDescription) / 2
     readonly property int heighCell: mainModel.collection.style.size.height.cell
 
-    clip: true
-
     header: MessageSet.Header {
-        width: control.width
+        width: control.rowWidth
         height: control.heighCell + 8
         widthDescription: control.widthDescription
         widthName: control.widthName
@@ -37,7 +32,7 @@ ListView {
         required property bool selected
         required property int index
 
-        width: control.width
+        width: control.rowWidth
         height: control.heighCell
 
         Text.Name {

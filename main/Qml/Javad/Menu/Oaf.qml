@@ -12,10 +12,7 @@ Item {
     required property int page
     required property var model
     readonly property int marginHor: 2
-    // The columns share the width equally, but none is narrower than its
-    // widest word: a name may wrap between its words, a number or a date is
-    // one word and never breaks, even in a marked row's larger bold type.
-    // The columns share the width equally, but none is narrower than its
+    // The columns share the rows' width equally, but none is narrower than its
     // widest word: a name may wrap between its words, a number or a date is
     // one word and never breaks, even in a marked row's larger bold type.
     readonly property var widths: {
@@ -27,7 +24,7 @@ Item {
         const weights = []
         for (let i = 0; i < Math.max(model.columns, least.length); ++i)
             weights.push(1)
-        return Columns.share(width - marginHor * (model.columns + 1), weights, least)
+        return Columns.share(list.rowWidth - marginHor * (model.columns + 1), weights, least)
     }
     // The equal share of a column, which every column keeps while the widest
     // words fit.
@@ -79,13 +76,15 @@ Item {
         id: header
 
         anchors.top: parent.top
-        width: parent.width
+        width: list.rowWidth
         model: control.model
         widths: control.widths
         marginHor: control.marginHor
     }
 
     Oaf.List {
+        id: list
+
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         width: parent.width

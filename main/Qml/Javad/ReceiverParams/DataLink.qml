@@ -2,18 +2,15 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import "../../Components" as Components
 import "DataLink" as DataLink
-import QtQuick.Controls as Ctrls
 
 // The links the receiver takes corrections from, one row each under a header
 // that scrolls away with them. Column widths are shares of nine units.
-ListView {
+Components.ScrollList {
     id: control
-
-    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     required property int page
 
-    readonly property real widthCell: width / 9
+    readonly property real widthCell: rowWidth / 9
     readonly property real widthPort: widthCell * 1.2
     readonly property real widthDecoder: widthCell * 1.7
     readonly property real widthRefStation: widthCell * 0.9
@@ -25,10 +22,8 @@ ListView {
     readonly property real widthPeriod: widthCell * 0.8
     readonly property real heightCell: mainModel.collection.style.size.height.cell - 6
 
-    clip: true
-
     header: DataLink.Header {
-        width: control.width
+        width: control.rowWidth
         height: control.heightCell
         widthPort: control.widthPort
         widthDecoder: control.widthDecoder
@@ -42,7 +37,7 @@ ListView {
     }
 
     delegate: DataLink.Delegate {
-        width: control.width
+        width: control.rowWidth
         height: control.heightCell
         widthPort: control.widthPort
         widthDecoder: control.widthDecoder

@@ -3,25 +3,21 @@ import QtQuick
 import "../../Components" as Components
 import "../../Components/Text" as Text
 import "Logging" as Logging
-import QtQuick.Controls as Ctrls
 
 // The messages the receiver sends now, by port; a switch turns one off, the
 // header's switch all of them. A row goes when the receiver's table drops it.
-ListView {
+Components.ScrollList {
     id: control
 
-    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
-
-    readonly property real widthCell: width / 6
+    readonly property real widthCell: rowWidth / 6
     readonly property real widthType: widthCell * 0.9
     readonly property real widthTriger: widthCell * 1.3
     readonly property real widthPeriod: widthCell * 0.8
     readonly property real widthOffset: widthCell * 0.7
     readonly property real heightCell: mainModel.collection.style.size.height.cell
 
-    clip: true
-
     header: Logging.Header {
+        width: control.rowWidth
         model: control.model
         widthType: control.widthType
         widthTriger: control.widthTriger
@@ -42,7 +38,7 @@ ListView {
         required property string period
         required property string offset
 
-        width: ListView.view.width
+        width: control.rowWidth
         height: control.heightCell
 
         Text.Cell {

@@ -1,14 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../../../Components/Text" as Text
-import QtQuick.Controls as Ctrls
 import "../../../Components" as Components
 
 // One row per option; a click marks it.
-ListView {
+Components.ScrollList {
     id: control
-
-    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     required property var widths
     required property int marginHor
@@ -16,8 +13,6 @@ ListView {
     readonly property int heightCell: modelStyle.size.height.cell
     readonly property color colorSelected: modelStyle.color.general.tertiary
     readonly property color colorEmpty: "transparent"
-
-    clip: true
 
     delegate: Rectangle {
         id: row
@@ -29,7 +24,7 @@ ListView {
         required property string date
         readonly property bool selected: name === control.model.selectedName
 
-        width: ListView.view.width
+        width: control.rowWidth
         height: control.heightCell
         radius: 2
         color: selected ? control.colorSelected : control.colorEmpty

@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Controls as Ctrls
+import "." as Components
+
+// A list with its scroll indicator beside the rows, not over them: while the
+// indicator shows, a row takes the list's width less the indicator's, so no
+// letter of a row's text runs under it.
+ListView {
+    id: control
+
+    // The width a row of the list takes.
+    readonly property real rowWidth: width - indicator.gutter
+
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {
+        id: indicator
+    }
+
+    clip: true
+}
