@@ -1,5 +1,5 @@
 #include <models/Types.h>
-#include <models/families/Action.h>
+#include <models/engine/Action.h>
 #include <models/core/DeviceList.h>
 #include <models/core/DeviceNode.h>
 #include <models/core/MessageSet.h>
@@ -7,9 +7,9 @@
 #include <models/core/Node.h>
 #include <models/core/OnceNode.h>
 #include <models/core/Param.h>
-#include <models/families/ModemTerminal.h>
-#include <models/families/NtripSourceTable.h>
-#include <models/families/ResetSection.h>
+#include <models/families/velmarModem/ModemTerminal.h>
+#include <models/families/javad/NtripSourceTable.h>
+#include <models/engine/ResetSection.h>
 #include <models/families/javad/Types.h>
 #include <models/families/sino/Types.h>
 #include <models/families/velmar/Types.h>

@@ -9,8 +9,8 @@
 #include <Logger.h>
 #include <models/Main.h>
 #include <models/core/Param.h>
-#include <models/families/Family.h>
-#include <models/families/NtripSourceTable.h>
+#include <models/engine/Family.h>
+#include <models/families/javad/NtripSourceTable.h>
 #include <models/link/Logging.h>
 #include <settings/AppPath.h>
 

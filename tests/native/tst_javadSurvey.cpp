@@ -9,7 +9,7 @@
 #include <models/core/DeviceList.h>
 #include <models/gnss/NmeaMeasurements.h>
 #include <models/core/Param.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/families/javad/BasePosition.h>
 #include <models/simulation/javad/SimulatedReceiver.h>
 #include <models/simulation/Simulator.h>

@@ -7,8 +7,8 @@
 #include <models/Main.h>
 #include <models/core/ListModel.h>
 #include <models/core/Param.h>
-#include <models/families/Family.h>
-#include <models/families/NtripSourceTable.h>
+#include <models/engine/Family.h>
+#include <models/families/javad/NtripSourceTable.h>
 
 #include <QJsonDocument>
 #include <QSignalSpy>

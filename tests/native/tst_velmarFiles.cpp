@@ -7,8 +7,8 @@
 
 #include <models/Main.h>
 #include <models/core/Param.h>
-#include <models/families/Family.h>
-#include <models/families/ResetSection.h>
+#include <models/engine/Family.h>
+#include <models/engine/ResetSection.h>
 #include <models/families/velmar/FileModels.h>
 #include <models/families/velmar/ToolModels.h>
 #include <models/simulation/Simulator.h>

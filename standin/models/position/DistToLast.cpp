@@ -2,7 +2,7 @@
 #include <models/position/Geodesic.h>
 #include <models/position/Solution.h>
 #include <models/position/Position.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/core/Figures.h>
 #include <models/core/LanguageWatch.h>
 

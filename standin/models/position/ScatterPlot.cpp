@@ -1,6 +1,6 @@
 #include <models/position/ScatterPlot.h>
 #include <models/position/Solution.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/gnss/Angle.h>
 #include <models/core/Figures.h>
 #include <models/core/LanguageWatch.h>

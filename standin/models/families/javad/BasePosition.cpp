@@ -1,6 +1,6 @@
 #include <models/families/javad/BasePosition.h>
 #include <models/core/Param.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/gnss/Angle.h>
 
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include <models/families/sino/BasePosition.h>
 #include <models/families/sino/Commands.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/core/Node.h>
 #include <models/gnss/Angle.h>
 

@@ -2,7 +2,7 @@
 
 #include <models/core/Wire.h>
 #include <models/position/Position.h>
-#include <models/families/Device.h>
+#include <models/engine/Device.h>
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #include <models/families/sino/Messages.h>
 #include <models/families/sino/Commands.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/core/MessageSet.h>
 #include <models/core/LanguageWatch.h>
 

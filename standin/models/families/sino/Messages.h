@@ -2,7 +2,7 @@
 
 #include <models/core/DeviceList.h>
 #include <models/core/Node.h>
-#include <models/families/Device.h>
+#include <models/engine/Device.h>
 
 #include <QJsonArray>
 

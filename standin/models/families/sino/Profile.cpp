@@ -1,6 +1,6 @@
 #include <models/families/sino/Profile.h>
 #include <models/families/sino/Messages.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 
 #include <QJsonArray>
 

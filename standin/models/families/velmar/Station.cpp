@@ -1,6 +1,6 @@
 #include <models/families/velmar/Station.h>
 #include <models/core/Param.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 
 #include <QLocale>
 

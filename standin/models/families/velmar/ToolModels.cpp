@@ -1,8 +1,8 @@
 #include <models/families/velmar/ToolModels.h>
-#include <models/families/Action.h>
+#include <models/engine/Action.h>
 #include <models/core/Operation.h>
 #include <models/core/Root.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/core/Figures.h>
 #include <models/core/LanguageWatch.h>
 #include <settings/AppPath.h>

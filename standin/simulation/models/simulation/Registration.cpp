@@ -1,5 +1,5 @@
 #include <models/link/PortRegistry.h>
-#include <models/simulation/DeviceStore.h>
+#include <models/simulation/device/DeviceStore.h>
 #include <models/simulation/Simulator.h>
 #include <models/simulation/javad/SimulatedReceiver.h>
 #include <models/simulation/velmar/SimulatedReceiver.h>

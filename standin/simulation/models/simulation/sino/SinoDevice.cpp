@@ -1,7 +1,7 @@
 #include <models/simulation/sino/SinoDevice.h>
-#include <models/simulation/DeviceStore.h>
+#include <models/simulation/device/DeviceStore.h>
 #include <models/gnss/Nmea.h>
-#include <models/simulation/NmeaWriter.h>
+#include <models/simulation/device/NmeaWriter.h>
 
 #include <QDateTime>
 #include <QFile>

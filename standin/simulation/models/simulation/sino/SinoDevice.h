@@ -1,7 +1,7 @@
 #pragma once
 
-#include <models/families/Protocol.h>
-#include <models/simulation/DeviceBehaviour.h>
+#include <models/engine/Protocol.h>
+#include <models/simulation/device/DeviceBehaviour.h>
 
 #include <QJsonObject>
 #include <QList>

@@ -1,4 +1,4 @@
-#include <models/simulation/DeviceBehaviour.h>
+#include <models/simulation/device/DeviceBehaviour.h>
 #include <models/simulation/velmar/SimulatedFiles.h>
 #include <models/simulation/javad/SimulatedJavad.h>
 #include <models/simulation/sino/SinoDevice.h>

@@ -1,5 +1,5 @@
-#include <models/families/ModemTerminal.h>
-#include <models/families/Family.h>
+#include <models/families/velmarModem/ModemTerminal.h>
+#include <models/engine/Family.h>
 
 namespace models {
 

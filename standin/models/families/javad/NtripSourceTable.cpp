@@ -1,5 +1,5 @@
-#include <models/families/NtripSourceTable.h>
-#include <models/families/Family.h>
+#include <models/families/javad/NtripSourceTable.h>
+#include <models/engine/Family.h>
 #include <models/core/ListModel.h>
 #include <models/core/Node.h>
 
