@@ -20,6 +20,7 @@
 #include <QTest>
 
 using namespace models;
+using models::javad::NtripSourceTable;
 
 class JavadCommunicationTest : public QObject
 {

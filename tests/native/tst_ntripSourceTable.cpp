@@ -15,6 +15,7 @@
 #include <QTest>
 
 using namespace models;
+using models::javad::NtripSourceTable;
 using fixture::NtripCaster;
 
 namespace {

@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 
-namespace models {
+namespace models::javad {
 
 namespace {
 
@@ -310,4 +310,4 @@ void NtripSourceTable::drop()
     emit busyChanged();
 }
 
-} // namespace models
+} // namespace models::javad
