@@ -11,7 +11,7 @@
 #include <models/families/javad/LogDownload.h>
 #include <models/families/velmar/FileModels.h>
 #include <models/families/velmar/ToolModels.h>
-#include <models/families/velmarModem/FwLoader.h>
+#include <models/families/velmarModem/ModemFwLoader.h>
 #include <models/families/velmarModem/Params.h>
 #include <models/link/Link.h>
 #include <models/link/Logging.h>

@@ -6,7 +6,7 @@
 #include "standin_fixture.h"
 
 #include <models/core/Enums.h>
-#include <models/families/velmarModem/FwLoader.h>
+#include <models/families/velmarModem/ModemFwLoader.h>
 #include <models/families/velmarModem/Params.h>
 
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 #include <models/families/velmarModem/Types.h>
-#include <models/families/velmarModem/FwLoader.h>
+#include <models/families/velmarModem/ModemFwLoader.h>
 #include <models/families/velmarModem/ModemTerminal.h>
 #include <models/families/velmarModem/Params.h>
 #include <models/core/Node.h>

@@ -1,7 +1,7 @@
 #include <models/simulation/Simulator.h>
 #include <models/simulation/SimulatedCaster.h>
 #include <models/simulation/javad/SimulatedJavad.h>
-#include <models/simulation/sino/SinoDevice.h>
+#include <models/simulation/sino/SimulatedReceiver.h>
 #include <models/simulation/velmar/SimulatedFiles.h>
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include <models/families/velmarModem/FwLoader.h>
+#include <models/families/velmarModem/ModemFwLoader.h>
 #include <models/core/Root.h>
 #include <models/engine/Device.h>
 #include <models/engine/Family.h>

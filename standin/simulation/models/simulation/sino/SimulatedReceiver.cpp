@@ -1,4 +1,4 @@
-#include <models/simulation/sino/SinoDevice.h>
+#include <models/simulation/sino/SimulatedReceiver.h>
 #include <models/simulation/device/DeviceStore.h>
 #include <models/gnss/Nmea.h>
 #include <models/simulation/device/NmeaWriter.h>
