@@ -19,7 +19,7 @@ void registerTypes()
         {"javadAccessPoint", &AccessPoint::create},
         {"ntripSourceTable", &NtripSourceTable::create},
         {"javadReceiver", &Receiver::create},
-        {"javadBasePoint", &receiver::javad::params::survey::base::position::Point::create},
+        {"javadBasePoint", &BasePoint::create},
     });
 }
 
