@@ -153,7 +153,7 @@
     </message>
 </context>
 <context>
-    <name>models::velmar::FwLoader</name>
+    <name>models::velmar::ReceiverFwLoader</name>
     <message>
         <source>Firmware (%1)</source>
         <translation>Прошивка (%1)</translation>

@@ -10,7 +10,7 @@ void registerTypes()
 {
     Node::registerTypes({
         {"modemParams", &Params::create},
-        {"modemFwLoader", &FwLoader::create},
+        {"modemFwLoader", &ModemFwLoader::create},
         {"modemTerminal", &ModemTerminal::create},
     });
 }
