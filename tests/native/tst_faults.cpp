@@ -16,6 +16,7 @@
 #include <models/link/Link.h>
 #include <models/link/Logging.h>
 #include <models/simulation/javad/Recorder.h>
+#include <models/simulation/velmar/FirmwareServer.h>
 
 #include <QDir>
 #include <QFile>
@@ -379,8 +380,8 @@ private slots:
 
         // What the operator has: a firmware file kept from before, one on the
         // drive, and the new one on their disk.
-        const QByteArray earlier = velmar::ReceiverFwLoader::sourceImage(QStringLiteral("earlier"), 100 * 1024);
-        const QByteArray image = velmar::ReceiverFwLoader::sourceImage(QStringLiteral("new"), bytes);
+        const QByteArray earlier = velmar::FirmwareServer::image(QStringLiteral("earlier"), 100 * 1024);
+        const QByteArray image = velmar::FirmwareServer::image(QStringLiteral("new"), bytes);
         // The upload takes the new file from the program's folder.
         QVERIFY(writeFile(loader.storedPath(), stage == QLatin1String("copy") ? earlier : image));
         QVERIFY(writeFile(drive.filePath(QStringLiteral("vr-fault-fw.bin")), earlier));

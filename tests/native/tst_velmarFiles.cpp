@@ -12,6 +12,7 @@
 #include <models/families/velmar/FileModels.h>
 #include <models/families/velmar/ToolModels.h>
 #include <models/simulation/Simulator.h>
+#include <models/simulation/velmar/FirmwareServer.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -451,7 +452,7 @@ private slots:
         QCOMPARE(download->value(QStringLiteral("complete")).toBool(), true);
         QVERIFY(!loader.child(QStringLiteral("uploadStage"))->value(QStringLiteral("fileSize")).toString().isEmpty());
         const QByteArray image = bytesOf(loader.storedPath());
-        QCOMPARE(image, velmar::ReceiverFwLoader::sourceImage(QStringLiteral("vr-test-fw.bin"), 300 * 1024));
+        QCOMPARE(image, velmar::FirmwareServer::image(QStringLiteral("vr-test-fw.bin"), 300 * 1024));
 
         loader.uploadFile(QUrl::fromLocalFile(drive.path()));
         QVERIFY(finished.wait(5000));
@@ -483,7 +484,7 @@ private slots:
         // A copy from the disk puts the file at hand.
         QFile source(QDir(drive.path()).filePath(QStringLiteral("vr-cancel-fw.bin")));
         QVERIFY(source.open(QIODevice::WriteOnly));
-        source.write(velmar::ReceiverFwLoader::sourceImage(QStringLiteral("from the disk"), 2 * 1024 * 1024));
+        source.write(velmar::FirmwareServer::image(QStringLiteral("from the disk"), 2 * 1024 * 1024));
         source.close();
         loader.copyFile(QUrl::fromLocalFile(source.fileName()));
         QVERIFY(finished.wait(5000));

@@ -1,4 +1,5 @@
 #include <models/families/velmar/ToolModels.h>
+#include <models/families/velmar/FirmwareSource.h>
 #include <models/engine/Action.h>
 #include <models/core/Operation.h>
 #include <models/core/Root.h>
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QUrl>
 
 namespace models::velmar {
@@ -243,19 +243,6 @@ void ReceiverFwLoader::copyFile(const QUrl &url)
     begin(std::move(source), to);
 }
 
-QByteArray ReceiverFwLoader::sourceImage(const QString &fileName, int bytes)
-{
-    // The same bytes for the same name, as a server would keep them.
-    QByteArray image = QByteArrayLiteral("VELMAR-FW ") + fileName.toUtf8() + '\n';
-    QRandomGenerator random(qHash(fileName));
-    image.reserve(std::max<int>(bytes, int(image.size())));
-    while (image.size() < bytes) {
-        const quint32 word = random.generate();
-        image.append(reinterpret_cast<const char *>(&word), std::min<qsizetype>(4, bytes - image.size()));
-    }
-    return image;
-}
-
 void ReceiverFwLoader::downloadFile()
 {
     if (operation->running()) {
@@ -268,8 +255,14 @@ void ReceiverFwLoader::downloadFile()
         operation->fail(tr("The firmware file has no usable name."));
         return;
     }
+    const std::optional<QByteArray> image = FirmwareSource::fetch(baseName(), sourceBytes);
+    if (!image) {
+        operation->start(0);
+        operation->fail(tr("No firmware server is available."));
+        return;
+    }
     auto source = std::make_unique<QBuffer>();
-    source->setData(sourceImage(baseName(), sourceBytes));
+    source->setData(*image);
     source->open(QIODevice::ReadOnly);
     begin(std::move(source), to);
 }

@@ -63,9 +63,6 @@ public:
     Q_INVOKABLE void resetReceiver();
     Q_INVOKABLE void progressCancel();
 
-    // The firmware source: the bytes the "server" holds for `fileName`.
-    static QByteArray sourceImage(const QString &fileName, int bytes);
-
 signals:
     void error(const QString &text);
     void resetReceiverOccured();
