@@ -10,8 +10,6 @@
 
 namespace models::position {
 
-using receiver::control::position::Coordinate;
-
 DistProcess::DistProcess(QObject *parent) : QObject(parent)
 {
     if (auto *watch = LanguageWatch::instance())

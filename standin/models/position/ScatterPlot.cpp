@@ -60,7 +60,7 @@ qsizetype countOf(const QObject *series)
 // The hemisphere letters are the position editor's, in its language.
 QString hemisphereLetter(const char *letter)
 {
-    return QCoreApplication::translate("models::receiver::control::position::Direction", letter);
+    return QCoreApplication::translate("models::position::Direction", letter);
 }
 
 QString degreesMinutesSeconds(double value, const char *positive, const char *negative)

@@ -25,8 +25,8 @@ double rounded(double value, int decimals)
 }
 
 using Member = BasePoint::Member;
-using receiver::control::position::Dms;
-using receiver::control::position::typedNumber;
+using position::Dms;
+using position::typedNumber;
 
 Member rowMember(BaseDmsRow::Direction::Axis axis, BaseDmsRow::Field field)
 {
@@ -156,7 +156,7 @@ void BaseGeo::renotifyAlt()
 
 BasePoint::BasePoint(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
     : QObject(parent), family(family), form(Wire::of(parent)),
-      rules(receiver::control::position::DmsRules::fromJson(json.value(QStringLiteral("dms"))))
+      rules(position::DmsRules::fromJson(json.value(QStringLiteral("dms"))))
 {
     QJsonObject stored = json;
     stored.remove(QStringLiteral("dms"));
@@ -287,7 +287,7 @@ std::optional<BasePoint::Geodetic> BasePoint::editedGeodetic(Member member, cons
     case Member::Alt: {
         const auto a = typedNumber(value, rules.decimalComma);
         if (!a) {
-            refuse(receiver::control::position::Coordinate::altitudeMessage());
+            refuse(position::Coordinate::altitudeMessage());
             return std::nullopt;
         }
         alt = *a;
@@ -299,7 +299,7 @@ std::optional<BasePoint::Geodetic> BasePoint::editedGeodetic(Member member, cons
     if (problem == Dms::None)
         problem = angle.check(limit);
     if (problem != Dms::None) {
-        refuse(receiver::control::position::Angle::message(problem, axis, rules));
+        refuse(position::Angle::message(problem, axis, rules));
         return std::nullopt;
     }
     return Geodetic{lat.decimal(), lon.decimal(), alt};

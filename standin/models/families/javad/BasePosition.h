@@ -36,7 +36,7 @@ class BaseDmsRow : public QObject
     Q_PROPERTY(QVariant second READ second WRITE setSecond NOTIFY secondChanged)
     Q_PROPERTY(QObject *direction READ direction CONSTANT)
 public:
-    using Direction = receiver::control::position::Direction;
+    using Direction = position::Direction;
     enum Field { Degree, Minute, Second };
 
     BaseDmsRow(Direction::Axis axis, BasePoint *point, QObject *parent);
@@ -153,7 +153,7 @@ public:
     BaseXyz *xyz() const { return cartesian; }
     BaseGeo *geo() const { return geodetic; }
     Param *stored() const { return param; }
-    const receiver::control::position::DmsRules &dmsRules() const { return rules; }
+    const position::DmsRules &dmsRules() const { return rules; }
 
     // An edit of one member, as the view wrote it (mostly the typed text).
     void edit(Member member, const QVariant &value);
@@ -175,7 +175,7 @@ private:
 
     Family *const family;
     const Wire form; // how the receiver's protocol joins the three coordinates
-    receiver::control::position::DmsRules rules;
+    position::DmsRules rules;
     Param *param;
     BaseXyz *cartesian;
     BaseGeo *geodetic;

@@ -59,7 +59,7 @@ void Coordinate::setSeconds(const QString &text)
 
 std::optional<double> Coordinate::decimal(QString *reason) const
 {
-    using receiver::control::position::Dms;
+    using position::Dms;
     // The fields round to a thousandth of a second: a coordinate left as it
     // was reported goes back as the receiver gave it, not moved by that.
     if (reported && !isEdited())
@@ -128,7 +128,7 @@ void Coordinate::clear()
     hemisphere->setIndex(0);
 }
 
-BasePosition::BasePosition(const receiver::control::position::DmsRules &rules, QObject *parent,
+BasePosition::BasePosition(const position::DmsRules &rules, QObject *parent,
                                    Family *family)
     : QObject(parent),
       family(family),
@@ -141,7 +141,7 @@ BasePosition::BasePosition(const receiver::control::position::DmsRules &rules, Q
 QObject *BasePosition::create(const QJsonObject &json, QObject *parent, const QString &)
 {
     auto *position = new BasePosition(
-        receiver::control::position::DmsRules::fromJson(json.value(QStringLiteral("dms"))), parent, Family::of(parent));
+        position::DmsRules::fromJson(json.value(QStringLiteral("dms"))), parent, Family::of(parent));
     position->heightLimit = json.value(QStringLiteral("heightLimit")).toDouble(position->heightLimit);
     // Read whenever a view of a model holding it asks to be updated: its section
     // opens, or the page of all the parameters is shown.
@@ -212,7 +212,7 @@ void BasePosition::setFixPosition()
     std::optional<double> height;
     if (latitude && longitude) {
         // A decimal comma as the operator's locale writes it.
-        const std::optional<double> h = receiver::control::position::typedNumber(hgt, true);
+        const std::optional<double> h = position::typedNumber(hgt, true);
         if (h && std::fabs(*h) <= heightLimit)
             height = *h;
         else

@@ -24,8 +24,8 @@ class Coordinate : public QObject
     Q_PROPERTY(QString seconds READ seconds WRITE setSeconds NOTIFY secondsChanged)
     Q_PROPERTY(QObject *direction READ direction CONSTANT)
 public:
-    using Direction = receiver::control::position::Direction;
-    using DmsRules = receiver::control::position::DmsRules;
+    using Direction = position::Direction;
+    using DmsRules = position::DmsRules;
 
     Coordinate(Direction::Axis axis, const DmsRules &rules, QObject *parent);
 
@@ -85,7 +85,7 @@ class BasePosition : public QObject
 public:
     // `rules`: how the coordinates' fields take what is typed (the "dms" block
     // of the data); `family` sends its commands.
-    BasePosition(const receiver::control::position::DmsRules &rules, QObject *parent, Family *family);
+    BasePosition(const position::DmsRules &rules, QObject *parent, Family *family);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     QObject *latitude() const { return lat; }

@@ -7,7 +7,7 @@
 namespace models::velmar {
 
 Coordinate::Coordinate(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
-    : receiver::control::position::Coordinate(parent), form(Wire::of(parent))
+    : position::Coordinate(parent), form(Wire::of(parent))
 {
     QJsonObject command = json.value(QStringLiteral("autoPos")).toObject();
     command.insert(QStringLiteral("@type"), QStringLiteral("param"));
