@@ -110,7 +110,7 @@ DeviceBehaviour *behaviourOf(const QString &family, const QJsonObject &device, Q
     if (family == QLatin1String("velmar"))
         return new velmar::SimulatedFiles(device, parent);
     if (family == QLatin1String("sino"))
-        return new sino::SinoDevice(parent);
+        return new sino::SimulatedReceiver(parent);
     return nullptr;
 }
 
