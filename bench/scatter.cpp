@@ -11,7 +11,7 @@
 
 #include <models/Main.h>
 #include <models/core/Node.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/position/ScatterPlot.h>
 #include <models/position/Solution.h>
 #include <models/simulation/Simulator.h>

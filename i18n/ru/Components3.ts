@@ -86,7 +86,7 @@
     </message>
 </context>
 <context>
-    <name>models::receiver::control::position::Direction</name>
+    <name>models::position::Direction</name>
     <message>
         <source>Direction</source>
         <translation>Направление</translation>
@@ -129,7 +129,7 @@
     </message>
 </context>
 <context>
-    <name>models::receiver::control::position::Angle</name>
+    <name>models::position::Angle</name>
     <message>
         <source>Degrees of latitude must be a whole number from %1 to %2</source>
         <translation>Градусы широты должны быть целым числом от %1 до %2</translation>
@@ -156,7 +156,7 @@
     </message>
 </context>
 <context>
-    <name>models::receiver::control::position::Coordinate</name>
+    <name>models::position::Coordinate</name>
     <message>
         <source>Altitude must be a number</source>
         <translation>Высота должна быть числом</translation>

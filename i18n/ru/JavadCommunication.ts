@@ -165,7 +165,7 @@
     </message>
 </context>
 <context>
-    <name>models::NtripSourceTable</name>
+    <name>models::javad::NtripSourceTable</name>
     <message>
         <source>No caster host name or IP address is set</source>
         <translation>Не задано ни имя, ни IP-адрес кастера</translation>

@@ -110,7 +110,7 @@
     </message>
 </context>
 <context>
-    <name>models::receiver::javad::params::survey::base::position::Point</name>
+    <name>models::javad::BasePoint</name>
     <message>
         <source>The position has not been read from the receiver yet</source>
         <translation>Позиция еще не прочитана из приемника</translation>

@@ -380,7 +380,7 @@
     </message>
 </context>
 <context>
-    <name>models::SinoBasePosition</name>
+    <name>models::sino::BasePosition</name>
     <message>
         <source>The receiver refused the base setting: %1</source>
         <translation>Приемник отклонил настройку базы: %1</translation>
@@ -399,7 +399,7 @@
     </message>
 </context>
 <context>
-    <name>models::SinoCoordinate</name>
+    <name>models::sino::Coordinate</name>
     <message>
         <source>the latitude has no degrees</source>
         <translation>у широты не указаны градусы</translation>
@@ -434,7 +434,7 @@
     </message>
 </context>
 <context>
-    <name>models::SinoMessages</name>
+    <name>models::sino::Messages</name>
     <message>
         <source>The receiver did not change its messages: %1</source>
         <translation>Приемник не изменил сообщения: %1</translation>
@@ -449,7 +449,7 @@
     </message>
 </context>
 <context>
-    <name>models::SinoPorts</name>
+    <name>models::sino::Ports</name>
     <message>
         <source>The receiver did not change the port: %1</source>
         <translation>Приемник не изменил порт: %1</translation>

@@ -153,7 +153,11 @@
     </message>
 </context>
 <context>
-    <name>models::velmar::FwLoader</name>
+    <name>models::velmar::ReceiverFwLoader</name>
+    <message>
+        <source>No firmware server is available.</source>
+        <translation>Сервер прошивок недоступен.</translation>
+    </message>
     <message>
         <source>Firmware (%1)</source>
         <translation>Прошивка (%1)</translation>

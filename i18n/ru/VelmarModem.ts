@@ -410,7 +410,7 @@
     </message>
 </context>
 <context>
-    <name>models::velmarModem::FwLoader</name>
+    <name>models::velmarModem::ModemFwLoader</name>
     <message>
         <source>Cannot open the file (%1)</source>
         <translation>Не удается открыть файл (%1)</translation>

@@ -7,8 +7,8 @@
 #include <models/shell/MainToolbar.h>
 #include <models/core/Node.h>
 #include <models/link/Secrets.h>
-#include <models/families/Family.h>
-#include <models/families/Identification.h>
+#include <models/engine/Family.h>
+#include <models/engine/Identification.h>
 #include <models/Types.h>
 
 #include <QDate>

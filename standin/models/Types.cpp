@@ -1,5 +1,5 @@
 #include <models/Types.h>
-#include <models/families/Action.h>
+#include <models/engine/Action.h>
 #include <models/core/DeviceList.h>
 #include <models/core/DeviceNode.h>
 #include <models/core/MessageSet.h>
@@ -7,9 +7,7 @@
 #include <models/core/Node.h>
 #include <models/core/OnceNode.h>
 #include <models/core/Param.h>
-#include <models/families/ModemTerminal.h>
-#include <models/families/NtripSourceTable.h>
-#include <models/families/ResetSection.h>
+#include <models/engine/ResetSection.h>
 #include <models/families/javad/Types.h>
 #include <models/families/sino/Types.h>
 #include <models/families/velmar/Types.h>
@@ -33,7 +31,6 @@ void registerModelTypes()
             {"once", &OnceNode::create},
             {"action", &Action::create},
             {"resetSection", &ResetSection::create},
-            {"ntripSourceTable", &NtripSourceTable::create},
             {"scatterPlot", &position::ScatterPlot::create},
             {"distToLast", &position::DistToLast::create},
             {"satelliteList", &SatelliteList::create},
@@ -48,7 +45,6 @@ void registerModelTypes()
             {"endLine", &EndLine::create},
             {"recent", &Recent::create},
             {"scripts", &Scripts::create},
-            {"modemTerminal", &ModemTerminal::create},
             {"kept", &KeptNode::create},
         });
         javad::registerTypes();

@@ -16,14 +16,14 @@ ApplicationWindow {
     // Hemisphere texts come from the device model, in its own translation context.
     component Direction: QtObject {
         required property bool latitude
-        property string name: qsTranslate("models::receiver::control::position::Direction", "Direction")
+        property string name: qsTranslate("models::position::Direction", "Direction")
         property int index: 0
         property var values: latitude
-            ? [qsTranslate("models::receiver::control::position::Direction", "N"), qsTranslate("models::receiver::control::position::Direction", "S")]
-            : [qsTranslate("models::receiver::control::position::Direction", "E"), qsTranslate("models::receiver::control::position::Direction", "W")]
+            ? [qsTranslate("models::position::Direction", "N"), qsTranslate("models::position::Direction", "S")]
+            : [qsTranslate("models::position::Direction", "E"), qsTranslate("models::position::Direction", "W")]
         property var aliases: latitude
-            ? [qsTranslate("models::receiver::control::position::Direction", "North"), qsTranslate("models::receiver::control::position::Direction", "South")]
-            : [qsTranslate("models::receiver::control::position::Direction", "East"), qsTranslate("models::receiver::control::position::Direction", "West")]
+            ? [qsTranslate("models::position::Direction", "North"), qsTranslate("models::position::Direction", "South")]
+            : [qsTranslate("models::position::Direction", "East"), qsTranslate("models::position::Direction", "West")]
     }
 
     component Angle: QtObject {

@@ -7,12 +7,12 @@
 #include <models/link/Link.h>
 #include <models/Main.h>
 #include <models/core/Node.h>
-#include <models/families/Protocol.h>
+#include <models/engine/Protocol.h>
 // A test of the device model alone is built without the simulation (whose
 // headers its include path then does not reach): it has no simulated devices.
 #if __has_include(<models/simulation/Simulator.h>)
 #define VELMAR_TEST_SIMULATION 1
-#include <models/simulation/DeviceStore.h>
+#include <models/simulation/device/DeviceStore.h>
 #include <models/simulation/Simulator.h>
 #endif
 

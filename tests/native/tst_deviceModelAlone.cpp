@@ -5,7 +5,10 @@
 #include "pty_fixture.h"
 #include "standin_fixture.h"
 
+#include <models/families/velmar/ToolModels.h>
 #include <models/link/PortRegistry.h>
+
+#include <QFile>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -79,6 +82,25 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(errors.count() == 1, 20000);
         QVERIFY(errors.first().first().toString().contains(QStringLiteral("was not recognised")));
         QCOMPARE(connected.count(), 0);
+    }
+
+    // The firmware server is the simulation's: without it the loader fetches
+    // nothing and says so, and keeps no file of its own making.
+    void withoutTheSimulationNoFirmwareIsFetched()
+    {
+        QJsonObject json = resource(QStringLiteral(":/models/data/velmar/tree.json"))
+                               .value(QStringLiteral("tools")).toObject().value(QStringLiteral("fwLoader")).toObject();
+        json.insert(QStringLiteral("fileName"), QStringLiteral("vr-alone-fw.bin"));
+        json.insert(QStringLiteral("stepMs"), 1);
+        models::velmar::ReceiverFwLoader loader(json, nullptr, QStringLiteral("models::Velmar"));
+        QFile::remove(loader.storedPath());
+        QSignalSpy failed(&loader, &models::velmar::ReceiverFwLoader::error);
+        loader.downloadFile();
+        QTRY_COMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().at(0).toString(), QStringLiteral("No firmware server is available."));
+        QTest::qWait(50);
+        QVERIFY(!QFile::exists(loader.storedPath()));
+        QCOMPARE(loader.child(QStringLiteral("downloadStage"))->value(QStringLiteral("complete")).toBool(), false);
     }
 };
 

@@ -7,7 +7,7 @@
 #include <models/core/DeviceList.h>
 #include <models/core/DeviceNode.h>
 #include <models/core/Param.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/simulation/Simulator.h>
 
 #include <QFile>

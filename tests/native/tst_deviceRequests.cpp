@@ -2,8 +2,8 @@
 // request learns its own answer, refusal, silence or the connection's end,
 // once, and a value the line protocol cannot carry never leaves.
 #include <models/core/Node.h>
-#include <models/families/Device.h>
-#include <models/families/Family.h>
+#include <models/engine/Device.h>
+#include <models/engine/Family.h>
 
 #include <QJsonObject>
 #include <QPointer>

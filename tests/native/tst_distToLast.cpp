@@ -4,7 +4,7 @@
 #include "standin_fixture.h"
 
 #include <models/position/Position.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/position/DistToLast.h>
 #include <models/position/Geodesic.h>
 #include <models/simulation/Simulator.h>

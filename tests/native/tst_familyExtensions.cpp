@@ -6,7 +6,7 @@
 
 #include <models/Main.h>
 #include <models/core/Param.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/simulation/Simulator.h>
 
 #include <QJsonDocument>

@@ -7,7 +7,7 @@
 #include <models/Main.h>
 #include <models/core/DeviceList.h>
 #include <models/core/Param.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/link/Logging.h>
 #include <models/simulation/Simulator.h>
 #include <settings/AppPath.h>

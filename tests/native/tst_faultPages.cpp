@@ -10,7 +10,7 @@
 #include <models/core/DeviceList.h>
 #include <models/families/javad/LogDownload.h>
 #include <models/families/velmar/FileModels.h>
-#include <models/families/velmarModem/FwLoader.h>
+#include <models/families/velmarModem/ModemFwLoader.h>
 #include <models/families/velmarModem/Params.h>
 #include <models/simulation/javad/Recorder.h>
 

@@ -11,11 +11,12 @@
 #include <models/families/javad/LogDownload.h>
 #include <models/families/velmar/FileModels.h>
 #include <models/families/velmar/ToolModels.h>
-#include <models/families/velmarModem/FwLoader.h>
+#include <models/families/velmarModem/ModemFwLoader.h>
 #include <models/families/velmarModem/Params.h>
 #include <models/link/Link.h>
 #include <models/link/Logging.h>
 #include <models/simulation/javad/Recorder.h>
+#include <models/simulation/velmar/FirmwareServer.h>
 
 #include <QDir>
 #include <QFile>
@@ -372,15 +373,15 @@ private slots:
         json.insert(QStringLiteral("fileName"), QStringLiteral("vr-fault-fw.bin"));
         json.insert(QStringLiteral("chunkBytes"), 32 * 1024);
         json.insert(QStringLiteral("stepMs"), 1);
-        velmar::FwLoader loader(json, nullptr, QStringLiteral("models::Velmar"));
+        velmar::ReceiverFwLoader loader(json, nullptr, QStringLiteral("models::Velmar"));
         auto *progress = loader.value(QStringLiteral("progress")).value<QObject *>();
         QSignalSpy finished(progress, SIGNAL(finished()));
-        QSignalSpy failed(&loader, &velmar::FwLoader::error);
+        QSignalSpy failed(&loader, &velmar::ReceiverFwLoader::error);
 
         // What the operator has: a firmware file kept from before, one on the
         // drive, and the new one on their disk.
-        const QByteArray earlier = velmar::FwLoader::sourceImage(QStringLiteral("earlier"), 100 * 1024);
-        const QByteArray image = velmar::FwLoader::sourceImage(QStringLiteral("new"), bytes);
+        const QByteArray earlier = velmar::FirmwareServer::image(QStringLiteral("earlier"), 100 * 1024);
+        const QByteArray image = velmar::FirmwareServer::image(QStringLiteral("new"), bytes);
         // The upload takes the new file from the program's folder.
         QVERIFY(writeFile(loader.storedPath(), stage == QLatin1String("copy") ? earlier : image));
         QVERIFY(writeFile(drive.filePath(QStringLiteral("vr-fault-fw.bin")), earlier));
@@ -433,9 +434,9 @@ private slots:
         image.write(fixture::pattern(3000));
         image.close();
         const QString path = QStringLiteral("terminalMode.terminal.tools.velmarModem.fwLoader");
-        auto *loader = qobject_cast<velmarModem::FwLoader *>(object(path));
-        QSignalSpy failed(loader, &velmarModem::FwLoader::errorOccured);
-        QSignalSpy succeeded(loader, &velmarModem::FwLoader::successOccured);
+        auto *loader = qobject_cast<velmarModem::ModemFwLoader *>(object(path));
+        QSignalSpy failed(loader, &velmarModem::ModemFwLoader::errorOccured);
+        QSignalSpy succeeded(loader, &velmarModem::ModemFwLoader::successOccured);
         loader->start(QUrl::fromLocalFile(image.fileName()));
         QVERIFY(failed.wait(30000));
         QTest::qWait(300);
@@ -444,9 +445,9 @@ private slots:
         QVERIFY(!failed.first().first().toString().isEmpty());
 
         QVERIFY(reopen(port));
-        loader = qobject_cast<velmarModem::FwLoader *>(object(path));
-        QSignalSpy failedAgain(loader, &velmarModem::FwLoader::errorOccured);
-        QSignalSpy succeededAgain(loader, &velmarModem::FwLoader::successOccured);
+        loader = qobject_cast<velmarModem::ModemFwLoader *>(object(path));
+        QSignalSpy failedAgain(loader, &velmarModem::ModemFwLoader::errorOccured);
+        QSignalSpy succeededAgain(loader, &velmarModem::ModemFwLoader::successOccured);
         loader->start(QUrl::fromLocalFile(image.fileName()));
         QVERIFY(succeededAgain.wait(30000));
         QCOMPARE(failedAgain.count(), 0);
@@ -616,9 +617,9 @@ private slots:
             QVERIFY(image.open());
             image.write(fixture::pattern(3000));
             image.close();
-            auto *loader = qobject_cast<velmarModem::FwLoader *>(object(QStringLiteral("terminalMode.terminal.tools.velmarModem.fwLoader")));
-            QSignalSpy failed(loader, &velmarModem::FwLoader::errorOccured);
-            QSignalSpy succeeded(loader, &velmarModem::FwLoader::successOccured);
+            auto *loader = qobject_cast<velmarModem::ModemFwLoader *>(object(QStringLiteral("terminalMode.terminal.tools.velmarModem.fwLoader")));
+            QSignalSpy failed(loader, &velmarModem::ModemFwLoader::errorOccured);
+            QSignalSpy succeeded(loader, &velmarModem::ModemFwLoader::successOccured);
             loader->start(QUrl::fromLocalFile(image.fileName()));
             QVERIFY(succeeded.wait(30000));
             QTest::qWait(300);

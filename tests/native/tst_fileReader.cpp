@@ -5,8 +5,8 @@
 // the one time-out counted from the transfer's last byte.
 #include <models/core/Root.h>
 #include "wiretap_root.h"
-#include <models/families/Family.h>
-#include <models/families/FileReader.h>
+#include <models/engine/Family.h>
+#include <models/engine/FileReader.h>
 
 #include <QJsonObject>
 #include <QTest>

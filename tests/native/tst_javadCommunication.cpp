@@ -9,8 +9,8 @@
 #include <Logger.h>
 #include <models/Main.h>
 #include <models/core/Param.h>
-#include <models/families/Family.h>
-#include <models/families/NtripSourceTable.h>
+#include <models/engine/Family.h>
+#include <models/families/javad/NtripSourceTable.h>
 #include <models/link/Logging.h>
 #include <settings/AppPath.h>
 
@@ -20,6 +20,7 @@
 #include <QTest>
 
 using namespace models;
+using models::javad::NtripSourceTable;
 
 class JavadCommunicationTest : public QObject
 {

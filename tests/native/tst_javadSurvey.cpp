@@ -9,7 +9,7 @@
 #include <models/core/DeviceList.h>
 #include <models/gnss/NmeaMeasurements.h>
 #include <models/core/Param.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/families/javad/BasePosition.h>
 #include <models/simulation/javad/SimulatedReceiver.h>
 #include <models/simulation/Simulator.h>
@@ -21,7 +21,7 @@
 #include <QTest>
 
 using namespace models;
-namespace position = models::receiver::javad::params::survey::base::position;
+using models::javad::BasePoint;
 
 class JavadSurveyTest : public QObject
 {
@@ -34,9 +34,9 @@ class JavadSurveyTest : public QObject
     QObject *at(const QString &path) { return fixture::object(*model, QStringLiteral("receiver.javad.") + path); }
     Node *node(const QString &path) { return qobject_cast<Node *>(at(path)); }
     Param *param(const QString &path) { return qobject_cast<Param *>(at(path)); }
-    position::Point *point(const QString &name)
+    BasePoint *point(const QString &name)
     {
-        return qobject_cast<position::Point *>(at(QStringLiteral("params.survey.base.position.") + name));
+        return qobject_cast<BasePoint *>(at(QStringLiteral("params.survey.base.position.") + name));
     }
     QString traffic() const
     {
@@ -105,8 +105,8 @@ private slots:
         QFETCH(double, lat);
         QFETCH(double, lon);
         QFETCH(double, alt);
-        const position::Point::Ecef e = models::gnss::earth::toEcef({lat, lon, alt});
-        const position::Point::Geodetic g = models::gnss::earth::toGeodetic(e);
+        const BasePoint::Ecef e = models::gnss::earth::toEcef({lat, lon, alt});
+        const BasePoint::Geodetic g = models::gnss::earth::toGeodetic(e);
         QVERIFY2(std::abs(g.lat - lat) < 1e-10, qPrintable(QString::number(g.lat, 'g', 17)));
         if (std::abs(lat) < 90)
             QVERIFY2(std::abs(std::remainder(g.lon - lon, 360.0)) < 1e-10, qPrintable(QString::number(g.lon, 'g', 17)));
@@ -123,7 +123,7 @@ private slots:
     void bothFormsShowTheStoredPoint()
     {
         openBase();
-        position::Point *apc = point(QStringLiteral("apc"));
+        BasePoint *apc = point(QStringLiteral("apc"));
         auto *lat = apc->geo()->lat();
         auto *lon = apc->geo()->lon();
         QCOMPARE(apc->xyz()->x().toDouble(), 2849840.5571);
@@ -145,11 +145,11 @@ private slots:
         QCOMPARE(lat->second().toDouble(), 12.5);
         QCOMPARE(apcSent.count(), 1);
         QVERIFY(apc->xyz()->y().toString() != before);
-        const auto stored = position::Point::fromWire(apc->stored()->value(QStringLiteral("value")).toString());
+        const auto stored = BasePoint::fromWire(apc->stored()->value(QStringLiteral("value")).toString());
         QVERIFY(stored);
-        const position::Point::Geodetic g = models::gnss::earth::toGeodetic(*stored);
+        const BasePoint::Geodetic g = models::gnss::earth::toGeodetic(*stored);
         QVERIFY(std::abs(g.lat - (55 + 45 / 60.0 + 12.5 / 3600)) < 1e-8);
-        QTRY_VERIFY(traffic().contains(QStringLiteral("%VAL,base.apc,") + position::Point::toWire(*stored)));
+        QTRY_VERIFY(traffic().contains(QStringLiteral("%VAL,base.apc,") + BasePoint::toWire(*stored)));
 
         // X typed in the Cartesian form moves the geodetic one.
         apc->xyz()->setX(QStringLiteral("2849850.5"));
@@ -200,7 +200,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, error);
         openBase();
-        position::Point *apc = point(QStringLiteral("apc"));
+        BasePoint *apc = point(QStringLiteral("apc"));
         QObject *owner = member.startsWith(QLatin1String("lat.")) ? static_cast<QObject *>(apc->geo()->lat())
                          : member.startsWith(QLatin1String("lon.")) ? static_cast<QObject *>(apc->geo()->lon())
                          : member == QLatin1String("alt")          ? static_cast<QObject *>(apc->geo())
@@ -246,7 +246,7 @@ private slots:
         model->closeCurrentPort();
         QVERIFY(fixture::connectSimulated(*model, identity, protocol, tree, device));
         openBase();
-        position::Point *arp = point(QStringLiteral("arp"));
+        BasePoint *arp = point(QStringLiteral("arp"));
         const QVariant y = arp->xyz()->y();
         const QVariant degrees = arp->geo()->lon()->degree();
         QSignalSpy refused(arp->stored(), &Param::error);

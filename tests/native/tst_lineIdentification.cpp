@@ -2,9 +2,9 @@
 // the family's model and for the identification of a link just opened: a
 // greeting is tried on the families in their order, whatever pieces it comes
 // in, and what follows it is the family's first data.
-#include <models/families/Family.h>
-#include <models/families/Identification.h>
-#include <models/families/Lines.h>
+#include <models/engine/Family.h>
+#include <models/engine/Identification.h>
+#include <models/engine/Lines.h>
 
 #include <QJsonObject>
 #include <QSignalSpy>

@@ -167,7 +167,7 @@ private slots:
             "limit": 3
         })").object();
         QObject owner;
-        MessageSet *set = MessageSet::fromJson(json, &owner, "models::receiver::control::position::Direction");
+        MessageSet *set = MessageSet::fromJson(json, &owner, "models::position::Direction");
         QCOMPARE(set->limit(), 3);
         QCOMPARE(set->selectedItems(), QStringList({"PVT"}));
         QCOMPARE(column(*set, MessageSet::DescriptionRole), QStringList({"North", "plain"}));

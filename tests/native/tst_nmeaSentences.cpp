@@ -6,7 +6,7 @@
 #include <models/gnss/Angle.h>
 #include <models/gnss/FixQuality.h>
 #include <models/gnss/Nmea.h>
-#include <models/simulation/NmeaWriter.h>
+#include <models/simulation/device/NmeaWriter.h>
 
 #include <QFile>
 #include <QRegularExpression>

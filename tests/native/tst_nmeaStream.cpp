@@ -4,7 +4,7 @@
 // checksums allows.
 #include "standin_fixture.h"
 
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/gnss/NmeaMeasurements.h>
 #include <models/gnss/NmeaStream.h>
 #include <models/gnss/SatelliteList.h>

@@ -7,14 +7,15 @@
 #include <models/Main.h>
 #include <models/core/ListModel.h>
 #include <models/core/Param.h>
-#include <models/families/Family.h>
-#include <models/families/NtripSourceTable.h>
+#include <models/engine/Family.h>
+#include <models/families/javad/NtripSourceTable.h>
 
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace models;
+using models::javad::NtripSourceTable;
 using fixture::NtripCaster;
 
 namespace {

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTranslator>
 
-using namespace models::receiver::control::position;
+using namespace models::position;
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace models::receiver::control::position;
+using namespace models::position;
 
 class PositionEditorTest : public QObject, protected QmlWindowFixture
 {

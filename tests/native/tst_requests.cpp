@@ -1,7 +1,7 @@
 // What is asked of a device and not yet answered: which request an answer
 // ends, which ones silence ends, and that ends found on a line are told only
 // once the line has settled.
-#include <models/families/Requests.h>
+#include <models/engine/Requests.h>
 
 #include <QDeadlineTimer>
 #include <QTest>

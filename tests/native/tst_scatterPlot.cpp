@@ -3,7 +3,7 @@
 // run ends by Stop, by its time limit, by silence or with the connection.
 #include "standin_fixture.h"
 
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/position/ScatterPlot.h>
 #include <models/position/Solution.h>
 #include <models/simulation/Simulator.h>

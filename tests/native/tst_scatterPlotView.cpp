@@ -4,7 +4,7 @@
 #include "qml_window_fixture.h"
 
 #include <models/core/Node.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/position/ScatterPlot.h>
 
 #include <QFile>

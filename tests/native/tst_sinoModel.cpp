@@ -223,7 +223,7 @@ private slots:
 
     void turningAMessageOffStopsItInTheStream()
     {
-        auto *table = qobject_cast<SinoOutputTable *>(object(*model, QStringLiteral("receiver.sino.messages.logging")));
+        auto *table = qobject_cast<sino::OutputTable *>(object(*model, QStringLiteral("receiver.sino.messages.logging")));
         QObject *messages = object(*model, QStringLiteral("receiver.sino.messages"));
         QMetaObject::invokeMethod(messages, "update");
         QTRY_VERIFY_WITH_TIMEOUT(outputs(table).contains(QStringLiteral("COM1 GPGST")), 3000);
@@ -265,7 +265,7 @@ private slots:
         QObject *messages = object(*model, QStringLiteral("receiver.sino.messages"));
         QMetaObject::invokeMethod(messages, "send");
         QTRY_VERIFY_WITH_TIMEOUT(traffic().contains(QStringLiteral("&VAL,msg.on,COM2 RTCM1005 ONTIME 1 0")), 3000);
-        auto *table = qobject_cast<SinoOutputTable *>(object(*model, QStringLiteral("receiver.sino.messages.logging")));
+        auto *table = qobject_cast<sino::OutputTable *>(object(*model, QStringLiteral("receiver.sino.messages.logging")));
         QTRY_VERIFY_WITH_TIMEOUT(outputs(table).contains(QStringLiteral("COM2 RTCM1005")), 3000);
         QVERIFY(!outputs(table).contains(QStringLiteral("COM2 RTCM1033")));
         // The receiver adds it by itself; a refresh shows it.
@@ -276,7 +276,7 @@ private slots:
 
     void portsTakeTheChoiceOfTheirRow()
     {
-        auto *ports = qobject_cast<SinoPorts *>(object(*model, QStringLiteral("receiver.sino.parameters.ports")));
+        auto *ports = qobject_cast<sino::Ports *>(object(*model, QStringLiteral("receiver.sino.parameters.ports")));
         ports->update();
         QTRY_COMPARE_WITH_TIMEOUT(ports->count(), 5, 3000);
         const QStringList rx = qobject_cast<Node *>(ports->rxMode())->value(QStringLiteral("values")).toStringList();
@@ -332,9 +332,9 @@ private slots:
         QFETCH(QStringList, longitude);
         QFETCH(QString, height);
         QFETCH(QString, reason);
-        auto *position = qobject_cast<SinoBasePosition *>(object(*model, QStringLiteral("receiver.sino.parameters.base.position")));
-        auto *lat = qobject_cast<SinoCoordinate *>(position->latitude());
-        auto *lon = qobject_cast<SinoCoordinate *>(position->longitude());
+        auto *position = qobject_cast<sino::BasePosition *>(object(*model, QStringLiteral("receiver.sino.parameters.base.position")));
+        auto *lat = qobject_cast<sino::Coordinate *>(position->latitude());
+        auto *lon = qobject_cast<sino::Coordinate *>(position->longitude());
         lat->setDegrees(latitude.at(0));
         lat->setMinutes(latitude.at(1));
         lat->setSeconds(latitude.at(2));
@@ -356,9 +356,9 @@ private slots:
 
     void basePositionIsFixedAndReported()
     {
-        auto *position = qobject_cast<SinoBasePosition *>(object(*model, QStringLiteral("receiver.sino.parameters.base.position")));
-        auto *lat = qobject_cast<SinoCoordinate *>(position->latitude());
-        auto *lon = qobject_cast<SinoCoordinate *>(position->longitude());
+        auto *position = qobject_cast<sino::BasePosition *>(object(*model, QStringLiteral("receiver.sino.parameters.base.position")));
+        auto *lat = qobject_cast<sino::Coordinate *>(position->latitude());
+        auto *lon = qobject_cast<sino::Coordinate *>(position->longitude());
         lat->setDegrees(QStringLiteral("45"));
         lat->setMinutes(QStringLiteral("5"));
         lat->setSeconds(QStringLiteral("7.5"));
@@ -368,7 +368,7 @@ private slots:
         lon->setSeconds(QStringLiteral("."));
         lon->direction()->setIndex(0);
         position->setHeight(QStringLiteral("101,25"));
-        QSignalSpy degreesWritten(lat, &SinoCoordinate::degreesChanged);
+        QSignalSpy degreesWritten(lat, &sino::Coordinate::degreesChanged);
         position->setFixPosition();
         QTRY_VERIFY_WITH_TIMEOUT(traffic().contains(QStringLiteral("&VAL,base.position,-45.085416667 7.000000000 101.250")), 3000);
         // The receiver's answer is shown in the model's own form.
@@ -405,9 +405,9 @@ private slots:
     {
         QFETCH(QString, shown);
         QVERIFY(reconnect());
-        auto *position = qobject_cast<SinoBasePosition *>(object(*model, QStringLiteral("receiver.sino.parameters.base.position")));
-        auto *lat = qobject_cast<SinoCoordinate *>(position->latitude());
-        auto *lon = qobject_cast<SinoCoordinate *>(position->longitude());
+        auto *position = qobject_cast<sino::BasePosition *>(object(*model, QStringLiteral("receiver.sino.parameters.base.position")));
+        auto *lat = qobject_cast<sino::Coordinate *>(position->latitude());
+        auto *lon = qobject_cast<sino::Coordinate *>(position->longitude());
         const QString start = QStringLiteral("31.230416000 121.473701000 12.800");
         QCOMPARE(readBase(shown), start);
         QCOMPARE(lat->degrees(), QStringLiteral("31"));
@@ -450,8 +450,8 @@ private slots:
     void aCoordinateLeftAsReportedIsSentAsReported()
     {
         QVERIFY(reconnect());
-        auto *position = qobject_cast<SinoBasePosition *>(object(*model, QStringLiteral("receiver.sino.parameters.base.position")));
-        auto *lat = qobject_cast<SinoCoordinate *>(position->latitude());
+        auto *position = qobject_cast<sino::BasePosition *>(object(*model, QStringLiteral("receiver.sino.parameters.base.position")));
+        auto *lat = qobject_cast<sino::Coordinate *>(position->latitude());
         QCOMPARE(readBase(QStringLiteral("receiver.sino.parameters.base")), QStringLiteral("31.230416000 121.473701000 12.800"));
         QCOMPARE(lat->degrees(), QStringLiteral("31"));
         QCOMPARE(lat->seconds(), QStringLiteral("49.498")); // a thousandth of a second is all the field shows
@@ -476,7 +476,7 @@ private slots:
         QVERIFY(connectSimulated(own, SimulatedDevices::device(QStringLiteral("SIM-SINO")), Protocol::fromResource(QStringLiteral("sino")),
                                  sinoTree(), device));
         QVERIFY(own.isSino());
-        auto *table = qobject_cast<SinoOutputTable *>(object(own, QStringLiteral("receiver.sino.messages.logging")));
+        auto *table = qobject_cast<sino::OutputTable *>(object(own, QStringLiteral("receiver.sino.messages.logging")));
         QMetaObject::invokeMethod(object(own, QStringLiteral("receiver.sino.messages")), "update");
         QTRY_VERIFY_WITH_TIMEOUT(table->count() > 0, 3000);
         const int on = table->count();
@@ -493,7 +493,7 @@ private slots:
 
     void profilesOpenOnlyTheirNamesAndSendEveryMessage()
     {
-        auto *profile = qobject_cast<SinoProfile *>(object(*model, QStringLiteral("receiver.sino.parameters.base.profile")));
+        auto *profile = qobject_cast<sino::Profile *>(object(*model, QStringLiteral("receiver.sino.parameters.base.profile")));
         QCOMPARE(profile->fileName(), QString());
         QCOMPARE(profile->count(), 0);
         profile->open(QStringLiteral("RTCM3_BASE")); // not as offered
@@ -534,8 +534,8 @@ private slots:
         QSignalSpy disconnected(model.get(), &Main::disconnected);
         model->closeCurrentPort();
         QVERIFY(disconnected.wait(3000));
-        auto *position = qobject_cast<SinoBasePosition *>(object(*model, QStringLiteral("receiver.sino.parameters.base.position")));
-        QCOMPARE(qobject_cast<SinoCoordinate *>(position->latitude())->degrees(), QString());
+        auto *position = qobject_cast<sino::BasePosition *>(object(*model, QStringLiteral("receiver.sino.parameters.base.position")));
+        QCOMPARE(qobject_cast<sino::Coordinate *>(position->latitude())->degrees(), QString());
         QCOMPARE(qobject_cast<DeviceList *>(object(*model, QStringLiteral("receiver.sino.messages.logging")))->count(), 0);
         QCOMPARE(value(object(*model, QStringLiteral("receiver.sino.meas")), "position.lat"), QString());
     }

@@ -5,7 +5,7 @@
 
 #include <models/Main.h>
 #include <models/core/Store.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/terminal/Scripts.h>
 #include <models/Types.h>
 #include <models/terminal/Terminal.h>

@@ -7,11 +7,12 @@
 
 #include <models/Main.h>
 #include <models/core/Param.h>
-#include <models/families/Family.h>
-#include <models/families/ResetSection.h>
+#include <models/engine/Family.h>
+#include <models/engine/ResetSection.h>
 #include <models/families/velmar/FileModels.h>
 #include <models/families/velmar/ToolModels.h>
 #include <models/simulation/Simulator.h>
+#include <models/simulation/velmar/FirmwareServer.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -431,11 +432,11 @@ private slots:
         QJsonObject json = fwLoaderData(QStringLiteral("vr-test-fw.bin"));
         json.insert(QStringLiteral("sourceBytes"), 300 * 1024);
         json.insert(QStringLiteral("stepMs"), 1);
-        velmar::FwLoader loader(json, nullptr, QStringLiteral("models::Velmar"));
+        velmar::ReceiverFwLoader loader(json, nullptr, QStringLiteral("models::Velmar"));
         QFile::remove(loader.storedPath());
         auto *progress = loader.value(QStringLiteral("progress")).value<QObject *>();
         QSignalSpy finished(progress, SIGNAL(finished()));
-        QSignalSpy failed(&loader, &velmar::FwLoader::error);
+        QSignalSpy failed(&loader, &velmar::ReceiverFwLoader::error);
         auto *download = loader.child(QStringLiteral("downloadStage"));
         QCOMPARE(download->value(QStringLiteral("complete")).toBool(), false);
         QCOMPARE(download->value(QStringLiteral("info")).toString(),
@@ -451,7 +452,7 @@ private slots:
         QCOMPARE(download->value(QStringLiteral("complete")).toBool(), true);
         QVERIFY(!loader.child(QStringLiteral("uploadStage"))->value(QStringLiteral("fileSize")).toString().isEmpty());
         const QByteArray image = bytesOf(loader.storedPath());
-        QCOMPARE(image, velmar::FwLoader::sourceImage(QStringLiteral("vr-test-fw.bin"), 300 * 1024));
+        QCOMPARE(image, velmar::FirmwareServer::image(QStringLiteral("vr-test-fw.bin"), 300 * 1024));
 
         loader.uploadFile(QUrl::fromLocalFile(drive.path()));
         QVERIFY(finished.wait(5000));
@@ -476,14 +477,14 @@ private slots:
         json.insert(QStringLiteral("sourceBytes"), 2 * 1024 * 1024);
         json.insert(QStringLiteral("chunkBytes"), 16 * 1024);
         json.insert(QStringLiteral("stepMs"), 5);
-        velmar::FwLoader loader(json, nullptr, QStringLiteral("models::Velmar"));
+        velmar::ReceiverFwLoader loader(json, nullptr, QStringLiteral("models::Velmar"));
         auto *progress = loader.value(QStringLiteral("progress")).value<QObject *>();
         QSignalSpy finished(progress, SIGNAL(finished()));
-        QSignalSpy failed(&loader, &velmar::FwLoader::error);
+        QSignalSpy failed(&loader, &velmar::ReceiverFwLoader::error);
         // A copy from the disk puts the file at hand.
         QFile source(QDir(drive.path()).filePath(QStringLiteral("vr-cancel-fw.bin")));
         QVERIFY(source.open(QIODevice::WriteOnly));
-        source.write(velmar::FwLoader::sourceImage(QStringLiteral("from the disk"), 2 * 1024 * 1024));
+        source.write(velmar::FirmwareServer::image(QStringLiteral("from the disk"), 2 * 1024 * 1024));
         source.close();
         loader.copyFile(QUrl::fromLocalFile(source.fileName()));
         QVERIFY(finished.wait(5000));
@@ -516,7 +517,7 @@ private slots:
         QJsonObject json = fwLoaderData(QStringLiteral("../../outside/vr-path-fw.bin"));
         json.insert(QStringLiteral("sourceBytes"), 4096);
         json.insert(QStringLiteral("stepMs"), 1);
-        velmar::FwLoader loader(json, nullptr, QStringLiteral("models::Velmar"));
+        velmar::ReceiverFwLoader loader(json, nullptr, QStringLiteral("models::Velmar"));
         auto *progress = loader.value(QStringLiteral("progress")).value<QObject *>();
         QSignalSpy finished(progress, SIGNAL(finished()));
         QVERIFY(loader.storedPath().endsWith(QStringLiteral("/vr-path-fw.bin")));
@@ -547,11 +548,11 @@ private slots:
         QTemporaryDir disk;
         QJsonObject json = fwLoaderData(QStringLiteral("vr-named-fw.bin"));
         json.insert(QStringLiteral("stepMs"), 1);
-        velmar::FwLoader loader(json, nullptr, QStringLiteral("models::Velmar"));
+        velmar::ReceiverFwLoader loader(json, nullptr, QStringLiteral("models::Velmar"));
         QFile::remove(loader.storedPath());
         auto *progress = loader.value(QStringLiteral("progress")).value<QObject *>();
         QSignalSpy finished(progress, SIGNAL(finished()));
-        QSignalSpy failed(&loader, &velmar::FwLoader::error);
+        QSignalSpy failed(&loader, &velmar::ReceiverFwLoader::error);
         QFile source(QDir(disk.path()).filePath(chosen));
         QVERIFY(source.open(QIODevice::WriteOnly));
         source.write(QByteArray(5000, 'x'));
@@ -578,10 +579,10 @@ private slots:
     void aFailedCopyEndsOnceAndSaysWhy()
     {
         QJsonObject json = fwLoaderData(QStringLiteral("vr-missing-fw.bin"));
-        velmar::FwLoader loader(json, nullptr, QStringLiteral("models::Velmar"));
+        velmar::ReceiverFwLoader loader(json, nullptr, QStringLiteral("models::Velmar"));
         auto *progress = loader.value(QStringLiteral("progress")).value<QObject *>();
         QSignalSpy finished(progress, SIGNAL(finished()));
-        QSignalSpy failed(&loader, &velmar::FwLoader::error);
+        QSignalSpy failed(&loader, &velmar::ReceiverFwLoader::error);
         loader.copyFile(QUrl::fromLocalFile(QStringLiteral("/nonexistent/vr-missing-fw.bin")));
         QCOMPARE(finished.size(), 1);
         QCOMPARE(failed.size(), 1);
@@ -595,7 +596,7 @@ private slots:
     void theWaitAfterTheInstallingResetIsCountedDown()
     {
         connectReceiver(6, 50, QJsonObject{{QStringLiteral("reconnectS"), 3}});
-        auto *loader = qobject_cast<velmar::FwLoader *>(fixture::object(*model, QStringLiteral("receiver.velmar.tools.fwLoader")));
+        auto *loader = qobject_cast<velmar::ReceiverFwLoader *>(fixture::object(*model, QStringLiteral("receiver.velmar.tools.fwLoader")));
         QStringList countdown;
         connect(model.get(), &Main::message, this, [&countdown](const QString &text) {
             if (text.startsWith(QStringLiteral("Reconnect")) || text.isEmpty())
@@ -614,8 +615,8 @@ private slots:
     {
         connectReceiver(6, 50, QJsonObject{{QStringLiteral("reconnectS"), 3}}, 400, true);
         QVERIFY(model->bluetooth());
-        auto *loader = qobject_cast<velmar::FwLoader *>(fixture::object(*model, QStringLiteral("receiver.velmar.tools.fwLoader")));
-        QSignalSpy occurred(loader, &velmar::FwLoader::resetReceiverOccured);
+        auto *loader = qobject_cast<velmar::ReceiverFwLoader *>(fixture::object(*model, QStringLiteral("receiver.velmar.tools.fwLoader")));
+        QSignalSpy occurred(loader, &velmar::ReceiverFwLoader::resetReceiverOccured);
         messages->clear();
         loader->resetReceiver();
         QVERIFY(occurred.wait(3000));
@@ -633,8 +634,8 @@ private slots:
     void aFailedReconnectSaysSo()
     {
         connectReceiver(6, 50, QJsonObject{{QStringLiteral("reconnectS"), 1}}, 8000);
-        auto *loader = qobject_cast<velmar::FwLoader *>(fixture::object(*model, QStringLiteral("receiver.velmar.tools.fwLoader")));
-        QSignalSpy occurred(loader, &velmar::FwLoader::resetReceiverOccured);
+        auto *loader = qobject_cast<velmar::ReceiverFwLoader *>(fixture::object(*model, QStringLiteral("receiver.velmar.tools.fwLoader")));
+        QSignalSpy occurred(loader, &velmar::ReceiverFwLoader::resetReceiverOccured);
         loader->resetReceiver();
         QVERIFY(occurred.wait(3000));
         QTRY_VERIFY_WITH_TIMEOUT(!errors->isEmpty(), 5000);
@@ -646,9 +647,9 @@ private slots:
     void theInstallingResetReconnectsWhenTheReceiverIsBack()
     {
         connectReceiver(6, 50, QJsonObject{{QStringLiteral("reconnectS"), 1}});
-        auto *loader = qobject_cast<velmar::FwLoader *>(fixture::object(*model, QStringLiteral("receiver.velmar.tools.fwLoader")));
+        auto *loader = qobject_cast<velmar::ReceiverFwLoader *>(fixture::object(*model, QStringLiteral("receiver.velmar.tools.fwLoader")));
         QVERIFY(loader);
-        QSignalSpy occurred(loader, &velmar::FwLoader::resetReceiverOccured);
+        QSignalSpy occurred(loader, &velmar::ReceiverFwLoader::resetReceiverOccured);
         QSignalSpy disconnected(model.get(), &Main::disconnected);
         QSignalSpy connected(model.get(), &Main::connected);
         loader->resetReceiver();

@@ -5,7 +5,7 @@
 
 #include <models/Main.h>
 #include <models/core/Param.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/families/velmar/Ports.h>
 #include <models/families/velmar/Sections.h>
 #include <models/families/velmar/Station.h>

@@ -6,7 +6,7 @@
 #include "standin_fixture.h"
 
 #include <models/core/Enums.h>
-#include <models/families/velmarModem/FwLoader.h>
+#include <models/families/velmarModem/ModemFwLoader.h>
 #include <models/families/velmarModem/Params.h>
 
 #include <QGuiApplication>
@@ -173,7 +173,7 @@ private slots:
     {
         Main model;
         QVERIFY(connectModem(model));
-        auto *loader = qobject_cast<velmarModem::FwLoader *>(
+        auto *loader = qobject_cast<velmarModem::ModemFwLoader *>(
             fixture::object(model, QStringLiteral("terminalMode.terminal.tools.velmarModem.fwLoader")));
         QVERIFY(loader);
         QTemporaryFile image(QDir::tempPath() + QStringLiteral("/modem-XXXXXX.bin"));
@@ -181,9 +181,9 @@ private slots:
         image.write(fixture::pattern(3000));
         image.close();
 
-        QSignalSpy ready(loader, &velmarModem::FwLoader::readyOccured);
-        QSignalSpy failed(loader, &velmarModem::FwLoader::errorOccured);
-        QSignalSpy succeeded(loader, &velmarModem::FwLoader::successOccured);
+        QSignalSpy ready(loader, &velmarModem::ModemFwLoader::readyOccured);
+        QSignalSpy failed(loader, &velmarModem::ModemFwLoader::errorOccured);
+        QSignalSpy succeeded(loader, &velmarModem::ModemFwLoader::successOccured);
         loader->start(QUrl::fromLocalFile(image.fileName()));
         QVERIFY(ready.wait(5000));
         loader->cancel();
@@ -234,14 +234,14 @@ private slots:
         model.openLink([refusals] { return new FirmwareLink(refusals); }, QStringLiteral("firmware"));
         QVERIFY(connected.wait(5000));
         QCOMPARE(model.isVelmarModem(), !terminalOnly);
-        auto *loader = qobject_cast<velmarModem::FwLoader *>(
+        auto *loader = qobject_cast<velmarModem::ModemFwLoader *>(
             fixture::object(model, QStringLiteral("terminalMode.terminal.tools.velmarModem.fwLoader")));
         QTemporaryFile image(QDir::tempPath() + QStringLiteral("/modem-XXXXXX.bin"));
         QVERIFY(image.open());
         image.write(fixture::pattern(600));
         image.close();
-        QSignalSpy failed(loader, &velmarModem::FwLoader::errorOccured);
-        QSignalSpy succeeded(loader, &velmarModem::FwLoader::successOccured);
+        QSignalSpy failed(loader, &velmarModem::ModemFwLoader::errorOccured);
+        QSignalSpy succeeded(loader, &velmarModem::ModemFwLoader::successOccured);
         loader->start(QUrl::fromLocalFile(image.fileName()));
         QTRY_VERIFY_WITH_TIMEOUT(!loader->running(), 20000);
         QCOMPARE(succeeded.count(), error.isEmpty() ? 1 : 0);

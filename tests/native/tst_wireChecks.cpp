@@ -6,8 +6,8 @@
 #include <models/core/Root.h>
 #include "wiretap_root.h"
 #include <models/core/Wire.h>
-#include <models/families/Device.h>
-#include <models/families/Family.h>
+#include <models/engine/Device.h>
+#include <models/engine/Family.h>
 
 #include <QJsonObject>
 #include <QTest>

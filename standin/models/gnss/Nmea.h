@@ -10,7 +10,7 @@
 
 // NMEA 0183 as the program reads it: the sentences of a line and typed
 // readings of the sentences it uses. (The simulated receivers write theirs
-// with models/simulation/NmeaWriter.h.)
+// with models/simulation/device/NmeaWriter.h.)
 namespace models::gnss::Nmea {
 
 // One NMEA 0183 sentence whose checksum held: "$GPGSV,..." gives the talker

@@ -1,5 +1,5 @@
 #include <models/gnss/NmeaMeasurements.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/gnss/Angle.h>
 #include <models/gnss/FixQuality.h>
 #include <models/gnss/Nmea.h>

@@ -1,5 +1,5 @@
 #include <models/gnss/NmeaStream.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 
 namespace models {
 

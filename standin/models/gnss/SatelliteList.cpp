@@ -3,8 +3,8 @@
 #include <models/gnss/SatelliteSystems.h>
 #include <models/core/Node.h>
 #include <models/core/LanguageWatch.h>
-#include <models/families/Device.h>
-#include <models/families/Family.h>
+#include <models/engine/Device.h>
+#include <models/engine/Family.h>
 
 #include <QColor>
 

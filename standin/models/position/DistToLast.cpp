@@ -2,7 +2,7 @@
 #include <models/position/Geodesic.h>
 #include <models/position/Solution.h>
 #include <models/position/Position.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/gnss/NmeaStream.h>
 #include <models/core/Figures.h>
 #include <models/core/LanguageWatch.h>
@@ -10,8 +10,6 @@
 #include <cmath>
 
 namespace models::position {
-
-using receiver::control::position::Coordinate;
 
 DistProcess::DistProcess(QObject *parent) : QObject(parent)
 {

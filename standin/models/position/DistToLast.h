@@ -12,11 +12,9 @@ namespace models {
 class Family;
 }
 
-namespace models::receiver::control::position {
-class Coordinate;
-}
-
 namespace models::position {
+
+class Coordinate;
 
 // The results of a distance-to-last run.
 class DistProcess : public QObject
@@ -70,7 +68,7 @@ public:
     DistToLast(const QJsonObject &json, QObject *parent, const QString &context, Family *family = nullptr);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
-    receiver::control::position::Coordinate *position() const { return reference; }
+    Coordinate *position() const { return reference; }
     DistProcess *process() const { return results; }
 
     Q_INVOKABLE void autoPos();
@@ -92,7 +90,7 @@ private:
     void measure(const Fix &fix);
     void end();
 
-    receiver::control::position::Coordinate *reference;
+    Coordinate *reference;
     DistProcess *results;
     FixReader reader;
     std::optional<Fix> last;

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace models::receiver::control::position {
+namespace models::position {
 
 namespace {
 
@@ -313,4 +313,4 @@ bool Coordinate::setPosition(double lat, double lon, double alt)
     return setAlt(alt);
 }
 
-} // namespace models::receiver::control::position
+} // namespace models::position

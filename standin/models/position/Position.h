@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace models::receiver::control::position {
+namespace models::position {
 
 // A number as the operator typed it: the field's text in the "C" notation
 // (exponents allowed), with a decimal comma where the family takes one, or a
@@ -192,4 +192,4 @@ private:
     double height = 0;
 };
 
-} // namespace models::receiver::control::position
+} // namespace models::position

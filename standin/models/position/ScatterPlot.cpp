@@ -1,6 +1,6 @@
 #include <models/position/ScatterPlot.h>
 #include <models/position/Solution.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/gnss/NmeaStream.h>
 #include <models/gnss/Angle.h>
 #include <models/core/Figures.h>
@@ -61,7 +61,7 @@ qsizetype countOf(const QObject *series)
 // The hemisphere letters are the position editor's, in its language.
 QString hemisphereLetter(const char *letter)
 {
-    return QCoreApplication::translate("models::receiver::control::position::Direction", letter);
+    return QCoreApplication::translate("models::position::Direction", letter);
 }
 
 QString degreesMinutesSeconds(double value, const char *positive, const char *negative)

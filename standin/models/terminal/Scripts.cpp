@@ -1,6 +1,6 @@
 #include <models/terminal/Scripts.h>
-#include <models/families/Device.h>
-#include <models/families/Family.h>
+#include <models/engine/Device.h>
+#include <models/engine/Family.h>
 #include <models/core/ListModel.h>
 #include <models/core/Node.h>
 #include <models/terminal/Terminal.h>

@@ -1,6 +1,6 @@
 #include <models/families/javad/BasePosition.h>
 #include <models/core/Param.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/gnss/Angle.h>
 
 #include <QLocale>
@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace models::receiver::javad::params::survey::base::position {
+namespace models::javad {
 
 namespace {
 
@@ -24,15 +24,15 @@ double rounded(double value, int decimals)
     return r == 0 ? 0 : r; // no "-0"
 }
 
-using Member = Point::Member;
-using control::position::Dms;
-using control::position::typedNumber;
+using Member = BasePoint::Member;
+using position::Dms;
+using position::typedNumber;
 
-Member rowMember(coords::Direction::Axis axis, coords::Row::Field field)
+Member rowMember(BaseDmsRow::Direction::Axis axis, BaseDmsRow::Field field)
 {
     static constexpr Member lat[] = {Member::LatDegree, Member::LatMinute, Member::LatSecond};
     static constexpr Member lon[] = {Member::LonDegree, Member::LonMinute, Member::LonSecond};
-    return axis == coords::Direction::Latitude ? lat[field] : lon[field];
+    return axis == BaseDmsRow::Direction::Latitude ? lat[field] : lon[field];
 }
 
 Dms::Field rowField(Member m)
@@ -49,9 +49,7 @@ bool isLatitude(Member m)
 
 } // namespace
 
-namespace coords {
-
-Row::Row(Direction::Axis axis, Point *point, QObject *parent)
+BaseDmsRow::BaseDmsRow(Direction::Axis axis, BasePoint *point, QObject *parent)
     : QObject(parent), point(point), hemisphere(new Direction(axis, this, point->dmsRules().directionContext))
 {
     values.fill(QString());
@@ -63,11 +61,11 @@ Row::Row(Direction::Axis axis, Point *point, QObject *parent)
     connect(hemisphere, &Direction::error, this, [this](const QString &text) { this->point->reportError(text); });
 }
 
-void Row::setDegree(const QVariant &value) { point->edit(rowMember(axis(), Degree), value); }
-void Row::setMinute(const QVariant &value) { point->edit(rowMember(axis(), Minute), value); }
-void Row::setSecond(const QVariant &value) { point->edit(rowMember(axis(), Second), value); }
+void BaseDmsRow::setDegree(const QVariant &value) { point->edit(rowMember(axis(), Degree), value); }
+void BaseDmsRow::setMinute(const QVariant &value) { point->edit(rowMember(axis(), Minute), value); }
+void BaseDmsRow::setSecond(const QVariant &value) { point->edit(rowMember(axis(), Second), value); }
 
-void Row::notify(Field field)
+void BaseDmsRow::notify(Field field)
 {
     switch (field) {
     case Degree: emit degreeChanged(); break;
@@ -76,7 +74,7 @@ void Row::notify(Field field)
     }
 }
 
-void Row::show(const std::array<QVariant, 3> &shownValues)
+void BaseDmsRow::show(const std::array<QVariant, 3> &shownValues)
 {
     for (int f = Degree; f <= Second; ++f) {
         if (values[f] == shownValues[f] && values[f].typeId() == shownValues[f].typeId())
@@ -86,7 +84,7 @@ void Row::show(const std::array<QVariant, 3> &shownValues)
     }
 }
 
-void Row::renotify(Field field)
+void BaseDmsRow::renotify(Field field)
 {
     blank = field;
     notify(field);
@@ -94,18 +92,16 @@ void Row::renotify(Field field)
     notify(field);
 }
 
-} // namespace coords
-
-Xyz::Xyz(Point *point, QObject *parent) : QObject(parent), point(point)
+BaseXyz::BaseXyz(BasePoint *point, QObject *parent) : QObject(parent), point(point)
 {
     values.fill(QString());
 }
 
-void Xyz::setX(const QVariant &value) { point->edit(Member::X, value); }
-void Xyz::setY(const QVariant &value) { point->edit(Member::Y, value); }
-void Xyz::setZ(const QVariant &value) { point->edit(Member::Z, value); }
+void BaseXyz::setX(const QVariant &value) { point->edit(Member::X, value); }
+void BaseXyz::setY(const QVariant &value) { point->edit(Member::Y, value); }
+void BaseXyz::setZ(const QVariant &value) { point->edit(Member::Z, value); }
 
-void Xyz::notify(int axis)
+void BaseXyz::notify(int axis)
 {
     switch (axis) {
     case 0: emit xChanged(); break;
@@ -114,7 +110,7 @@ void Xyz::notify(int axis)
     }
 }
 
-void Xyz::show(const std::array<QVariant, 3> &shownValues)
+void BaseXyz::show(const std::array<QVariant, 3> &shownValues)
 {
     for (int a = 0; a < 3; ++a) {
         if (values[a] == shownValues[a] && values[a].typeId() == shownValues[a].typeId())
@@ -124,7 +120,7 @@ void Xyz::show(const std::array<QVariant, 3> &shownValues)
     }
 }
 
-void Xyz::renotify(int axis)
+void BaseXyz::renotify(int axis)
 {
     blank = axis;
     notify(axis);
@@ -132,17 +128,17 @@ void Xyz::renotify(int axis)
     notify(axis);
 }
 
-Geo::Geo(Point *point, QObject *parent)
+BaseGeo::BaseGeo(BasePoint *point, QObject *parent)
     : QObject(parent), point(point),
-      latitude(new coords::Row(coords::Direction::Latitude, point, this)),
-      longitude(new coords::Row(coords::Direction::Longitude, point, this)),
+      latitude(new BaseDmsRow(BaseDmsRow::Direction::Latitude, point, this)),
+      longitude(new BaseDmsRow(BaseDmsRow::Direction::Longitude, point, this)),
       height(QString())
 {
 }
 
-void Geo::setAlt(const QVariant &value) { point->edit(Member::Alt, value); }
+void BaseGeo::setAlt(const QVariant &value) { point->edit(Member::Alt, value); }
 
-void Geo::showAlt(const QVariant &value)
+void BaseGeo::showAlt(const QVariant &value)
 {
     if (height == value && height.typeId() == value.typeId())
         return;
@@ -150,7 +146,7 @@ void Geo::showAlt(const QVariant &value)
     emit altChanged();
 }
 
-void Geo::renotifyAlt()
+void BaseGeo::renotifyAlt()
 {
     blank = true;
     emit altChanged();
@@ -158,9 +154,9 @@ void Geo::renotifyAlt()
     emit altChanged();
 }
 
-Point::Point(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
+BasePoint::BasePoint(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
     : QObject(parent), family(family), form(Wire::of(parent)),
-      rules(control::position::DmsRules::fromJson(json.value(QStringLiteral("dms"))))
+      rules(position::DmsRules::fromJson(json.value(QStringLiteral("dms"))))
 {
     QJsonObject stored = json;
     stored.remove(QStringLiteral("dms"));
@@ -168,20 +164,20 @@ Point::Point(const QJsonObject &json, QObject *parent, const QString &context, F
     stored.insert(QStringLiteral("kind"), QStringLiteral("text"));
     stored.insert(QStringLiteral("maxLength"), 64);
     param = new Param(stored, this, context);
-    cartesian = new Xyz(this, this);
-    geodetic = new Geo(this, this);
+    cartesian = new BaseXyz(this, this);
+    geodetic = new BaseGeo(this, this);
     // Whatever the member shows (the receiver's value, a write on its way, the
     // kept value after a refusal, nothing after the connection) both forms show.
-    connect(param, &Param::changed, this, &Point::showStored);
+    connect(param, &Param::changed, this, &BasePoint::showStored);
     showStored();
 }
 
-QObject *Point::create(const QJsonObject &json, QObject *parent, const QString &context)
+QObject *BasePoint::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
-    return new Point(json, parent, context, Family::of(parent));
+    return new BasePoint(json, parent, context, Family::of(parent));
 }
 
-QString Point::toWire(const Ecef &e, const Wire &form)
+QString BasePoint::toWire(const Ecef &e, const Wire &form)
 {
     return form
         .join({QString::number(rounded(e.x, 4), 'f', 4), QString::number(rounded(e.y, 4), 'f', 4),
@@ -189,7 +185,7 @@ QString Point::toWire(const Ecef &e, const Wire &form)
         .value_or(QString());
 }
 
-std::optional<Point::Ecef> Point::fromWire(const QString &wire, const Wire &form)
+std::optional<BasePoint::Ecef> BasePoint::fromWire(const QString &wire, const Wire &form)
 {
     const QStringList parts = form.split(wire);
     if (parts.size() != 3)
@@ -204,7 +200,7 @@ std::optional<Point::Ecef> Point::fromWire(const QString &wire, const Wire &form
     return Ecef{v[0], v[1], v[2]};
 }
 
-void Point::showStored()
+void BasePoint::showStored()
 {
     known = fromWire(param->value(QStringLiteral("value")).toString(), form);
     if (!known) {
@@ -218,7 +214,7 @@ void Point::showStored()
     const Geodetic g = gnss::earth::toGeodetic(*known);
     // Seconds to a hundred-thousandth (a third of a millimetre): a position
     // typed in this form comes back as typed after the Cartesian round trip.
-    const auto showAngle = [this](coords::Row *row, double value) {
+    const auto showAngle = [this](BaseDmsRow *row, double value) {
         const gnss::Angle::Dms a = gnss::Angle::split(value, rules.decimals);
         row->show({a.degrees, a.minutes, a.seconds});
         // On the equator or the prime meridian the hemisphere stays as chosen.
@@ -230,31 +226,31 @@ void Point::showStored()
     geodetic->showAlt(rounded(g.alt, 3));
 }
 
-void Point::renotify(Member member)
+void BasePoint::renotify(Member member)
 {
     switch (member) {
     case Member::X: cartesian->renotify(0); break;
     case Member::Y: cartesian->renotify(1); break;
     case Member::Z: cartesian->renotify(2); break;
-    case Member::LatDegree: geodetic->lat()->renotify(coords::Row::Degree); break;
-    case Member::LatMinute: geodetic->lat()->renotify(coords::Row::Minute); break;
-    case Member::LatSecond: geodetic->lat()->renotify(coords::Row::Second); break;
+    case Member::LatDegree: geodetic->lat()->renotify(BaseDmsRow::Degree); break;
+    case Member::LatMinute: geodetic->lat()->renotify(BaseDmsRow::Minute); break;
+    case Member::LatSecond: geodetic->lat()->renotify(BaseDmsRow::Second); break;
     case Member::LatDirection: geodetic->lat()->direction()->renotify(); break;
-    case Member::LonDegree: geodetic->lon()->renotify(coords::Row::Degree); break;
-    case Member::LonMinute: geodetic->lon()->renotify(coords::Row::Minute); break;
-    case Member::LonSecond: geodetic->lon()->renotify(coords::Row::Second); break;
+    case Member::LonDegree: geodetic->lon()->renotify(BaseDmsRow::Degree); break;
+    case Member::LonMinute: geodetic->lon()->renotify(BaseDmsRow::Minute); break;
+    case Member::LonSecond: geodetic->lon()->renotify(BaseDmsRow::Second); break;
     case Member::LonDirection: geodetic->lon()->direction()->renotify(); break;
     case Member::Alt: geodetic->renotifyAlt(); break;
     }
 }
 
-void Point::reportError(const QString &text) const
+void BasePoint::reportError(const QString &text) const
 {
     if (family)
         family->error(text);
 }
 
-bool Point::refuse(const QString &text)
+bool BasePoint::refuse(const QString &text)
 {
     reportError(text);
     return false;
@@ -262,17 +258,17 @@ bool Point::refuse(const QString &text)
 
 // The geodetic position with one member replaced by the operator's value, or
 // nothing (with the reason on the status line) when that value cannot be.
-std::optional<Point::Geodetic> Point::editedGeodetic(Member member, const QVariant &value)
+std::optional<BasePoint::Geodetic> BasePoint::editedGeodetic(Member member, const QVariant &value)
 {
-    const auto current = [](coords::Row *row) {
+    const auto current = [](BaseDmsRow *row) {
         return Dms{row->degree().toInt(), row->minute().toInt(), row->second().toDouble(),
                    row->direction()->index() == 1};
     };
     Dms lat = current(geodetic->lat()), lon = current(geodetic->lon());
     double alt = geodetic->alt().toDouble();
-    const coords::Direction::Axis axis = isLatitude(member) ? coords::Direction::Latitude : coords::Direction::Longitude;
-    Dms &angle = axis == coords::Direction::Latitude ? lat : lon;
-    const int limit = axis == coords::Direction::Latitude ? 90 : 180;
+    const BaseDmsRow::Direction::Axis axis = isLatitude(member) ? BaseDmsRow::Direction::Latitude : BaseDmsRow::Direction::Longitude;
+    Dms &angle = axis == BaseDmsRow::Direction::Latitude ? lat : lon;
+    const int limit = axis == BaseDmsRow::Direction::Latitude ? 90 : 180;
 
     Dms::Problem problem = Dms::None;
     switch (member) {
@@ -291,7 +287,7 @@ std::optional<Point::Geodetic> Point::editedGeodetic(Member member, const QVaria
     case Member::Alt: {
         const auto a = typedNumber(value, rules.decimalComma);
         if (!a) {
-            refuse(control::position::Coordinate::altitudeMessage());
+            refuse(position::Coordinate::altitudeMessage());
             return std::nullopt;
         }
         alt = *a;
@@ -303,13 +299,13 @@ std::optional<Point::Geodetic> Point::editedGeodetic(Member member, const QVaria
     if (problem == Dms::None)
         problem = angle.check(limit);
     if (problem != Dms::None) {
-        refuse(control::position::Angle::message(problem, axis, rules));
+        refuse(position::Angle::message(problem, axis, rules));
         return std::nullopt;
     }
     return Geodetic{lat.decimal(), lon.decimal(), alt};
 }
 
-void Point::edit(Member member, const QVariant &value)
+void BasePoint::edit(Member member, const QVariant &value)
 {
     // Whatever happens, the views show the model's value for the member
     // afterwards: its new form, or the kept one.
@@ -337,7 +333,7 @@ void Point::edit(Member member, const QVariant &value)
         const auto g = editedGeodetic(member, value);
         if (!g)
             return;
-        coords::Row *row = isLatitude(member) ? geodetic->lat() : geodetic->lon();
+        BaseDmsRow *row = isLatitude(member) ? geodetic->lat() : geodetic->lon();
         if (hemisphereOnly && row->degree().toInt() == 0 && row->minute().toInt() == 0 && row->second().toDouble() == 0) {
             // Zero lies in both hemispheres: nothing to store, the choice is kept.
             row->direction()->show(value.toInt());
@@ -356,4 +352,4 @@ void Point::edit(Member member, const QVariant &value)
         param->write(wire);
 }
 
-} // namespace models::receiver::javad::params::survey::base::position
+} // namespace models::javad

@@ -23,16 +23,12 @@ class Param;
 // X/Y/Z or latitude/longitude/altitude. Both forms are computed from the stored
 // position, so they always describe the same point; an edit of either form is
 // checked, converted and stored, and the forms then show what was stored.
-namespace models::receiver::javad::params::survey::base::position {
+namespace models::javad {
 
-class Point;
-
-namespace coords {
-
-using Direction = control::position::Direction;
+class BasePoint;
 
 // Degrees, minutes and seconds of one coordinate, and its hemisphere.
-class Row : public QObject
+class BaseDmsRow : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QVariant degree READ degree WRITE setDegree NOTIFY degreeChanged)
@@ -40,9 +36,10 @@ class Row : public QObject
     Q_PROPERTY(QVariant second READ second WRITE setSecond NOTIFY secondChanged)
     Q_PROPERTY(QObject *direction READ direction CONSTANT)
 public:
+    using Direction = position::Direction;
     enum Field { Degree, Minute, Second };
 
-    Row(Direction::Axis axis, Point *point, QObject *parent);
+    BaseDmsRow(Direction::Axis axis, BasePoint *point, QObject *parent);
 
     QVariant degree() const { return shown(Degree); }
     QVariant minute() const { return shown(Minute); }
@@ -68,23 +65,21 @@ private:
     QVariant shown(Field field) const { return field == blank ? QVariant() : values[field]; }
     void notify(Field field);
 
-    Point *point;
+    BasePoint *point;
     Direction *hemisphere;
     std::array<QVariant, 3> values;
     int blank = -1;
 };
 
-} // namespace coords
-
 // The Cartesian form: X, Y and Z in metres.
-class Xyz : public QObject
+class BaseXyz : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QVariant x READ x WRITE setX NOTIFY xChanged)
     Q_PROPERTY(QVariant y READ y WRITE setY NOTIFY yChanged)
     Q_PROPERTY(QVariant z READ z WRITE setZ NOTIFY zChanged)
 public:
-    Xyz(Point *point, QObject *parent);
+    BaseXyz(BasePoint *point, QObject *parent);
 
     QVariant x() const { return shown(0); }
     QVariant y() const { return shown(1); }
@@ -105,23 +100,23 @@ private:
     QVariant shown(int axis) const { return axis == blank ? QVariant() : values[axis]; }
     void notify(int axis);
 
-    Point *point;
+    BasePoint *point;
     std::array<QVariant, 3> values;
     int blank = -1;
 };
 
 // The geodetic form: latitude and longitude rows, altitude in metres.
-class Geo : public QObject
+class BaseGeo : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QObject *lat READ lat CONSTANT)
     Q_PROPERTY(QObject *lon READ lon CONSTANT)
     Q_PROPERTY(QVariant alt READ alt WRITE setAlt NOTIFY altChanged)
 public:
-    Geo(Point *point, QObject *parent);
+    BaseGeo(BasePoint *point, QObject *parent);
 
-    coords::Row *lat() const { return latitude; }
-    coords::Row *lon() const { return longitude; }
+    BaseDmsRow *lat() const { return latitude; }
+    BaseDmsRow *lon() const { return longitude; }
     QVariant alt() const { return blank ? QVariant() : height; }
     void setAlt(const QVariant &value);
 
@@ -132,16 +127,16 @@ signals:
     void altChanged();
 
 private:
-    Point *point;
-    coords::Row *latitude;
-    coords::Row *longitude;
+    BasePoint *point;
+    BaseDmsRow *latitude;
+    BaseDmsRow *longitude;
     QVariant height;
     bool blank = false;
 };
 
 // One point of the reference position. Data: `key` (the device parameter that
 // stores "X;Y;Z" in metres), `name`, and `dms`, how its rows take what is typed.
-class Point : public QObject
+class BasePoint : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QObject *xyz READ xyz CONSTANT)
@@ -152,13 +147,13 @@ public:
                         LonDirection, Alt };
 
     // Its refusals go to `family`'s status line.
-    Point(const QJsonObject &json, QObject *parent, const QString &context, Family *family);
+    BasePoint(const QJsonObject &json, QObject *parent, const QString &context, Family *family);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
-    Xyz *xyz() const { return cartesian; }
-    Geo *geo() const { return geodetic; }
+    BaseXyz *xyz() const { return cartesian; }
+    BaseGeo *geo() const { return geodetic; }
     Param *stored() const { return param; }
-    const control::position::DmsRules &dmsRules() const { return rules; }
+    const position::DmsRules &dmsRules() const { return rules; }
 
     // An edit of one member, as the view wrote it (mostly the typed text).
     void edit(Member member, const QVariant &value);
@@ -180,11 +175,11 @@ private:
 
     Family *const family;
     const Wire form; // how the receiver's protocol joins the three coordinates
-    control::position::DmsRules rules;
+    position::DmsRules rules;
     Param *param;
-    Xyz *cartesian;
-    Geo *geodetic;
+    BaseXyz *cartesian;
+    BaseGeo *geodetic;
     std::optional<Ecef> known; // what the receiver stores
 };
 
-} // namespace models::receiver::javad::params::survey::base::position
+} // namespace models::javad

@@ -1,7 +1,7 @@
 #include <models/families/javad/LogDownload.h>
 #include <models/core/FileTransfer.h>
-#include <models/families/Family.h>
-#include <models/families/FileReader.h>
+#include <models/engine/Family.h>
+#include <models/engine/FileReader.h>
 
 #include <QDir>
 #include <QFileInfo>

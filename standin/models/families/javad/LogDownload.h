@@ -1,6 +1,6 @@
 #pragma once
 
-#include <models/families/FileReader.h>
+#include <models/engine/FileReader.h>
 
 #include <QJsonObject>
 #include <QObject>

@@ -1,5 +1,5 @@
 #include <models/families/javad/Receiver.h>
-#include <models/families/Action.h>
+#include <models/engine/Action.h>
 
 namespace models::javad {
 

@@ -2,6 +2,7 @@
 #include <models/families/javad/AccessPoint.h>
 #include <models/families/javad/BasePosition.h>
 #include <models/families/javad/LogDownload.h>
+#include <models/families/javad/NtripSourceTable.h>
 #include <models/families/javad/Receiver.h>
 #include <models/families/javad/RecordList.h>
 #include <models/families/javad/TcpClientMode.h>
@@ -16,8 +17,9 @@ void registerTypes()
         {"javadRecords", &RecordList::create},
         {"javadTcpClientMode", &TcpClientMode::create},
         {"javadAccessPoint", &AccessPoint::create},
+        {"ntripSourceTable", &NtripSourceTable::create},
         {"javadReceiver", &Receiver::create},
-        {"javadBasePoint", &receiver::javad::params::survey::base::position::Point::create},
+        {"javadBasePoint", &BasePoint::create},
     });
 }
 

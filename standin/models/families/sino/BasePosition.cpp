@@ -1,6 +1,6 @@
 #include <models/families/sino/BasePosition.h>
 #include <models/families/sino/Commands.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/core/Node.h>
 #include <models/gnss/Angle.h>
 
@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace models {
+namespace models::sino {
 
 namespace {
 
@@ -19,7 +19,7 @@ const QString refAutoKey = QStringLiteral("base.refauto");
 
 } // namespace
 
-SinoCoordinate::SinoCoordinate(Direction::Axis axis, const DmsRules &rules, QObject *parent)
+Coordinate::Coordinate(Direction::Axis axis, const DmsRules &rules, QObject *parent)
     : QObject(parent), hemisphere(new Direction(axis, this, rules.directionContext)), rules(rules)
 {
     connect(hemisphere, &Direction::indexChanged, this, [this] {
@@ -28,7 +28,7 @@ SinoCoordinate::SinoCoordinate(Direction::Axis axis, const DmsRules &rules, QObj
     });
 }
 
-void SinoCoordinate::assign(QString &member, const QString &text, void (SinoCoordinate::*notify)())
+void Coordinate::assign(QString &member, const QString &text, void (Coordinate::*notify)())
 {
     if (text == member)
         return;
@@ -36,30 +36,30 @@ void SinoCoordinate::assign(QString &member, const QString &text, void (SinoCoor
     emit (this->*notify)();
 }
 
-void SinoCoordinate::setDegrees(const QString &text)
+void Coordinate::setDegrees(const QString &text)
 {
     if (text != deg && !showing)
         degEdited = true;
-    assign(deg, text, &SinoCoordinate::degreesChanged);
+    assign(deg, text, &Coordinate::degreesChanged);
 }
 
-void SinoCoordinate::setMinutes(const QString &text)
+void Coordinate::setMinutes(const QString &text)
 {
     if (text != min && !showing)
         minEdited = true;
-    assign(min, text, &SinoCoordinate::minutesChanged);
+    assign(min, text, &Coordinate::minutesChanged);
 }
 
-void SinoCoordinate::setSeconds(const QString &text)
+void Coordinate::setSeconds(const QString &text)
 {
     if (text != sec && !showing)
         secEdited = true;
-    assign(sec, text, &SinoCoordinate::secondsChanged);
+    assign(sec, text, &Coordinate::secondsChanged);
 }
 
-std::optional<double> SinoCoordinate::decimal(QString *reason) const
+std::optional<double> Coordinate::decimal(QString *reason) const
 {
-    using receiver::control::position::Dms;
+    using position::Dms;
     // The fields round to a thousandth of a second: a coordinate left as it
     // was reported goes back as the receiver gave it, not moved by that.
     if (reported && !isEdited())
@@ -96,7 +96,7 @@ std::optional<double> SinoCoordinate::decimal(QString *reason) const
     return std::nullopt;
 }
 
-void SinoCoordinate::show(double value)
+void Coordinate::show(double value)
 {
     reported = value;
     // Seconds to the decimals the seconds field shows.
@@ -112,12 +112,12 @@ void SinoCoordinate::show(double value)
         setSeconds(QStringLiteral("%1").arg(dms.seconds, rules.decimals + 3, 'f', rules.decimals, QLatin1Char('0')));
 }
 
-void SinoCoordinate::forgetEdits()
+void Coordinate::forgetEdits()
 {
     degEdited = minEdited = secEdited = dirEdited = false;
 }
 
-void SinoCoordinate::clear()
+void Coordinate::clear()
 {
     forgetEdits();
     reported.reset();
@@ -128,32 +128,32 @@ void SinoCoordinate::clear()
     hemisphere->setIndex(0);
 }
 
-SinoBasePosition::SinoBasePosition(const receiver::control::position::DmsRules &rules, QObject *parent,
+BasePosition::BasePosition(const position::DmsRules &rules, QObject *parent,
                                    Family *family)
     : QObject(parent),
       family(family),
       form(Wire::of(parent)),
-      lat(new SinoCoordinate(SinoCoordinate::Direction::Latitude, rules, this)),
-      lon(new SinoCoordinate(SinoCoordinate::Direction::Longitude, rules, this))
+      lat(new Coordinate(Coordinate::Direction::Latitude, rules, this)),
+      lon(new Coordinate(Coordinate::Direction::Longitude, rules, this))
 {
 }
 
-QObject *SinoBasePosition::create(const QJsonObject &json, QObject *parent, const QString &)
+QObject *BasePosition::create(const QJsonObject &json, QObject *parent, const QString &)
 {
-    auto *position = new SinoBasePosition(
-        receiver::control::position::DmsRules::fromJson(json.value(QStringLiteral("dms"))), parent, Family::of(parent));
+    auto *position = new BasePosition(
+        position::DmsRules::fromJson(json.value(QStringLiteral("dms"))), parent, Family::of(parent));
     position->heightLimit = json.value(QStringLiteral("heightLimit")).toDouble(position->heightLimit);
     // Read whenever a view of a model holding it asks to be updated: its section
     // opens, or the page of all the parameters is shown.
     for (QObject *above = parent; above && !qobject_cast<Family *>(above); above = above->parent())
         if (auto *node = qobject_cast<Node *>(above))
-            connect(node, &Node::activated, position, &SinoBasePosition::readPosition);
+            connect(node, &Node::activated, position, &BasePosition::readPosition);
     if (position->family)
-        connect(position->family, &Family::ended, position, &SinoBasePosition::clear);
+        connect(position->family, &Family::ended, position, &BasePosition::clear);
     return position;
 }
 
-Device::Reply SinoBasePosition::reply(const QString &key)
+Device::Reply BasePosition::reply(const QString &key)
 {
     // What was typed stays for the operator to mend or send again.
     const auto unfix = [this, key] {
@@ -176,12 +176,12 @@ Device::Reply SinoBasePosition::reply(const QString &key)
                                   .silentText = tr("The receiver did not answer the base setting.")});
 }
 
-void SinoBasePosition::readPosition()
+void BasePosition::readPosition()
 {
     sino::ask(family, this, positionKey, reply(positionKey));
 }
 
-void SinoBasePosition::setHeight(const QString &text)
+void BasePosition::setHeight(const QString &text)
 {
     if (text == hgt)
         return;
@@ -189,7 +189,7 @@ void SinoBasePosition::setHeight(const QString &text)
     setShownHeight(text);
 }
 
-void SinoBasePosition::setShownHeight(const QString &text)
+void BasePosition::setShownHeight(const QString &text)
 {
     if (text == hgt)
         return;
@@ -197,14 +197,14 @@ void SinoBasePosition::setShownHeight(const QString &text)
     emit heightChanged();
 }
 
-void SinoBasePosition::forgetEdits()
+void BasePosition::forgetEdits()
 {
     lat->forgetEdits();
     lon->forgetEdits();
     hgtEdited = false;
 }
 
-void SinoBasePosition::setFixPosition()
+void BasePosition::setFixPosition()
 {
     QString reason;
     const std::optional<double> latitude = lat->decimal(&reason);
@@ -212,7 +212,7 @@ void SinoBasePosition::setFixPosition()
     std::optional<double> height;
     if (latitude && longitude) {
         // A decimal comma as the operator's locale writes it.
-        const std::optional<double> h = receiver::control::position::typedNumber(hgt, true);
+        const std::optional<double> h = position::typedNumber(hgt, true);
         if (h && std::fabs(*h) <= heightLimit)
             height = *h;
         else
@@ -230,17 +230,17 @@ void SinoBasePosition::setFixPosition()
     fixing = Sent{*latitude, *longitude, *height};
 }
 
-void SinoBasePosition::setFixAuto()
+void BasePosition::setFixAuto()
 {
     sino::command(family, this, modeKey, QStringLiteral("AUTO"), reply(modeKey));
 }
 
-void SinoBasePosition::setRefAutoSetup(bool on)
+void BasePosition::setRefAutoSetup(bool on)
 {
     sino::command(family, this, refAutoKey, on ? QStringLiteral("1") : QStringLiteral("0"), reply(refAutoKey));
 }
 
-bool SinoBasePosition::showReported(const QString &text)
+bool BasePosition::showReported(const QString &text)
 {
     const QStringList parts = form.split(text, 0, Qt::SkipEmptyParts);
     if (parts.size() != 3)
@@ -264,7 +264,7 @@ bool SinoBasePosition::showReported(const QString &text)
     return true;
 }
 
-void SinoBasePosition::clear()
+void BasePosition::clear()
 {
     fixing.reset();
     lat->clear();
@@ -273,4 +273,4 @@ void SinoBasePosition::clear()
     setShownHeight({});
 }
 
-} // namespace models
+} // namespace models::sino

@@ -2,21 +2,21 @@
 
 #include <models/core/Wire.h>
 #include <models/position/Position.h>
-#include <models/families/Device.h>
+#include <models/engine/Device.h>
 
 #include <QObject>
 
 #include <limits>
 #include <optional>
 
-namespace models {
+namespace models::sino {
 
 // One coordinate of the base position as the operator types it: degrees,
 // minutes and seconds as texts, taken keystroke by keystroke without a check,
 // and the hemisphere. What the receiver reports shows in the parts the
 // operator has not edited; a coordinate left as reported keeps the receiver's
 // own value, finer than the seconds field shows it.
-class SinoCoordinate : public QObject
+class Coordinate : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString degrees READ degrees WRITE setDegrees NOTIFY degreesChanged)
@@ -24,10 +24,10 @@ class SinoCoordinate : public QObject
     Q_PROPERTY(QString seconds READ seconds WRITE setSeconds NOTIFY secondsChanged)
     Q_PROPERTY(QObject *direction READ direction CONSTANT)
 public:
-    using Direction = receiver::control::position::Direction;
-    using DmsRules = receiver::control::position::DmsRules;
+    using Direction = position::Direction;
+    using DmsRules = position::DmsRules;
 
-    SinoCoordinate(Direction::Axis axis, const DmsRules &rules, QObject *parent);
+    Coordinate(Direction::Axis axis, const DmsRules &rules, QObject *parent);
 
     QString degrees() const { return deg; }
     QString minutes() const { return min; }
@@ -53,7 +53,7 @@ signals:
     void secondsChanged();
 
 private:
-    void assign(QString &member, const QString &text, void (SinoCoordinate::*notify)());
+    void assign(QString &member, const QString &text, void (Coordinate::*notify)());
 
     Direction *hemisphere;
     DmsRules rules;
@@ -76,7 +76,7 @@ private:
 // Base section or its page is shown, only in the fields the operator has not
 // edited, so that typed values stay until the receiver takes them ("Fix
 // Position"), the operator replaces them ("Fix Auto") or the connection ends.
-class SinoBasePosition : public QObject
+class BasePosition : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QObject *latitude READ latitude CONSTANT)
@@ -85,7 +85,7 @@ class SinoBasePosition : public QObject
 public:
     // `rules`: how the coordinates' fields take what is typed (the "dms" block
     // of the data); `family` sends its commands.
-    SinoBasePosition(const receiver::control::position::DmsRules &rules, QObject *parent, Family *family);
+    BasePosition(const position::DmsRules &rules, QObject *parent, Family *family);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     QObject *latitude() const { return lat; }
@@ -113,8 +113,8 @@ private:
 
     Family *const family;
     const Wire form; // how the receiver joins a position's parts
-    SinoCoordinate *lat;
-    SinoCoordinate *lon;
+    Coordinate *lat;
+    Coordinate *lon;
     QString hgt;
     bool hgtEdited = false;
     // Metres either way that a height may be (data: `heightLimit`).
@@ -129,4 +129,4 @@ private:
     std::optional<Sent> fixing;
 };
 
-} // namespace models
+} // namespace models::sino

@@ -1,10 +1,10 @@
 #include <models/families/sino/Messages.h>
 #include <models/families/sino/Commands.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/core/MessageSet.h>
 #include <models/core/LanguageWatch.h>
 
-namespace models {
+namespace models::sino {
 
 namespace {
 const QString tableKey = QStringLiteral("msg.table");
@@ -12,29 +12,29 @@ const QString onKey = QStringLiteral("msg.on");
 const QString offKey = QStringLiteral("msg.off");
 } // namespace
 
-QObject *SinoOutputTable::create(const QJsonObject &json, QObject *parent, const QString &)
+QObject *OutputTable::create(const QJsonObject &json, QObject *parent, const QString &)
 {
-    return new SinoOutputTable(json, parent, Family::of(parent));
+    return new OutputTable(json, parent, Family::of(parent));
 }
 
-void SinoOutputTable::turnOffMessage(int row)
+void OutputTable::turnOffMessage(int row)
 {
     const QString port = value(row, QStringLiteral("port")).toString();
     const QString name = value(row, QStringLiteral("name")).toString();
     if (port.isEmpty() || name.isEmpty())
         return;
     sino::command(family, this, offKey, QStringList{port, name},
-                  SinoMessages::changeReply(family, [this] { keptOn(); }));
+                  Messages::changeReply(family, [this] { keptOn(); }));
 }
 
-void SinoOutputTable::turnOffAll()
+void OutputTable::turnOffAll()
 {
-    sino::command(family, this, offKey, QStringLiteral("ALL"), SinoMessages::changeReply(family, [this] { keptOn(); }));
+    sino::command(family, this, offKey, QStringLiteral("ALL"), Messages::changeReply(family, [this] { keptOn(); }));
 }
 
-QObject *SinoMessages::create(const QJsonObject &json, QObject *parent, const QString &context)
+QObject *Messages::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
-    auto *messages = new SinoMessages(parent, Family::of(parent));
+    auto *messages = new Messages(parent, Family::of(parent));
     QJsonObject members = json;
     messages->catalogue = members.take(QStringLiteral("catalogue")).toArray();
     messages->trContext = context;
@@ -49,12 +49,12 @@ QObject *SinoMessages::create(const QJsonObject &json, QObject *parent, const QS
     messages->offerNamesOfType();
     // The descriptions are texts of the catalogue, in the current language.
     if (auto *watch = LanguageWatch::instance())
-        connect(watch, &LanguageWatch::changed, messages, &SinoMessages::offerNamesOfType);
+        connect(watch, &LanguageWatch::changed, messages, &Messages::offerNamesOfType);
 
     return messages;
 }
 
-Device::Reply SinoMessages::changeReply(Family *family, std::function<void()> keptOn)
+Device::Reply Messages::changeReply(Family *family, std::function<void()> keptOn)
 {
     // The receiver's table tells what came of it.
     const auto reread = [family] { sino::read(family, tableKey); };
@@ -73,17 +73,17 @@ Device::Reply SinoMessages::changeReply(Family *family, std::function<void()> ke
                                   .silentText = tr("The receiver did not answer the change of its messages.")});
 }
 
-void SinoMessages::turnOn(Family *family, QObject *from, const QStringList &message)
+void Messages::turnOn(Family *family, QObject *from, const QStringList &message)
 {
     sino::command(family, from, onKey, message, changeReply(family));
 }
 
-void SinoMessages::update()
+void Messages::update()
 {
     sino::read(family, tableKey);
 }
 
-QString SinoMessages::choice(const QString &member) const
+QString Messages::choice(const QString &member) const
 {
     const Node *collection = child(QStringLiteral("collection"));
     const Node *choice = collection ? collection->child(member) : nullptr;
@@ -95,7 +95,7 @@ QString SinoMessages::choice(const QString &member) const
 }
 
 // The message set offers the messages of the chosen type.
-void SinoMessages::offerNamesOfType()
+void Messages::offerNamesOfType()
 {
     const Node *collection = child(QStringLiteral("collection"));
     auto *names = collection ? qobject_cast<MessageSet *>(collection->value(QStringLiteral("names")).value<QObject *>())
@@ -115,7 +115,7 @@ void SinoMessages::offerNamesOfType()
     names->setMessages(offered);
 }
 
-void SinoMessages::send()
+void Messages::send()
 {
     const Node *collection = child(QStringLiteral("collection"));
     auto *names = collection ? qobject_cast<MessageSet *>(collection->value(QStringLiteral("names")).value<QObject *>())
@@ -130,4 +130,4 @@ void SinoMessages::send()
         turnOn(family, this, {fields.at(0), name, fields.at(1), fields.at(2), fields.at(3)});
 }
 
-} // namespace models
+} // namespace models::sino

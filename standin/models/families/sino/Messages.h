@@ -2,23 +2,25 @@
 
 #include <models/core/DeviceList.h>
 #include <models/core/Node.h>
-#include <models/families/Device.h>
+#include <models/engine/Device.h>
 
 #include <QJsonArray>
 
 namespace models {
-
 class Family;
 class MessageSet;
+} // namespace models
+
+namespace models::sino {
 
 // The messages a Sino receiver outputs now, by port (its output table, read
 // from the receiver): a row's message or every message can be turned off. The
 // rows go when the receiver's table no longer has them.
-class SinoOutputTable : public DeviceList
+class OutputTable : public DeviceList
 {
     Q_OBJECT
 public:
-    SinoOutputTable(const QJsonObject &json, QObject *parent, Family *family) : DeviceList(json, parent), family(family) {}
+    OutputTable(const QJsonObject &json, QObject *parent, Family *family) : DeviceList(json, parent), family(family) {}
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     Q_INVOKABLE void turnOffMessage(int row);
@@ -38,11 +40,11 @@ private:
 // names of the chosen type) and `send()`, which asks the receiver for each
 // chosen message on the chosen port. A page refreshes it by `update()` while
 // it is shown and never leaves it, so update() reads the table once.
-class SinoMessages : public Node
+class Messages : public Node
 {
     Q_OBJECT
 public:
-    SinoMessages(QObject *parent, Family *family) : Node(this, parent), family(family) {}
+    Messages(QObject *parent, Family *family) : Node(this, parent), family(family) {}
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     Q_INVOKABLE void update();
@@ -65,4 +67,4 @@ private:
     QString trContext;
 };
 
-} // namespace models
+} // namespace models::sino

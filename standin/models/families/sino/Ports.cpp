@@ -1,21 +1,21 @@
 #include <models/families/sino/Ports.h>
 #include <models/families/sino/Commands.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/core/Node.h>
 
-namespace models {
+namespace models::sino {
 
-SinoPortChoice::SinoPortChoice(const QJsonObject &json, QObject *parent, const QString &context) : Node(this, parent)
+PortChoice::PortChoice(const QJsonObject &json, QObject *parent, const QString &context) : Node(this, parent)
 {
     fill(json, context);
 }
 
-SinoPorts::SinoPorts(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
+Ports::Ports(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
     : DeviceList(json, parent),
       family(family),
-      rx(new SinoPortChoice(json.value(QStringLiteral("rxMode")).toObject(), this, context)),
-      tx(new SinoPortChoice(json.value(QStringLiteral("txMode")).toObject(), this, context)),
-      rsp(new SinoPortChoice(json.value(QStringLiteral("response")).toObject(), this, context)),
+      rx(new PortChoice(json.value(QStringLiteral("rxMode")).toObject(), this, context)),
+      tx(new PortChoice(json.value(QStringLiteral("txMode")).toObject(), this, context)),
+      rsp(new PortChoice(json.value(QStringLiteral("response")).toObject(), this, context)),
       turnedOff(json.value(QStringLiteral("turnedOff")).toString()),
       expanded(json.value(QStringLiteral("expanded")).toBool()),
       single(json.value(QStringLiteral("singleSelection")).toBool())
@@ -25,12 +25,12 @@ SinoPorts::SinoPorts(const QJsonObject &json, QObject *parent, const QString &co
             qFatal("the Sino ports need the choices rxMode, txMode and response");
 }
 
-QObject *SinoPorts::create(const QJsonObject &json, QObject *parent, const QString &context)
+QObject *Ports::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
-    return new SinoPorts(json, parent, context, Family::of(parent));
+    return new Ports(json, parent, context, Family::of(parent));
 }
 
-void SinoPorts::setExpanded(bool on)
+void Ports::setExpanded(bool on)
 {
     if (on == expanded)
         return;
@@ -38,7 +38,7 @@ void SinoPorts::setExpanded(bool on)
     emit expandedChanged();
 }
 
-void SinoPorts::setSingleSelection(bool on)
+void Ports::setSingleSelection(bool on)
 {
     if (on == single)
         return;
@@ -46,12 +46,12 @@ void SinoPorts::setSingleSelection(bool on)
     emit singleSelectionChanged();
 }
 
-QStringList SinoPorts::valuesOf(const QObject *column)
+QStringList Ports::valuesOf(const QObject *column)
 {
     return static_cast<const Node *>(column)->value(QStringLiteral("values")).toStringList();
 }
 
-void SinoPorts::choose(int row, QObject *column, const QString &suffix, int index)
+void Ports::choose(int row, QObject *column, const QString &suffix, int index)
 {
     const QString port = value(row, QStringLiteral("name")).toString();
     const QStringList values = valuesOf(column);
@@ -68,7 +68,7 @@ void SinoPorts::choose(int row, QObject *column, const QString &suffix, int inde
                                          .silentText = tr("The receiver did not answer the change of the port.")}));
 }
 
-void SinoPorts::setRxMode(int row, int index)
+void Ports::setRxMode(int row, int index)
 {
     choose(row, rx, QStringLiteral("rx"), index);
     if (!single || index < 0 || index >= valuesOf(rx).size())
@@ -79,7 +79,7 @@ void SinoPorts::setRxMode(int row, int index)
         choose(row, tx, QStringLiteral("tx"), txIndex);
 }
 
-void SinoPorts::setTxMode(int row, int index)
+void Ports::setTxMode(int row, int index)
 {
     choose(row, tx, QStringLiteral("tx"), index);
     if (!single || index < 0 || index >= valuesOf(tx).size())
@@ -89,16 +89,16 @@ void SinoPorts::setTxMode(int row, int index)
         choose(row, rx, QStringLiteral("rx"), rxIndex);
 }
 
-void SinoPorts::setResponse(int row, int index)
+void Ports::setResponse(int row, int index)
 {
     choose(row, rsp, QStringLiteral("rsp"), index);
 }
 
-bool SinoPorts::portTurnedOn(int row) const
+bool Ports::portTurnedOn(int row) const
 {
     if (row < 0 || row >= count())
         return false;
     return value(row, QStringLiteral("response")).toString() != turnedOff;
 }
 
-} // namespace models
+} // namespace models::sino

@@ -4,17 +4,19 @@
 #include <models/core/Node.h>
 
 namespace models {
-
 class Family;
+} // namespace models
+
+namespace models::sino {
 
 // The choices of one column of the ports table (`name`, `values`, `index`),
 // shared by every row: after the choice list writes `index` it emits
 // `selected`, and the row that opened the list takes the choice.
-class SinoPortChoice : public Node
+class PortChoice : public Node
 {
     Q_OBJECT
 public:
-    SinoPortChoice(const QJsonObject &json, QObject *parent, const QString &context);
+    PortChoice(const QJsonObject &json, QObject *parent, const QString &context);
 
 signals:
     void selected(int index);
@@ -26,7 +28,7 @@ signals:
 // the row the operator clicked and hands the choice to setRxMode/setTxMode/
 // setResponse with that row. Rows are updated in place as the receiver answers,
 // so a row being edited keeps its place.
-class SinoPorts : public DeviceList
+class Ports : public DeviceList
 {
     Q_OBJECT
     Q_PROPERTY(bool expanded READ isExpanded WRITE setExpanded NOTIFY expandedChanged)
@@ -35,7 +37,7 @@ class SinoPorts : public DeviceList
     Q_PROPERTY(QObject *txMode READ txMode CONSTANT)
     Q_PROPERTY(QObject *response READ response CONSTANT)
 public:
-    SinoPorts(const QJsonObject &json, QObject *parent, const QString &context, Family *family);
+    Ports(const QJsonObject &json, QObject *parent, const QString &context, Family *family);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     bool isExpanded() const { return expanded; }
@@ -68,4 +70,4 @@ private:
     bool single = false;
 };
 
-} // namespace models
+} // namespace models::sino

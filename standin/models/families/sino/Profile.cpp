@@ -1,17 +1,17 @@
 #include <models/families/sino/Profile.h>
 #include <models/families/sino/Messages.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 
 #include <QJsonArray>
 
-namespace models {
+namespace models::sino {
 
 namespace {
 enum Role { PortRole = Qt::UserRole, NameRole, TriggerRole, PeriodRole, OffsetRole };
 constexpr int roleCount = 5;
 } // namespace
 
-SinoProfile::SinoProfile(const QJsonObject &json, QObject *parent, Family *family)
+Profile::Profile(const QJsonObject &json, QObject *parent, Family *family)
     : QAbstractListModel(parent), family(family)
 {
     // Each field goes to the receiver as one part of a message's value.
@@ -37,17 +37,17 @@ SinoProfile::SinoProfile(const QJsonObject &json, QObject *parent, Family *famil
     open(json.value(QStringLiteral("fileName")).toString());
 }
 
-QObject *SinoProfile::create(const QJsonObject &json, QObject *parent, const QString &)
+QObject *Profile::create(const QJsonObject &json, QObject *parent, const QString &)
 {
-    return new SinoProfile(json, parent, Family::of(parent));
+    return new Profile(json, parent, Family::of(parent));
 }
 
-int SinoProfile::rowCount(const QModelIndex &parent) const
+int Profile::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : count();
 }
 
-QVariant SinoProfile::data(const QModelIndex &index, int role) const
+QVariant Profile::data(const QModelIndex &index, int role) const
 {
     const int column = role - PortRole;
     if (!index.isValid() || index.row() >= count() || column < 0 || column >= roleCount)
@@ -55,12 +55,12 @@ QVariant SinoProfile::data(const QModelIndex &index, int role) const
     return shown.at(index.row()).at(column);
 }
 
-QHash<int, QByteArray> SinoProfile::roleNames() const
+QHash<int, QByteArray> Profile::roleNames() const
 {
     return {{PortRole, "port"}, {NameRole, "name"}, {TriggerRole, "trigger"}, {PeriodRole, "period"}, {OffsetRole, "offset"}};
 }
 
-void SinoProfile::open(const QString &name)
+void Profile::open(const QString &name)
 {
     if (!messages.contains(name))
         return;
@@ -76,10 +76,10 @@ void SinoProfile::open(const QString &name)
     }
 }
 
-void SinoProfile::send()
+void Profile::send()
 {
     for (const QStringList &row : std::as_const(shown))
-        SinoMessages::turnOn(family, this, row);
+        Messages::turnOn(family, this, row);
 }
 
-} // namespace models
+} // namespace models::sino

@@ -4,20 +4,22 @@
 #include <QJsonObject>
 
 namespace models {
-
 class Family;
+} // namespace models
+
+namespace models::sino {
 
 // A message profile of a Sino receiver: named sets of output messages (port,
 // message, trigger, period, offset), given as data. The operator opens one of
 // the offered names and sends it: one output request per message.
-class SinoProfile : public QAbstractListModel
+class Profile : public QAbstractListModel
 {
     Q_OBJECT
     Q_PROPERTY(QString fileName READ fileName NOTIFY fileNameChanged)
     Q_PROPERTY(QStringList profiles READ profiles CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
-    SinoProfile(const QJsonObject &json, QObject *parent, Family *family);
+    Profile(const QJsonObject &json, QObject *parent, Family *family);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     QString fileName() const { return opened; }
@@ -43,4 +45,4 @@ private:
     QList<QStringList> shown;
 };
 
-} // namespace models
+} // namespace models::sino

@@ -10,11 +10,11 @@ namespace models::sino {
 void registerTypes()
 {
     Node::registerTypes({
-        {"sinoMessages", &SinoMessages::create},
-        {"sinoOutputTable", &SinoOutputTable::create},
-        {"sinoPorts", &SinoPorts::create},
-        {"sinoBasePosition", &SinoBasePosition::create},
-        {"sinoProfile", &SinoProfile::create},
+        {"sinoMessages", &Messages::create},
+        {"sinoOutputTable", &OutputTable::create},
+        {"sinoPorts", &Ports::create},
+        {"sinoBasePosition", &BasePosition::create},
+        {"sinoProfile", &Profile::create},
     });
 }
 

@@ -1,5 +1,5 @@
 #include <models/families/velmar/DeviceCommand.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 
 namespace models::velmar {
 

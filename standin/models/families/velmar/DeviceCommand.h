@@ -1,6 +1,6 @@
 #pragma once
 
-#include <models/families/Device.h>
+#include <models/engine/Device.h>
 
 #include <QObject>
 

@@ -2,8 +2,8 @@
 #include <models/families/velmar/DeviceCommand.h>
 #include <models/core/Node.h>
 #include <models/core/Param.h>
-#include <models/families/Device.h>
-#include <models/families/Family.h>
+#include <models/engine/Device.h>
+#include <models/engine/Family.h>
 #include <models/core/LanguageWatch.h>
 
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <models/core/DeviceList.h>
-#include <models/families/Device.h>
+#include <models/engine/Device.h>
 
 #include <QPointer>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include <models/families/velmar/Sections.h>
 #include <models/core/MessageSet.h>
 #include <models/core/Param.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/core/LanguageWatch.h>
 
 #include <QCoreApplication>

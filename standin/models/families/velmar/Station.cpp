@@ -1,13 +1,13 @@
 #include <models/families/velmar/Station.h>
 #include <models/core/Param.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 
 #include <QLocale>
 
 namespace models::velmar {
 
 Coordinate::Coordinate(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
-    : receiver::control::position::Coordinate(parent), form(Wire::of(parent))
+    : position::Coordinate(parent), form(Wire::of(parent))
 {
     QJsonObject command = json.value(QStringLiteral("autoPos")).toObject();
     command.insert(QStringLiteral("@type"), QStringLiteral("param"));

@@ -13,7 +13,7 @@ namespace models::velmar {
 
 // A reference station's coordinate, as the position editor edits it, which
 // the receiver can also fill with the position it has now (`autoPos()`).
-class Coordinate : public receiver::control::position::Coordinate
+class Coordinate : public position::Coordinate
 {
     Q_OBJECT
 public:

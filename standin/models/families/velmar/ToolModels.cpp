@@ -1,8 +1,9 @@
 #include <models/families/velmar/ToolModels.h>
-#include <models/families/Action.h>
+#include <models/families/velmar/FirmwareSource.h>
+#include <models/engine/Action.h>
 #include <models/core/Operation.h>
 #include <models/core/Root.h>
-#include <models/families/Family.h>
+#include <models/engine/Family.h>
 #include <models/core/Figures.h>
 #include <models/core/LanguageWatch.h>
 #include <settings/AppPath.h>
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QUrl>
 
 namespace models::velmar {
@@ -58,9 +58,9 @@ int Progress::size() const { return operation->count(); }
 
 int Progress::step() const { return operation->current(); }
 
-// --- FwLoader ---------------------------------------------------------------
+// --- ReceiverFwLoader ---------------------------------------------------------------
 
-FwLoader::FwLoader(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
+ReceiverFwLoader::ReceiverFwLoader(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
     : Node(this, parent),
       family(family),
       operation(new Operation(this)),
@@ -73,41 +73,41 @@ FwLoader::FwLoader(const QJsonObject &json, QObject *parent, const QString &cont
     fill(withoutOwnKeys(json, {"chunkBytes", "sourceBytes", "reconnectS", "reconnectBluetoothS", "folder"}),
          context);
     install = Action::named(this, QStringLiteral("install"));
-    connect(install, &Action::done, this, &FwLoader::installing);
+    connect(install, &Action::done, this, &ReceiverFwLoader::installing);
     connect(install, &Action::refused, this, [this](const QString &, const QString &reason) {
         emit error(tr("The receiver did not start installing the firmware: %1").arg(reason));
     });
     connect(install, &Action::silent, this, [this] { emit error(tr("The receiver did not answer the reset.")); });
     // The transfer is cleaned up before its dialog hears that it ended.
-    connect(operation, &Operation::failed, this, &FwLoader::error);
-    connect(operation, &Operation::ended, this, &FwLoader::ended);
+    connect(operation, &Operation::failed, this, &ReceiverFwLoader::error);
+    connect(operation, &Operation::ended, this, &ReceiverFwLoader::ended);
     progressObject = new Progress(operation, this);
     insert(QStringLiteral("progress"), QVariant::fromValue<QObject *>(progressObject));
 
     pace.setInterval(json.value(QStringLiteral("stepMs")).toInt(15));
-    connect(&pace, &QTimer::timeout, this, &FwLoader::transferStep);
-    connect(this, &Node::activated, this, &FwLoader::refreshStages);
+    connect(&pace, &QTimer::timeout, this, &ReceiverFwLoader::transferStep);
+    connect(this, &Node::activated, this, &ReceiverFwLoader::refreshStages);
     if (auto *watch = LanguageWatch::instance())
-        connect(watch, &LanguageWatch::changed, this, &FwLoader::retranslateStages);
+        connect(watch, &LanguageWatch::changed, this, &ReceiverFwLoader::retranslateStages);
     retranslateStages();
     refreshStages();
 }
 
-FwLoader::~FwLoader()
+ReceiverFwLoader::~ReceiverFwLoader()
 {
     if (output)
         output->cancelWriting();
 }
 
-QObject *FwLoader::create(const QJsonObject &json, QObject *parent, const QString &context)
+QObject *ReceiverFwLoader::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
-    return new FwLoader(json, parent, context, Family::of(parent));
+    return new ReceiverFwLoader(json, parent, context, Family::of(parent));
 }
 
-Node *FwLoader::stage(const char *name) const { return child(QLatin1String(name)); }
+Node *ReceiverFwLoader::stage(const char *name) const { return child(QLatin1String(name)); }
 
 // The file's own name: a name from elsewhere never picks the folder it goes to.
-QString FwLoader::baseName() const
+QString ReceiverFwLoader::baseName() const
 {
     const QString name = QFileInfo(value(QStringLiteral("fileName")).toString()).fileName();
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(u'/')
@@ -116,13 +116,13 @@ QString FwLoader::baseName() const
     return name;
 }
 
-QString FwLoader::storedPath() const
+QString ReceiverFwLoader::storedPath() const
 {
     const QString name = baseName();
     return name.isEmpty() ? QString() : QDir(settings::AppPath::root(storeFolder + u'/')).filePath(name);
 }
 
-void FwLoader::retranslateStages()
+void ReceiverFwLoader::retranslateStages()
 {
     const QString fileName = value(QStringLiteral("fileName")).toString();
     if (Node *download = stage("downloadStage")) {
@@ -137,7 +137,7 @@ void FwLoader::retranslateStages()
     refreshStages();
 }
 
-void FwLoader::refreshStages()
+void ReceiverFwLoader::refreshStages()
 {
     const QFileInfo stored(storedPath());
     const bool complete = !storedPath().isEmpty() && stored.isFile() && stored.size() > 0;
@@ -149,7 +149,7 @@ void FwLoader::refreshStages()
         upload->insert(QStringLiteral("fileSize"), size);
 }
 
-bool FwLoader::begin(std::unique_ptr<QIODevice> source, const QString &target)
+bool ReceiverFwLoader::begin(std::unique_ptr<QIODevice> source, const QString &target)
 {
     const qint64 size = source ? source->size() : 0;
     operation->start(kib(size));
@@ -167,7 +167,7 @@ bool FwLoader::begin(std::unique_ptr<QIODevice> source, const QString &target)
     return true;
 }
 
-void FwLoader::transferStep()
+void ReceiverFwLoader::transferStep()
 {
     if (!input || !output || !operation->running())
         return;
@@ -192,7 +192,7 @@ void FwLoader::transferStep()
     operation->finish();
 }
 
-void FwLoader::ended()
+void ReceiverFwLoader::ended()
 {
     pace.stop();
     if (output) {
@@ -203,7 +203,7 @@ void FwLoader::ended()
     refreshStages();
 }
 
-void FwLoader::copyFile(const QUrl &url)
+void ReceiverFwLoader::copyFile(const QUrl &url)
 {
     if (operation->running()) {
         emit error(tr("Another transfer of the firmware file is running."));
@@ -243,20 +243,7 @@ void FwLoader::copyFile(const QUrl &url)
     begin(std::move(source), to);
 }
 
-QByteArray FwLoader::sourceImage(const QString &fileName, int bytes)
-{
-    // The same bytes for the same name, as a server would keep them.
-    QByteArray image = QByteArrayLiteral("VELMAR-FW ") + fileName.toUtf8() + '\n';
-    QRandomGenerator random(qHash(fileName));
-    image.reserve(std::max<int>(bytes, int(image.size())));
-    while (image.size() < bytes) {
-        const quint32 word = random.generate();
-        image.append(reinterpret_cast<const char *>(&word), std::min<qsizetype>(4, bytes - image.size()));
-    }
-    return image;
-}
-
-void FwLoader::downloadFile()
+void ReceiverFwLoader::downloadFile()
 {
     if (operation->running()) {
         emit error(tr("Another transfer of the firmware file is running."));
@@ -268,13 +255,19 @@ void FwLoader::downloadFile()
         operation->fail(tr("The firmware file has no usable name."));
         return;
     }
+    const std::optional<QByteArray> image = FirmwareSource::fetch(baseName(), sourceBytes);
+    if (!image) {
+        operation->start(0);
+        operation->fail(tr("No firmware server is available."));
+        return;
+    }
     auto source = std::make_unique<QBuffer>();
-    source->setData(sourceImage(baseName(), sourceBytes));
+    source->setData(*image);
     source->open(QIODevice::ReadOnly);
     begin(std::move(source), to);
 }
 
-void FwLoader::uploadFile(const QUrl &folder)
+void ReceiverFwLoader::uploadFile(const QUrl &folder)
 {
     if (operation->running()) {
         emit error(tr("Another transfer of the firmware file is running."));
@@ -297,18 +290,18 @@ void FwLoader::uploadFile(const QUrl &folder)
     begin(std::move(source), QDir(dir).filePath(name));
 }
 
-void FwLoader::progressCancel()
+void ReceiverFwLoader::progressCancel()
 {
     operation->cancel();
 }
 
-void FwLoader::resetReceiver()
+void ReceiverFwLoader::resetReceiver()
 {
     if (!install->process())
         emit error(tr("No receiver is connected."));
 }
 
-void FwLoader::installing()
+void ReceiverFwLoader::installing()
 {
     emit resetReceiverOccured();
     // The receiver is away while it installs: the connection is made again

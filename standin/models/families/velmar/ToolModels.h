@@ -46,12 +46,12 @@ private:
 // under its own name only, and there only once it is whole; at last the
 // receiver restarts to install it, and the model connects again once the
 // receiver is back.
-class FwLoader : public Node
+class ReceiverFwLoader : public Node
 {
     Q_OBJECT
 public:
-    FwLoader(const QJsonObject &json, QObject *parent, const QString &context, Family *family = nullptr);
-    ~FwLoader() override;
+    ReceiverFwLoader(const QJsonObject &json, QObject *parent, const QString &context, Family *family = nullptr);
+    ~ReceiverFwLoader() override;
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     // Where the file is kept between the stages.
@@ -62,9 +62,6 @@ public:
     Q_INVOKABLE void uploadFile(const QUrl &folder);
     Q_INVOKABLE void resetReceiver();
     Q_INVOKABLE void progressCancel();
-
-    // The firmware source: the bytes the "server" holds for `fileName`.
-    static QByteArray sourceImage(const QString &fileName, int bytes);
 
 signals:
     void error(const QString &text);

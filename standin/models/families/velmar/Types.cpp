@@ -22,7 +22,7 @@ void registerTypes()
         {"velmarFileList", &FileList::create},
         {"velmarRemoveFiles", &RemoveFiles::create},
         {"velmarRecording", &Recording::create},
-        {"velmarFwLoader", &FwLoader::create},
+        {"velmarFwLoader", &ReceiverFwLoader::create},
     });
 }
 

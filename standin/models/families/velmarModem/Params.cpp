@@ -1,7 +1,7 @@
 #include <models/families/velmarModem/Params.h>
 #include <models/core/Param.h>
-#include <models/families/Device.h>
-#include <models/families/Family.h>
+#include <models/engine/Device.h>
+#include <models/engine/Family.h>
 
 #include <QLocale>
 

@@ -1,5 +1,6 @@
 #include <models/families/velmarModem/Types.h>
-#include <models/families/velmarModem/FwLoader.h>
+#include <models/families/velmarModem/ModemFwLoader.h>
+#include <models/families/velmarModem/ModemTerminal.h>
 #include <models/families/velmarModem/Params.h>
 #include <models/core/Node.h>
 
@@ -9,7 +10,8 @@ void registerTypes()
 {
     Node::registerTypes({
         {"modemParams", &Params::create},
-        {"modemFwLoader", &FwLoader::create},
+        {"modemFwLoader", &ModemFwLoader::create},
+        {"modemTerminal", &ModemTerminal::create},
     });
 }
 

@@ -1,7 +1,9 @@
+#include <models/families/velmar/FirmwareSource.h>
 #include <models/link/PortRegistry.h>
-#include <models/simulation/DeviceStore.h>
+#include <models/simulation/device/DeviceStore.h>
 #include <models/simulation/Simulator.h>
 #include <models/simulation/javad/SimulatedReceiver.h>
+#include <models/simulation/velmar/FirmwareServer.h>
 #include <models/simulation/velmar/SimulatedReceiver.h>
 #include <models/simulation/velmarModem/SimulatedModem.h>
 
@@ -25,6 +27,7 @@ const bool simulationRegistered = [] {
                            const QJsonObject device = SimulatedDevices::device(name);
                            return device.isEmpty() ? nullptr : new SimulatedLink(device);
                        }});
+    velmar::FirmwareSource::set(&velmar::FirmwareServer::image);
     DeviceStore::setBehaviour(QStringLiteral("velmar"), &velmar::SimulatedReceiver::answer);
     DeviceStore::setBehaviour(QStringLiteral("velmarModem"), &velmarModem::SimulatedModem::answer);
     DeviceStore::setListBehaviour(QStringLiteral("javad"), &javad::SimulatedReceiver::list);

@@ -1,5 +1,8 @@
 #include <models/simulation/Simulator.h>
 #include <models/simulation/SimulatedCaster.h>
+#include <models/simulation/javad/SimulatedJavad.h>
+#include <models/simulation/sino/SimulatedReceiver.h>
+#include <models/simulation/velmar/SimulatedFiles.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -98,12 +101,25 @@ constexpr double pi = 3.14159265358979323846;
 
 int prnBase(const QByteArray &talker) { return talker == "GL" ? 64 : 0; }
 
+// The behaviour of the simulated devices of `family`, or null: one place names
+// the behaviour of every family that has one.
+DeviceBehaviour *behaviourOf(const QString &family, const QJsonObject &device, QObject *parent)
+{
+    if (family == QLatin1String("javad"))
+        return new javad::SimulatedJavad(device, parent);
+    if (family == QLatin1String("velmar"))
+        return new velmar::SimulatedFiles(device, parent);
+    if (family == QLatin1String("sino"))
+        return new sino::SimulatedReceiver(parent);
+    return nullptr;
+}
+
 } // namespace
 
 SimulatedLink::SimulatedLink(const QJsonObject &device, QObject *parent)
     : Link(parent), device(device),
       store(std::make_unique<DeviceStore>(device.value("family").toString())),
-      behaviour(DeviceBehaviour::create(device.value("family").toString(), device, this)),
+      behaviour(behaviourOf(device.value("family").toString(), device, this)),
       receiver(device.contains("sky")),
       epochTimer(new QTimer(this)), commandGap(new QTimer(this)),
       random(quint32(device.value("seed").toInt(1))),

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <models/link/Link.h>
-#include <models/simulation/DeviceBehaviour.h>
-#include <models/simulation/DeviceStore.h>
-#include <models/simulation/NmeaWriter.h>
+#include <models/simulation/device/DeviceBehaviour.h>
+#include <models/simulation/device/DeviceStore.h>
+#include <models/simulation/device/NmeaWriter.h>
 
 #include <QElapsedTimer>
 

@@ -1,5 +1,5 @@
 #include <models/simulation/javad/SimulatedJavad.h>
-#include <models/simulation/DeviceStore.h>
+#include <models/simulation/device/DeviceStore.h>
 #include <models/simulation/javad/FileBlockReplies.h>
 #include <models/simulation/javad/Recorder.h>
 

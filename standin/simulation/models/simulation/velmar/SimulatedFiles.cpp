@@ -1,5 +1,5 @@
 #include <models/simulation/velmar/SimulatedFiles.h>
-#include <models/simulation/DeviceStore.h>
+#include <models/simulation/device/DeviceStore.h>
 
 #include <QDateTime>
 #include <QHash>

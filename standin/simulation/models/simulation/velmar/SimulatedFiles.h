@@ -1,6 +1,6 @@
 #pragma once
 
-#include <models/simulation/DeviceBehaviour.h>
+#include <models/simulation/device/DeviceBehaviour.h>
 
 #include <QJsonObject>
 

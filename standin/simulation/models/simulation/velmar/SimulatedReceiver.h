@@ -1,6 +1,6 @@
 #pragma once
 
-#include <models/simulation/DeviceStore.h>
+#include <models/simulation/device/DeviceStore.h>
 
 namespace models::velmar {
 

@@ -1,5 +1,5 @@
 #include <models/simulation/velmarModem/SimulatedModem.h>
-#include <models/simulation/DeviceStore.h>
+#include <models/simulation/device/DeviceStore.h>
 
 namespace models::velmarModem {
 

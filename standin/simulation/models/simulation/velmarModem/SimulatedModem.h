@@ -1,6 +1,6 @@
 #pragma once
 
-#include <models/families/Protocol.h>
+#include <models/engine/Protocol.h>
 
 #include <optional>
 

@@ -57,12 +57,12 @@ private:
 // While it runs the modem's readings are not polled. Every message goes
 // through the modem family's requests; in the terminal-only mode, where no
 // family serves the link, the upload has the modem family serve it while it runs.
-class FwLoader : public Node
+class ModemFwLoader : public Node
 {
     Q_OBJECT
 public:
     // It talks to the modem through `root`, which it is made under.
-    FwLoader(const QJsonObject &json, QObject *parent, const QString &context, Root *root);
+    ModemFwLoader(const QJsonObject &json, QObject *parent, const QString &context, Root *root);
     static QObject *create(const QJsonObject &json, QObject *parent, const QString &context);
 
     static constexpr int blockSize = 256;

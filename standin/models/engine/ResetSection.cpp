@@ -1,5 +1,5 @@
-#include <models/families/ResetSection.h>
-#include <models/families/Action.h>
+#include <models/engine/ResetSection.h>
+#include <models/engine/Action.h>
 
 namespace models {
 

@@ -1,6 +1,6 @@
-#include <models/families/FileReader.h>
-#include <models/families/Device.h>
-#include <models/families/Family.h>
+#include <models/engine/FileReader.h>
+#include <models/engine/Device.h>
+#include <models/engine/Family.h>
 
 #include <array>
 

@@ -17,9 +17,6 @@ class DeviceBehaviour : public QObject
 public:
     using QObject::QObject;
 
-    // The behaviour of the simulated devices of `family`, or null.
-    static DeviceBehaviour *create(const QString &family, const QJsonObject &device, QObject *parent);
-
     // True when the line was this behaviour's to answer (through `send`).
     virtual bool take(const QString &line, DeviceStore &store) = 0;
     // One epoch of the device's stream as this device sends it.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <models/families/Protocol.h>
-#include <models/simulation/DeviceBehaviour.h>
+#include <models/engine/Protocol.h>
+#include <models/simulation/device/DeviceBehaviour.h>
 
 #include <QJsonObject>
 #include <QList>
@@ -15,12 +15,12 @@ namespace models::sino {
 // its ports' modes and a base position, and, as the real receivers do, adds
 // RTCM 1033 by itself a few seconds after a station message (1005, 1006) is
 // turned on. The table, ports and position start from data/sino/device.json.
-class SinoDevice : public DeviceBehaviour
+class SimulatedReceiver : public DeviceBehaviour
 {
     Q_OBJECT
 public:
-    explicit SinoDevice(QObject *parent = nullptr);
-    SinoDevice(const Protocol &protocol, const QJsonObject &device, QObject *parent = nullptr);
+    explicit SimulatedReceiver(QObject *parent = nullptr);
+    SimulatedReceiver(const Protocol &protocol, const QJsonObject &device, QObject *parent = nullptr);
 
     bool take(const QString &line, DeviceStore &store) override;
     QByteArray stream(const QByteArray &epoch, qint64 msecsSinceEpochUtc) override;

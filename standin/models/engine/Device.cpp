@@ -1,7 +1,7 @@
-#include <models/families/Device.h>
-#include <models/families/Family.h>
-#include <models/families/FileReader.h>
-#include <models/families/Requests.h>
+#include <models/engine/Device.h>
+#include <models/engine/Family.h>
+#include <models/engine/FileReader.h>
+#include <models/engine/Requests.h>
 #include <models/core/DeviceList.h>
 #include <models/core/Param.h>
 

@@ -1,4 +1,4 @@
-#include <models/simulation/NmeaWriter.h>
+#include <models/simulation/device/NmeaWriter.h>
 
 #include <cmath>
 

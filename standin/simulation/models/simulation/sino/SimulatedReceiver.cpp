@@ -1,7 +1,7 @@
-#include <models/simulation/sino/SinoDevice.h>
-#include <models/simulation/DeviceStore.h>
+#include <models/simulation/sino/SimulatedReceiver.h>
+#include <models/simulation/device/DeviceStore.h>
 #include <models/gnss/Nmea.h>
-#include <models/simulation/NmeaWriter.h>
+#include <models/simulation/device/NmeaWriter.h>
 
 #include <QDateTime>
 #include <QFile>
@@ -77,13 +77,13 @@ std::optional<double> number(const QString &text)
 
 } // namespace
 
-SinoDevice::SinoDevice(QObject *parent)
-    : SinoDevice(Protocol::fromResource(QStringLiteral("sino")), readJsonObject(QStringLiteral(":/models/data/sino/device.json")),
+SimulatedReceiver::SimulatedReceiver(QObject *parent)
+    : SimulatedReceiver(Protocol::fromResource(QStringLiteral("sino")), readJsonObject(QStringLiteral(":/models/data/sino/device.json")),
                  parent)
 {
 }
 
-SinoDevice::SinoDevice(const Protocol &protocol, const QJsonObject &device, QObject *parent)
+SimulatedReceiver::SimulatedReceiver(const Protocol &protocol, const QJsonObject &device, QObject *parent)
     : DeviceBehaviour(parent), proto(protocol)
 {
     ownPort = device.value(QStringLiteral("ownPort")).toString(QStringLiteral("COM1"));
@@ -108,7 +108,7 @@ SinoDevice::SinoDevice(const Protocol &protocol, const QJsonObject &device, QObj
     autoAfterMs = device.value(QStringLiteral("automaticAfterMs")).toInteger(autoAfterMs);
 }
 
-QString SinoDevice::typeOf(const QString &name)
+QString SimulatedReceiver::typeOf(const QString &name)
 {
     if (name.startsWith(QLatin1String("RTCM")))
         return QStringLiteral("RTCM3");
@@ -117,7 +117,7 @@ QString SinoDevice::typeOf(const QString &name)
     return QStringLiteral("RAW");
 }
 
-int SinoDevice::portRow(const QString &name) const
+int SimulatedReceiver::portRow(const QString &name) const
 {
     for (int i = 0; i < ports.size(); ++i)
         if (ports.at(i).value(0) == name)
@@ -125,7 +125,7 @@ int SinoDevice::portRow(const QString &name) const
     return -1;
 }
 
-int SinoDevice::outputRow(const QString &port, const QString &name) const
+int SimulatedReceiver::outputRow(const QString &port, const QString &name) const
 {
     for (int i = 0; i < table.size(); ++i)
         if (table.at(i).port == port && table.at(i).name == name)
@@ -133,17 +133,17 @@ int SinoDevice::outputRow(const QString &port, const QString &name) const
     return -1;
 }
 
-QByteArray SinoDevice::reply(Protocol::Kind kind, const QString &key, const QString &value) const
+QByteArray SimulatedReceiver::reply(Protocol::Kind kind, const QString &key, const QString &value) const
 {
     return proto.format(kind, key, value);
 }
 
-QString SinoDevice::position() const
+QString SimulatedReceiver::position() const
 {
     return QStringLiteral("%1 %2 %3").arg(baseLat, 0, 'f', 9).arg(baseLon, 0, 'f', 9).arg(baseHgt, 0, 'f', 3);
 }
 
-bool SinoDevice::take(const QString &line, DeviceStore &store)
+bool SimulatedReceiver::take(const QString &line, DeviceStore &store)
 {
     // What the device's data refuses, it refuses of the receiver's commands too.
     const std::optional<QByteArray> refused = store.refusal(line);
@@ -156,7 +156,7 @@ bool SinoDevice::take(const QString &line, DeviceStore &store)
     return true;
 }
 
-std::optional<QByteArray> SinoDevice::answer(const QString &line, qint64 now)
+std::optional<QByteArray> SimulatedReceiver::answer(const QString &line, qint64 now)
 {
     const Protocol::Message m = proto.parse(line);
     if (m.kind == Protocol::List && m.key == QLatin1String("msg.table")) {
@@ -189,7 +189,7 @@ std::optional<QByteArray> SinoDevice::answer(const QString &line, qint64 now)
     return std::nullopt;
 }
 
-QByteArray SinoDevice::turnOn(const QString &key, const QString &value, qint64 now)
+QByteArray SimulatedReceiver::turnOn(const QString &key, const QString &value, qint64 now)
 {
     const QStringList f = value.split(u' ');
     if (f.size() != 5)
@@ -220,7 +220,7 @@ QByteArray SinoDevice::turnOn(const QString &key, const QString &value, qint64 n
     return reply(Protocol::Answer, key, value);
 }
 
-QByteArray SinoDevice::turnOff(const QString &key, const QString &value)
+QByteArray SimulatedReceiver::turnOff(const QString &key, const QString &value)
 {
     if (value == QLatin1String("ALL")) {
         table.clear();
@@ -235,7 +235,7 @@ QByteArray SinoDevice::turnOff(const QString &key, const QString &value)
     return reply(Protocol::Answer, key, value);
 }
 
-QByteArray SinoDevice::setPort(const QString &key, const QString &value)
+QByteArray SimulatedReceiver::setPort(const QString &key, const QString &value)
 {
     const QStringList parts = key.split(u'.');
     const int row = parts.size() == 3 ? portRow(parts.at(1)) : -1;
@@ -256,7 +256,7 @@ QByteArray SinoDevice::setPort(const QString &key, const QString &value)
     return reply(Protocol::Answer, key, value);
 }
 
-QByteArray SinoDevice::setPosition(const QString &key, const QString &value)
+QByteArray SimulatedReceiver::setPosition(const QString &key, const QString &value)
 {
     if (key == QLatin1String("base.refauto") && (value == QLatin1String("1") || value == QLatin1String("0"))) {
         refAuto = value == QLatin1String("1");
@@ -285,7 +285,7 @@ QByteArray SinoDevice::setPosition(const QString &key, const QString &value)
     return reply(Protocol::Refusal, key, QStringLiteral("unknown"));
 }
 
-QByteArray SinoDevice::stream(const QByteArray &epoch, qint64 now)
+QByteArray SimulatedReceiver::stream(const QByteArray &epoch, qint64 now)
 {
     for (auto it = automatic.begin(); it != automatic.end();) {
         if (now < it->due) {

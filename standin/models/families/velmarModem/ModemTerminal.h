@@ -3,8 +3,10 @@
 #include <models/core/Node.h>
 
 namespace models {
-
 class Family;
+} // namespace models
+
+namespace models::velmarModem {
 
 // The modem's terminal object (`receiver.velmarModem.terminal`): puts the modem
 // into command mode with its escape sequence, which the modem takes only with
@@ -24,4 +26,4 @@ private:
     int guardMs;
 };
 
-} // namespace models
+} // namespace models::velmarModem

@@ -1,5 +1,5 @@
-#include <models/families/NtripSourceTable.h>
-#include <models/families/Family.h>
+#include <models/families/javad/NtripSourceTable.h>
+#include <models/engine/Family.h>
 #include <models/core/ListModel.h>
 #include <models/core/Node.h>
 
@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 
-namespace models {
+namespace models::javad {
 
 namespace {
 
@@ -310,4 +310,4 @@ void NtripSourceTable::drop()
     emit busyChanged();
 }
 
-} // namespace models
+} // namespace models::javad

@@ -1,5 +1,5 @@
-#include <models/families/Family.h>
-#include <models/families/Device.h>
+#include <models/engine/Family.h>
+#include <models/engine/Device.h>
 #include <models/core/Node.h>
 #include <models/core/Param.h>
 #include <models/core/Root.h>

@@ -1,4 +1,4 @@
-#include <models/families/Protocol.h>
+#include <models/engine/Protocol.h>
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
-#include <models/families/velmarModem/FwLoader.h>
+#include <models/families/velmarModem/ModemFwLoader.h>
 #include <models/core/Root.h>
-#include <models/families/Device.h>
-#include <models/families/Family.h>
+#include <models/engine/Device.h>
+#include <models/engine/Family.h>
 
 #include <QFileInfo>
 
@@ -17,7 +17,7 @@ void FwProgress::set(double current_, double total_, int valids_, int repeats_, 
     emit changed();
 }
 
-FwLoader::FwLoader(const QJsonObject &json, QObject *parent, const QString &context, Root *root)
+ModemFwLoader::ModemFwLoader(const QJsonObject &json, QObject *parent, const QString &context, Root *root)
     : Node(this, parent), root(root), progress(new FwProgress(this)),
       familyName(json.value(QStringLiteral("@family")).toString(QStringLiteral("velmarModem"))),
       maxImage(std::max<qint64>(1, qint64(json.value(QStringLiteral("maxImageBytes")).toDouble(defaultMaxImage))))
@@ -33,14 +33,14 @@ FwLoader::FwLoader(const QJsonObject &json, QObject *parent, const QString &cont
         });
 }
 
-QObject *FwLoader::create(const QJsonObject &json, QObject *parent, const QString &context)
+QObject *ModemFwLoader::create(const QJsonObject &json, QObject *parent, const QString &context)
 {
-    return new FwLoader(json, parent, context, Root::of(parent));
+    return new ModemFwLoader(json, parent, context, Root::of(parent));
 }
 
-Family *FwLoader::modem() const { return modemFamily; }
+Family *ModemFwLoader::modem() const { return modemFamily; }
 
-void FwLoader::start(const QUrl &url)
+void ModemFwLoader::start(const QUrl &url)
 {
     if (running())
         return;
@@ -97,7 +97,7 @@ void FwLoader::start(const QUrl &url)
     });
 }
 
-void FwLoader::cancel()
+void ModemFwLoader::cancel()
 {
     if (!running())
         return;
@@ -106,7 +106,7 @@ void FwLoader::cancel()
     stop();
 }
 
-void FwLoader::stop()
+void ModemFwLoader::stop()
 {
     const bool wasRunning = running();
     stage = Stage::Idle;
@@ -120,7 +120,7 @@ void FwLoader::stop()
         family->end();
 }
 
-void FwLoader::fail(const QString &text)
+void ModemFwLoader::fail(const QString &text)
 {
     stop();
     emit errorOccured(text);
@@ -128,16 +128,16 @@ void FwLoader::fail(const QString &text)
 
 static int blocksOf(qint64 size)
 {
-    return int((size + FwLoader::blockSize - 1) / FwLoader::blockSize);
+    return int((size + ModemFwLoader::blockSize - 1) / ModemFwLoader::blockSize);
 }
 
 // CRC-16/X-25, bit by bit: the same value as qChecksum() of the whole image.
-quint16 FwLoader::checksumStart()
+quint16 ModemFwLoader::checksumStart()
 {
     return 0xffff;
 }
 
-quint16 FwLoader::checksumAdd(quint16 state, const QByteArray &bytes)
+quint16 ModemFwLoader::checksumAdd(quint16 state, const QByteArray &bytes)
 {
     for (const char byte : bytes) {
         state ^= quint8(byte);
@@ -147,18 +147,18 @@ quint16 FwLoader::checksumAdd(quint16 state, const QByteArray &bytes)
     return state;
 }
 
-quint16 FwLoader::checksumEnd(quint16 state)
+quint16 ModemFwLoader::checksumEnd(quint16 state)
 {
     return quint16(~state);
 }
 
-void FwLoader::showProgress()
+void ModemFwLoader::showProgress()
 {
     const double done = std::min<double>(double(valids) * blockSize, double(imageSize));
     progress->set(done, double(imageSize), valids, repeats, blocksOf(imageSize));
 }
 
-void FwLoader::send(const QString &key, const QString &value, std::function<void()> taken, const QString &answer)
+void ModemFwLoader::send(const QString &key, const QString &value, std::function<void()> taken, const QString &answer)
 {
     const quint64 run = runs;
     const auto current = [this, run] { return run == runs && running(); };
@@ -190,7 +190,7 @@ void FwLoader::send(const QString &key, const QString &value, std::function<void
         fail(tr("The connection ended during the upload"));
 }
 
-void FwLoader::sendBlock()
+void ModemFwLoader::sendBlock()
 {
     const qint64 offset = qint64(block) * blockSize;
     const qint64 length = std::min<qint64>(blockSize, imageSize - offset);
@@ -208,7 +208,7 @@ void FwLoader::sendBlock()
     send(QStringLiteral("fw.block"), numbered, [this] { blockTaken(); }, QString::number(block));
 }
 
-void FwLoader::blockTaken()
+void ModemFwLoader::blockTaken()
 {
     ++valids;
     ++block;
@@ -224,7 +224,7 @@ void FwLoader::blockTaken()
     });
 }
 
-void FwLoader::refused(const QString &reason)
+void ModemFwLoader::refused(const QString &reason)
 {
     if (stage != Stage::Sending)
         return fail(tr("The modem refused the firmware (%1)").arg(reason));
@@ -235,7 +235,7 @@ void FwLoader::refused(const QString &reason)
     sendBlock();
 }
 
-void FwLoader::silent()
+void ModemFwLoader::silent()
 {
     if (stage == Stage::Sending && ++tries < maxTries) {
         ++repeats;

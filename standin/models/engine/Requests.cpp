@@ -1,4 +1,4 @@
-#include <models/families/Requests.h>
+#include <models/engine/Requests.h>
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 
 class QTimer;
 
-#include <models/families/Lines.h>
-#include <models/families/Protocol.h>
+#include <models/engine/Lines.h>
+#include <models/engine/Protocol.h>
 
 #include <QRegularExpression>
 

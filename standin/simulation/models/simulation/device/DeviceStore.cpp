@@ -1,4 +1,4 @@
-#include <models/simulation/DeviceStore.h>
+#include <models/simulation/device/DeviceStore.h>
 
 #include <QDateTime>
 #include <QFile>

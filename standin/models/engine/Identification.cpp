@@ -1,5 +1,5 @@
-#include <models/families/Identification.h>
-#include <models/families/Family.h>
+#include <models/engine/Identification.h>
+#include <models/engine/Family.h>
 
 namespace models {
 

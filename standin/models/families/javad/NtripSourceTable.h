@@ -10,10 +10,11 @@
 #include <QTcpSocket>
 
 namespace models {
-
 class Family;
-
 class ListModel;
+} // namespace models
+
+namespace models::javad {
 
 // The source table of an NTRIP caster: the mount points and their data formats,
 // asked of the caster that the NTRIP form beside it names (its host name or
@@ -77,4 +78,4 @@ private:
     quint16 port = 0;
 };
 
-} // namespace models
+} // namespace models::javad

@@ -1,4 +1,4 @@
-#include <models/families/Lines.h>
+#include <models/engine/Lines.h>
 
 namespace models {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <models/families/Lines.h>
+#include <models/engine/Lines.h>
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
-#include <models/families/Action.h>
+#include <models/engine/Action.h>
 #include <models/core/Node.h>
-#include <models/families/Device.h>
-#include <models/families/Family.h>
+#include <models/engine/Device.h>
+#include <models/engine/Family.h>
 
 #include <QJsonArray>
 

@@ -1,7 +1,7 @@
-#include <models/families/ModemTerminal.h>
-#include <models/families/Family.h>
+#include <models/families/velmarModem/ModemTerminal.h>
+#include <models/engine/Family.h>
 
-namespace models {
+namespace models::velmarModem {
 
 ModemTerminal::ModemTerminal(const QJsonObject &json, QObject *parent, const QString &context, Family *family)
     : Node(this, parent), family(family), escape(json.value(QStringLiteral("@escape")).toString(QStringLiteral("+++")).toUtf8()),
@@ -22,4 +22,4 @@ void ModemTerminal::toCommandMode()
     family->writeThenHold(escape, guardMs);
 }
 
-} // namespace models
+} // namespace models::velmarModem
