@@ -129,6 +129,9 @@ Item {
             const serial = h.section(block, 0)
             const row = h.row(serial, baud)
             const cell = Tree.find(row, i => i.source !== undefined && i.props !== undefined)
+            // A loaded machine may still be laying the page out or moving it in.
+            tryCompare(block, "busy", false, 20000)
+            waitForItemPolished(row)
             mouseClick(cell, cell.width / 2, cell.height / 2)
             compare(block.depth, 2)
             verify(!h.list(block).visible || block.currentItem !== h.list(block))
