@@ -3,17 +3,12 @@ import QtQuick
 import "../../Components" as Components
 import "../../Components/Text" as Text
 import "Ports" as Ports
-import QtQuick.Controls as Ctrls
 
 // The messages the receiver outputs, port by port, each with its period; a
 // switch turns off one message, a port's switch every message of the port.
 // What is listed, and what may be switched off, is the model's.
-ListView {
+Components.ScrollList {
     id: control
-
-    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {
-        id: indicator
-    }
 
     required property int page
     readonly property var modelStyle: mainModel.collection.style
@@ -24,11 +19,10 @@ ListView {
     // whether the port still has messages to switch off.
     property int revision: 0
 
-    clip: true
     boundsBehavior: Flickable.StopAtBounds
 
     header: Ports.Header {
-        width: control.width - indicator.gutter
+        width: control.rowWidth
         widthPeriod: control.widthPeriod
     }
 
@@ -38,7 +32,7 @@ ListView {
 
         required property string section
 
-        width: ListView.view.width - indicator.gutter
+        width: control.rowWidth
         height: control.heightCell
         color: control.colorTitle
 
@@ -76,7 +70,7 @@ ListView {
         required property string period
         required property bool switched
 
-        width: ListView.view.width - indicator.gutter
+        width: control.rowWidth
         height: control.heightCell
 
         Text.Name {
