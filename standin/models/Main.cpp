@@ -130,7 +130,7 @@ QObject *Main::familyObject(const QString &name) const { return familyModel(name
 
 void Main::adopt(Family *family)
 {
-    family->setParent(this);
+    family->adoptBy(this);
     if (Family *old = familyModel(family->name())) {
         old->end();
         families.removeOne(old);

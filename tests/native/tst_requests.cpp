@@ -82,6 +82,8 @@ private slots:
             << QStringList{"block 2"} << "1" << 0 << true;
         QTest::newRow("a value names only a command that asks so")
             << QStringList{"command b", "command b by value"} << "b" << 2 << false;
+        QTest::newRow("an unnamed answer passes a block waiting for another")
+            << QStringList{"block 5", "read"} << "7" << 2 << false;
     }
     void anAnswerEndsTheRequestItNames()
     {

@@ -4,6 +4,7 @@
 #include "loopback_servers.h"
 #include "standin_fixture.h"
 
+#include <models/engine/Family.h>
 #include <models/gnss/SatelliteList.h>
 #include <models/gnss/SatelliteSystems.h>
 #include <models/simulation/Simulator.h>
@@ -229,6 +230,22 @@ private slots:
         for (int r = 0; r < systems(model)->rowCount(); ++r)
             offered << role(systems(model), r, "key").toString();
         QCOMPARE(offered, sections);
+    }
+
+    // A family made alone and adopted later finds the root's satellite
+    // systems then, and lists what its device reports.
+    void aFamilyAdoptedAfterItWasMadeListsItsSatellites()
+    {
+        const QString file = QStringLiteral("bu353-glonass.log");
+        const QByteArray data = recording(QStringLiteral("captures/") + file);
+        DeviceServer device(identity("VELMAR") + data);
+        Main model;
+        model.adopt(new models::Family(QStringLiteral("velmar"), nullptr));
+        QVERIFY(replay(model, device, file));
+        SatelliteList *list = satellites(model, QStringLiteral("velmar"));
+        QVERIFY(list);
+        list->update();
+        QTRY_COMPARE_WITH_TIMEOUT(rows(list), lastReported(data), 10000);
     }
 
     void aReceiverMixingSignalIdsInACycleShowsAllItHears()

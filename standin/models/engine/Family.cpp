@@ -4,7 +4,6 @@
 #include <models/core/Param.h>
 #include <models/core/Root.h>
 
-#include <QEvent>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTimer>
@@ -63,11 +62,11 @@ Wire Family::wire() const { return client->protocol().wire(); }
 // The root model that adopted this family.
 Root *Family::owner() const { return qobject_cast<Root *>(parent()); }
 
-bool Family::event(QEvent *event)
+void Family::adoptBy(Root *main)
 {
-    if (event->type() == QEvent::ParentChange)
-        emit ownerChanged();
-    return QObject::event(event);
+    // A plain object hears nothing of a new parent: the family says so itself.
+    setParent(main);
+    emit ownerChanged();
 }
 
 void Family::error(const QString &text)

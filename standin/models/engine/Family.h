@@ -46,6 +46,8 @@ public:
     bool isLive() const { return live; }
     // The root model that adopted this family, or null.
     Root *owner() const;
+    // Called by the root model that takes the family in.
+    void adoptBy(Root *main);
 
     // The family whose tree an object is made in, or null (a tree built
     // alone): for the factories, while the tree is built.
@@ -99,9 +101,6 @@ signals:
     void transferringChanged();
     // A root model adopted the family (owner()).
     void ownerChanged();
-
-protected:
-    bool event(QEvent *event) override;
 
 private:
     QString familyName;

@@ -45,8 +45,13 @@ std::optional<Request> Requests::answered(const QString &key, const QString &val
     const auto it = pending.constFind(key);
     if (it == pending.cend())
         return std::nullopt;
-    const auto same = std::find_if(it->cbegin(), it->cend(), [&value](const Request &r) { return r.named(value); });
-    return take(key, same == it->cend() ? 0 : same - it->cbegin());
+    auto found = std::find_if(it->cbegin(), it->cend(), [&value](const Request &r) { return r.named(value); });
+    // A block waiting for its own acknowledgement is no answer's fallback.
+    if (found == it->cend())
+        found = std::find_if(it->cbegin(), it->cend(), [&value](const Request &r) { return r.takes(value); });
+    if (found == it->cend())
+        return std::nullopt;
+    return take(key, found - it->cbegin());
 }
 
 std::optional<Request> Requests::oldest(const QString &key)

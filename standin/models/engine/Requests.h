@@ -60,8 +60,8 @@ public:
     // one's: every request of the key is a block that waits for another
     // answer (a late acknowledgement of an earlier try).
     bool late(const QString &key, const QString &value) const;
-    // The request an answer naming `value` ends: the oldest of the key, or
-    // the oldest that asks for that answer by name.
+    // The request an answer naming `value` ends: the oldest that asks for
+    // that answer by name, else the oldest that takes it.
     std::optional<Request> answered(const QString &key, const QString &value);
     // The request a refusal, a list's end or a block ends: the oldest.
     std::optional<Request> oldest(const QString &key);
