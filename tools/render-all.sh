@@ -45,6 +45,14 @@ covered by something other than the sky plot's own labels and circles (its
 stacked labels may overlap), when a text outside the sky plot is clipped, or
 when an image failed; with 2 on a wrong option.
 USAGE
+  cat <<LOGS
+It exits with 1 as well when a render's log (NAME.log) holds a binding loop or
+any warning or error the program wrote, the pages' QML warnings and errors and
+their console warnings among them. Two kinds are left aside, and only where
+they name no page document: the Bluetooth stack's complaint that the machine
+runs no BlueZ, and the simulated device's "no answer for" time-outs, which a
+loaded machine can meet.
+LOGS
 }
 
 while [ $# -gt 0 ]; do
@@ -187,6 +195,22 @@ faults=$(
     ' "$out/$name.txt"
   done
 )
+
+# The logs: the first line of each binding loop and of each warning or error,
+# but the machine's lack of BlueZ and the device's time-outs.
+logFaults=$(
+  for log in "$out"/*.log; do
+    awk -v name="$(basename "$log" .log)" '
+      /^\[ *[0-9.]+, (warning|critical|fatal)\] / || /Binding loop/ {
+        page = /qrc:\/main\// || /\/main\/Qml\//
+        if (!page && (/Bluez|BlueZ/ || / no answer for /)) next
+        sub(/^\[[^]]*\] /, "")
+        printf "%s: log: %s\n", name, $0
+      }
+    ' "$log"
+  done
+)
+faults=$(printf '%s\n%s\n' "$faults" "$logFaults" | sed '/^$/d')
 if [ -n "$faults" ]; then
   echo
   printf '%s\n' "$faults" | sed 's/^/render-all: /'

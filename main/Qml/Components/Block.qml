@@ -30,6 +30,11 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
 
     onHideBlockChanged: setSource()
+    // The gutter is chosen after the content has laid out, never while its
+    // height is being set: the gutter narrows the content, and the content's
+    // new height would feed back into the choice.
+    onContentHeightChanged: Qt.callLater(bar.settle)
+    onHeightChanged: Qt.callLater(bar.settle)
 
     // Shown as long as part of the content is out of sight, not only while it
     // moves; a frame's margin below the last row does not count. It stands in
@@ -40,9 +45,18 @@ Flickable {
         readonly property var modelStyle: mainModel.collection.style
         readonly property bool more: control.contentHeight > control.height + modelStyle.size.margin.def
         readonly property bool roomy: control.barRoom >= contentItem.implicitWidth
-        // The width the content leaves free for the bar. Narrower content only
-        // grows taller, so the bar, once needed, stays needed.
-        readonly property real gutter: roomy ? control.barRoom : more ? width : 0
+        // Whether the content leaves the bar a gutter of its own. Taken while
+        // the content, at the full width, runs out of sight; narrower, it only
+        // grows taller, so the gutter stays. Given up only when the narrower
+        // content fits, as it then fits at the full width too. So the gutter
+        // never undoes the choice that made it, and the layout settles.
+        property bool kept: false
+        // The width the content leaves free for the bar.
+        readonly property real gutter: roomy ? control.barRoom : kept ? width : 0
+
+        function settle() {
+            kept = more
+        }
 
         policy: more ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         padding: 0
@@ -55,7 +69,8 @@ Flickable {
             radius: 2
             color: bar.pressed || bar.active ? bar.modelStyle.color.general.primary
                                              : bar.modelStyle.color.general.secondary
-            visible: bar.more
+            // Never over the content: not before its gutter is there.
+            visible: bar.more && bar.gutter > 0
         }
     }
 

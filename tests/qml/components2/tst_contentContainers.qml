@@ -95,7 +95,7 @@ Item {
                                               props: { label: "x", contentHeight: data.height } })
             const item = content(block)
             // Content that scrolls leaves the scroll bar a gutter beside it.
-            compare(item.width, data.scrolls ? 300 - block.ScrollBar.vertical.width : 300)
+            tryCompare(item, "width", data.scrolls ? 300 - block.ScrollBar.vertical.width : 300)
             compare(item.height, data.itemHeight)
             compare(block.contentHeight, data.itemHeight)
             compare(block.contentHeight > block.height, data.scrolls)
@@ -105,6 +105,63 @@ Item {
                 compare(block.contentY, 300)
                 compare(block.contentWidth <= block.width, true, "no horizontal scrolling")
             }
+        }
+
+        // The block leaves the scroll bar a gutter, and content that narrows
+        // grows taller, as wrapped texts do. Whether the bar shows is decided
+        // from the content at the full width, and the layout settles there
+        // without a binding loop; once the bar shows, the content keeps out of
+        // its way.
+        function test_gutterSettlesWithoutLoop_data() {
+            const limit = 200 + mainModel.collection.style.size.margin.def
+            return [
+                { tag: "taller than the block at full width", wide: 260, narrow: 300, bar: true },
+                { tag: "just over the limit at full width", wide: limit + 1, narrow: limit + 40, bar: true },
+                { tag: "at the limit at full width, over it narrower", wide: limit, narrow: limit + 40, bar: false },
+                { tag: "short at either width", wide: 100, narrow: 150, bar: false },
+            ]
+        }
+
+        function test_gutterSettlesWithoutLoop(data) {
+            failOnWarning(/Binding loop/)
+            const block = make("Block.qml", { source: Qt.resolvedUrl("Narrowing.qml"),
+                                              props: { wideFrom: 300, wideHeight: data.wide, narrowHeight: data.narrow } })
+            const item = Tree.find(block, item => item.objectName === "narrowing")
+            const bar = block.ScrollBar.vertical
+            const width = data.bar ? 300 - bar.width : 300
+            tryCompare(item, "width", width)
+            waitForRendering(block)
+            compare(item.width, width, "settled")
+            compare(item.height, data.bar ? data.narrow : data.wide)
+            compare(bar.contentItem.visible, data.bar)
+            if (data.bar)
+                valueClearOfTheBar(block, bar)
+        }
+
+        function valueClearOfTheBar(block, bar) {
+            const value = Tree.find(block, item => item.objectName === "value")
+            const lastLetter = value.mapToItem(null, value.width - value.rightPadding, 0).x
+            const barLeft = bar.contentItem.mapToItem(null, 0, 0).x
+            verify(lastLetter <= barLeft, "the value ends at " + lastLetter + ", under the bar from " + barLeft)
+        }
+
+        function test_gutterFollowsContentThatGrowsAndShrinks() {
+            failOnWarning(/Binding loop/)
+            const block = make("Block.qml", { source: Qt.resolvedUrl("Narrowing.qml"),
+                                              props: { wideFrom: 300, wideHeight: 100, narrowHeight: 150 } })
+            const item = Tree.find(block, item => item.objectName === "narrowing")
+            const bar = block.ScrollBar.vertical
+            waitForRendering(block)
+            compare(item.width, 300)
+            item.narrowHeight = 300
+            item.wideHeight = 260
+            tryCompare(item, "width", 300 - bar.width)
+            tryCompare(bar.contentItem, "visible", true)
+            valueClearOfTheBar(block, bar)
+            item.wideHeight = 100
+            item.narrowHeight = 150
+            tryCompare(item, "width", 300)
+            tryCompare(bar.contentItem, "visible", false)
         }
 
         function test_groupsPlaceTheirHeadingAndContent_data() {
