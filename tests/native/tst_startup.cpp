@@ -167,15 +167,18 @@ private slots:
                  qPrintable(run.out));
     }
 
-    // A screen smaller than the minimum size: the window keeps its minimum
-    // and starts at the screen's top left corner, never before it.
-    void aWindowLargerThanItsScreenStartsAtItsTopLeft()
+    // A screen smaller than the minimum size: the window, and its minimum
+    // with it, take the screen's free area, frame and all, so no part of it
+    // runs under a panel or off the screen.
+    void onAScreenSmallerThanTheMinimumTheWindowTakesItsFreeArea()
     {
         const QRect screen(0, 0, 600, 400);
         const Run run = probeOnScreen(screen, {QStringLiteral("--geometry")});
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(shown(run.out, "window").size() == QSize(640, 480), qPrintable(run.out));
-        QVERIFY2(shown(run.out, "frame").topLeft() == screen.topLeft(), qPrintable(run.out));
+        const QSize window = shown(run.out, "window").size();
+        QVERIFY2(shown(run.out, "frame") == screen, qPrintable(run.out));
+        QVERIFY2(run.out.contains(QStringLiteral("minimum %1 %2\n").arg(window.width()).arg(window.height())),
+                 qPrintable(run.out));
     }
 
     // A Wayland desktop matches the window with its menu entry by the name
