@@ -141,6 +141,7 @@ private slots:
         QTest::addColumn<QSize>("size"); // the window's, centred; none: it fills the screen
         QTest::addColumn<QSize>("minimum");
         QTest::newRow("laptop 1280x800") << QRect(0, 0, 1280, 800) << QSize() << QSize(640, 480);
+        QTest::newRow("laptop 1366x768") << QRect(0, 0, 1366, 768) << QSize() << QSize(640, 480);
         QTest::newRow("laptop 1280x720 beside another screen") << QRect(1920, 0, 1280, 720) << QSize() << QSize(640, 480);
         QTest::newRow("portrait tablet 800x1280") << QRect(0, 0, 800, 1280) << QSize() << QSize(480, 640);
         QTest::newRow("desktop 1920x1080") << QRect(0, 0, 1920, 1080) << QSize(1380, 820) << QSize(640, 480);
