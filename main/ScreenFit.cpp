@@ -4,6 +4,15 @@
 #include <QScreen>
 #include <QWindow>
 
+namespace {
+
+bool isLandscape(const QScreen *screen)
+{
+    return screen->geometry().width() > screen->geometry().height();
+}
+
+} // namespace
+
 ScreenFit::ScreenFit(QWindow *window) : QObject(window), window(window)
 {
     connect(window, &QWindow::screenChanged, this, &ScreenFit::follow);
@@ -19,14 +28,28 @@ ScreenFit *ScreenFit::qmlAttachedProperties(QObject *object)
     return window ? new ScreenFit(window) : nullptr;
 }
 
-void ScreenFit::centre()
+void ScreenFit::setPreferredSize(QSize size)
 {
-    if (!window || !window->screen())
+    if (size == preferred)
         return;
+    preferred = size;
+    emit preferredSizeChanged();
+}
+
+void ScreenFit::fit()
+{
+    if (!window)
+        return;
+    const auto fitting = [this] { return free.isEmpty() ? preferred : preferred.boundedTo(free.size()); };
+    window->resize(fitting());
     // Made now, so that the platform can tell the frame before the window is placed.
     window->create();
     update();
-    const QRect screen = window->screen()->availableGeometry();
+    window->resize(fitting());
+    fitted = true;
+    const QRect screen = window->screen() ? window->screen()->availableGeometry() : QRect();
+    if (screen.isEmpty())
+        return;
     const QSize outer = window->size().grownBy(window->frameMargins());
     window->setFramePosition(QPoint(screen.x() + qMax(0, (screen.width() - outer.width()) / 2),
                                     screen.y() + qMax(0, (screen.height() - outer.height()) / 2)));
@@ -38,7 +61,8 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
     case QEvent::PlatformSurface:
     case QEvent::Expose:
     case QEvent::Move:
-        update();
+        if (update())
+            contain();
         break;
     default:
         break;
@@ -46,19 +70,62 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void ScreenFit::follow(QScreen *screen)
+void ScreenFit::follow(QScreen *next)
 {
-    disconnect(screenConnection);
-    if (screen)
-        screenConnection = connect(screen, &QScreen::availableGeometryChanged, this, &ScreenFit::update);
+    disconnect(areaConnection);
+    disconnect(turnConnection);
+    screen = next;
+    if (next) {
+        screenLandscape = isLandscape(next);
+        areaConnection = connect(next, &QScreen::availableGeometryChanged, this, [this] {
+            if (update())
+                contain();
+        });
+        turnConnection = connect(next, &QScreen::geometryChanged, this, &ScreenFit::turn);
+    }
     update();
+    // Once the window's own bindings have followed the screen as well: its
+    // minimum size turns with the screen, and the window grows to it.
+    QMetaObject::invokeMethod(this, &ScreenFit::contain, Qt::QueuedConnection);
 }
 
-void ScreenFit::update()
+void ScreenFit::turn()
 {
-    const QRect area = window && window->screen() ? window->screen()->availableGeometry() - window->frameMargins() : QRect();
-    if (area == free)
+    if (!screen || isLandscape(screen) == screenLandscape)
         return;
+    screenLandscape = !screenLandscape;
+    // The preferred size turns with the screen through the window's own
+    // bindings, which may hear of the turn only after this.
+    if (fitted)
+        QMetaObject::invokeMethod(
+            this, [this, turned = screen] {
+                if (window && turned && window->screen() == turned)
+                    fit();
+            },
+            Qt::QueuedConnection);
+}
+
+bool ScreenFit::update()
+{
+    if (!window || !window->screen())
+        return false;
+    const QRect area = window->screen()->availableGeometry() - window->frameMargins();
+    if (area.isEmpty() || area == free)
+        return false;
     free = area;
     emit areaChanged();
+    return true;
+}
+
+void ScreenFit::contain()
+{
+    if (!fitted || !window || free.isEmpty() || (window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QRect now = window->geometry();
+    const QSize size = now.size().boundedTo(free.size());
+    const QRect within(QPoint(qBound(free.left(), now.x(), free.x() + free.width() - size.width()),
+                              qBound(free.top(), now.y(), free.y() + free.height() - size.height())),
+                       size);
+    if (within != now)
+        window->setGeometry(within);
 }

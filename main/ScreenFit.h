@@ -5,18 +5,26 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QRect>
+#include <QSize>
 
 class QScreen;
 class QWindow;
 
-// Where a window may lie on its screen, for a window that opens at its
-// preferred size only where its screen leaves room for it. Attached to a
-// window: `area` is the part of the window's screen that panels and docks
-// leave free (QScreen::availableGeometry), less the window's own frame as
-// far as the platform has told it, so a window of that size, frame included,
-// fits; `centre()` puts the window's frame in the middle of that part, and
-// where the window is larger, at its top left corner, so the title bar and
-// both ends of the window stay on the screen.
+// Where a window lies on its screen, for a window that opens at its preferred
+// size only where its screen leaves room for it, and from then on keeps the
+// size and place the operator gives it. Attached to a window:
+// - `area` is the part of the window's screen that panels and docks leave
+//   free (QScreen::availableGeometry), less the window's own frame as far as
+//   the platform has told it, so a window of that size, frame included, fits.
+//   While the window has no screen, or its screen leaves nothing free (all
+//   outputs gone for a moment), it keeps the last area it had.
+// - `fit()` gives the window `preferredSize`, or `area` where that is smaller,
+//   and puts its frame in the middle of the free part of the screen.
+// - Once fitted, the window follows its screen and that screen's free part
+//   only as far as it must: when either changes, it moves and shrinks to lie
+//   wholly within `area`, and it never grows by itself. A screen that turns
+//   (its longer side changes) fits the window afresh, once the new
+//   `preferredSize` is known; moving to another screen never does.
 class ScreenFit : public QObject
 {
     Q_OBJECT
@@ -25,6 +33,7 @@ class ScreenFit : public QObject
     QML_ATTACHED(ScreenFit)
 
     Q_PROPERTY(QRect area READ area NOTIFY areaChanged)
+    Q_PROPERTY(QSize preferredSize READ preferredSize WRITE setPreferredSize NOTIFY preferredSizeChanged)
 
 public:
     explicit ScreenFit(QWindow *window);
@@ -32,20 +41,29 @@ public:
     static ScreenFit *qmlAttachedProperties(QObject *object);
 
     QRect area() const { return free; }
+    QSize preferredSize() const { return preferred; }
+    void setPreferredSize(QSize size);
 
-    Q_INVOKABLE void centre();
+    Q_INVOKABLE void fit();
 
 signals:
     void areaChanged();
+    void preferredSizeChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void follow(QScreen *screen);
-    void update();
+    void turn();
+    bool update();
+    void contain();
 
     QPointer<QWindow> window;
-    QMetaObject::Connection screenConnection;
+    QPointer<QScreen> screen;
+    QMetaObject::Connection areaConnection, turnConnection;
+    bool screenLandscape = false;
+    bool fitted = false;
     QRect free;
+    QSize preferred;
 };

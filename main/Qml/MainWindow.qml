@@ -13,8 +13,8 @@ ApplicationWindow {
     readonly property int minWidth: 640
     readonly property int minHeight: 480
     // The part of the screen that panels and docks leave free, less the
-    // window's frame: the window takes its size only where that holds it,
-    // and never goes below its minimum.
+    // window's frame: the window opens at its size only where that holds it,
+    // and its minimum is never larger.
     readonly property rect freeArea: App.ScreenFit.area
     readonly property var modelCollection: mainModel.collection
     readonly property var modelMainToolbar: modelCollection.mainToolbar
@@ -39,10 +39,12 @@ ApplicationWindow {
     }
 
     title: qsTr("VelmarGNSS")
-    width: Math.max(minimumWidth, Math.min(landscape ? defWidth : defHeight, freeArea.width))
-    height: Math.max(minimumHeight, Math.min(landscape ? defHeight : defWidth, freeArea.height))
-    minimumWidth: landscape ? minWidth : minHeight
-    minimumHeight: landscape ? minHeight : minWidth
+    // Given once, when the window is first shown (and again when its screen
+    // turns): from then on the size is the operator's, and the window only
+    // moves and shrinks to stay on the free area.
+    App.ScreenFit.preferredSize: Qt.size(landscape ? defWidth : defHeight, landscape ? defHeight : defWidth)
+    minimumWidth: Math.min(landscape ? minWidth : minHeight, freeArea.width)
+    minimumHeight: Math.min(landscape ? minHeight : minWidth, freeArea.height)
     visible: true
     Material.background: modelStyle.color.general.background
 
@@ -110,7 +112,7 @@ ApplicationWindow {
     }
 
     Component.onCompleted: {
-        App.ScreenFit.centre()
+        App.ScreenFit.fit()
         mainModel.openLastPort()
     }
 }

@@ -141,6 +141,7 @@ private slots:
         QTest::addColumn<QSize>("size"); // the window's, centred; none: it fills the screen
         QTest::addColumn<QSize>("minimum");
         QTest::newRow("laptop 1280x800") << QRect(0, 0, 1280, 800) << QSize() << QSize(640, 480);
+        QTest::newRow("laptop 1366x768") << QRect(0, 0, 1366, 768) << QSize() << QSize(640, 480);
         QTest::newRow("laptop 1280x720 beside another screen") << QRect(1920, 0, 1280, 720) << QSize() << QSize(640, 480);
         QTest::newRow("portrait tablet 800x1280") << QRect(0, 0, 800, 1280) << QSize() << QSize(480, 640);
         QTest::newRow("desktop 1920x1080") << QRect(0, 0, 1920, 1080) << QSize(1380, 820) << QSize(640, 480);
@@ -167,15 +168,18 @@ private slots:
                  qPrintable(run.out));
     }
 
-    // A screen smaller than the minimum size: the window keeps its minimum
-    // and starts at the screen's top left corner, never before it.
-    void aWindowLargerThanItsScreenStartsAtItsTopLeft()
+    // A screen smaller than the minimum size: the window, and its minimum
+    // with it, take the screen's free area, frame and all, so no part of it
+    // runs under a panel or off the screen.
+    void onAScreenSmallerThanTheMinimumTheWindowTakesItsFreeArea()
     {
         const QRect screen(0, 0, 600, 400);
         const Run run = probeOnScreen(screen, {QStringLiteral("--geometry")});
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(shown(run.out, "window").size() == QSize(640, 480), qPrintable(run.out));
-        QVERIFY2(shown(run.out, "frame").topLeft() == screen.topLeft(), qPrintable(run.out));
+        const QSize window = shown(run.out, "window").size();
+        QVERIFY2(shown(run.out, "frame") == screen, qPrintable(run.out));
+        QVERIFY2(run.out.contains(QStringLiteral("minimum %1 %2\n").arg(window.width()).arg(window.height())),
+                 qPrintable(run.out));
     }
 
     // A Wayland desktop matches the window with its menu entry by the name
