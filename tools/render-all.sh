@@ -97,9 +97,12 @@ for size in $sizes; do
         echo "$size-$lang-$family-$page $screen $common --connect $family --page $page" >>"$list"
       done
     done
-    # A drill-down: the Sino base's message profile open in its table.
+    # A drill-down: the Sino base's message profile open in its table, which
+    # the phone shows in the parameters' tab, its third.
+    tab=""
+    [ "$size" != phone ] || tab="--action click:tab2"
     echo "$size-$lang-sino-ReceiverParamsBaseProfile $screen $common --connect sino --page ReceiverParams" \
-      "--set receiver.sino.parameters.base.expanded=true --call receiver.sino.parameters.base.profile.open=rtcm3_base" >>"$list"
+      "--set receiver.sino.parameters.base.expanded=true --call receiver.sino.parameters.base.profile.open=rtcm3_base $tab" >>"$list"
   done
 done
 if [ -n "$only" ]; then
