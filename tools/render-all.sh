@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Renders the standard set of pages into one folder and checks each image for
 # texts broken mid-word, texts cut short, texts that something drawn over
-# them hides and texts whose letters the edge of a clipping box cuts: every
-# page of every family, the
+# them hides, texts whose letters the edge of a clipping box cuts and texts
+# set so close beside another that the two read as one: every page of every
+# family, the Sino base's message profile open, the
 # connect page before a connection and the terminal-only mode, in English and
 # Russian, at the phone and tablet window sizes and on a laptop's and a
 # desktop's screen. It fails when a text is broken, when a text outside the
-# sky plot is covered or clipped, or when an image could not be made.
+# sky plot is covered, clipped or crowded, or when an image could not be made.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,18 +33,22 @@ usage: tools/dev render-all [options]
   --font FILE      draw with the font of this file in place of the bundled one
                    (repeat for its other weights), to compare fonts
   --render FILE    the render tool (default the build folder's)
-Images are named SIZE-LANG-FAMILY-PAGE.png. Each NAME.txt lists the breaks that
+Images are named SIZE-LANG-FAMILY-PAGE.png (PAGE ReceiverParamsBaseProfile: the
+Sino parameters with the base's message profile open). Each NAME.txt lists the breaks that
 split a word ("broken", the split marked |), the texts cut short ("elided"),
 wrapped texts whose lines the check could not lay out again ("unverified")
 texts that an item drawn after them hides in part, a scroll indicator,
-say ("covered", with what covers them and the text's own item), and texts
+say ("covered", with what covers them and the text's own item), texts
 whose letters stand out of their own box and lose part to the edge of a box
 that clips them, a line set too low in a short panel, say ("clipped", with
-the clipping item and the text's own item).
+the clipping item and the text's own item), and pairs of texts on one line
+whose letters come closer than a space of the smaller font ("crowded", with
+the gap and both items).
 The command exits with 1, naming each, when a text is broken, when a text is
 covered by something other than the sky plot's own labels and circles (its
-stacked labels may overlap), when a text outside the sky plot is clipped, or
-when an image failed; with 2 on a wrong option.
+stacked labels may overlap), when a text outside the sky plot is clipped,
+when two texts not both of the sky plot are crowded, or when an image failed;
+with 2 on a wrong option.
 USAGE
   cat <<LOGS
 It exits with 1 as well when a render's log (NAME.log) holds a binding loop or
@@ -100,6 +105,12 @@ for size in $sizes; do
         echo "$size-$lang-$family-$page $screen $common --connect $family --page $page" >>"$list"
       done
     done
+    # A drill-down: the Sino base's message profile open in its table, which
+    # the phone shows in the parameters' tab, its third.
+    tab=""
+    [ "$size" != phone ] || tab="--action click:tab2"
+    echo "$size-$lang-sino-ReceiverParamsBaseProfile $screen $common --connect sino --page ReceiverParams" \
+      "--set receiver.sino.parameters.base.expanded=true --call receiver.sino.parameters.base.profile.open=rtcm3_base $tab" >>"$list"
   done
 done
 if [ -n "$only" ]; then
@@ -145,16 +156,16 @@ rm -f "$list"
 
 # The summary: one row per image, then the sums per window size and language.
 {
-  printf 'image\ttexts\tbroken\telided\tunverified\tcovered\tclipped\n'
+  printf 'image\ttexts\tbroken\telided\tunverified\tcovered\tclipped\tcrowded\n'
   for log in "$out"/*.log; do
     name=$(basename "$log" .log)
     line=$(grep -m1 '^check ' "$log" || true)
     if [ -z "$line" ]; then
-      printf '%s\tfailed\t\t\t\t\t\n' "$name"
+      printf '%s\tfailed\t\t\t\t\t\t\n' "$name"
     else
-      # check NAME.png: texts T broken B elided E unverified U covered C clipped K
+      # check NAME.png: texts T broken B elided E unverified U covered C clipped K crowded R
       set -- $line
-      printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$name" "$4" "$6" "$8" "${10}" "${12}" "${14}"
+      printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$name" "$4" "$6" "$8" "${10}" "${12}" "${14}" "${16}"
     fi
   done
 } >"$out/summary.tsv"
@@ -164,22 +175,22 @@ awk -F'\t' '
   {
     split($1, part, "-"); group = part[1] "-" part[2]
     if ($2 == "failed") { printf "%-44s failed\n", $1; failed++; next }
-    printf "%-44s broken %3d  elided %3d  unverified %3d  covered %3d  clipped %3d\n", $1, $3, $4, $5, $6, $7
-    b[group] += $3; e[group] += $4; u[group] += $5; c[group] += $6; k[group] += $7; n[group]++
-    tb += $3; te += $4; tu += $5; tc += $6; tk += $7; images++
+    printf "%-44s broken %3d  elided %3d  unverified %3d  covered %3d  clipped %3d  crowded %3d\n", $1, $3, $4, $5, $6, $7, $8
+    b[group] += $3; e[group] += $4; u[group] += $5; c[group] += $6; k[group] += $7; r[group] += $8; n[group]++
+    tb += $3; te += $4; tu += $5; tc += $6; tk += $7; tr += $8; images++
   }
   END {
     print ""
-    for (g in n) printf "%-16s %3d images  broken %4d  elided %4d  unverified %4d  covered %4d  clipped %4d\n", g, n[g], b[g], e[g], u[g], c[g], k[g] | "sort"
+    for (g in n) printf "%-16s %3d images  broken %4d  elided %4d  unverified %4d  covered %4d  clipped %4d  crowded %4d\n", g, n[g], b[g], e[g], u[g], c[g], k[g], r[g] | "sort"
     close("sort")
-    printf "%-16s %3d images  broken %4d  elided %4d  unverified %4d  covered %4d  clipped %4d%s\n", "total", images, tb, te, tu, tc, tk,
+    printf "%-16s %3d images  broken %4d  elided %4d  unverified %4d  covered %4d  clipped %4d  crowded %4d%s\n", "total", images, tb, te, tu, tc, tk, tr,
            failed ? sprintf("  (%d failed)", failed) : ""
   }' "$out/summary.tsv"
 
 # The verdict: every broken text, every covered text but the sky plot's own
 # (its labels stack where satellites stand close, over its circles), every
-# clipped text outside it, and every image that failed, named; then the exit
-# status.
+# clipped text outside it, every crowded pair but the sky plot's own, and
+# every image that failed, named; then the exit status.
 faults=$(
   for log in "$out"/*.log; do
     name=$(basename "$log" .log)
@@ -192,6 +203,7 @@ faults=$(
       $1 == "broken" { printf "%s: broken: %s\n", name, $2 }
       $1 == "covered" && !(sky($3) && sky($4)) { printf "%s: covered: %s (%s, %s)\n", name, $2, $3, $4 }
       $1 == "clipped" && !sky($4) { printf "%s: clipped: %s (%s, %s)\n", name, $2, $3, $4 }
+      $1 == "crowded" && !(sky($4) && sky($5)) { printf "%s: crowded: %s %s (%s, %s)\n", name, $2, $3, $4, $5 }
     ' "$out/$name.txt"
   done
 )
@@ -217,4 +229,4 @@ if [ -n "$faults" ]; then
   echo "render-all: $(printf '%s\n' "$faults" | wc -l) faults in $(printf '%s\n' "$faults" | cut -d: -f1 | sort -u | wc -l) of $total images" >&2
   exit 1
 fi
-echo "render-all: no broken text, no covered or clipped text outside the sky plot, no failed image" >&2
+echo "render-all: no broken text, no covered, clipped or crowded text outside the sky plot, no failed image" >&2

@@ -1,7 +1,8 @@
 // The render tool's check of a shown window: which line breaks split a word,
 // which texts are cut short, which something drawn over them hides, which lose
-// letters to the edge of a box that clips them, and that hidden or clipped
-// texts are left out.
+// letters to the edge of a box that clips them, which stand closer than a
+// space beside another on one line, and that hidden or clipped texts are left
+// out.
 #include "TextCheck.h"
 
 #include <QQmlComponent>
@@ -167,6 +168,52 @@ private slots:
             QVERIFY2(!clipped.contains(value), qPrintable(value + QStringLiteral(" cut by ") + clippedBy));
         else
             QVERIFY2(clippedBy.startsWith(by), qPrintable(value + QStringLiteral(" cut by \"") + clippedBy + u'"'));
+    }
+
+    // Two texts on one line read as one where their letters come closer than
+    // a space of the smaller font.
+    void findsTextsSetTooClose_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("beside"); // the neighbour the report names; empty: not crowded
+        QTest::newRow("titles a pixel apart") << "Period, s" << "Offset, s";
+        QTest::newRow("titles a space apart") << "Name" << "";
+        QTest::newRow("titles a pixel less than a space apart") << "Purchased" << "Leased";
+        QTest::newRow("titles overlapping") << "B2a" << "B2b";
+        QTest::newRow("a neighbour a line lower") << "Above" << "";
+        QTest::newRow("a neighbour a third of a line lower") << "A third of a line higher" << "than this";
+        QTest::newRow("a hidden neighbour") << "Beside a hidden text" << "";
+        QTest::newRow("a dimmed neighbour") << "Beside a dimmed text" << "dimmed";
+        QTest::newRow("a neighbour clipped away") << "Beside a text clipped away" << "";
+        QTest::newRow("a large title a small space after a small one") << "Small" << "";
+    }
+
+    void findsTextsSetTooClose()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, beside);
+        QQmlEngine engine;
+        std::unique_ptr<QObject> object;
+        QQuickWindow *window = nullptr;
+        show(engine, QStringLiteral("CrowdCheckWindow.qml"), object, window);
+        if (QTest::currentTestFailed())
+            return;
+
+        const textcheck::Report report = textcheck::check(window->contentItem());
+        QStringList pairs;
+        QStringList neighbours;
+        for (const textcheck::Crowd &crowd : report.crowded) {
+            pairs << crowd.text + QStringLiteral(" | ") + crowd.beside;
+            if (crowd.text == text) {
+                neighbours << crowd.beside;
+                QVERIFY2(crowd.gap < crowd.space, qPrintable(pairs.last()));
+                QVERIFY2(crowd.item.startsWith(QStringLiteral("Text of CrowdCheckWindow.qml")), qPrintable(crowd.item));
+            }
+        }
+        if (beside.isEmpty())
+            QVERIFY2(neighbours.isEmpty(), qPrintable(text + QStringLiteral(" beside ") + neighbours.join(u',')));
+        else
+            QVERIFY2(neighbours == QStringList{beside}, qPrintable(pairs.join(u'\n')));
     }
 };
 

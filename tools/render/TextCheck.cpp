@@ -1,6 +1,7 @@
 #include "TextCheck.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
 #include <QImage>
@@ -258,9 +259,20 @@ bool differ(const QImage &one, const QImage &other, const QRectF &area, qreal ra
     return false;
 }
 
+// A text shown, for telling which stand too close beside each other: where
+// its lines lie in the scene, cut to what its clip leaves, and the width of
+// a space in its font there.
+struct Shown
+{
+    QQuickItem *item;
+    QRectF area;
+    qreal space;
+};
+
 struct Walk
 {
     Report report;
+    QList<Shown> shown;
     // Everything drawn, in the order the scene graph draws it.
     QList<Drawn> drawn;
     // The boxes that clip the item being visited, outermost first: the
@@ -303,6 +315,7 @@ struct Walk
             && clip.intersects(item->mapRectToScene(item->boundingRect()))) {
             look(item);
             lookForCut(item);
+            keepShown(item, clip, opacity);
         }
         note(item, clip, opacity);
         for (; child != children.cend(); ++child)
@@ -436,6 +449,51 @@ struct Walk
         }
     }
 
+    void keepShown(QQuickItem *text, const QRectF &clip, qreal opacity)
+    {
+        if (text->property("text").toString().trimmed().isEmpty()
+            || text->property("color").value<QColor>().alphaF() * opacity <= 0)
+            return;
+        QRectF box = letterBox(text);
+        // A line cut short ends at its box: the ellipsis is its last letter.
+        if (text->property("truncated").toBool()) {
+            box.setLeft(qMax(box.left(), text->property("leftPadding").toReal()));
+            box.setRight(qMin(box.right(), text->width() - text->property("rightPadding").toReal()));
+        }
+        const QRectF area = text->mapRectToScene(box) & clip;
+        if (area.isEmpty())
+            return;
+        const qreal space = QFontMetricsF(text->property("font").value<QFont>()).horizontalAdvance(u' ');
+        shown << Shown{text, area, text->mapRectToScene(QRectF(0, 0, space, 1)).width()};
+    }
+
+    // Each two texts whose lines stand side by side, overlapping over at
+    // least half the shorter one's height, with less than a space of the
+    // smaller font between their letters: a reader takes them for one
+    // text. A text inside another is its part, not its neighbour.
+    void findCrowded()
+    {
+        constexpr qreal rounding = 0.01;
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            for (qsizetype j = i + 1; j < shown.size(); ++j) {
+                const Shown &one = shown.at(i), &other = shown.at(j);
+                if (within(one.item, other.item) || within(other.item, one.item))
+                    continue;
+                const qreal shared = qMin(one.area.bottom(), other.area.bottom()) - qMax(one.area.top(), other.area.top());
+                if (shared < qMin(one.area.height(), other.area.height()) / 2)
+                    continue;
+                const bool oneFirst = one.area.center().x() <= other.area.center().x();
+                const Shown &left = oneFirst ? one : other, &right = oneFirst ? other : one;
+                const qreal gap = right.area.left() - left.area.right();
+                const qreal space = qMin(one.space, other.space);
+                if (gap >= space - rounding)
+                    continue;
+                report.crowded << Crowd{oneLine(left.item->property("text").toString()),
+                                        oneLine(right.item->property("text").toString()), gap, space,
+                                        describe(left.item), describe(right.item)};
+            }
+    }
+
     void look(QQuickItem *text)
     {
         const QString content = text->property("text").toString();
@@ -510,6 +568,7 @@ Report check(QQuickItem *root)
     if (root)
         walk.visit(root, all, 1.0);
     walk.findCovered(root ? root->window() : nullptr);
+    walk.findCrowded();
     return walk.report;
 }
 

@@ -3,8 +3,9 @@
 // Finds the texts of a shown window that an operator would read badly: words
 // broken across two lines, texts cut short with an ellipsis or a line limit,
 // texts that something drawn after them (a scroll indicator, a band, another
-// text) hides in part, and texts whose letters reach out of their own box
-// past the edge of a box that clips them.
+// text) hides in part, texts whose letters reach out of their own box
+// past the edge of a box that clips them, and texts set so close beside
+// another on the same line that the two read as one.
 #include <QList>
 #include <QString>
 
@@ -33,6 +34,16 @@ struct Clip
     QString item; // the text's own item
 };
 
+struct Crowd
+{
+    QString text;   // the text on the left
+    QString beside; // the text on its right
+    qreal gap;      // between their letters; below zero where they overlap
+    qreal space;    // a space of the smaller of their two fonts
+    QString item;   // the left text's own item
+    QString besideItem;
+};
+
 struct Report
 {
     QList<Break> broken; // line breaks that split a word
@@ -46,6 +57,9 @@ struct Report
     // (a line set too low in a short panel). A row that a list has scrolled
     // partly out of view is not one: the edge cuts its box, not its overflow.
     QList<Clip> clipped;
+    // Pairs of texts on one line whose letters come closer than a space of
+    // the smaller font: "Period, s" touching "Offset, s" reads as one word.
+    QList<Crowd> crowded;
     int texts = 0; // visible texts looked at
 };
 

@@ -296,9 +296,16 @@ bool writeCheck(QQuickWindow *window, const QString &image)
         stream << "covered\t" << cover.text << "\tunder " << cover.by << "\tin " << cover.item << '\n';
     for (const textcheck::Clip &clip : report.clipped)
         stream << "clipped\t" << clip.text << "\tby " << clip.by << "\tin " << clip.item << '\n';
-    std::printf("check %s: texts %d broken %d elided %d unverified %d covered %d clipped %d\n",
+    for (const textcheck::Crowd &crowd : report.crowded)
+        stream << "crowded\t" << crowd.text << "\tbeside " << crowd.beside << ", "
+               << (crowd.gap < 0 ? QStringLiteral("overlapping by %1 px").arg(-crowd.gap, 0, 'f', 1)
+                                 : QStringLiteral("%1 px apart").arg(crowd.gap, 0, 'f', 1))
+               << QStringLiteral(" (a space: %1 px)").arg(crowd.space, 0, 'f', 1) << "\tin " << crowd.item << "\tand "
+               << crowd.besideItem << '\n';
+    std::printf("check %s: texts %d broken %d elided %d unverified %d covered %d clipped %d crowded %d\n",
                 qPrintable(info.fileName()), report.texts, int(report.broken.size()), int(report.elided.size()),
-                int(report.unverified.size()), int(report.covered.size()), int(report.clipped.size()));
+                int(report.unverified.size()), int(report.covered.size()), int(report.clipped.size()),
+                int(report.crowded.size()));
     std::fflush(stdout);
     return true;
 }
@@ -326,7 +333,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("set"), QStringLiteral("set a member of the model tree below `collection` first, e.g. receiver.sino.parameters.ports.expanded=true (repeatable)"), QStringLiteral("path=value")},
         {QStringLiteral("call"), QStringLiteral("call a method of the model tree with one text argument, e.g. receiver.sino.parameters.base.profile.open=rtcm3_base (repeatable)"), QStringLiteral("path=argument")},
         {QStringLiteral("font"), QStringLiteral("draw the interface with the font of this file (and of the files of its other weights, repeated) in place of the bundled one, to compare fonts"), QStringLiteral("file")},
-        {QStringLiteral("check"), QStringLiteral("also report the texts broken mid-word, the texts cut short, the texts something drawn over them hides and those whose letters the edge of a box that clips them cuts, on standard output and in a .txt file beside the PNG")},
+        {QStringLiteral("check"), QStringLiteral("also report the texts broken mid-word, the texts cut short, the texts something drawn over them hides, those whose letters the edge of a box that clips them cuts and those set closer than a space beside another on one line, on standard output and in a .txt file beside the PNG")},
         {QStringLiteral("action"), QStringLiteral("after the page is shown, in the order given: click:NAME (an item's objectName), type:TEXT (and Return), key:Up|Down|Escape|Return|SelectAll"), QStringLiteral("step")},
     };
     parser.addOptions(options);

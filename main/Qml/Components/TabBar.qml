@@ -31,6 +31,7 @@ Ctrls.TabBar {
             required property int index
             readonly property bool current: index === control.currentIndex
 
+            objectName: "tab" + index
             leftPadding: 2
             rightPadding: 2
             topPadding: 0

@@ -166,5 +166,42 @@ Item {
             compare(name.effectiveHorizontalAlignment, Text.AlignLeft)
             compare(value.effectiveHorizontalAlignment, Text.AlignRight)
         }
+
+        FontMetrics {
+            id: metrics
+        }
+
+        // Titles of neighbouring columns stand edge to edge: however narrow
+        // the columns, their letters keep a space of their type apart and no
+        // title breaks inside a word, also after the style's size changes.
+        function test_columnTitlesKeepASpaceApart_data() {
+            return [
+                { tag: "wide columns", width: 120, label: 12 },
+                { tag: "columns narrower than the titles", width: 64, label: 12 },
+                { tag: "narrow columns after a larger size", width: 96, label: 14 },
+            ]
+        }
+
+        function test_columnTitlesKeepASpaceApart(data) {
+            const first = make("Text/ColumnTitle.qml", { text: "Period, s", width: data.width })
+            const second = make("Text/ColumnTitle.qml", { text: "Offset, s", x: data.width, width: data.width })
+            style.size.text.label = data.label
+            metrics.font = first.font
+            const space = metrics.advanceWidth(" ")
+            // Where a centred title's letters run.
+            const letters = title => {
+                const free = title.width - title.leftPadding - title.rightPadding - title.contentWidth
+                const left = title.x + title.leftPadding + free / 2
+                return { left: left, right: left + title.contentWidth }
+            }
+            tryVerify(() => letters(second).left - letters(first).right >= space - 0.01, 2000,
+                      "apart " + (letters(second).left - letters(first).right) + ", a space " + space)
+            for (const title of [first, second]) {
+                verify(letters(title).left >= title.x, title.text + " within its column")
+                verify(letters(title).right <= title.x + title.width, title.text + " within its column")
+                verify(!title.truncated, title.text)
+                verify(title.lineCount <= 2, title.text)
+            }
+        }
     }
 }

@@ -37,7 +37,7 @@ Rectangle {
         }
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: head6
 
         anchors.right: parent.right
@@ -45,7 +45,7 @@ Rectangle {
         text: control.sn(6)
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: head5
 
         anchors.right: head6.left
@@ -53,7 +53,7 @@ Rectangle {
         text: control.sn(5)
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: head4
 
         anchors.right: head5.left
@@ -61,7 +61,7 @@ Rectangle {
         text: control.sn(4)
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: head3
 
         anchors.right: head4.left
@@ -69,7 +69,7 @@ Rectangle {
         text: control.sn(3)
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: head2
 
         anchors.right: head3.left
@@ -77,7 +77,7 @@ Rectangle {
         text: control.sn(2)
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: head1
 
         anchors.right: head2.left
@@ -85,7 +85,7 @@ Rectangle {
         text: control.sn(1)
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: headStatus
 
         anchors.right: head1.left
@@ -93,7 +93,7 @@ Rectangle {
         text: qsTr("ST")
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: headAzimuth
 
         anchors.right: headStatus.left
@@ -101,7 +101,7 @@ Rectangle {
         text: qsTr("AZ")
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: headElevation
 
         anchors.right: headAzimuth.left
@@ -109,7 +109,7 @@ Rectangle {
         text: qsTr("EL")
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         anchors.right: headElevation.left
         width: control.widthCell
         text: "ID"

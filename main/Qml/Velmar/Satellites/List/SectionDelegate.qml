@@ -29,13 +29,13 @@ Rectangle {
         text: getTitle()
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         anchors.right: cellElevation.left
         width: control.widthCell
         text: qsTr("ID")
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: cellElevation
 
         anchors.right: cellAzimuth.left
@@ -43,7 +43,7 @@ Rectangle {
         text: qsTr("EL")
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: cellAzimuth
 
         anchors.right: cellStatus.left
@@ -51,7 +51,7 @@ Rectangle {
         text: qsTr("AZ")
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: cellStatus
 
         anchors.right: cellSnr1.left
@@ -59,7 +59,7 @@ Rectangle {
         text: qsTr("ST")
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: cellSnr1
 
         anchors.right: cellSnr2.left
@@ -67,7 +67,7 @@ Rectangle {
         text: control.sn(0)
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: cellSnr2
 
         anchors.right: cellSnr3.left
@@ -75,7 +75,7 @@ Rectangle {
         text: control.sn(1)
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: cellSnr3
 
         anchors.right: cellSnr4.left
@@ -83,7 +83,7 @@ Rectangle {
         text: control.sn(2)
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: cellSnr4
 
         anchors.right: cellSnr5.left
@@ -91,7 +91,7 @@ Rectangle {
         text: control.sn(3)
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: cellSnr5
 
         anchors.right: cellSnr6.left
@@ -99,7 +99,7 @@ Rectangle {
         text: control.sn(4)
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: cellSnr6
 
         anchors.right: parent.right

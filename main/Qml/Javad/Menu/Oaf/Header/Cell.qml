@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick as Q
 import "../../../../Components/Text" as Text
 import "../../../../Components/Columns.js" as Columns
 
@@ -29,6 +30,15 @@ Item {
         font.bold: true
         color: modelStyle.color.general.primary
         horizontalAlignment: control.horizontalAlignment
+        // The heads of neighbouring columns stand 2 px apart: each keeps
+        // half a space clear on a side that has a neighbour, so two heads
+        // never read as one word. A head too wide for the rest breaks between
+        // words and, if need be, gets smaller, as the other tables' titles do.
+        rightPadding: metrics.height > 0 ? metrics.advanceWidth(" ") / 2 : 0
+        leftPadding: control.horizontalAlignment === Qt.AlignLeft ? 0 : rightPadding
+        wrapMode: Q.Text.WordWrap
+        fontSizeMode: Q.Text.HorizontalFit
+        minimumPointSize: modelStyle.size.text.label - 2
         text: control.text
     }
 

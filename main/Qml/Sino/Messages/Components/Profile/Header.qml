@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick as Q
 import "../../../../Components/Text" as Text
 
 // Column titles of a profile's messages.
@@ -24,7 +23,7 @@ Rectangle {
         text: qsTr("Port")
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: name
 
         anchors.left: port.right
@@ -32,7 +31,7 @@ Rectangle {
         text: qsTr("Name")
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: trigger
 
         anchors.left: name.right
@@ -40,24 +39,18 @@ Rectangle {
         text: qsTr("Trigger")
     }
 
-    Text.Title {
+    // The narrow columns' titles may have to get smaller or take two lines.
+    Text.ColumnTitle {
         id: period
 
         anchors.left: trigger.right
         width: control.widthPeriod
-        // Narrow columns: a title breaks between words and, if need be, gets smaller.
-        wrapMode: Q.Text.WordWrap
-        fontSizeMode: Q.Text.HorizontalFit
-        minimumPointSize: modelSize.text.label - 2
         text: qsTr("Period, s")
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         anchors.left: period.right
         anchors.right: parent.right
-        wrapMode: Q.Text.WordWrap
-        fontSizeMode: Q.Text.HorizontalFit
-        minimumPointSize: modelSize.text.label - 2
         text: qsTr("Offset, s")
     }
 }

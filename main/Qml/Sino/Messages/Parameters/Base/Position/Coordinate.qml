@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick as Q
 import "../../../../../Components/Enum" as Enum
 import "../../../../../Components/Text" as Text
 import "Coordinate" as Coordinate
@@ -59,8 +60,13 @@ Item {
         onParamChanged: control.write("degrees", degree, param)
     }
 
+    // A phone's row leaves the name less room than it needs: it gets smaller
+    // rather than breaking inside the word.
     Text.Name {
         anchors.right: degree.left
+        wrapMode: Q.Text.WordWrap
+        fontSizeMode: Q.Text.HorizontalFit
+        minimumPointSize: modelSize.text.label - 2
         text: control.name
     }
 }
