@@ -202,6 +202,11 @@ void Device::endBlock(const QString &key, Outcome outcome, const QString &text)
         block->tell(outcome, text);
 }
 
+bool Device::waiting() const
+{
+    return requests->waitingAny();
+}
+
 void Device::settle()
 {
     requests->settle();

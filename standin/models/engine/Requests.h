@@ -52,6 +52,7 @@ public:
     // Waits for the answer to `request` of `key` from now.
     void add(const QString &key, Request request);
     bool waiting(const QString &key) const { return pending.contains(key); }
+    bool waitingAny() const { return !pending.isEmpty(); }
     // Whether a write of `key` waits: an answer meanwhile is the device's
     // value so far, not the one set.
     bool writing(const QString &key) const;
