@@ -162,6 +162,7 @@ private:
     QHash<QString, QList<QVariantMap>> incomingRows;
     QTimer clock;
     QElapsedTimer elapsed;
+    qint64 lastTick = 0; // on `elapsed`
     bool live = false;
 };
 

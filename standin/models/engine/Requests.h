@@ -69,6 +69,8 @@ public:
 
     // Something of the transfer `key` came: its requests wait from now.
     void extend(const QString &key);
+    // The program was not listening for `ms`: every request waits that much longer.
+    void postpone(qint64 ms);
     // Takes every request whose time is up, with its key, in order.
     QList<std::pair<QString, Request>> expired();
     // Takes every request: the connection ended.
