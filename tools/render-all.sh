@@ -97,7 +97,7 @@ for size in $sizes; do
   esac
   for lang in $langs; do
     case "$lang" in en) index=0 ;; ru) index=1 ;; *) echo "render-all: no language $lang" >&2; exit 2 ;; esac
-    common="${window[*]} --lang $index --wait 1500"
+    common="${window[*]} --lang $index"
     echo "$size-$lang-none-Connect $screen $common" >>"$list"
     echo "$size-$lang-terminalMode-Terminal $screen $common --terminal-mode --connect javad --page Terminal" >>"$list"
     for family in javad sino velmar velmarModem; do

@@ -30,6 +30,12 @@
 
 namespace fixture {
 
+// How long a test waits at most for what the simulated device or the event
+// loop brings about: a connection, an answer, a frame. A sanitizer on a
+// loaded machine makes each many times slower; a passing test returns as
+// soon as the state has come and never waits this out.
+inline constexpr int patienceMs = 30000;
+
 // Call first in main(): the model's store and the log go to a folder of their
 // own, and no password reaches the developer's real keychain.
 inline QTemporaryDir &isolate()
@@ -88,7 +94,7 @@ inline QJsonObject testIdentity(const QString &identity)
 // A simulated device answering `protocol` from its own store (`tree` and
 // `device`), opened on `model`; true once the model says it is connected.
 inline bool connectSimulated(models::Main &model, const QJsonObject &identity, const models::Protocol &protocol,
-                             const QJsonObject &tree, const QJsonObject &device, int ms = 5000)
+                             const QJsonObject &tree, const QJsonObject &device, int ms = patienceMs)
 {
     QSignalSpy connected(&model, &models::Main::connected);
     model.openLink([identity, protocol, tree, device] {
@@ -114,7 +120,7 @@ inline bool choosePort(models::Main &model, const QString &name)
 }
 
 // Connects the port of that name as the page's Connect button does.
-inline bool connectPort(models::Main &model, const QString &name, int ms = 3000)
+inline bool connectPort(models::Main &model, const QString &name, int ms = patienceMs)
 {
     if (!choosePort(model, name))
         return false;

@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 using namespace models;
 
@@ -125,6 +127,19 @@ private slots:
         QVERIFY(command(QStringLiteral("r.boot"), QStringLiteral("0")));
         line("#VAL,r.boot,0");
         QCOMPARE(endings.last(), (Ending{2, Device::Done, "0"}));
+    }
+
+    // While the program itself is held up (a page built on a slow machine),
+    // what the device answered waits unread: that time is not the device's
+    // silence. The hold-up is the event loop kept from running, well past
+    // the protocol's time; the answer is taken a moment after it runs again.
+    void aHeldUpProgramIsNoSilentDevice()
+    {
+        QVERIFY(command(QStringLiteral("r.boot"), QStringLiteral("1")));
+        QThread::msleep(3 * 300);
+        QTimer::singleShot(10, Qt::PreciseTimer, this, [this] { line("#VAL,r.boot,1"); });
+        QTRY_VERIFY_WITH_TIMEOUT(!endings.isEmpty(), 20000);
+        QCOMPARE(endings, (QList<Ending>{{1, Device::Done, "1"}}));
     }
 
     void theConnectionsEndEndsEveryRequest()

@@ -49,7 +49,7 @@ private slots:
     {
         model = std::make_unique<Main>();
         raw = std::make_unique<QSignalSpy>(model.get(), &Main::responsedRawData);
-        QVERIFY(fixture::connectPort(*model, QStringLiteral("SIM-JAVAD"), 8000));
+        QVERIFY(fixture::connectPort(*model, QStringLiteral("SIM-JAVAD")));
         QVERIFY(model->isJavad());
     }
 
@@ -70,7 +70,7 @@ private slots:
         const QString dataLog = settings::AppPath::root(QStringLiteral("raw.log"));
         Logging *logging = model->loggingModel();
         logging->start(QUrl::fromLocalFile(dataLog));
-        QTRY_VERIFY(logging->active());
+        QTRY_VERIFY_WITH_TIMEOUT(logging->active(), fixture::patienceMs);
 
         QHash<QString, QString> secrets; // key -> value
         for (Param *p : at(QString())->findChildren<Param *>()) {
@@ -87,8 +87,8 @@ private slots:
                  QSet<QString>({"bt.pin", "lan.ddns.pwd", "wlan.ap.psk", "wlan.ap.key1", "wlan.ap.key2", "wlan.ap.key3",
                                 "wlan.ap.key4", "srv.tcp.pwd", "cl.rcv.pwd", "cl.ntc.pwd", "cl.nts.pwd", "cl.sis.pwd"}));
         for (auto it = secrets.cbegin(); it != secrets.cend(); ++it)
-            QTRY_VERIFY2(traffic().contains(QStringLiteral("%VAL,%1,%2").arg(it.key(), QString(it->size(), u'*'))),
-                         qPrintable(it.key()));
+            QTRY_VERIFY2_WITH_TIMEOUT(traffic().contains(QStringLiteral("%VAL,%1,%2").arg(it.key(), QString(it->size(), u'*'))),
+                                      qPrintable(it.key()), fixture::patienceMs);
 
         fixture::NtripCaster caster;
         param(QStringLiteral("client.ntrip.client.ipAddress"))->setProperty("value", QStringLiteral("127.0.0.1"));
@@ -96,13 +96,13 @@ private slots:
         param(QStringLiteral("client.ntrip.client.userName"))->setProperty("value", QStringLiteral("surveyor"));
         auto *table = qobject_cast<NtripSourceTable *>(at(QStringLiteral("client.ntrip.client.sourceTable")));
         table->update();
-        QTRY_COMPARE(table->count(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(table->count(), 3, fixture::patienceMs);
         QVERIFY(caster.request.contains(
             "Authorization: Basic " + ("surveyor:" + secrets.value(QStringLiteral("cl.ntc.pwd"))).toUtf8().toBase64()));
 
         QSignalSpy finished(logging, &Logging::finished);
         logging->stop();
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(fixture::patienceMs));
         qInstallMessageHandler(previous);
         QLoggingCategory::setFilterRules(QString());
 
@@ -135,12 +135,12 @@ private slots:
         // The address and the port come in separate answers: asking the caster
         // before the port has come would ask the tree's default port.
         QTRY_COMPARE_WITH_TIMEOUT(param(QStringLiteral("client.ntrip.client.ipAddress"))->value("value").toString(),
-                                  QStringLiteral("127.0.0.1"), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(port->value("value").toInt() != treeDefault, 20000);
+                                  QStringLiteral("127.0.0.1"), fixture::patienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(port->value("value").toInt() != treeDefault, fixture::patienceMs);
         QVERIFY(port->value("value").toInt() > 0);
         auto *table = qobject_cast<NtripSourceTable *>(at(QStringLiteral("client.ntrip.client.sourceTable")));
         table->update();
-        QTRY_VERIFY_WITH_TIMEOUT(table->count() > 5, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(table->count() > 5, fixture::patienceMs);
         QCOMPARE(table->get(0).value(QStringLiteral("mountPoint")).toString(), QStringLiteral("SIM_RTCM3"));
         QCOMPARE(table->get(0).value(QStringLiteral("dataFormat")).toString(), QStringLiteral("RTCM 3.2"));
         model->closeCurrentPort();
@@ -152,28 +152,31 @@ private slots:
         auto *section = qobject_cast<Node *>(at(QStringLiteral("client")));
         section->update();
         Param *state = param(QStringLiteral("client.tcp.connectionState"));
-        QTRY_COMPARE(state->value("value").toString(), QStringLiteral("Connected"));
+        QTRY_COMPARE_WITH_TIMEOUT(state->value("value").toString(), QStringLiteral("Connected"), fixture::patienceMs);
         QQmlPropertyMap *mode = node(QStringLiteral("client.tcp.mode"));
-        QCOMPARE(mode->value(QStringLiteral("off")).toBool(), false);
+        // The mode is read after the state (its key comes later in the section)
+        // and may come in a later piece of the link's data.
+        QTRY_COMPARE_WITH_TIMEOUT(mode->value(QStringLiteral("off")).toBool(), false, fixture::patienceMs);
 
-        QStringList seen;
-        QTimer sampler;
-        connect(&sampler, &QTimer::timeout, this, [&] {
+        // Every state shown, as it is shown: none is missed however close the
+        // answers come.
+        QStringList seen{state->value("value").toString()};
+        QObject watching; // no longer than `seen`
+        connect(state, &Param::changed, &watching, [&] {
             const QString now = state->value("value").toString();
-            if (seen.isEmpty() || seen.last() != now)
+            if (seen.last() != now)
                 seen << now;
         });
-        sampler.start(10);
         QVERIFY(QMetaObject::invokeMethod(mode, "reconnect"));
-        QTRY_VERIFY_WITH_TIMEOUT(seen.contains(QStringLiteral("Connecting")), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(seen.last(), QStringLiteral("Connected"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(seen.contains(QStringLiteral("Connecting")), fixture::patienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(seen.last(), QStringLiteral("Connected"), fixture::patienceMs);
         QCOMPARE(seen.mid(seen.indexOf(QStringLiteral("Disconnected"))),
                  QStringList({"Disconnected", "Connecting", "Connected"}));
 
         // Off: no reconnecting; the device says so.
         param(QStringLiteral("client.tcp.mode.param"))->setProperty("index", 0);
         QCOMPARE(mode->value(QStringLiteral("off")).toBool(), true);
-        QTRY_COMPARE(state->value("value").toString(), QStringLiteral("Disconnected"));
+        QTRY_COMPARE_WITH_TIMEOUT(state->value("value").toString(), QStringLiteral("Disconnected"), fixture::patienceMs);
     }
 
     void passPhraseFollowsTheSecurityMode()
@@ -182,7 +185,7 @@ private slots:
         QSignalSpy changed(point, SIGNAL(modePassphraseChanged()));
         QCOMPARE(point->property("modePassphrase").toBool(), false); // the data's default: WEP
         qobject_cast<Node *>(at(QStringLiteral("wlan")))->update();
-        QTRY_COMPARE(point->property("modePassphrase").toBool(), true); // the receiver uses WPA
+        QTRY_COMPARE_WITH_TIMEOUT(point->property("modePassphrase").toBool(), true, fixture::patienceMs); // the receiver uses WPA
         QCOMPARE(changed.count(), 1);
         qobject_cast<QQmlPropertyMap *>(point->property("mode").value<QObject *>())->setProperty("index", 0);
         QCOMPARE(point->property("modePassphrase").toBool(), false);

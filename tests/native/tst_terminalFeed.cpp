@@ -60,6 +60,11 @@ private slots:
     {
         qmlRegisterUncreatableMetaObject(Enums::staticMetaObject, "Enums", 1, 0, "Enums", QStringLiteral("only enums"));
         QVERIFY(startWindow(this, QSize(900, 400)));
+        // The streams below are no family's device: in terminal mode the
+        // link stays the terminal's however long its data takes to come,
+        // where a link that has not made itself known in a few seconds is
+        // dropped.
+        fixture::setTerminalMode(*mainModel, true);
         terminal = fixture::node(*mainModel, QStringLiteral("terminal"));
         QVERIFY(terminal);
         terminal->insert(QStringLiteral("active"), true);
@@ -130,10 +135,10 @@ private slots:
         for (qsizetype at = 0; at < received.size(); at += piece)
             decoded += decoder.decode(QByteArrayView(received).sliced(at, std::min<qsizetype>(piece, received.size() - at)));
         const QString expected = shownLines(decoded);
-        QTRY_COMPARE_WITH_TIMEOUT(bytes, received.size(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(bytes, received.size(), fixture::patienceMs);
         if (expected.size() <= bufferSize)
-            QTRY_COMPARE_WITH_TIMEOUT(shown().size(), expected.size(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!feed->property("waiting").toBool(), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(shown().size(), expected.size(), fixture::patienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!feed->property("waiting").toBool(), fixture::patienceMs);
 
         const QString kept = shown();
         if (expected.size() <= bufferSize) {
@@ -175,7 +180,7 @@ private slots:
             run += QStringLiteral("yz") + smile;
         emit mainModel->responsedRawData(run.left(3000));
         emit mainModel->responsedRawData(run.sliced(3000));
-        QTRY_VERIFY_WITH_TIMEOUT(!feed->property("waiting").toBool(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!feed->property("waiting").toBool(), fixture::patienceMs);
 
         const QString kept = shown();
         QCOMPARE(QString(kept).remove(u'\n'), run);
@@ -194,7 +199,7 @@ private slots:
         const QString line = QStringLiteral("$GPTXT,01,01,02,ok*00");
         emit mainModel->responsedRawData(QString::fromUtf8("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD8\xB3\xD9\x84\xD8\xA7\xD9\x85\r\n")
                                          + line + QStringLiteral("\r\n") + line);
-        QTRY_VERIFY_WITH_TIMEOUT(!feed->property("waiting").toBool(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!feed->property("waiting").toBool(), fixture::patienceMs);
         const QString kept = shown();
         const qreal left = text->property("leftPadding").toReal();
         for (qsizetype at = kept.indexOf(line); at >= 0; at = kept.indexOf(line, at + 1)) {

@@ -5,6 +5,7 @@
 
 #include <models/Main.h>
 #include <models/core/Param.h>
+#include <models/engine/Device.h>
 #include <models/engine/Family.h>
 #include <models/families/velmar/Ports.h>
 #include <models/families/velmar/Sections.h>
@@ -77,12 +78,14 @@ private slots:
         QCOMPARE(battery->value("error").toString(), QStringLiteral("No battery data from the receiver yet"));
         connectReceiver(status);
         battery->update();
-        QTRY_COMPARE(battery->value("error").toString(), error);
+        QTRY_COMPARE_WITH_TIMEOUT(battery->value("error").toString(), error, fixture::patienceMs);
         QCOMPARE(battery->value("valid").toBool(), valid);
-        QCOMPARE(battery->child(QStringLiteral("capacity"))->value("value").toString(), QStringLiteral("86"));
+        // The capacity is read after the status and may come in a later piece of the link's data.
+        QTRY_COMPARE_WITH_TIMEOUT(battery->child(QStringLiteral("capacity"))->value("value").toString(), QStringLiteral("86"),
+                                  fixture::patienceMs);
         QSignalSpy disconnected(model.get(), &Main::disconnected);
         model->closeCurrentPort();
-        QVERIFY(disconnected.wait(2000));
+        QVERIFY(disconnected.wait(fixture::patienceMs));
         QCOMPARE(battery->value("valid").toBool(), false);
     }
 
@@ -139,14 +142,19 @@ private slots:
 
         auto *ports = qobject_cast<velmar::Ports *>(fixture::object(*model, QStringLiteral("receiver.velmar.ports")));
         ports->update();
-        QTRY_COMPARE(ports->count(), 11);
+        QTRY_COMPARE_WITH_TIMEOUT(ports->count(), 11, fixture::patienceMs);
         QVERIFY(!ports->switched(QStringLiteral("COM1")));
         QVERIFY(ports->switched(QStringLiteral("COM2")));
         ports->turnOffMsg(0);                          // COM1, kept on
         ports->turnOffMsg(99);                         // no such row
         ports->turnOffPort(QStringLiteral("COM1"));
         ports->turnOffPort(QStringLiteral("NOPORT"));
-        QTest::qWait(300);
+        // A read asked after them is answered after anything they sent.
+        bool answered = false;
+        QObject asking; // no answer is told after the test
+        QVERIFY(model->familyModel(QStringLiteral("velmar"))->device()->ask(
+            QStringLiteral("bat.status"), &asking, [&answered](Device::Outcome, const QString &) { answered = true; }));
+        QTRY_VERIFY_WITH_TIMEOUT(answered, fixture::patienceMs);
         for (const QList<QVariant> &call : std::as_const(*raw))
             QVERIFY(!call.at(0).toString().contains(QStringLiteral("ports.off")));
         QCOMPARE(ports->count(), 11);

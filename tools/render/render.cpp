@@ -8,12 +8,17 @@
 
 #include <models/Main.h>
 #include <models/core/Store.h>
+#include <models/engine/Device.h>
+#include <models/engine/Family.h>
 #include <models/link/Link.h>
 #include <models/simulation/SimulatedServer.h>
 #include <models/simulation/Simulator.h>
 
 #include <QCommandLineParser>
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -32,6 +37,7 @@
 #include <models/core/Enums.h>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -274,6 +280,61 @@ void useFonts(const QStringList &files)
     QGuiApplication::setFont(font);
 }
 
+// Where every shown item lies and how large it is; `loading` tells whether
+// something is still on its way in: a loader or an image loading, a stack
+// view between pages, a list or view still moving.
+QByteArray layoutOf(QQuickItem *root, bool *loading)
+{
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (!item->isVisible())
+            return;
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const qreal values[] = {box.x(), box.y(), box.width(), box.height(),
+                                item->implicitWidth(), item->implicitHeight(), item->opacity()};
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(values), sizeof values));
+        if ((item->inherits("QQuickLoader") || item->inherits("QQuickImageBase")) && item->property("status").toInt() == 2)
+            *loading = true; // Loader.Loading, Image.Loading
+        if ((item->inherits("QQuickStackView") && item->property("busy").toBool())
+            || (item->inherits("QQuickFlickable") && item->property("moving").toBool()))
+            *loading = true;
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(root);
+    return hash.result();
+}
+
+// Whether the connected device has a request of the model's still to answer.
+bool deviceWaiting(QObject *model)
+{
+    const auto *main = qobject_cast<models::Main *>(model);
+    const models::Family *family = main ? main->familyModel(main->familyName()) : nullptr;
+    return family && family->device() && family->device()->waiting();
+}
+
+// Waits until the window has settled: for `quietMs` nothing moved, grew or
+// shrank, nothing was loading and no request waited for the device. False
+// once `deadline` passed first. A loaded machine only makes this take longer.
+bool settle(QQuickWindow *window, QObject *model, int quietMs, const QDeadlineTimer &deadline)
+{
+    QByteArray last;
+    QElapsedTimer still;
+    still.start();
+    while (!deadline.hasExpired()) {
+        QTest::qWait(20);
+        bool loading = false;
+        const QByteArray now = layoutOf(window->contentItem(), &loading);
+        if (now != last || loading || deviceWaiting(model)) {
+            last = now;
+            still.restart();
+        } else if (still.elapsed() >= quietMs) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The texts of the window an operator would read badly, as a summary line
 // on standard output and a list in a text file beside the image.
 bool writeCheck(QQuickWindow *window, const QString &image)
@@ -323,7 +384,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("url"), QStringLiteral("window document to load instead of the main window"), QStringLiteral("url")},
         {QStringLiteral("android"), QStringLiteral("the Android phone (412x915) or tablet (1280x800) window, with the documents as Android sees them; --connect then goes over loopback TCP"), QStringLiteral("phone|tablet")},
         {QStringLiteral("lang"), QStringLiteral("language index (0 English, 1 Russian)"), QStringLiteral("n")},
-        {QStringLiteral("wait"), QStringLiteral("milliseconds to let the window settle"), QStringLiteral("ms"), QStringLiteral("1200")},
+        {QStringLiteral("wait"), QStringLiteral("milliseconds to let the device's data gather before the window, once settled, is taken"), QStringLiteral("ms"), QStringLiteral("0")},
         {QStringLiteral("size"), QStringLiteral("window size"), QStringLiteral("WxH")},
         {QStringLiteral("first-frame"), QStringLiteral("print the time to the first frame and the peak memory, then quit")},
         {QStringLiteral("terminal-mode"), QStringLiteral("turn terminal mode on first")},
@@ -456,18 +517,37 @@ int main(int argc, char *argv[])
     if (parser.isSet(QStringLiteral("page")) && model && parser.isSet(QStringLiteral("connect")))
         showCommonPageAlone(window, parser.value(QStringLiteral("page")));
 
+    // The window is taken once it has stood still this long, counted anew
+    // after each step; a page that never settles is taken at the limit.
+    constexpr int quietMs = 400;
+    constexpr int settleLimitMs = 30000;
+    const auto settled = [&](const QDeadlineTimer &deadline) {
+        if (settle(window, model, quietMs, deadline))
+            return true;
+        std::fprintf(stderr, "velmar-render: the window did not settle within %d ms\n", settleLimitMs);
+        return false;
+    };
+
     // Each step after the window has settled from the one before.
     for (const QString &step : parser.values(QStringLiteral("action"))) {
-        QEventLoop settle;
-        QTimer::singleShot(500, &settle, &QEventLoop::quit);
-        settle.exec();
+        settled(QDeadlineTimer(settleLimitMs));
         if (!act(window, step))
             std::fprintf(stderr, "velmar-render: could not do %s\n", qPrintable(step));
     }
 
     int result = 1;
     QTimer::singleShot(parser.value(QStringLiteral("wait")).toInt(), &app, [&] {
-        const QImage image = window->grabWindow();
+        // The grab lays out what was still to be laid out: where that moved
+        // anything, the window settles again.
+        const QDeadlineTimer deadline(settleLimitMs);
+        QImage image;
+        for (bool still = false; !still;) {
+            const bool waited = settled(deadline);
+            bool loading = false;
+            const QByteArray before = layoutOf(window->contentItem(), &loading);
+            image = window->grabWindow();
+            still = !waited || layoutOf(window->contentItem(), &loading) == before;
+        }
         QDir().mkpath(QFileInfo(out).absolutePath());
         result = image.save(out) ? 0 : 1;
         std::fprintf(stderr, "velmar-render: %s %s (%dx%d)\n", result ? "could not write" : "wrote",

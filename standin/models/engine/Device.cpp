@@ -202,6 +202,11 @@ void Device::endBlock(const QString &key, Outcome outcome, const QString &text)
         block->tell(outcome, text);
 }
 
+bool Device::waiting() const
+{
+    return requests->waitingAny();
+}
+
 void Device::settle()
 {
     requests->settle();
@@ -218,6 +223,7 @@ void Device::start()
     const qint64 now = elapsed.elapsed();
     for (Pollable &p : pollables)
         p.due = now;
+    lastTick = now;
     clock.start();
 }
 
@@ -354,6 +360,12 @@ void Device::silent(const QString &key, const Request &request)
 void Device::tick()
 {
     const qint64 now = elapsed.elapsed();
+    // A tick this late means the program itself was held up (a page being
+    // built on a slow machine): what the device answered meanwhile waits
+    // unread, so that time is not the device's silence.
+    if (const qint64 held = now - lastTick - clock.interval(); held > clock.interval())
+        requests->postpone(held);
+    lastTick = now;
     // Taken first, then handled: a page may answer a silence with a new request.
     for (const auto &[key, request] : requests->expired())
         silent(key, request);

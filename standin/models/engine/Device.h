@@ -91,6 +91,8 @@ public:
     // each in turn. False when no device is connected or the key would not
     // reach it as it is.
     bool ask(const QString &key, QObject *context, Reply reply);
+    // Whether anything asked of the device still waits for its answer.
+    bool waiting() const;
     // Copies files of the device's in blocks, where the protocol carries them.
     FileReader *files() const { return reader.get(); }
     // Bytes of the link that are not lines (Family::expectRaw).
@@ -160,6 +162,7 @@ private:
     QHash<QString, QList<QVariantMap>> incomingRows;
     QTimer clock;
     QElapsedTimer elapsed;
+    qint64 lastTick = 0; // on `elapsed`
     bool live = false;
 };
 

@@ -78,6 +78,13 @@ void Requests::extend(const QString &key)
             request.deadline = deadline;
 }
 
+void Requests::postpone(qint64 ms)
+{
+    for (QList<Request> &requests : pending)
+        for (Request &request : requests)
+            request.deadline += ms;
+}
+
 QList<std::pair<QString, Request>> Requests::expired()
 {
     const qint64 now = clock.elapsed();

@@ -52,6 +52,7 @@ public:
     // Waits for the answer to `request` of `key` from now.
     void add(const QString &key, Request request);
     bool waiting(const QString &key) const { return pending.contains(key); }
+    bool waitingAny() const { return !pending.isEmpty(); }
     // Whether a write of `key` waits: an answer meanwhile is the device's
     // value so far, not the one set.
     bool writing(const QString &key) const;
@@ -68,6 +69,8 @@ public:
 
     // Something of the transfer `key` came: its requests wait from now.
     void extend(const QString &key);
+    // The program was not listening for `ms`: every request waits that much longer.
+    void postpone(qint64 ms);
     // Takes every request whose time is up, with its key, in order.
     QList<std::pair<QString, Request>> expired();
     // Takes every request: the connection ended.

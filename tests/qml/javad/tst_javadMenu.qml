@@ -104,7 +104,7 @@ Item {
         function test_cellsFollowTheColumnCount_data() {
             return [
                 { tag: "five columns", columns: 5, width: 600, equal: true },
-                { tag: "six columns", columns: 6, width: 600, equal: true },
+                { tag: "six columns", columns: 6, width: 700, equal: true },
                 { tag: "narrow", columns: 5, width: 320, equal: false },
             ]
         }

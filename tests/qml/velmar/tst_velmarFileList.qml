@@ -204,6 +204,20 @@ Item {
             }
         }
 
+        // A file that comes takes the room its name and date need in the
+        // same pass, before the list lays its row out: no frame draws them
+        // in columns too narrow for them.
+        function test_aNewFileWidensItsColumnsBeforeItsFirstFrame() {
+            const before = [panel.leastSelected, panel.leastPlain]
+            files.append({ name: "VR_20261215_0802.vmr", size: "2.37 MB", date: "2026-12-15 08:02" })
+            const atOnce = [panel.leastSelected, panel.leastPlain]
+            for (const c of [0, 2])
+                verify(atOnce[0][c] > before[0][c] && atOnce[1][c] > before[1][c], "column " + c + " widened at once")
+            tryVerify(() => row("VR_20261215_0802.vmr") !== null)
+            waitForItemPolished(row("VR_20261215_0802.vmr"))
+            compare([panel.leastSelected, panel.leastPlain], atOnce)
+        }
+
         function test_aClickSelectsTheRowThroughTheModel() {
             mouseClick(row("VR_102.vmr"))
             compare(files.selectedName, "VR_102.vmr")

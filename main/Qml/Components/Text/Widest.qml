@@ -8,6 +8,10 @@ import "../Columns.js" as Columns
 // the widest word (a name, which may wrap between its words). Both follow the
 // model's rows and the font. The same two in `plainFont` (a row's usual type,
 // where `font` is a selected row's larger one): `plainWidest`, `plainWidestWord`.
+//
+// A row that comes or changes widens them at once, before the list lays the
+// row out, so no frame draws it in a column too narrow for it; they narrow
+// again once the model has had its say, as one pass over the rows.
 Instantiator {
     id: control
 
@@ -20,22 +24,28 @@ Instantiator {
     property real plainWidestWord: 0
     readonly property FontMetrics metrics: FontMetrics {
         font: control.font
-        onFontChanged: Qt.callLater(control.measure)
+        onFontChanged: control.measure()
     }
     readonly property FontMetrics plainMetrics: FontMetrics {
         font: control.plainFont
-        onFontChanged: Qt.callLater(control.measure)
+        onFontChanged: control.measure()
+    }
+
+    // A text's [whole, widest word] width in a font.
+    function widthsOf(fontMetrics, value) {
+        // A pixel more: the text item rounds its glyphs' advances its own way.
+        return value === "" ? [0, 0] : [Math.ceil(fontMetrics.advanceWidth(value)) + 1, Columns.widestWord(fontMetrics, value)]
     }
 
     function measureWith(fontMetrics) {
         let whole = 0, word = 0
         for (let i = 0; i < count; ++i) {
             const row = objectAt(i)
-            if (!row || row.value === "")
+            if (!row)
                 continue
-            // A pixel more: the text item rounds its glyphs' advances its own way.
-            whole = Math.max(whole, Math.ceil(fontMetrics.advanceWidth(row.value)) + 1)
-            word = Math.max(word, Columns.widestWord(fontMetrics, row.value))
+            const [w, v] = widthsOf(fontMetrics, row.value)
+            whole = Math.max(whole, w)
+            word = Math.max(word, v)
         }
         return [whole, word]
     }
@@ -49,13 +59,25 @@ Instantiator {
         plainWidestWord = plain[1]
     }
 
+    function grow(value) {
+        const selected = widthsOf(metrics, value)
+        const plain = widthsOf(plainMetrics, value)
+        widest = Math.max(widest, selected[0])
+        widestWord = Math.max(widestWord, selected[1])
+        plainWidest = Math.max(plainWidest, plain[0])
+        plainWidestWord = Math.max(plainWidestWord, plain[1])
+    }
+
     delegate: QtObject {
         required property var model
         readonly property string value: String(model[control.role] ?? "")
 
-        onValueChanged: Qt.callLater(control.measure)
+        onValueChanged: {
+            control.grow(value)
+            Qt.callLater(control.measure)
+        }
     }
 
-    onObjectAdded: Qt.callLater(measure)
+    onObjectAdded: (index, object) => control.grow(object.value)
     onObjectRemoved: Qt.callLater(measure)
 }
