@@ -33,14 +33,22 @@ void ScreenFit::setPreferredSize(QSize size)
     if (size == preferred)
         return;
     preferred = size;
+    // Until the window is fitted, it has that size at once: its pages are
+    // laid out once, at the size they open with, and not again at fit().
+    if (window && !fitted)
+        window->resize(fitting());
     emit preferredSizeChanged();
+}
+
+QSize ScreenFit::fitting() const
+{
+    return free.isEmpty() ? preferred : preferred.boundedTo(free.size());
 }
 
 void ScreenFit::fit()
 {
     if (!window)
         return;
-    const auto fitting = [this] { return free.isEmpty() ? preferred : preferred.boundedTo(free.size()); };
     window->resize(fitting());
     // Made now, so that the platform can tell the frame before the window is placed.
     window->create();

@@ -58,6 +58,8 @@ private:
     void turn();
     bool update();
     void contain();
+    // The preferred size, or the free area where that is smaller.
+    QSize fitting() const;
 
     QPointer<QWindow> window;
     QPointer<QScreen> screen;
