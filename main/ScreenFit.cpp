@@ -49,7 +49,6 @@ void ScreenFit::fit()
 {
     if (!window)
         return;
-    window->resize(fitting());
     // Made now, so that the platform can tell the frame before the window is placed.
     window->create();
     update();
