@@ -12,6 +12,7 @@ ApplicationWindow {
     readonly property int defHeight: 820
     readonly property int minWidth: 640
     readonly property int minHeight: 480
+    readonly property int pageWidth: 1000
     // The part of the screen that panels and docks leave free, less the
     // window's frame: the window opens at its size only where that holds it,
     // and its minimum is never larger.
@@ -55,36 +56,56 @@ ApplicationWindow {
         modelLogging: root.modelCollection.receiver.logging
     }
 
-    // The Connect page is looked up by URL so that the window stands even
-    // while that page cannot be loaded.
-    Loader {
-        id: connection
-        objectName: "connectPage"
-
-        readonly property int page: Enums.LastActivePage.Connect
+    // The pages' panels stand side by side whole from this width up; in a
+    // narrower window they keep it and scroll sideways rather than squeeze.
+    Flickable {
+        id: pages
+        objectName: "pages"
 
         anchors.fill: parent
-        visible: root.modelMainToolbar.lastActivePage === page
-        Component.onCompleted: setSource("Connection.qml", { "page": page })
-        onStatusChanged: {
-            if (status === Loader.Error)
-                console.warn("MainWindow: the Connect page", source, "is not available")
+        contentWidth: Math.max(width, root.pageWidth)
+        contentHeight: height
+        clip: true
+        // Only while there is more than shows: a drag otherwise belongs to what lies under it.
+        interactive: contentWidth > width
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+
+        ScrollBar.horizontal: ScrollBar {
+            policy: pages.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
-    }
 
-    Main.Menu {
-        objectName: "menuPage"
-        page: Enums.LastActivePage.Menu
-        visible: root.modelMainToolbar.lastActivePage === page
-    }
+        // The Connect page is looked up by URL so that the window stands even
+        // while that page cannot be loaded.
+        Loader {
+            id: connection
+            objectName: "connectPage"
 
-    Loader {
-        id: loader
-        objectName: "viewLoader"
-        anchors.fill: parent
-        onStatusChanged: {
-            if (status === Loader.Error)
-                console.warn("loadViews: the view", source, "is not available, nothing is shown for this device")
+            readonly property int page: Enums.LastActivePage.Connect
+
+            anchors.fill: parent
+            visible: root.modelMainToolbar.lastActivePage === page
+            Component.onCompleted: setSource("Connection.qml", { "page": page })
+            onStatusChanged: {
+                if (status === Loader.Error)
+                    console.warn("MainWindow: the Connect page", source, "is not available")
+            }
+        }
+
+        Main.Menu {
+            objectName: "menuPage"
+            page: Enums.LastActivePage.Menu
+            visible: root.modelMainToolbar.lastActivePage === page
+        }
+
+        Loader {
+            id: loader
+            objectName: "viewLoader"
+            anchors.fill: parent
+            onStatusChanged: {
+                if (status === Loader.Error)
+                    console.warn("loadViews: the view", source, "is not available, nothing is shown for this device")
+            }
         }
     }
 

@@ -78,11 +78,15 @@ Item {
         }
 
         function systemsRow() {
-            return Tree.find(panel, i => i.widthCellMin !== undefined)
+            return Tree.find(panel, i => i.widthCell !== undefined && i.gap !== undefined)
         }
 
+        // The check boxes once their row has placed them.
         function checkBoxes() {
-            return Tree.all(systemsRow(), i => i.indicator !== undefined && i.checked !== undefined)
+            const boxes = Tree.all(systemsRow(), i => i.indicator !== undefined && i.checked !== undefined)
+            if (boxes.length > 0)
+                verify(waitForPolish(boxes[0].parent.parent))
+            return boxes
         }
 
         function test_theStripIsLaidOutAcrossTheMap() {
@@ -100,13 +104,14 @@ Item {
         }
 
         function test_cellsShareTheRowUntilTheyNoLongerFit_data() {
-            // A row 300 wide; the cells never go below 60.
+            // A row 300 wide: the cells share it while every name fits its
+            // share; past that a cell takes its check box's width and the row
+            // scrolls.
             return [
-                { tag: "none", count: 0, widthCell: 0, cell: 0, scrolls: false },
-                { tag: "four", count: 4, widthCell: 75, cell: 75, scrolls: false },
-                { tag: "five", count: 5, widthCell: 60, cell: 60, scrolls: false },
-                { tag: "six", count: 6, widthCell: 50, cell: 60, scrolls: true },
-                { tag: "seven", count: 7, widthCell: 42, cell: 60, scrolls: true },
+                { tag: "none", count: 0, widthCell: 0, scrolls: false },
+                { tag: "two", count: 2, widthCell: 150, scrolls: false },
+                { tag: "four", count: 4, widthCell: 75, scrolls: true },
+                { tag: "seven", count: 7, widthCell: 42, scrolls: true },
             ]
         }
 
@@ -116,18 +121,19 @@ Item {
             compare(row.widthCell, data.widthCell)
             const boxes = checkBoxes()
             compare(boxes.length, data.count)
-            if (boxes.length > 0)
-                tryCompare(boxes[boxes.length - 1].parent, "width", data.cell)
             let right = 0
             for (const box of boxes) {
-                compare(box.parent.width, data.cell, box.text)
+                // The name whole, never cut short.
+                compare(box.width, box.implicitWidth, box.text)
+                verify(!box.contentItem.truncated, box.text)
+                verify(box.parent.width >= data.widthCell, box.text)
+                verify(box.parent.width >= box.width + row.gap, box.text)
                 compare(box.parent.x, right, box.text)
-                right += data.cell
-                verify(box.width <= data.cell, box.text)
-                fuzzyCompare(box.x + box.width / 2, data.cell / 2, 0.5)
+                right += box.parent.width
+                fuzzyCompare(box.x + box.width / 2, box.parent.width / 2, 0.5)
             }
             const flickable = Tree.find(row, i => i.contentWidth !== undefined && i.flick !== undefined)
-            compare(flickable.contentWidth, data.count * 60)
+            compare(flickable.contentWidth, right)
             compare(flickable.contentWidth > flickable.width, data.scrolls)
         }
 

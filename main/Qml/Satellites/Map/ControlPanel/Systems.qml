@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import "../../../Components" as Components
 import QtQuick.Controls as Ctrls
 
@@ -13,8 +12,9 @@ Item {
     required property var model
     readonly property int systemCount: model ? model.count : 0
     readonly property int widthCell: systemCount > 0 ? Math.trunc(width / systemCount) : 0
-    readonly property int widthCellMin: 60
-    readonly property int contentWidth: systemCount * widthCellMin
+    // A check box's name is never cut: a cell is at least as wide as its box
+    // and a gap, and the row scrolls where the cells do not all fit.
+    readonly property int gap: 8
 
     Flickable {
         id: flickable
@@ -23,16 +23,15 @@ Item {
 
         anchors.fill: parent
         clip: true
-        contentWidth: control.contentWidth
+        contentWidth: row.width
         contentHeight: height
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
 
-        RowLayout {
-            width: control.width
+        Row {
+            id: row
+
             height: flickable.height
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 0
 
             Repeater {
                 model: control.model
@@ -45,16 +44,13 @@ Item {
                     required property bool visibleSystem
                     required property int index
 
-                    Layout.minimumWidth: control.widthCellMin
-                    Layout.preferredWidth: control.widthCell
-                    Layout.maximumWidth: Math.max(control.widthCell, control.widthCellMin)
-                    Layout.fillHeight: true
+                    width: Math.max(control.widthCell, checkBox.implicitWidth + control.gap)
+                    height: row.height
 
                     Components.CheckBox {
                         id: checkBox
 
                         anchors.centerIn: parent
-                        width: Math.min(implicitWidth, cell.width)
                         checked: cell.visibleSystem
                         text: cell.name
                         Material.foreground: cell.colorSystem
