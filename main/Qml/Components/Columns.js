@@ -28,8 +28,13 @@ function share(room, weights, least) {
         for (let i = 0; i < n; ++i)
             if (!fixed[i])
                 weight += weights[i]
+        // Each pass measures the shares against the room as it stood at its
+        // start: a column fixed in it must not shrink its neighbours' shares
+        // before they are looked at, or every column ends fixed and the rest
+        // of the room is shared by none.
+        const shared = left
         for (let i = 0; i < n; ++i) {
-            if (!fixed[i] && (least[i] || 0) > left * weights[i] / weight) {
+            if (!fixed[i] && (least[i] || 0) > shared * weights[i] / weight) {
                 fixed[i] = true
                 widths[i] = least[i]
                 left -= least[i]

@@ -171,6 +171,29 @@ Item {
             id: metrics
         }
 
+        // A text too wide for its box gets smaller, down to the style's
+        // smallest size, and breaks only between words: never "GLONAS|S".
+        function test_aTextTooWideShrinksAndBreaksOnlyBetweenWords_data() {
+            return [
+                { tag: "a heading's word shrinks into its cell", text: "Messages", shift: 4, fits: 0.95, lines: 1, cut: false },
+                { tag: "two words wrap between them", text: "Base Rover", shift: 0, fits: 1.2, lines: 2, cut: false },
+                { tag: "a word wider than the cell at the smallest size is cut, not broken", text: "GLONASS", shift: 0, fits: 0.5, lines: 1, cut: true },
+            ]
+        }
+
+        function test_aTextTooWideShrinksAndBreaksOnlyBetweenWords(data) {
+            metrics.font = Qt.font({ family: Qt.application.font.family, pointSize: 12 + data.shift })
+            const widest = Math.max(...data.text.split(" ").map(word => metrics.advanceWidth(word)))
+            const cell = make("Text/Cell.qml", { text: data.text, fontShift: data.shift, width: Math.floor(widest * data.fits) })
+            compare(cell.lineCount, data.lines)
+            compare(cell.truncated, data.cut)
+            if (!data.cut)
+                verify(cell.contentWidth <= cell.width + 0.5, "within its cell: " + cell.contentWidth + " of " + cell.width)
+            // Never below the style's smallest text size: the label's.
+            compare(cell.minimumPointSize, 12)
+        }
+
+
         // Titles of neighbouring columns stand edge to edge: however narrow
         // the columns, their letters keep a space of their type apart and no
         // title breaks inside a word, also after the style's size changes.
