@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../Components" as Components
+import "../Components/Text" as Text
 
 // The frame of the families' satellite tables: rows in sections by system,
 // equal cells, the top row kept in place while rows come and go, and the
@@ -10,8 +11,21 @@ Components.ScrollList {
 
     required property var listDelegate
     required property var listSectionDelegate
-    readonly property real widthList: rowWidth
-    readonly property real widthCell: model ? rowWidth / model.columns : 0
+    // The headings a system's header shows over its cells, and their type at
+    // its smallest: a cell is never narrower than its widest heading there.
+    property var headingsOf: section => []
+    property font fontHeading: Qt.font({ family: Qt.application.font.family, bold: true,
+                                         pointSize: mainModel.collection.style.size.text.label - 2 })
+    readonly property real roomIndicator: 8
+    readonly property real widthLeast: headings.widestWord + spacing.advanceWidth(" ")
+    // The cells share the row equally, but the system's title over the icons
+    // keeps the width of the widest word of its titles and no cell is narrower than
+    // its headings: where the row is narrow, the other cells give the title
+    // what it lacks, and where even that does not hold them, the rows are as
+    // wide as their cells and the list scrolls sideways.
+    readonly property real widthCell: model ? Math.max(widthLeast, Math.min(rowWidth / model.columns,
+                                                       (rowWidth - titles.widestWord) / (model.columns - 1))) : 0
+    readonly property real widthList: model ? Math.max(rowWidth, titles.widestWord + (model.columns - 1) * widthCell) : rowWidth
     readonly property real heightCell: mainModel.collection.style.size.height.cell
     // The model index of the row to keep at the top of the view.
     property int indexAtPos: -1
@@ -23,6 +37,36 @@ Components.ScrollList {
 
     anchors.fill: parent
     anchors.topMargin: 8
+    // Read from the least widths alone, with room for the scroll indicator
+    // beside the last cell: the rows' own width follows the indicator's
+    // gutter, which follows the content.
+    contentWidth: model ? Math.max(width, titles.widestWord + (model.columns - 1) * widthLeast + roomIndicator) : width
+
+    Text.Widest {
+        id: titles
+
+        model: control.model
+        role: "systemText"
+        shown: section => control.model.title(section)
+        font: Qt.font({ family: Qt.application.font.family, pointSize: 11, bold: true })
+    }
+
+    Text.Widest {
+        id: headings
+
+        model: control.model
+        role: "systemText"
+        shown: section => control.headingsOf(section).join(" ")
+        font: control.fontHeading
+    }
+
+    FontMetrics {
+        id: spacing
+
+        font: Qt.font({ family: Qt.application.font.family, bold: true,
+                        pointSize: mainModel.collection.style.size.text.label })
+    }
+
     delegate: listDelegate
     section.property: "systemText"
     section.criteria: ViewSection.FullString

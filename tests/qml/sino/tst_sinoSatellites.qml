@@ -83,11 +83,17 @@ Item {
             const list = make()
             const row = list.itemAtIndex(0)
             // The sections' heads make the table taller than the view: the
-            // rows leave the indicator its gutter and share what is left.
+            // rows leave the indicator its gutter and share what is left,
+            // but the title over the icons keeps the width of its widest
+            // word ("Navigation"), which is more than an equal share here.
             const gutter = Tree.find(list, i => i.gutter !== undefined).gutter
             verify(gutter > 0, "the indicator shows")
-            const cell = (root.width - gutter) / 9
-            compare(row.width, root.width - gutter)
+            const width = root.width - gutter
+            const cell = list.widthCell
+            titleMetrics.font = Qt.font({ family: Qt.application.font.family, pointSize: 11, bold: true })
+            fuzzyCompare(cell, (width - Math.ceil(titleMetrics.advanceWidth("Navigation")) - 1) / 8, 1e-9)
+            verify(cell < width / 9)
+            compare(row.width, width)
             compare(row.height, programModel.collection.style.size.height.cell)
             compare(cells(row).map(c => c.text), ["5", "45", "120", "44", "40", "", "", ""])
             const icon = Tree.find(row, i => i.sourceSize !== undefined)
@@ -99,9 +105,13 @@ Item {
             fuzzyCompare(icon.x + icon.width / 2, cell / 2, 0.5)
             cells(row).forEach((c, i) => {
                 fuzzyCompare(c.width, cell, 1e-9)
-                fuzzyCompare(c.x, cell * (i + 1), 1e-9)
+                fuzzyCompare(c.x, width - cell * (8 - i), 1e-9)
             })
             compare(row.opacity, 1)
+        }
+
+        FontMetrics {
+            id: titleMetrics
         }
 
         function test_aHeaderPerSystem() {
@@ -110,7 +120,10 @@ Item {
             compare(gps.section, "GPS")
             verify(Qt.colorEqual(gps.color, programModel.collection.style.color.general.secondary))
             compare(cells(gps).map(c => c.text), ["GPS", "ID", "EL", "AZ", "L1", "L2", "L5", "", ""])
-            cells(gps).forEach((c, i) => compare(c.x, 70 * i))
+            // The title reaches to the first heading; the headings stand as the rows' cells.
+            compare(cells(gps)[0].x, 0)
+            compare(cells(gps)[0].width, cells(gps)[1].x)
+            cells(gps).slice(1).forEach((c, i) => fuzzyCompare(c.x, gps.width - list.widthCell * (8 - i), 1e-9))
             compare(cells(gps)[0].font.pointSize, 11)
             compare(cells(gps)[1].font.pointSize, programModel.collection.style.size.text.label)
             compare(bds.section, "BDS")

@@ -17,6 +17,8 @@ Instantiator {
 
     required property string role
     required property font font
+    // The text a row shows for the role's value, where that is not the value itself.
+    property var shown: value => value
     property font plainFont: font
     property real widest: 0
     property real widestWord: 0
@@ -70,7 +72,7 @@ Instantiator {
 
     delegate: QtObject {
         required property var model
-        readonly property string value: String(model[control.role] ?? "")
+        readonly property string value: String(control.shown(String(model[control.role] ?? "")))
 
         onValueChanged: {
             control.grow(value)

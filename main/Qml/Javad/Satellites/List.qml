@@ -7,6 +7,8 @@ import "List" as List
 Satellites.List {
     id: control
 
+    headingsOf: section => [1, 2, 3, 4, 5, 6].map(i => String(control.model.freqAbbr(section, i)))
+
     listDelegate: Component {
         List.Delegate {
             width: control.widthList

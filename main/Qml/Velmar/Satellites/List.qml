@@ -8,6 +8,8 @@ import "List" as List
 Satellites.List {
     id: control
 
+    headingsOf: section => [0, 1, 2, 3, 4, 5].map(i => String(control.model.snrAbbr(section, i)))
+
     listDelegate: Component {
         List.Delegate {
             width: control.widthList

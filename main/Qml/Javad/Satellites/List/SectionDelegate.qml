@@ -27,9 +27,10 @@ Rectangle {
         }
     }
 
+    // Over the icons, up to the first heading: the list leaves it the room of its widest title.
     Text.Title {
         anchors.left: parent.left
-        width: control.widthCell
+        anchors.right: headId.left
         font.pointSize: 11
         text: {
             control.revision
@@ -110,6 +111,8 @@ Rectangle {
     }
 
     Text.ColumnTitle {
+        id: headId
+
         anchors.right: headElevation.left
         width: control.widthCell
         text: "ID"

@@ -16,14 +16,17 @@ Rectangle {
 
     color: mainModel.collection.style.color.general.secondary
 
+    // Over the icons, up to the first heading: the list leaves it the room of its widest title.
     Text.Title {
         anchors.left: parent.left
-        width: control.widthCell
+        anchors.right: headId.left
         font.pointSize: 11
         text: control.model.title(control.section)
     }
 
     Text.Title {
+        id: headId
+
         anchors.right: elevation.left
         width: control.widthCell
         text: qsTr("ID")

@@ -23,13 +23,16 @@ Rectangle {
             return control.model.title(control.section)
         }
 
+        // Over the icons, up to the first heading: the list leaves it the room of its widest title.
         anchors.left: parent.left
-        width: control.widthCell
+        anchors.right: headId.left
         font.pointSize: 11
         text: getTitle()
     }
 
     Text.ColumnTitle {
+        id: headId
+
         anchors.right: cellElevation.left
         width: control.widthCell
         text: qsTr("ID")
