@@ -140,6 +140,8 @@ private slots:
         QTest::newRow("small letters in a short line box") << "ace came ever nearer" << "";
         QTest::newRow("a line wider than its clipping box") << "A line much wider than the box that holds it"
                                                               << "Panel of ClipCheckWindow.qml";
+        QTest::newRow("a fitted line at the foot of too short a box") << "Fitted foot of a short box"
+                                                                       << "Panel of ClipCheckWindow.qml";
     }
 
     void findsTextsCutByTheirContainer()

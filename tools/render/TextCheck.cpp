@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -129,17 +130,63 @@ QRectF letterBox(QQuickItem *text)
     return QRectF(x, y, width, height);
 }
 
+// The font a text's lines were laid out in. A text that fits its size to
+// its box (fontSizeMode) says only its largest size: the size it took is
+// found again by laying the text out at each whole size from there down to
+// its smallest, as the item does, until the lines and their width are the
+// item's. False where none matches (an elided line, say).
+bool laidOutFont(QQuickItem *text, QFont *font)
+{
+    *font = text->property("font").value<QFont>();
+    if (text->property("fontSizeMode").toInt() == 0)
+        return true;
+    const QString content = text->property("text").toString();
+    const qreal width = text->width() - text->property("leftPadding").toReal() - text->property("rightPadding").toReal();
+    const int lineCount = text->property("lineCount").toInt();
+    const qreal contentWidth = text->property("contentWidth").toReal();
+    const auto mode = QTextOption::WrapMode(text->property("wrapMode").toInt());
+    const QTextOption option = wrapOption(mode, text->property("renderType").toInt() != 1);
+    const bool pixels = font->pixelSize() > 0;
+    const int largest = pixels ? font->pixelSize() : qFloor(font->pointSizeF());
+    const int smallest = qMax(1, text->property(pixels ? "minimumPixelSize" : "minimumPointSize").toInt());
+    QString lineText = content;
+    lineText.replace(u'\n', QChar::LineSeparator);
+    for (int size = largest; size >= smallest; --size) {
+        QFont candidate = *font;
+        if (pixels)
+            candidate.setPixelSize(size);
+        else
+            candidate.setPointSize(size);
+        QTextLayout layout(lineText, candidate);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int lines = 0;
+        qreal widest = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            widest = qMax(widest, line.naturalTextWidth());
+            ++lines;
+        }
+        layout.endLayout();
+        if (lines == lineCount && qAbs(widest - contentWidth) < 1.0) {
+            *font = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
 // The box the painted letters of a text take inside the item (their glyphs'
 // own outlines, not the lines' boxes, which leave room above and below), or
 // an empty box where its lines are not laid out again here: a fitted font
-// size or a line height of its own.
+// size that could not be found again, or a line height of its own.
 QRectF inkBox(QQuickItem *text)
 {
     const QString content = text->property("text").toString();
-    if (content.trimmed().isEmpty() || text->property("fontSizeMode").toInt() != 0
-        || text->property("lineHeightMode").toInt() != 0 || text->property("lineHeight").toReal() != 1.0)
+    QFont font;
+    if (content.trimmed().isEmpty() || text->property("lineHeightMode").toInt() != 0
+        || text->property("lineHeight").toReal() != 1.0 || !laidOutFont(text, &font))
         return {};
-    const QFont font = text->property("font").value<QFont>();
     const qreal width = text->width() - text->property("leftPadding").toReal() - text->property("rightPadding").toReal();
     const auto mode = QTextOption::WrapMode(text->property("wrapMode").toInt());
     QTextOption option = wrapOption(mode, text->property("renderType").toInt() != 1);
@@ -508,7 +555,11 @@ struct Walk
         if (mode == QTextOption::NoWrap || lineCount < 2)
             return;
 
-        const QFont font = text->property("font").value<QFont>();
+        QFont font;
+        if (!laidOutFont(text, &font)) {
+            report.unverified << oneLine(content);
+            return;
+        }
         const qreal width = text->width() - text->property("leftPadding").toReal() - text->property("rightPadding").toReal();
         const bool native = text->property("renderType").toInt() == 1;
         const QTextOption option = wrapOption(mode, !native);

@@ -38,7 +38,9 @@ Ctrls.TabBar {
             bottomPadding: 0
             spacing: 0
 
-            // A word longer than the tab is shrunk rather than broken.
+            // A word longer than the tab is shrunk rather than broken. Fitted
+            // to the tab's height as well, the title is never cut short: a
+            // fitted text that may be elided counts the elided line as fitting.
             contentItem: Components.Text {
                 text: tab.title
                 font.bold: tab.current
@@ -47,6 +49,7 @@ Ctrls.TabBar {
                 wrapMode: Text.WordWrap
                 fontSizeMode: Text.Fit
                 minimumPointSize: Math.max(1, font.pointSize - 6)
+                elide: Text.ElideNone
             }
         }
     }

@@ -52,7 +52,9 @@ Components.GroupBox {
     Flickable {
         id: list
 
-        Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
+        Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {
+            id: indicator
+        }
 
         anchors.top: title.bottom
         anchors.bottom: parent.bottom
@@ -63,8 +65,10 @@ Components.GroupBox {
         Last.Block {
             id: block
 
-            width: list.width
-            height: list.height
+            // Centred texts clear of the scroll indicator, on either side alike.
+            x: indicator.width
+            width: list.width - 2 * indicator.width
+            height: Math.max(list.height, heightNeeded)
             model: control.model
         }
     }

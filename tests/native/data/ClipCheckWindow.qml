@@ -5,7 +5,7 @@ import QtQuick
 // line set at its foot in too short a box is the case that once went unseen.
 Window {
     width: 320
-    height: 480
+    height: 640
     visible: true
 
     // A box that clips what it holds, as a list's view does.
@@ -96,6 +96,18 @@ Window {
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: 20
                 text: "A line much wider than the box that holds it"
+            }
+        }
+
+        // A text that fits its size to its box, at the foot of too short a
+        // box: its lines are laid out at the size it took, not its largest.
+        Panel {
+            FootText {
+                height: 20
+                font.pixelSize: 40
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 20
+                text: "Fitted foot of a short box"
             }
         }
     }

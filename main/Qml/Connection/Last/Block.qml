@@ -16,6 +16,11 @@ Item {
         type.opacity = connected ? 1 : 0.35
     }
 
+    // As tall as its texts need, where its panel is shorter: the panel then
+    // scrolls. The kind takes two fifths of the block, at least its line.
+    readonly property real heightNeeded: Math.max(params.implicitHeight / 0.6,
+                                                  Math.ceil(line.lineSpacing) + type.bottomPadding + params.implicitHeight)
+
     // One line of the kind at its size: on a short screen (a laptop's) two
     // fifths of the block are less than that line over its padding, and the
     // line, set at the foot of its box, would rise into the heading.
