@@ -3,8 +3,11 @@
 // on a language change, as the program has them; and `simulatorPorts`, the
 // loopback TCP ports where the simulated devices answer ({velmar: port, ...}),
 // so a test can reach them over a network link. With VELMARGNSS_PLATFORM=android
-// (the tests under android/) the documents run as Android sees them.
+// (the tests under android/) the documents run as Android sees them. The
+// documents draw with the program's bundled font, so a test that measures a
+// text measures what an operator sees, whatever fonts this machine has.
 #include "AndroidBranch.h"
+#include "InterfaceFont.h"
 
 #include <models/core/Enums.h>
 #include <models/Main.h>
@@ -28,6 +31,8 @@ class Setup : public QObject
     models::Main *model = nullptr;
 
 public slots:
+    void applicationAvailable() { useInterfaceFont(); }
+
     void qmlEngineAvailable(QQmlEngine *e)
     {
         engine = e;

@@ -197,6 +197,17 @@ Item {
         // Titles of neighbouring columns stand edge to edge: however narrow
         // the columns, their letters keep a space of their type apart and no
         // title breaks inside a word, also after the style's size changes.
+        // The runner draws as the program does: a text and its bold resolve
+        // to the bundled font, not to whatever this machine offers.
+        function test_textsDrawWithTheBundledFont() {
+            const plain = make("Text.qml", { text: "Offset, s" })
+            const bold = make("Text.qml", { text: "Offset, s", "font.bold": true })
+            compare(plain.fontInfo.family, "Liberation Sans")
+            compare(bold.fontInfo.family, "Liberation Sans")
+            verify(bold.fontInfo.bold)
+            verify(!plain.fontInfo.bold)
+        }
+
         function test_columnTitlesKeepASpaceApart_data() {
             return [
                 { tag: "wide columns", width: 120, label: 12 },
