@@ -12,7 +12,11 @@ ApplicationWindow {
     readonly property int defHeight: 820
     readonly property int minWidth: 640
     readonly property int minHeight: 480
-    readonly property int pageWidth: 1000
+    // The width from which the panels of a page stand side by side whole; the
+    // terminal and the common menu are one column, whole at any width.
+    readonly property int pageWidth: modelMainToolbar.lastActivePage === Enums.LastActivePage.Terminal
+                                     || (modelMainToolbar.lastActivePage === Enums.LastActivePage.Menu && !menu.sideBySide)
+                                     ? 0 : 1000
     // The part of the screen that panels and docks leave free, less the
     // window's frame: the window opens at its size only where that holds it,
     // and its minimum is never larger.
@@ -93,6 +97,7 @@ ApplicationWindow {
         }
 
         Main.Menu {
+            id: menu
             objectName: "menuPage"
             page: Enums.LastActivePage.Menu
             visible: root.modelMainToolbar.lastActivePage === page

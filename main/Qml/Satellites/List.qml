@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls as Ctrls
 import "../Components" as Components
 import "../Components/Text" as Text
 
@@ -37,6 +38,8 @@ Components.ScrollList {
 
     anchors.fill: parent
     anchors.topMargin: 8
+    // The sign that rows too wide for the view go on to the right.
+    Ctrls.ScrollIndicator.horizontal: Components.ScrollIndicator {}
     // Read from the least widths alone, with room for the scroll indicator
     // beside the last cell: the rows' own width follows the indicator's
     // gutter, which follows the content.
