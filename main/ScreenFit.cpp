@@ -1,6 +1,8 @@
 #include "ScreenFit.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QRegion>
 #include <QScreen>
 #include <QWindow>
 
@@ -11,11 +13,24 @@ bool isLandscape(const QScreen *screen)
     return screen->geometry().width() > screen->geometry().height();
 }
 
+bool isPlacedByTheWindowManager(const QWindow *window)
+{
+    return window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
 } // namespace
 
 ScreenFit::ScreenFit(QWindow *window) : QObject(window), window(window)
 {
     connect(window, &QWindow::screenChanged, this, &ScreenFit::follow);
+    // The window may lie across several screens: what any of them leaves
+    // free may change whether it lies on the free area.
+    for (QScreen *screen : QGuiApplication::screens())
+        watch(screen);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, &ScreenFit::watch);
+    // Checked once the screen is gone and its windows have moved to another.
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this,
+            [this] { QMetaObject::invokeMethod(this, &ScreenFit::contain, Qt::QueuedConnection); });
     // The frame is known once the platform has made the window, on some
     // platforms only once it is shown and framed.
     window->installEventFilter(this);
@@ -52,6 +67,10 @@ void ScreenFit::fit()
     // Made now, so that the platform can tell the frame before the window is placed.
     window->create();
     update();
+    if (isPlacedByTheWindowManager(window)) {
+        fitted = true;
+        return;
+    }
     window->resize(fitting());
     fitted = true;
     const QRect screen = window->screen() ? window->screen()->availableGeometry() : QRect();
@@ -77,17 +96,20 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void ScreenFit::watch(QScreen *watched)
+{
+    connect(watched, &QScreen::availableGeometryChanged, this, [this] {
+        update();
+        contain();
+    });
+}
+
 void ScreenFit::follow(QScreen *next)
 {
-    disconnect(areaConnection);
     disconnect(turnConnection);
     screen = next;
     if (next) {
         screenLandscape = isLandscape(next);
-        areaConnection = connect(next, &QScreen::availableGeometryChanged, this, [this] {
-            if (update())
-                contain();
-        });
         turnConnection = connect(next, &QScreen::geometryChanged, this, &ScreenFit::turn);
     }
     update();
@@ -126,12 +148,24 @@ bool ScreenFit::update()
 
 void ScreenFit::contain()
 {
-    if (!fitted || !window || free.isEmpty() || (window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (!fitted || !window || !window->screen() || isPlacedByTheWindowManager(window))
+        return;
+    // Where the operator put it, across screens or not, it stays while all
+    // of it lies on what the screens leave free.
+    QRegion freeOfAll;
+    for (const QScreen *each : QGuiApplication::screens())
+        freeOfAll += each->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    if (QRegion(frame).subtracted(freeOfAll).isEmpty())
+        return;
+    // Read now, not the last area kept: the screen it lies on may be new.
+    const QRect area = window->screen()->availableGeometry() - window->frameMargins();
+    if (area.isEmpty())
         return;
     const QRect now = window->geometry();
-    const QSize size = now.size().boundedTo(free.size());
-    const QRect within(QPoint(qBound(free.left(), now.x(), free.x() + free.width() - size.width()),
-                              qBound(free.top(), now.y(), free.y() + free.height() - size.height())),
+    const QSize size = now.size().boundedTo(area.size());
+    const QRect within(QPoint(qBound(area.left(), now.x(), area.x() + area.width() - size.width()),
+                              qBound(area.top(), now.y(), area.y() + area.height() - size.height())),
                        size);
     if (within != now)
         window->setGeometry(within);

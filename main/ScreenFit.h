@@ -20,11 +20,16 @@ class QWindow;
 //   outputs gone for a moment), it keeps the last area it had.
 // - `fit()` gives the window `preferredSize`, or `area` where that is smaller,
 //   and puts its frame in the middle of the free part of the screen.
-// - Once fitted, the window follows its screen and that screen's free part
-//   only as far as it must: when either changes, it moves and shrinks to lie
-//   wholly within `area`, and it never grows by itself. A screen that turns
-//   (its longer side changes) fits the window afresh, once the new
-//   `preferredSize` is known; moving to another screen never does.
+// - Once fitted, the window stays where the operator puts it, across
+//   screens too, while all of its frame lies on the part the screens leave
+//   free taken together. Only when some of it no longer does (a screen gone,
+//   a panel over it, a smaller screen) does it move and shrink to lie wholly
+//   within the free part of its own screen, read at that moment; it never
+//   grows by itself. A screen that turns (its longer side changes) fits the
+//   window afresh, once the new `preferredSize` is known; moving to another
+//   screen never does.
+// - A maximized or full-screen window is the window manager's to place:
+//   neither fitted nor moved, also when its screen turns.
 class ScreenFit : public QObject
 {
     Q_OBJECT
@@ -54,6 +59,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void watch(QScreen *screen);
     void follow(QScreen *screen);
     void turn();
     bool update();
@@ -63,7 +69,7 @@ private:
 
     QPointer<QWindow> window;
     QPointer<QScreen> screen;
-    QMetaObject::Connection areaConnection, turnConnection;
+    QMetaObject::Connection turnConnection;
     bool screenLandscape = false;
     bool fitted = false;
     QRect free;

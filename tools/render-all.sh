@@ -51,9 +51,10 @@ when two texts not both of the sky plot are crowded, or when an image failed;
 with 2 on a wrong option.
 USAGE
   cat <<LOGS
-It exits with 1 as well when a render's log (NAME.log) holds a binding loop or
-any warning or error the program wrote, the pages' QML warnings and errors and
-their console warnings among them. Two kinds are left aside, and only where
+It exits with 1 as well when a render's log (NAME.log) holds a binding loop, a
+window that did not settle (taken while it still changed), or any warning or
+error the program wrote, the pages' QML warnings and errors and their console
+warnings among them. Two kinds are left aside, and only where
 they name no page document: the Bluetooth stack's complaint that the machine
 runs no BlueZ, and the simulated device's "no answer for" time-outs, which a
 loaded machine can meet.
@@ -208,12 +209,13 @@ faults=$(
   done
 )
 
-# The logs: the first line of each binding loop and of each warning or error,
-# but the machine's lack of BlueZ and the device's time-outs.
+# The logs: the first line of each binding loop, of each window that did not
+# settle (its image caught mid-change) and of each warning or error, but the
+# machine's lack of BlueZ and the device's time-outs.
 logFaults=$(
   for log in "$out"/*.log; do
     awk -v name="$(basename "$log" .log)" '
-      /^\[ *[0-9.]+, (warning|critical|fatal)\] / || /Binding loop/ {
+      /^\[ *[0-9.]+, (warning|critical|fatal)\] / || /Binding loop/ || /the window did not settle/ {
         page = /qrc:\/main\// || /\/main\/Qml\//
         if (!page && (/Bluez|BlueZ/ || / no answer for /)) next
         sub(/^\[[^]]*\] /, "")

@@ -131,15 +131,45 @@ private slots:
 
     // While the program itself is held up (a page built on a slow machine),
     // what the device answered waits unread: that time is not the device's
-    // silence. The hold-up is the event loop kept from running, well past
-    // the protocol's time; the answer is taken a moment after it runs again.
-    void aHeldUpProgramIsNoSilentDevice()
+    // silence, but only for a request already waiting then. The hold-up is
+    // the event loop kept from running for `before` ms, then the request,
+    // then `after` ms more, well past the protocol's time (300 ms) in all;
+    // the device answers `answerAt` ms after the loop runs again, or never
+    // (-1). A request made late in the hold-up has its own time from then:
+    // an answer at three times that is past its silence.
+    void aHeldUpProgramStretchesOnlyTheWaitsItHeldUp_data()
     {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<int>("answerAt");
+        QTest::addColumn<Device::Outcome>("outcome");
+        QTest::newRow("asked before it, answered after it") << 0 << 6 * 300 << 10 << Device::Done;
+        QTest::newRow("asked before it, the device silent") << 0 << 6 * 300 << -1 << Device::Silent;
+        QTest::newRow("asked during it, answered as it ends") << 3 * 300 << 3 * 300 << 10 << Device::Done;
+        QTest::newRow("asked during it, answered past its own time") << 3 * 300 << 3 * 300 << 3 * 300 << Device::Silent;
+        QTest::newRow("asked as it ends, answered past its own time") << 6 * 300 << 0 << 3 * 300 << Device::Silent;
+    }
+    void aHeldUpProgramStretchesOnlyTheWaitsItHeldUp()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QFETCH(int, answerAt);
+        QFETCH(Device::Outcome, outcome);
+        QThread::msleep(before);
         QVERIFY(command(QStringLiteral("r.boot"), QStringLiteral("1")));
-        QThread::msleep(3 * 300);
-        QTimer::singleShot(10, Qt::PreciseTimer, this, [this] { line("#VAL,r.boot,1"); });
+        QThread::msleep(after);
+        bool answered = false;
+        if (answerAt >= 0)
+            QTimer::singleShot(answerAt, Qt::PreciseTimer, this, [this, &answered] {
+                line("#VAL,r.boot,1");
+                answered = true;
+            });
         QTRY_VERIFY_WITH_TIMEOUT(!endings.isEmpty(), 20000);
-        QCOMPARE(endings, (QList<Ending>{{1, Device::Done, "1"}}));
+        // An answer after the silence ends nothing more.
+        if (answerAt >= 0)
+            QTRY_VERIFY_WITH_TIMEOUT(answered, 20000);
+        const QString text = outcome == Device::Done ? QStringLiteral("1") : QString();
+        QCOMPARE(endings, (QList<Ending>{{1, outcome, text}}));
     }
 
     void theConnectionsEndEndsEveryRequest()

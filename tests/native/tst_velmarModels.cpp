@@ -17,6 +17,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+
 using namespace models;
 
 class VelmarModelsTest : public QObject
@@ -149,12 +151,15 @@ private slots:
         ports->turnOffMsg(99);                         // no such row
         ports->turnOffPort(QStringLiteral("COM1"));
         ports->turnOffPort(QStringLiteral("NOPORT"));
-        // A read asked after them is answered after anything they sent.
-        bool answered = false;
+        // A read asked after them is answered after anything they sent. Only
+        // its answer shows that: a silence or the link's end says nothing of
+        // what came before it.
+        std::optional<Device::Outcome> ended;
         QObject asking; // no answer is told after the test
         QVERIFY(model->familyModel(QStringLiteral("velmar"))->device()->ask(
-            QStringLiteral("bat.status"), &asking, [&answered](Device::Outcome, const QString &) { answered = true; }));
-        QTRY_VERIFY_WITH_TIMEOUT(answered, fixture::patienceMs);
+            QStringLiteral("bat.status"), &asking, [&ended](Device::Outcome outcome, const QString &) { ended = outcome; }));
+        QTRY_VERIFY_WITH_TIMEOUT(ended.has_value(), fixture::patienceMs);
+        QCOMPARE(*ended, Device::Done);
         for (const QList<QVariant> &call : std::as_const(*raw))
             QVERIFY(!call.at(0).toString().contains(QStringLiteral("ports.off")));
         QCOMPARE(ports->count(), 11);

@@ -7,21 +7,73 @@
 // Run on an X server (xcb under Xvfb, no window manager, so no frame), whose
 // work area the test sets on the root window as a desktop does when a panel
 // appears; and on the offscreen platform with three screens side by side
-// (tests/native/data/threeScreens.json), between which the window moves.
-// Each function skips where its platform cannot show what it checks.
+// (tests/native/data/threeScreens.json), between which the window moves and
+// which the test turns and takes away as the program runs. Each function
+// skips where its platform cannot show what it checks.
 #include "MainApplication.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QProcess>
 #include <QQuickWindow>
+#include <QRegion>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The offscreen platform sets its screens from a configuration, which its
+// native interface reads and changes while the program runs, as a monitor
+// plugged, unplugged or turned would. That interface's class is declared only
+// among Qt's private headers; its first virtual function of its own, the
+// lookup of a function by name, stands here in its place.
+class OffscreenNativeInterface : public QObject
+{
+public:
+    virtual void *nativeResourceForIntegration(const QByteArray &resource);
+};
+
+// The offscreen platform's function of that name; none elsewhere.
+__attribute__((no_sanitize("vptr"))) void *offscreenFunction(const QByteArray &name)
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return nullptr;
+    auto *native = reinterpret_cast<OffscreenNativeInterface *>(QGuiApplication::platformNativeInterface());
+    return native ? native->nativeResourceForIntegration(name) : nullptr;
+}
+
+// The screens of the offscreen platform's configuration as they are now;
+// none elsewhere.
+QJsonArray offscreenScreens()
+{
+    const auto read = reinterpret_cast<QJsonObject (*)(void *)>(offscreenFunction("configuration"));
+    return read ? read(QGuiApplication::platformNativeInterface()).value(QStringLiteral("screens")).toArray()
+                : QJsonArray();
+}
+
+bool setOffscreenScreens(const QJsonArray &screens)
+{
+    const auto read = reinterpret_cast<QJsonObject (*)(void *)>(offscreenFunction("configuration"));
+    const auto write = reinterpret_cast<void (*)(const QJsonObject &, void *)>(offscreenFunction("setConfiguration"));
+    if (!read || !write)
+        return false;
+    QJsonObject configuration = read(QGuiApplication::platformNativeInterface());
+    configuration.insert(QStringLiteral("screens"), screens);
+    write(configuration, QGuiApplication::platformNativeInterface());
+    return true;
+}
+
+} // namespace
 
 class WindowFitTest : public QObject
 {
     Q_OBJECT
 
     QWindow *window = nullptr;
+    QJsonArray screensAtStart;
 
     static bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
@@ -61,6 +113,43 @@ class WindowFitTest : public QObject
         return nullptr;
     }
 
+    // Lets the program do what it left for later (its window following a
+    // new screen, a move it makes then), and the platform tell the window
+    // where that put it, before a check of where the window lies: a window
+    // that should not move is seen not to, not merely not yet to.
+    static bool queuedWorkDone()
+    {
+        const auto done = std::make_shared<bool>(false);
+        QMetaObject::invokeMethod(qApp, [done] { *done = true; }, Qt::QueuedConnection);
+        const bool ran = QTest::qWaitFor([done] { return *done; }, 10000);
+        QGuiApplication::sync();
+        return ran;
+    }
+
+    // The configuration's screens with only `name` left, or `name` turned.
+    QJsonArray screensOnly(const QString &name) const
+    {
+        QJsonArray screens;
+        for (const QJsonValue &screen : screensAtStart)
+            if (screen.toObject().value(QStringLiteral("name")).toString() == name)
+                screens.append(screen);
+        return screens;
+    }
+    QJsonArray screensWithTurned(const QString &name) const
+    {
+        QJsonArray screens;
+        for (const QJsonValue &value : screensAtStart) {
+            QJsonObject screen = value.toObject();
+            if (screen.value(QStringLiteral("name")).toString() == name) {
+                const QJsonValue width = screen.value(QStringLiteral("width"));
+                screen.insert(QStringLiteral("width"), screen.value(QStringLiteral("height")));
+                screen.insert(QStringLiteral("height"), width);
+            }
+            screens.append(screen);
+        }
+        return screens;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -74,6 +163,20 @@ private slots:
         QCOMPARE(window->size(), QSize(1380, 820));
         QVERIFY2((window->frameGeometry().center() - free.center()).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("%1 on %2").arg(QDebug::toString(window->frameGeometry()), QDebug::toString(free))));
+        screensAtStart = offscreenScreens();
+    }
+
+    // The screens as they were, whatever a test did to them.
+    void cleanup()
+    {
+        if (!screensAtStart.isEmpty() && offscreenScreens() != screensAtStart) {
+            QVERIFY(setOffscreenScreens(screensAtStart));
+            QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), screensAtStart.size(), 10000);
+        }
+        if (window->windowStates() != Qt::WindowNoState) {
+            window->showNormal();
+            QTRY_COMPARE_WITH_TIMEOUT(window->windowStates(), Qt::WindowNoState, 10000);
+        }
     }
 
     void init()
@@ -146,10 +249,12 @@ private slots:
     }
 
     // The operator drops the window with its frame's top left corner at `to`
-    // and its middle on `screen`: it lies wholly on that screen's free area,
-    // its frame's corner at `at`, its size kept (`size`) or, where the screen
-    // is smaller, the whole free area's (no `size`). Dropped back on the
-    // first screen, it keeps that size.
+    // and its middle on `screen`. Where all of it lies on what the screens
+    // leave free, across two of them too, it stays there at its size;
+    // where some of it does not, it lies wholly on that screen's free area,
+    // its frame's corner at `at`, its size kept (`size`) or, where the
+    // screen is smaller, the whole free area's (no `size`). Dropped back on
+    // the first screen, it keeps that size.
     void movingToAnotherScreenOnlyMovesAndShrinks_data()
     {
         QTest::addColumn<QPoint>("to");
@@ -159,6 +264,12 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::newRow("a portrait screen with room") << QPoint(2000, 300) << QSize(900, 700) << QStringLiteral("tall")
                                                      << QPoint(2000, 300) << QSize(900, 700);
+        QTest::newRow("across two screens") << QPoint(1500, 200) << QSize(900, 700) << QStringLiteral("tall")
+                                            << QPoint(1500, 200) << QSize(900, 700);
+        QTest::newRow("across two screens, the other one holding its middle")
+            << QPoint(1300, 200) << QSize(900, 700) << QStringLiteral("wide") << QPoint(1300, 200) << QSize(900, 700);
+        // Above the screens' top edge, part of it lies on no screen: it
+        // comes wholly onto the screen its middle is on.
         QTest::newRow("a portrait screen, over its corner") << QPoint(1900, -100) << QSize(900, 700) << QStringLiteral("tall")
                                                             << QPoint(1920, 0) << QSize(900, 700);
         // The minimum turns with the screen (480 x 640 on a portrait one),
@@ -188,16 +299,78 @@ private slots:
         QCOMPARE(window->screen(), first);
 
         drop(to, target);
-        const QRect free = target->availableGeometry();
-        QTRY_VERIFY2_WITH_TIMEOUT(free.contains(window->frameGeometry()),
-                                  qPrintable(QDebug::toString(window->frameGeometry()) + QDebug::toString(free)), 10000);
+        QVERIFY(queuedWorkDone());
+        const QSize kept = size.isValid() ? size : target->availableGeometry().size().shrunkBy(frame);
         QCOMPARE(window->framePosition(), at);
-        const QSize kept = size.isValid() ? size : free.size().shrunkBy(frame);
         QCOMPARE(window->size(), kept);
+        QRegion free;
+        for (const QScreen *each : QGuiApplication::screens())
+            free += each->availableGeometry();
+        QVERIFY2(QRegion(window->frameGeometry()).subtracted(free).isEmpty(), qPrintable(QDebug::toString(window->frameGeometry())));
 
         drop(QPoint(100, 100), first);
+        QVERIFY(queuedWorkDone());
         QCOMPARE(window->framePosition(), QPoint(100, 100));
         QCOMPARE(window->size(), kept);
+    }
+
+    // The screen under the window taken away (a monitor unplugged), and the
+    // one beyond it: the platform puts the window on the one left, where it
+    // would lie on no screen, and it comes onto that one's free area at its
+    // size, as near to where it was as that allows.
+    void aScreenTakenAwayLeavesTheWindowOnTheOneLeft()
+    {
+        QScreen *first = screenNamed(QStringLiteral("wide"));
+        if (!first || screensAtStart.isEmpty())
+            QSKIP("the offscreen platform has the three screens and changes them");
+        const QMargins frame = window->frameMargins();
+        QVERIFY(place(QRect(QPoint(100, 100) + QPoint(frame.left(), frame.top()), QSize(900, 700))));
+        drop(QPoint(2000, 300), screenNamed(QStringLiteral("tall")));
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(window->framePosition(), QPoint(2000, 300));
+
+        QVERIFY(setOffscreenScreens(screensOnly(QStringLiteral("wide"))));
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens(), QList<QScreen *>{first}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->screen(), first, 10000);
+        const QRect free = first->availableGeometry();
+        QTRY_VERIFY2_WITH_TIMEOUT(free.contains(window->frameGeometry()),
+                                  qPrintable(QDebug::toString(window->frameGeometry()) + QDebug::toString(free)), 10000);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(window->size(), QSize(900, 700));
+        QCOMPARE(window->frameGeometry().right(), free.right());
+        QCOMPARE(window->framePosition().y(), 300);
+    }
+
+    // A maximized window is the window manager's: when its screen turns, the
+    // program neither fits nor moves it, and it stays maximized; made normal
+    // again, it is where the operator had it.
+    void aMaximizedWindowStaysSoWhenItsScreenTurns()
+    {
+        QScreen *first = screenNamed(QStringLiteral("wide"));
+        if (!first || screensAtStart.isEmpty())
+            QSKIP("the offscreen platform has the three screens and changes them");
+        const QRect operators = QRect(QPoint(300, 200) + QPoint(window->frameMargins().left(), window->frameMargins().top()),
+                                      QSize(900, 700));
+        QVERIFY(place(operators));
+        window->showMaximized();
+        QTRY_COMPARE_WITH_TIMEOUT(window->windowStates(), Qt::WindowMaximized, 10000);
+        QVERIFY(queuedWorkDone());
+        const QRect maximized = window->geometry();
+
+        QVERIFY(setOffscreenScreens(screensWithTurned(QStringLiteral("wide"))));
+        QTRY_COMPARE_WITH_TIMEOUT(first->geometry(), QRect(0, 0, 1080, 1920), 10000);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(window->windowStates(), Qt::WindowMaximized);
+        QCOMPARE(window->geometry(), maximized);
+
+        QVERIFY(setOffscreenScreens(screensAtStart));
+        QTRY_COMPARE_WITH_TIMEOUT(first->geometry(), QRect(0, 0, 1920, 1080), 10000);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(window->windowStates(), Qt::WindowMaximized);
+        window->showNormal();
+        QTRY_COMPARE_WITH_TIMEOUT(window->windowStates(), Qt::WindowNoState, 10000);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(window->geometry(), operators);
     }
 
 };

@@ -23,7 +23,8 @@ Requests::Requests(int timeoutMs)
 
 void Requests::add(const QString &key, Request request)
 {
-    request.deadline = clock.elapsed() + timeoutMs;
+    request.since = clock.elapsed();
+    request.deadline = request.since + timeoutMs;
     pending[key].append(std::move(request));
 }
 
@@ -72,17 +73,22 @@ std::optional<Request> Requests::take(const QString &key, qsizetype at)
 
 void Requests::extend(const QString &key)
 {
-    const qint64 deadline = clock.elapsed() + timeoutMs;
+    const qint64 now = clock.elapsed();
     if (const auto it = pending.find(key); it != pending.end())
-        for (Request &request : *it)
-            request.deadline = deadline;
+        for (Request &request : *it) {
+            request.since = now;
+            request.deadline = now + timeoutMs;
+        }
 }
 
 void Requests::postpone(qint64 ms)
 {
+    // Only the part of the hold-up after a request was made kept its answer
+    // unread: before that there was nothing of it to read.
+    const qint64 now = clock.elapsed();
     for (QList<Request> &requests : pending)
         for (Request &request : requests)
-            request.deadline += ms;
+            request.deadline += std::clamp(now - request.since, qint64(0), ms);
 }
 
 QList<std::pair<QString, Request>> Requests::expired()

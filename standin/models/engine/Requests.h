@@ -30,7 +30,8 @@ struct Request
     bool matchValue = false;
     // The one answer that ends it, where it names one (a block of a transfer).
     QString answer = {};
-    // When silence ends it (the Requests' clock).
+    // When it began to wait, and when silence ends it (the Requests' clock).
+    qint64 since = 0;
     qint64 deadline = 0;
 
     // Whether an answer naming `value` is meant for this request rather than
@@ -69,7 +70,8 @@ public:
 
     // Something of the transfer `key` came: its requests wait from now.
     void extend(const QString &key);
-    // The program was not listening for `ms`: every request waits that much longer.
+    // The program was not listening for the last `ms`: each request waits
+    // longer by the part of that time it was already waiting.
     void postpone(qint64 ms);
     // Takes every request whose time is up, with its key, in order.
     QList<std::pair<QString, Request>> expired();
