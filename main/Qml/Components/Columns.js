@@ -60,3 +60,13 @@ function widestWord(metrics, text) {
         widest = Math.max(widest, metrics.advanceWidth(word))
     return widest > 0 ? Math.ceil(widest) + 1 : 0
 }
+
+// The widest word of `text` in `font`, without a metrics object of the
+// caller's own: one is kept for every text that asks.
+let shared = null
+function widestWordIn(font, text) {
+    if (!shared)
+        shared = Qt.createQmlObject("import QtQuick; FontMetrics {}", Qt.application, "Columns.js")
+    shared.font = font
+    return widestWord(shared, text)
+}

@@ -1,4 +1,5 @@
 import QtQuick as QtQuick
+import "Columns.js" as Columns
 
 QtQuick.Text {
     id: control
@@ -12,10 +13,15 @@ QtQuick.Text {
     font.pointSize: modelSize.text.label + fontShift
     // styleColor is never set, so it stays black: the enabled colour of every text.
     color: enabled ? styleColor : modelStyle.color.disable.primary
-    // A text too wide for its box gets smaller, down to the style's smallest
-    // size, and breaks only between words: a word cut in two reads as two.
+    // A text breaks only between words: a word cut in two reads as two. One
+    // set larger than the style's smallest size gets smaller, down to that
+    // size, where one of its words is too wide for its box; one whose words
+    // all fit wraps between them at its own size. Only a larger text that
+    // runs past its box has its words measured.
     wrapMode: QtQuick.Text.WordWrap
-    fontSizeMode: QtQuick.Text.HorizontalFit
+    fontSizeMode: font.pointSize > minimumPointSize && implicitWidth > width - leftPadding - rightPadding
+                  && Columns.widestWordIn(font, text) > width - leftPadding - rightPadding
+                  ? QtQuick.Text.HorizontalFit : QtQuick.Text.FixedSize
     minimumPointSize: Math.min(font.pointSize, modelSize.text.label, modelSize.text.button)
     maximumLineCount: 2
     elide: QtQuick.Text.ElideRight

@@ -177,6 +177,7 @@ Item {
             return [
                 { tag: "a heading's word shrinks into its cell", text: "Messages", shift: 4, fits: 0.95, lines: 1, cut: false },
                 { tag: "two words wrap between them", text: "Base Rover", shift: 0, fits: 1.2, lines: 2, cut: false },
+                { tag: "a heading's words that fit wrap at its own size", url: "Text.qml", text: "Base Rover", shift: 4, fits: 1.2, lines: 2, cut: false, kept: true },
                 { tag: "a word wider than the cell at the smallest size is cut, not broken", text: "GLONASS", shift: 0, fits: 0.5, lines: 1, cut: true },
             ]
         }
@@ -184,13 +185,16 @@ Item {
         function test_aTextTooWideShrinksAndBreaksOnlyBetweenWords(data) {
             metrics.font = Qt.font({ family: Qt.application.font.family, pointSize: 12 + data.shift })
             const widest = Math.max(...data.text.split(" ").map(word => metrics.advanceWidth(word)))
-            const cell = make("Text/Cell.qml", { text: data.text, fontShift: data.shift, width: Math.floor(widest * data.fits) })
+            const cell = make(data.url || "Text/Cell.qml", { text: data.text, fontShift: data.shift, width: Math.floor(widest * data.fits) })
+            // A text that shrinks is laid out again at its new size.
+            tryCompare(cell, "truncated", data.cut)
             compare(cell.lineCount, data.lines)
-            compare(cell.truncated, data.cut)
             if (!data.cut)
                 verify(cell.contentWidth <= cell.width + 0.5, "within its cell: " + cell.contentWidth + " of " + cell.width)
             // Never below the style's smallest text size: the label's.
             compare(cell.minimumPointSize, 12)
+            if (data.kept)
+                compare(cell.fontSizeMode, Text.FixedSize)
         }
 
 

@@ -225,9 +225,7 @@ Item {
         }
 
         function test_theTitleBarAndTextsAreLaidOut() {
-            // Too long for two lines even at the style's smallest size, to which the text first shrinks.
-            connection.currentConnection = "a very long list of connection parameters that cannot fit on two lines of this panel at all, "
-                                         + "not even once the text has shrunk as far as the style lets it"
+            connection.currentConnection = "a very long list of connection parameters that cannot fit on two lines of this panel at all"
             const panel = make()
             const check = action(panel)
             const title = Tree.find(panel, i => i.name === "Last connection")
