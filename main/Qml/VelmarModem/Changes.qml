@@ -19,7 +19,7 @@ Item {
     readonly property var modelColorGeneral: modelStyle.color.general
     readonly property real heightCell: modelSize.height.cell
     readonly property real marginDef: modelSize.margin.def
-    // Half the row for the parameter, a quarter for each value; a column
+    // Half the row for the parameter, the rest halved for the values; a column
     // whose title or value would break inside a word takes the room of its
     // widest word, the others share the rest. Four margins stand around and
     // between the columns. Where even those widest words do not fit the
@@ -33,7 +33,9 @@ Item {
                                   Math.max(Columns.widestWord(headMetrics, titles[1]), initValues.widestWord),
                                   Math.max(Columns.widestWord(headMetrics, titles[2]), newValues.widestWord)]
     readonly property real widthTable: Math.max(width, least.reduce((a, b) => a + b) + 4 * marginDef)
-    readonly property var widths: Columns.share(widthTable - 4 * marginDef, [0.5, 0.25, 0.25], least)
+    readonly property var shares: [(widthTable - 4 * marginDef) / 2, (widthTable + 4 * marginDef) / 4,
+                                   (widthTable - 12 * marginDef) / 4]
+    readonly property var widths: Columns.share(widthTable - 4 * marginDef, shares, least)
     readonly property real widthTitle: widths[0]
     readonly property real widthDef: widths[1]
 
