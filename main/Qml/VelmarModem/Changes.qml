@@ -24,14 +24,15 @@ Item {
     // widest word, the others share the rest. Four margins stand around and
     // between the columns. Where even those widest words do not fit the
     // panel, the table is as wide as they need and scrolls sideways.
-    readonly property font fontHead: Qt.font({ family: Qt.application.font.family, bold: true,
-                                               pointSize: modelSize.text.label + 2 })
-    readonly property font fontRow: Qt.font({ family: Qt.application.font.family,
-                                              pointSize: modelSize.text.label })
+    readonly property font fontHead: headSample.font
+    readonly property font fontRow: rowSample.font
     readonly property var titles: [qsTr("Parameter"), qsTr("Initial"), qsTr("New")]
-    readonly property var least: [Math.max(Columns.widestWord(headMetrics, titles[0]), names.widestWord),
-                                  Math.max(Columns.widestWord(headMetrics, titles[1]), initValues.widestWord),
-                                  Math.max(Columns.widestWord(headMetrics, titles[2]), newValues.widestWord)]
+    // The titles' widest words, measured again when their type changes.
+    readonly property var titleWords: headMetrics.height > 0 ? titles.map(title => Columns.widestWord(headMetrics, title))
+                                                             : [0, 0, 0]
+    readonly property var least: [Math.max(titleWords[0], names.widestWord),
+                                  Math.max(titleWords[1], initValues.widestWord),
+                                  Math.max(titleWords[2], newValues.widestWord)]
     readonly property real widthTable: Math.max(width, least.reduce((a, b) => a + b) + 4 * marginDef)
     readonly property var shares: [(widthTable - 4 * marginDef) / 2, (widthTable + 4 * marginDef) / 4,
                                    (widthTable - 12 * marginDef) / 4]
@@ -41,6 +42,21 @@ Item {
 
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
+
+    // The titles' and the rows' type as their texts are drawn, for measures.
+    Text.Cell {
+        id: headSample
+
+        visible: false
+        fontShift: 2
+        font.bold: true
+    }
+
+    Text.Cell {
+        id: rowSample
+
+        visible: false
+    }
 
     FontMetrics {
         id: headMetrics
