@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import "../Components" as Components
+import "../Components/Columns.js" as Columns
 import "../Components/Text" as Text
 import "Changes" as Changes
 import QtQuick.Controls as Ctrls
@@ -18,18 +19,84 @@ Item {
     readonly property var modelColorGeneral: modelStyle.color.general
     readonly property real heightCell: modelSize.height.cell
     readonly property real marginDef: modelSize.margin.def
-    readonly property real widthTitle: (width - 4 * marginDef) / 2
-    readonly property real widthDef: (width - widthTitle) / 2
+    // Half the row for the parameter, the rest halved for the values; a column
+    // whose title or value would break inside a word takes the room of its
+    // widest word, the others share the rest. Four margins stand around and
+    // between the columns. Where even those widest words do not fit the
+    // panel, the table is as wide as they need and scrolls sideways.
+    readonly property font fontHead: headSample.font
+    readonly property font fontRow: rowSample.font
+    readonly property var titles: [qsTr("Parameter"), qsTr("Initial"), qsTr("New")]
+    // The titles' widest words, measured again when their type changes.
+    readonly property var titleWords: headMetrics.height > 0 ? titles.map(title => Columns.widestWord(headMetrics, title))
+                                                             : [0, 0, 0]
+    readonly property var least: [Math.max(titleWords[0], names.widestWord),
+                                  Math.max(titleWords[1], initValues.widestWord),
+                                  Math.max(titleWords[2], newValues.widestWord)]
+    readonly property real widthTable: Math.max(width, least.reduce((a, b) => a + b) + 4 * marginDef)
+    readonly property var shares: [(widthTable - 4 * marginDef) / 2, (widthTable + 4 * marginDef) / 4,
+                                   (widthTable - 12 * marginDef) / 4]
+    readonly property var widths: Columns.share(widthTable - 4 * marginDef, shares, least)
+    readonly property real widthTitle: widths[0]
+    readonly property real widthDef: widths[1]
 
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
+
+    // The titles' and the rows' type as their texts are drawn, for measures.
+    Text.Cell {
+        id: headSample
+
+        visible: false
+        fontShift: 2
+        font.bold: true
+    }
+
+    Text.Cell {
+        id: rowSample
+
+        visible: false
+    }
+
+    FontMetrics {
+        id: headMetrics
+
+        font: control.fontHead
+    }
+
+    Text.Widest {
+        id: names
+
+        model: control.model
+        role: "title"
+        font: control.fontRow
+    }
+
+    Text.Widest {
+        id: initValues
+
+        model: control.model
+        role: "initValue"
+        font: control.fontRow
+    }
+
+    Text.Widest {
+        id: newValues
+
+        model: control.model
+        role: "newValue"
+        font: control.fontRow
+    }
 
     ListView {
         id: list
 
         Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
+        Ctrls.ScrollIndicator.horizontal: Components.ScrollIndicator {}
 
         width: control.width
+        contentWidth: control.widthTable
+        flickableDirection: Flickable.AutoFlickIfNeeded
         anchors.top: control.top
         anchors.bottom: save.visible ? save.top : control.bottom
         anchors.bottomMargin: 4
@@ -42,7 +109,7 @@ Item {
         onCountChanged: Qt.callLater(list.positionViewAtEnd)
 
         header: Rectangle {
-            width: control.width
+            width: control.widthTable
             height: control.heightCell
             color: control.modelColorGeneral.secondary
 
@@ -55,7 +122,7 @@ Item {
                 fontShift: 2
                 font.bold: true
                 color: control.modelColorGeneral.primary
-                text: qsTr("Parameter")
+                text: control.titles[0]
             }
 
             Text.Cell {
@@ -67,7 +134,7 @@ Item {
                 fontShift: 2
                 font.bold: true
                 color: control.modelColorGeneral.primary
-                text: qsTr("Initial")
+                text: control.titles[1]
             }
 
             Text.Cell {
@@ -79,7 +146,7 @@ Item {
                 fontShift: 2
                 font.bold: true
                 color: control.modelColorGeneral.primary
-                text: qsTr("New")
+                text: control.titles[2]
             }
         }
 
@@ -90,14 +157,17 @@ Item {
             required property string initValue
             required property string newValue
 
-            width: control.width
-            height: control.heightCell
+            width: control.widthTable
+            height: cellTitle.height
 
+            // A long parameter name takes as many lines as it needs.
             Text.Cell {
                 id: cellTitle
 
                 x: control.marginDef
                 width: control.widthTitle
+                height: Math.max(control.heightCell, implicitHeight)
+                maximumLineCount: undefined
                 horizontalAlignment: Qt.AlignLeft
                 text: row.title
             }

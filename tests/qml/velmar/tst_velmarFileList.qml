@@ -204,6 +204,38 @@ Item {
             }
         }
 
+        // Too narrow for whole dates beside whole names (a phone), a date goes
+        // on two lines between its day and its time, and the names stay whole.
+        // With more rows than it shows, the list leaves its scroll bar a gutter
+        // of its own: no date stands under it.
+        function test_namesWholeInANarrowOrLongList_data() {
+            return [
+                { tag: "narrow", width: 360, rows: 5, dateLines: 2 },
+                { tag: "long", width: 600, rows: 40, dateLines: 1 }
+            ]
+        }
+
+        function test_namesWholeInANarrowOrLongList(data) {
+            files.fill(data.rows)
+            holder.width = data.width
+            const list = Tree.find(panel, i => i.rowWidth !== undefined)
+            files.insert(0, { name: "VR_20261215_0802.vmr", size: "2.37 MB", date: "2026-12-15 08:02" })
+            tryVerify(() => row("VR_20261215_0802.vmr") !== null)
+            const line = row("VR_20261215_0802.vmr")
+            waitForItemPolished(line)
+            const shownName = Tree.text(line, "VR_20261215_0802.vmr")
+            const shownDate = Tree.text(line, "2026-12-15 08:02")
+            tryCompare(shownName, "lineCount", 1)
+            verify(!shownName.truncated)
+            verify(!shownDate.truncated)
+            compare(shownDate.lineCount, data.dateLines)
+            const bar = Tree.find(list, i => i.gutter !== undefined)
+            compare(bar.contentItem.visible, data.rows > 5)
+            const right = shownDate.mapToItem(list, shownDate.width, 0).x
+            verify(right <= list.width - bar.gutter, "the date ends at " + right + " in " + list.width)
+            verify(bar.gutter > 0 || data.rows === 5)
+        }
+
         // A file that comes takes the room its name and date need in the
         // same pass, before the list lays its row out: no frame draws them
         // in columns too narrow for them.

@@ -44,6 +44,22 @@ Item {
         ListElement { title: "Mode"; initValue: "Receiver"; newValue: "Repeater" }
     }
 
+    // Changes whose words are wider than a narrow panel's shares.
+    ListModel {
+        id: wideChanges
+
+        property int prgPos: 0
+        property var errors: []
+
+        signal prgResetOccured()
+
+        function save() {}
+        function errorsReset() {}
+
+        ListElement { title: "Receive frequency, MHz"; initValue: "Transmitter"; newValue: "WWWWWWWWWWWW" }
+        ListElement { title: "Power"; initValue: "1 W"; newValue: "2 W" }
+    }
+
     // Changes that keep coming, more than the panel shows at once.
     ListModel {
         id: growingChanges
@@ -359,6 +375,30 @@ Item {
             params.blt.pin.value = ""
             compare(params.changes.count, 0)
             verify(!save.visible)
+        }
+
+        function test_changesWordsWhole_data() {
+            return [
+                { tag: "roomy", model: fakeChanges, width: 600, scrolls: false },
+                { tag: "narrow", model: wideChanges, width: 220, scrolls: true }
+            ]
+        }
+
+        // No title or value is cut short: a column holds its widest word, a
+        // long name takes its lines, and a table wider than its panel scrolls.
+        function test_changesWordsWhole(data) {
+            const area = holder(data.width, 400)
+            const panel = make("qrc:/main/Qml/VelmarModem/Changes.qml", { model: data.model }, area)
+            const list = Tree.find(panel, i => i.headerItem !== undefined)
+            list.forceLayout()
+            waitForPolish(list)
+            const texts = Tree.all(list.headerItem, i => i.truncated !== undefined)
+            for (let n = 0; n < list.count; ++n)
+                texts.push(...Tree.all(list.itemAtIndex(n), i => i.truncated !== undefined && i.text !== ""))
+            compare(texts.length, 3 + 3 * list.count)
+            for (const text of texts)
+                verify(!text.truncated, text.text + " is whole")
+            compare(list.contentWidth > list.width, data.scrolls)
         }
 
         function test_saveWithRefusalsThenSuccess() {

@@ -14,25 +14,38 @@ Item {
     // A file name, a size and a date are never broken: where its share of
     // the width is too narrow, a column takes the room of its widest text as
     // a selected row draws it (of a size, its widest word), or where those do
-    // not all fit (a phone), as the other rows draw it; the others share the
-    // rest. The size column lies between the other two, 2 px clear of each,
-    // and each column keeps 2 px from its outer edge.
+    // not all fit, as the other rows draw it; where even those do not fit (a
+    // phone), a date may go on two lines between its day and its time. The
+    // others share the rest. The size column lies between the other two, 2 px
+    // clear of each, and each column keeps 2 px from its outer edge.
     readonly property var leastSelected: [Math.max(header.widestWords[0], names.widest),
                                           Math.max(header.widestWords[1], sizes.widestWord) + 8,
                                           Math.max(header.widestWords[2], dates.widest)]
     readonly property var leastPlain: [Math.max(header.widestWords[0], names.plainWidest),
                                        Math.max(header.widestWords[1], sizes.plainWidestWord) + 8,
                                        Math.max(header.widestWords[2], dates.plainWidest)]
-    readonly property var widths: Columns.share(width, [android ? 0.32 : 0.40, android ? 0.34 : 0.26, 0.34],
-                                                leastSelected.reduce((a, b) => a + b) <= width ? leastSelected : leastPlain)
+    readonly property var leastTight: [Math.max(header.leastWords[0], names.plainWidest),
+                                       Math.max(header.leastWords[1], sizes.plainWidestWord) + 8,
+                                       Math.max(header.leastWords[2], dates.plainWidestWord)]
+    // The rows' width, the scroll bar's gutter left aside.
+    readonly property real room: list.rowWidth
+    readonly property var widths: Columns.share(room, [android ? 0.32 : 0.40, android ? 0.34 : 0.26, 0.34],
+                                                [leastSelected, leastPlain].find(least => control.fits(least)) ?? leastTight)
     readonly property real widthName: widths[0]
     readonly property real widthDate: widths[2]
     readonly property font fontSelected: Qt.font({
         family: Qt.application.font.family, bold: true,
         pointSize: mainModel.collection.style.size.text.label + (android ? 1 : 2) })
-    readonly property font fontPlain: Qt.font({ family: Qt.application.font.family,
+    // A selected row in the other rows' size, the least its text shrinks to
+    // where its column is narrower than its larger type: the bold type is
+    // the wider of the two at that size.
+    readonly property font fontPlain: Qt.font({ family: Qt.application.font.family, bold: true,
                                                 pointSize: mainModel.collection.style.size.text.label })
     readonly property bool largeList: modelFiles.count !== modelFiles.total
+
+    function fits(least: var): bool {
+        return least.reduce((a, b) => a + b) <= room
+    }
 
     anchors.fill: parent
 
@@ -75,11 +88,14 @@ Item {
 
         anchors.top: toolbar.bottom
         model: control.modelFiles
+        gutter: list.indicatorGutter
         widthName: control.widthName
         widthDate: control.widthDate
     }
 
     ListPanel.List {
+        id: list
+
         anchors.top: header.bottom
         anchors.bottom: control.largeList ? notice.top : parent.bottom
         anchors.bottomMargin: 10

@@ -8,7 +8,9 @@ import "../../../Components" as Components
 ListView {
     id: control
 
-    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {
+        id: indicator
+    }
 
     required property real widthName
     required property real widthDate
@@ -17,6 +19,10 @@ ListView {
     readonly property color colorSelected: modelStyle.color.general.tertiary
     readonly property bool android: Qt.platform.os === "android"
     readonly property int selFontShift: android ? 1 : 2
+    // The rows' width: the scroll bar keeps a gutter of its own beside them,
+    // never over a date.
+    readonly property real indicatorGutter: indicator.gutter
+    readonly property real rowWidth: width - indicatorGutter
 
     clip: true
     spacing: 0
@@ -31,7 +37,7 @@ ListView {
         required property string date
         readonly property bool selected: name === control.model.selectedName
 
-        width: ListView.view.width
+        width: control.rowWidth
         height: control.heightCell
 
         Rectangle {
