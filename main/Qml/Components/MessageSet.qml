@@ -1,4 +1,5 @@
 import QtQuick
+import "Columns.js" as Columns
 import "Enum" as Enum
 import "Text" as Text
 
@@ -13,8 +14,11 @@ Item {
     implicitWidth: parent ? parent.width : 0
     implicitHeight: mainModel.collection.style.size.height.cell
 
+    // A quarter of the row, or the title's widest word where that is more.
     Text.Name {
-        width: control.width * 0.25
+        id: label
+
+        width: Math.max(control.width * 0.25, Columns.widestWordIn(font, control.title) + 4)
         text: control.title
     }
 
@@ -26,7 +30,7 @@ Item {
 
         anchors.right: parent.right
         anchors.rightMargin: 2
-        width: control.width * 0.75
+        width: control.width - label.width
         model: control.model
         stack: control.stack
         name: control.title

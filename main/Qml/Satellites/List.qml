@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls as Ctrls
 import "../Components" as Components
 import "../Components/Text" as Text
 
@@ -38,12 +37,27 @@ Components.ScrollList {
 
     anchors.fill: parent
     anchors.topMargin: 8
-    // The sign that rows too wide for the view go on to the right.
-    Ctrls.ScrollIndicator.horizontal: Components.ScrollIndicator {}
+    // Rows too wide for the view go on to the right: the sign of it stands
+    // below them, where the view leaves it room, never over a row.
+    anchors.bottomMargin: contentWidth > width ? across.height : 0
     // Read from the least widths alone, with room for the scroll indicator
     // beside the last cell: the rows' own width follows the indicator's
     // gutter, which follows the content.
     contentWidth: model ? Math.max(width, titles.widestWord + (model.columns - 1) * widthLeast + roomIndicator) : width
+
+    Components.ScrollIndicator {
+        id: across
+
+        parent: control.parent
+        x: control.x
+        y: control.y + control.height
+        width: control.width
+        orientation: Qt.Horizontal
+        size: control.visibleArea.widthRatio
+        position: control.visibleArea.xPosition
+        active: control.movingHorizontally
+        visible: control.contentWidth > control.width
+    }
 
     Text.Widest {
         id: titles

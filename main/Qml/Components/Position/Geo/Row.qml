@@ -1,4 +1,5 @@
 import QtQuick
+import "../../Columns.js" as Columns
 import "../../Enum" as Enum
 import "../../Text" as Text
 import "Row" as Row
@@ -10,6 +11,10 @@ Item {
     required property var name
     required property var coord
     required property var stack
+
+    // The label's room: its widest word whole, with its margins. The
+    // seconds' field gives it up where the row is narrow.
+    readonly property real widthName: Columns.widestWordIn(label.font, control.name) + 4
 
     width: parent ? parent.width : 0
     height: mainModel.collection.style.size.height.cell
@@ -30,6 +35,7 @@ Item {
         anchors.right: direction.left
         anchors.rightMargin: 2
         coord: control.coord
+        room: control.width - control.widthName - direction.width - 2 - minute.width - degree.width
     }
 
     Row.Minute {
@@ -47,6 +53,8 @@ Item {
     }
 
     Text.Name {
+        id: label
+
         anchors.top: parent.top
         anchors.verticalCenter: undefined
         anchors.right: degree.left

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../../Columns.js" as Columns
 import "../../../TextField" as TextField
 import "." as Row
 
@@ -8,6 +9,10 @@ Item {
 
     required property var coord
     readonly property int decimals: 6
+    // The width its row leaves it: the field is 90 px wide where that is
+    // there, narrower where the row's label needs the room, never narrower
+    // than its text.
+    property real room: 90 + 2 + sign.width
 
     function shown() {
         return Number(coord.second).toFixed(decimals)
@@ -20,7 +25,8 @@ Item {
         id: field
 
         anchors.top: parent.top
-        width: 90
+        width: Math.min(90, Math.max(control.room - 2 - sign.width,
+                                     Columns.widestWordIn(font, control.shown()) + leftPadding + rightPadding))
         value: control.shown()
         validator: DoubleValidator {
             locale: "en_US"
