@@ -64,9 +64,18 @@ function widestWord(metrics, text) {
 // The widest word of `text` in `font`, without a metrics object of the
 // caller's own: one is kept for every text that asks.
 let shared = null
-function widestWordIn(font, text) {
+function metricsOf(font) {
     if (!shared)
         shared = Qt.createQmlObject("import QtQuick; FontMetrics {}", Qt.application, "Columns.js")
     shared.font = font
-    return widestWord(shared, text)
+    return shared
+}
+
+function widestWordIn(font, text) {
+    return widestWord(metricsOf(font), text)
+}
+
+// How wide `text` is drawn in `font`.
+function advanceIn(font, text) {
+    return metricsOf(font).advanceWidth(text)
 }

@@ -15,12 +15,14 @@ QtQuick.Text {
     color: enabled ? styleColor : modelStyle.color.disable.primary
     // A text breaks only between words: a word cut in two reads as two. One
     // set larger than the style's smallest size gets smaller, down to that
-    // size, where one of its words is too wide for its box; one whose words
-    // all fit wraps between them at its own size. Only a larger text that
-    // runs past its box has its words measured.
+    // size, where one of its words is too wide for its box or its lines are
+    // too many for the box's height; one whose words and lines fit wraps
+    // between its words at its own size. Only a larger text that runs past
+    // its box has its words measured.
     wrapMode: QtQuick.Text.WordWrap
     fontSizeMode: font.pointSize > minimumPointSize && implicitWidth > width - leftPadding - rightPadding
-                  && Columns.widestWordIn(font, text) > width - leftPadding - rightPadding
+                  && (implicitHeight > height + 0.5
+                      || Columns.widestWordIn(font, text) > width - leftPadding - rightPadding)
                   ? QtQuick.Text.HorizontalFit : QtQuick.Text.FixedSize
     minimumPointSize: Math.min(font.pointSize, modelSize.text.label, modelSize.text.button)
     maximumLineCount: 2

@@ -1,4 +1,5 @@
 import QtQuick
+import "../Columns.js" as Columns
 import "../Text" as Text
 
 // The value of an enumeration with a right arrow; a click opens the list of
@@ -25,6 +26,9 @@ Item {
     property bool textBold: false
     property int fontShift: 0
 
+    // The width at which the value's widest word stands whole before the arrow.
+    readonly property real widthLeast: Columns.widestWordIn(textValue.font, textValue.text) + textValue.leftPadding + image.width
+
     implicitWidth: parent ? parent.width / 2 : 0
     implicitHeight: modelSize.height.cell
 
@@ -35,6 +39,9 @@ Item {
         anchors.rightMargin: 4
         width: control.width - image.width
         height: control.height
+        // Its box reaches 4 px past the cell's left edge, where a name beside
+        // the cell may end: the letters keep a space clear of that.
+        leftPadding: 4 + Columns.advanceIn(font, " ")
         text: control.value
         color: enabled ? control.textColor : control.modelColor.disable.primary
         font.bold: control.textBold

@@ -1,4 +1,5 @@
 import QtQuick
+import "../Columns.js" as Columns
 import "../Text" as Text
 import "." as Enum
 
@@ -9,13 +10,16 @@ Item {
     required property var model
     required property var stack
     property string name: model?.name ?? ""
-    property real widthValue: width * 0.5
+    // Half the row each, but neither narrower than its widest word.
+    property real widthValue: Columns.share(width, [1, 1], [Columns.widestWordIn(label.font, name) + 6, enum_.widthLeast])[1]
     property real widthName: width - widthValue - 4
 
     implicitWidth: parent ? parent.width : 0
     implicitHeight: mainModel.collection.style.size.height.cell
 
     Text.Name {
+        id: label
+
         anchors.verticalCenter: enum_.verticalCenter
         width: control.widthName
         height: control.height
