@@ -1,4 +1,5 @@
 import QtQuick
+import "Columns.js" as Columns
 import "Enum" as Enum
 import "Text" as Text
 
@@ -9,12 +10,21 @@ Item {
     required property var stack
     required property var model
     property string title: qsTr("Messages")
+    // A quarter of the row, but never less than the title's widest word.
+    readonly property real widthName: Math.max(width * 0.25, Columns.widestWord(metrics, title) + 4)
 
     implicitWidth: parent ? parent.width : 0
     implicitHeight: mainModel.collection.style.size.height.cell
 
+    FontMetrics {
+        id: metrics
+
+        font.family: Qt.application.font.family
+        font.pointSize: mainModel.collection.style.size.text.label
+    }
+
     Text.Name {
-        width: control.width * 0.25
+        width: control.widthName
         text: control.title
     }
 
@@ -26,7 +36,7 @@ Item {
 
         anchors.right: parent.right
         anchors.rightMargin: 2
-        width: control.width * 0.75
+        width: control.width - control.widthName
         model: control.model
         stack: control.stack
         name: control.title
