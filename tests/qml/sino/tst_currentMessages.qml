@@ -34,6 +34,10 @@ Item {
             device.clear()
         }
 
+        function cleanup() {
+            programModel.collection.language.selectLanguage(0)
+        }
+
         function fill(rows) {
             for (const [port, name] of rows)
                 messages.append({ port: port, name: name, type: "NMEA", trigger: "ONTIME", period: "1", offset: "0" })
@@ -128,8 +132,12 @@ Item {
             verify(!sw.visible)
         }
 
+        // The columns keep their shares of the width where the widest texts
+        // fit them; a narrower list (a phone) keeps them whole and its rows
+        // scroll sideways.
         function test_columnsLineUpWithTheirTitles_data() {
-            return [{ tag: "480", width: 480 }, { tag: "320", width: 320 }, { tag: "900", width: 900 }]
+            return [{ tag: "480", width: 480, sideways: false }, { tag: "320", width: 320, sideways: true },
+                    { tag: "900", width: 900, sideways: false }]
         }
 
         function test_columnsLineUpWithTheirTitles(data) {
@@ -137,24 +145,77 @@ Item {
             const list = make(data.width)
             const u = data.width / 6
             compare(list.widthCell, u)
+            compare(list.sideways, data.sideways)
             const titles = header(list).children.filter(i => i.elide !== undefined)
             const cells = list.itemAtIndex(0).children.filter(i => i.elide !== undefined)
             compare(titles.length, 5)
             compare(cells.length, 5)
             const widths = [undefined, u * 0.9, u * 1.3, u * 0.8, u * 0.7]
             for (let c = 0; c < 5; ++c) {
-                const title = titles[c].mapToItem(list, 0, 0)
-                const cell = cells[c].mapToItem(list, 0, 0)
+                const title = titles[c].mapToItem(list.contentItem, 0, 0)
+                const cell = cells[c].mapToItem(list.contentItem, 0, 0)
                 fuzzyCompare(cell.x, title.x, 0.01, "column " + c)
                 fuzzyCompare(cells[c].width, titles[c].width, 0.01)
-                if (widths[c] !== undefined)
+                if (widths[c] !== undefined && !data.sideways)
                     fuzzyCompare(cells[c].width, widths[c], 0.01)
             }
-            compare(cells[0].mapToItem(list, 0, 0).x, 4)
+            compare(cells[0].x, 4)
             const sw = rowSwitch(list, 0)
-            compare(sw.x + sw.width, data.width)
+            const table = data.sideways ? list.contentWidth : data.width
+            verify(!data.sideways || table > data.width, "the rows are wider than the list")
+            compare(list.itemAtIndex(0).width, table)
+            compare(header(list).width, table)
+            compare(sw.x + sw.width, table)
             fuzzyCompare(cells[4].x + cells[4].width + 2, sw.x, 0.01)
             compare(header(list).height, programModel.collection.style.size.height.cell + 8)
+        }
+
+        // Every title and cell shows whole, a word never broken, and two of
+        // them on a line keep at least a space apart, in either language and
+        // however narrow the list, a long name in it or not.
+        function test_textsStayWholeAndApart_data() {
+            const rows = []
+            for (const width of [320, 360, 480, 620])
+                for (const language of [0, 1])
+                    rows.push({ tag: width + (language ? " ru" : " en"), width: width, language: language })
+            return rows
+        }
+
+        function test_textsStayWholeAndApart(data) {
+            programModel.collection.language.selectLanguage(data.language)
+            fill([["COM1", "GPGGA"], ["COM2", "RTCM1074"]])
+            messages.setProperty(1, "type", "RTCM3")
+            messages.setProperty(1, "trigger", "ONCHANGED")
+            messages.setProperty(1, "period", "0.05")
+            const list = make(data.width)
+            const style = programModel.collection.style.size.text
+            const lines = [header(list).children.filter(i => i.elide !== undefined),
+                           list.itemAtIndex(0).children.filter(i => i.elide !== undefined),
+                           list.itemAtIndex(1).children.filter(i => i.elide !== undefined)]
+            for (const [l, texts] of lines.entries()) {
+                compare(texts.length, 5)
+                for (const text of texts) {
+                    verify(!text.truncated, text.text + " in " + text.width)
+                    verify(text.lineCount <= text.text.split(/\s+/).length, text.text + " in " + text.width)
+                }
+                space.font.bold = l === 0
+                space.font.pointSize = l === 0 ? style.label - 2 : style.label
+                for (let c = 1; c < 5; ++c) {
+                    const left = texts[c - 1], right = texts[c]
+                    const room = t => t.width - t.leftPadding - t.rightPadding
+                    const end = left.mapToItem(list.contentItem, left.width - left.rightPadding, 0).x
+                          - (left.horizontalAlignment === Text.AlignLeft ? room(left) - left.contentWidth
+                                                                         : (room(left) - left.contentWidth) / 2)
+                    const start = right.mapToItem(list.contentItem, right.leftPadding, 0).x
+                          + (room(right) - right.contentWidth) / 2
+                    verify(start - end >= space.advanceWidth(" ") - 0.5,
+                           left.text + " | " + right.text + ": " + (start - end).toFixed(1) + " px apart")
+                }
+            }
+        }
+
+        FontMetrics {
+            id: space
         }
 
         function test_theHeaderScrollsAwayWithTheRows() {

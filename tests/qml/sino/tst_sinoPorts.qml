@@ -80,11 +80,11 @@ Item {
             device.clear()
         }
 
-        function make() {
-            stack = createTemporaryObject(stackComponent, root)
+        function make(width) {
+            stack = createTemporaryObject(stackComponent, root, width ? { width: width } : {})
             const component = device.component("qrc:/main/Qml/Sino/Messages/Parameters/Ports.qml")
             compare(component.status, Component.Ready, component.errorString())
-            const section = createTemporaryObject(component, root, { page: params, model: ports, stack: stack, width: 480 })
+            const section = createTemporaryObject(component, root, { page: params, model: ports, stack: stack, width: width || 480 })
             stack.push(section)
             waitForRendering(section)
             device.clear()
@@ -219,14 +219,19 @@ Item {
             compare(row.width, section.width)
         }
 
+        // The columns keep their shares where the widest texts fit them; in a
+        // narrower section every name, choice and title still shows whole.
         function test_layoutOfTheTable_data() {
-            return [{ tag: "three ports", rows: 3 }, { tag: "no port", rows: 0 }]
+            return [{ tag: "three ports", rows: 3, width: 640, shares: true },
+                    { tag: "three ports, narrow", rows: 3, width: 300, shares: false },
+                    { tag: "no port", rows: 0, width: 640, shares: true }]
         }
 
         function test_layoutOfTheTable(data) {
             while (ports.count > data.rows)
                 ports.remove(0)
-            const section = make()
+            const section = make(data.width)
+            compare(section.width, data.width)
             const list = table(section)
             compare(list.height, (data.rows + 1) * cell, "the header alone when there is no port")
             compare(section.height, list.height + 2 + cell + 3 * programModel.collection.style.size.margin.bottomInsideGroup)
@@ -234,14 +239,22 @@ Item {
                 return
             const W = section.width
             const [rx, tx, rsp] = cells(section, 0)
-            fuzzyCompare(rx.x, 2 + 0.1 * W + 2, 0.01)
-            fuzzyCompare(tx.x, rx.x + 0.37 * W + 2, 0.01)
-            fuzzyCompare(rsp.width, 0.16 * W - 10, 0.01)
+            if (data.shares) {
+                fuzzyCompare(rx.x, 2 + 0.1 * W + 2, 0.01)
+                fuzzyCompare(tx.x, rx.x + 0.37 * W + 2, 0.01)
+                fuzzyCompare(rsp.width, 0.16 * W - 10, 0.01)
+            }
             fuzzyCompare(rsp.x + rsp.width, W - 2, 0.01)
             const titles = list.headerItem.children
             fuzzyCompare(titles[1].x, rx.x, 0.01)
             fuzzyCompare(titles[2].x, tx.x, 0.01)
-            fuzzyCompare(titles[3].x, rsp.x, 0.01)
+            fuzzyCompare(titles[3].x - list.pad, rsp.x, 0.01)
+            for (let r = 0; r < data.rows; ++r) {
+                for (const text of Tree.all(list.itemAtIndex(r), i => i.truncated !== undefined && i.visible && i.text !== ""))
+                    verify(!text.truncated && text.lineCount === 1, text.text + " in " + text.width)
+            }
+            for (const title of titles)
+                verify(!title.truncated && title.lineCount <= title.text.split(/\s+/).length, title.text + " in " + title.width)
         }
 
         // A refresh of the table while a choice list is open may move rows: a

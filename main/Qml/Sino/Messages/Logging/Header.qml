@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick as Q
 import QtQuick.Controls.Material
 import "../../../Components" as Components
+import "../../../Components/Columns.js" as Columns
 import "../../../Components/Text" as Text
 
 // Column titles of the current messages, with the switch that turns them all off.
@@ -13,20 +14,37 @@ Rectangle {
     required property real widthTriger
     required property real widthPeriod
     required property real widthOffset
+    // How far a title keeps from its column's edges.
+    required property real pad
     readonly property var modelStyle: mainModel.collection.style
     // A title too wide for its column breaks between words and, if need be,
     // gets smaller, rather than breaking inside a word.
     readonly property color colorTitle: "white"
+    readonly property real smallest: modelStyle.size.text.label - 2
+    // The widest word of each title at its smallest size, the least room its
+    // column needs.
+    readonly property var widestWords: [name, type, trigger, period, offset].map(t => Columns.widestWord(metrics, t.text))
+
+    FontMetrics {
+        id: metrics
+
+        font.family: Qt.application.font.family
+        font.pointSize: control.smallest
+        font.bold: true
+    }
 
     width: parent ? parent.width : 0
     height: modelStyle.size.height.cell + 8
     color: modelStyle.color.general.tertiary
 
     Text.Title {
+        id: name
+
         anchors.left: parent.left
         anchors.leftMargin: 4
         anchors.right: type.left
         anchors.rightMargin: 4
+        rightPadding: control.pad
         horizontalAlignment: Qt.AlignLeft
         color: control.colorTitle
         text: qsTr("Name")
@@ -37,7 +55,9 @@ Rectangle {
 
         wrapMode: Q.Text.WordWrap
         fontSizeMode: Q.Text.HorizontalFit
-        minimumPointSize: control.modelStyle.size.text.label - 2
+        minimumPointSize: control.smallest
+        leftPadding: control.pad
+        rightPadding: control.pad
         anchors.right: trigger.left
         anchors.rightMargin: 2
         width: control.widthType
@@ -50,7 +70,9 @@ Rectangle {
 
         wrapMode: Q.Text.WordWrap
         fontSizeMode: Q.Text.HorizontalFit
-        minimumPointSize: control.modelStyle.size.text.label - 2
+        minimumPointSize: control.smallest
+        leftPadding: control.pad
+        rightPadding: control.pad
         anchors.right: period.left
         anchors.rightMargin: 2
         width: control.widthTriger
@@ -63,7 +85,9 @@ Rectangle {
 
         wrapMode: Q.Text.WordWrap
         fontSizeMode: Q.Text.HorizontalFit
-        minimumPointSize: control.modelStyle.size.text.label - 2
+        minimumPointSize: control.smallest
+        leftPadding: control.pad
+        rightPadding: control.pad
         anchors.right: offset.left
         anchors.rightMargin: 2
         width: control.widthPeriod
@@ -76,7 +100,9 @@ Rectangle {
 
         wrapMode: Q.Text.WordWrap
         fontSizeMode: Q.Text.HorizontalFit
-        minimumPointSize: control.modelStyle.size.text.label - 2
+        minimumPointSize: control.smallest
+        leftPadding: control.pad
+        rightPadding: control.pad
         anchors.right: switch_.left
         anchors.rightMargin: 2
         width: control.widthOffset

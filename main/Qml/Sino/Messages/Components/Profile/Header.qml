@@ -1,4 +1,5 @@
 import QtQuick
+import "../../../../Components/Columns.js" as Columns
 import "../../../../Components/Text" as Text
 
 // Column titles of a profile's messages.
@@ -9,8 +10,27 @@ Rectangle {
     required property real widthName
     required property real widthPeriod
     readonly property var modelStyle: mainModel.collection.style
+    // The least room of each title: the whole title on one line at the
+    // smallest size it may take, with its padding (a title's fit to its
+    // width does not heed the padding, so it is not left to break).
+    readonly property var widestWords: [Columns.widestWord(large, port.text)].concat(
+        [name, trigger, period, offset].map(t => Math.ceil(small.advanceWidth(t.text)) + 1 + t.leftPadding + t.rightPadding))
 
-    width: ListView.view ? ListView.view.width : (parent ? parent.width : 0)
+    FontMetrics {
+        id: large
+
+        font: port.font
+    }
+
+    FontMetrics {
+        id: small
+
+        font.family: name.font.family
+        font.pointSize: name.minimumPointSize
+        font.bold: true
+    }
+
+    required property real widthTrigger
     height: modelStyle.size.height.cell
     color: modelStyle.color.general.secondary
 
@@ -35,7 +55,7 @@ Rectangle {
         id: trigger
 
         anchors.left: name.right
-        width: name.width
+        width: control.widthTrigger
         text: qsTr("Trigger")
     }
 
@@ -49,6 +69,8 @@ Rectangle {
     }
 
     Text.ColumnTitle {
+        id: offset
+
         anchors.left: period.right
         anchors.right: parent.right
         text: qsTr("Offset, s")

@@ -12,6 +12,41 @@ Item {
     width: parent ? parent.width : 0
     height: refAutoOff.y + refAutoOff.height
 
+    // Where the coordinates' share beside the fix button cannot show their
+    // names whole, they take the whole width and the button goes below them.
+    states: State {
+        name: "narrow"
+        when: control.width * 0.65 < coordinates.leastWidth
+
+        PropertyChanges {
+            coordinates.width: control.width - 2
+        }
+
+        AnchorChanges {
+            target: fixPosition
+            anchors.top: coordinates.bottom
+        }
+
+        AnchorChanges {
+            target: refAutoOn
+            anchors.top: fixPosition.bottom
+        }
+
+        AnchorChanges {
+            target: refAutoOff
+            anchors.top: fixPosition.bottom
+        }
+
+        AnchorChanges {
+            target: fixAuto
+            anchors.top: fixPosition.bottom
+        }
+
+        PropertyChanges {
+            fixPosition.anchors.topMargin: 8
+        }
+    }
+
     Text.Subtitle {
         id: subtitle
 
@@ -39,6 +74,8 @@ Item {
     }
 
     Position.PosButton {
+        id: refAutoOn
+
         anchors.left: parent.left
         anchors.top: coordinates.bottom
         anchors.topMargin: 8
@@ -57,6 +94,8 @@ Item {
     }
 
     Position.PosButton {
+        id: fixAuto
+
         anchors.horizontalCenter: fixPosition.horizontalCenter
         anchors.top: coordinates.bottom
         anchors.topMargin: 8

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick as Q
+import "../../../../Components/Columns.js" as Columns
 import "../../../../Components/Text" as Text
 
 // Column titles of the ports table.
@@ -13,15 +14,39 @@ Rectangle {
     required property string nameRx
     required property string nameTx
     required property string nameRsp
+    // How far a title keeps from its column's edges.
+    property real pad: 0
+    // The least room of each title: the port's and the response's whole at
+    // their smallest size, the modes' widest word.
+    readonly property var widestWords: [Math.ceil(small.advanceWidth(port.text)) + 1, Columns.widestWord(large, rx.text),
+                                        Columns.widestWord(large, tx.text), Math.ceil(small.advanceWidth(rsp.text)) + 1]
+
+    FontMetrics {
+        id: small
+
+        font.family: Qt.application.font.family
+        font.pointSize: port.minimumPointSize
+        font.bold: true
+    }
+
+    FontMetrics {
+        id: large
+
+        font.family: Qt.application.font.family
+        font.pointSize: rx.font.pointSize
+        font.bold: true
+    }
 
     color: mainModel.collection.style.color.general.secondary
 
     Text.Title {
         id: port
 
+        // A fitted title keeps its distance by a narrower box: the fit does
+        // not heed a padding.
         anchors.left: parent.left
-        anchors.leftMargin: 2
-        width: control.widthName
+        anchors.leftMargin: 2 + control.pad
+        width: control.widthName - 2 * control.pad
         // Narrow columns: a title gets smaller rather than broken inside a word.
         wrapMode: Q.Text.NoWrap
         fontSizeMode: Q.Text.HorizontalFit
@@ -33,8 +58,10 @@ Rectangle {
         id: rx
 
         anchors.left: port.right
-        anchors.leftMargin: 2
+        anchors.leftMargin: 2 + control.pad
         width: control.widthRx
+        leftPadding: control.pad
+        rightPadding: control.pad
         text: control.nameRx
     }
 
@@ -44,14 +71,18 @@ Rectangle {
         anchors.left: rx.right
         anchors.leftMargin: 2
         width: control.widthTx
+        leftPadding: control.pad
+        rightPadding: control.pad
         text: control.nameTx
     }
 
     Text.Title {
+        id: rsp
+
         anchors.left: tx.right
-        anchors.leftMargin: 2
+        anchors.leftMargin: 2 + control.pad
         anchors.right: parent.right
-        anchors.rightMargin: 2
+        anchors.rightMargin: 2 + control.pad
         wrapMode: Q.Text.NoWrap
         fontSizeMode: Q.Text.HorizontalFit
         minimumPointSize: modelSize.text.label - 2

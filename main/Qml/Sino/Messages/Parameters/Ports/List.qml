@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick as Q
+import "../../../../Components/Columns.js" as Columns
 import "../../../../Components/Enum" as Enum
 import "../../../../Components/Text" as Text
 import "." as Ports
@@ -16,15 +17,50 @@ ListView {
     Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     required property var stack
-    readonly property real widthName: (parent ? parent.width : 0) * 0.1
-    readonly property real widthRx: (parent ? parent.width : 0) * 0.37
-    readonly property real widthTx: widthRx
-    readonly property real widthRsp: (parent ? parent.width : 0) * 0.16
+    readonly property var modelSize: mainModel.collection.style.size
+    // A port's name, a choice and a title are never cut short nor broken
+    // inside a word: where its share of the width is too narrow, a column
+    // takes the room of its widest text at the smallest size that text may
+    // take (a choice with its arrow), and the others share the rest in their
+    // proportions. Each text keeps half a space from its column's edge.
+    readonly property real room: width - 5 * 2
+    readonly property FontMetrics metrics: FontMetrics {
+        font.family: Qt.application.font.family
+        font.pointSize: control.modelSize.text.label
+    }
+    readonly property real pad: Math.ceil(Math.max(0, metrics.advanceWidth(" ") - 2) / 2)
+    readonly property real arrow: Math.ceil(heightCell * 0.34) + 4
+    readonly property var titles: Ports.Header {
+        visible: false
+        widthName: 0
+        widthRx: 0
+        widthTx: 0
+        widthRsp: 0
+        nameRx: control.nameRx
+        nameTx: control.nameTx
+        nameRsp: control.nameRsp
+        pad: control.pad
+    }
+    readonly property var least: [Math.max(names.widest, titles.widestWords[0]),
+                                  Math.max(widestOf(model.rxMode.values) + arrow, titles.widestWords[1]),
+                                  Math.max(widestOf(model.txMode.values) + arrow, titles.widestWords[2]),
+                                  Math.max(widestOf(model.response.values) + arrow, titles.widestWords[3])]
+        .map(w => w + 2 * pad)
+    readonly property var widths: Columns.share(room, [0.1 * width, 0.37 * width, 0.37 * width,
+                                                       Math.max(0, room - 0.84 * width)], least)
+    readonly property real widthName: widths[0]
+    readonly property real widthRx: widths[1]
+    readonly property real widthTx: widths[2]
+    readonly property real widthRsp: widths[3]
     readonly property string nameRx: qsTr("RxMode")
     readonly property string nameTx: qsTr("TxMode")
     readonly property string textModes: nameRx + " / " + nameTx
     readonly property string nameRsp: qsTr("Response")
     readonly property int heightCell: mainModel.collection.style.size.height.cell
+    function widestOf(texts) {
+        return Math.max(0, ...(texts ?? []).map(t => Math.ceil(metrics.advanceWidth(t)) + 1))
+    }
+
     // The port whose choice list was opened last. A refresh of the table while
     // the list is open may move rows; the choice still goes to this port.
     property string editedPort: ""
@@ -33,6 +69,14 @@ ListView {
     height: contentHeight
     interactive: false
     clip: true
+
+    Text.Widest {
+        id: names
+
+        model: control.model
+        role: "name"
+        font: Qt.font({ family: Qt.application.font.family, pointSize: control.modelSize.text.label - 2 })
+    }
 
     header: Ports.Header {
         width: control.width
@@ -44,6 +88,7 @@ ListView {
         nameRx: control.nameRx
         nameTx: control.nameTx
         nameRsp: control.nameRsp
+        pad: control.pad
     }
 
     delegate: Item {
@@ -73,7 +118,9 @@ ListView {
         Text.Name {
             id: port
 
-            width: control.widthName
+            // Half a space short of its column, whose text it then keeps
+            // from the next one's.
+            width: control.widthName - control.pad
             // A narrow column: the name gets smaller rather than broken.
             wrapMode: Q.Text.NoWrap
             fontSizeMode: Q.Text.HorizontalFit
@@ -85,7 +132,7 @@ ListView {
             id: rx
 
             anchors.left: port.right
-            anchors.leftMargin: 2
+            anchors.leftMargin: 2 + control.pad
             width: control.widthRx
             name: control.model.singleSelection ? control.textModes : control.nameRx
             value: row.rxMode

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick as Q
+import "../../../../../Components/Columns.js" as Columns
 import "../../../../../Components/Enum" as Enum
 import "../../../../../Components/Text" as Text
 import "Coordinate" as Coordinate
@@ -14,6 +15,17 @@ Item {
     required property var model
     required property var stack
     required property string inputMaskDegree
+    // The least width of the row that shows the name whole at its smallest
+    // size: the seconds' field takes a fifth of the row.
+    readonly property real leastWidth: Math.ceil((direction.width + second.signWidth + minute.width + degree.width
+                                                  + Columns.widestWord(metrics, name) + 2) / 0.8)
+
+    FontMetrics {
+        id: metrics
+
+        font.family: Qt.application.font.family
+        font.pointSize: mainModel.collection.style.size.text.label - 2
+    }
 
     // Writes what a field handed up, then lets the field follow the model again.
     function write(member, item, text) {

@@ -8,6 +8,9 @@ Item {
     required property var model
     required property var stack
 
+    // The least width that shows both coordinates' names whole.
+    readonly property real leastWidth: Math.max(latitude.leastWidth, longitude.leastWidth)
+
     height: mainModel.collection.style.size.height.cell * 3 + 6
 
     Coordinate {

@@ -5,7 +5,8 @@ import "../../../../../Components" as Components
 Components.Button {
     id: control
 
-    width: (parent ? parent.width : 0) * 0.3
+    // Never narrower than its text.
+    width: Math.max((parent ? parent.width : 0) * 0.3, implicitWidth)
     height: mainModel.collection.style.size.height.cell * 1.5
     anchors.margins: 2
     verticalPadding: 0

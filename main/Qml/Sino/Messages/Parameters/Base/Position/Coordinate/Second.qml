@@ -8,6 +8,8 @@ Item {
     id: control
 
     required property string param
+    // What the seconds take beside the field's share of the row.
+    readonly property real signWidth: sign.width
 
     width: field.width + sign.width
     height: parent ? parent.height : 0
