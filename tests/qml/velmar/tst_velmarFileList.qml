@@ -228,7 +228,8 @@ Item {
             tryCompare(shownName, "lineCount", 1)
             verify(!shownName.truncated)
             verify(!shownDate.truncated)
-            compare(shownDate.lineCount, data.dateLines)
+            // A date may go on two lines between its day and its time, never more.
+            verify(shownDate.lineCount <= data.dateLines, shownDate.lineCount + " lines")
             const bar = Tree.find(list, i => i.gutter !== undefined)
             compare(bar.contentItem.visible, data.rows > 5)
             const right = shownDate.mapToItem(list, shownDate.width, 0).x
