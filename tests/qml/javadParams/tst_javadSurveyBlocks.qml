@@ -475,6 +475,32 @@ Item {
             fuzzyCompare(section.height, 27.6 * cell + 2 + afterEdit, 1e-6)
         }
 
+        // The ambiguity-fixing confidence keeps its name whole on its two
+        // lines: where the choice's share leaves too little, the choice gives
+        // up the room.
+        function test_theConfidenceNameStaysWhole_data() {
+            return [
+                { tag: "500 px", width: 500, share: true },
+                { tag: "150 px", width: 150, share: false },
+            ]
+        }
+
+        function test_theConfidenceNameStaysWhole(data) {
+            const rtk = survey.rover.rtk
+            const block = make("Survey/Rover/Rtk.qml", { model: rtk, stack: stack, width: data.width })
+            const row = Tree.find(block, i => i.model === rtk.confLevelAmbigFix && i.widthValue !== undefined)
+            verify(row)
+            const name = Tree.text(row, rtk.confLevelAmbigFix.name)
+            verify(name)
+            if (data.share)
+                fuzzyCompare(row.widthValue, data.width * 0.4, 1e-6)
+            else
+                verify(row.widthValue < data.width * 0.4, row.widthValue)
+            compare(row.widthName, data.width - row.widthValue - 4)
+            verify(!name.truncated, name.text + " in " + name.width)
+            verify(name.lineCount <= 2)
+        }
+
         // Each switch of the survey writes its own member, once per turn.
         function test_switchesWriteOnlyTheirMember_data() {
             return [
