@@ -1,6 +1,9 @@
 import QtQuick
-import "../Components/Group" as Group
+import QtQuick.Controls.Material
+import "../Components" as Components
+import "../Components/Columns.js" as Columns
 import "../Menu" as Menu
+import "Menu" as JavadMenu
 
 // The menu while a Javad receiver is connected: its option table beside the
 // language choice and the about group.
@@ -10,21 +13,46 @@ Item {
     required property int page
     readonly property var modelCollection: mainModel.collection
     readonly property var margin: modelCollection.style.size.margin
-    readonly property real widthPanel: (width - 2 * margin.betweenGroups) / children.length
+    // The three groups share the width equally, but the option table's group
+    // is never narrower than the table's columns whole; the other two then
+    // share what is left.
+    readonly property var widths: Columns.share(width - 2 * margin.betweenGroups, [1, 1, 1],
+                                                [table.need + oaf.leftPadding + oaf.rightPadding, 0, 0])
 
-    Group.Block {
+    // The table lays out its own rows and scrolls them: a group of its own
+    // rather than a loaded block, so that its least width reaches the menu.
+    Components.GroupBox {
         id: oaf
+
+        readonly property string name: qsTr("Option Authorization File")
 
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.topMargin: control.margin.def
         anchors.bottom: parent.bottom
         anchors.bottomMargin: control.margin.def
-        width: control.widthPanel
-        name: qsTr("Option Authorization File")
-        source: "qrc:/main/Qml/Javad/Menu/Oaf.qml"
-        props: ({ "page": control.page, "model": control.modelCollection.receiver.javad.oaf })
-        dynamicHeight: false
+        width: control.widths[0]
+        Material.elevation: Qt.platform.os === "android" ? 0 : 1
+        Material.accent: control.modelCollection.style.color.general.primary
+
+        Components.Title {
+            id: title
+
+            anchors.top: parent.top
+            width: parent.width
+            height: 35
+            name: oaf.name
+        }
+
+        JavadMenu.Oaf {
+            id: table
+
+            anchors.top: title.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+            page: control.page
+            model: control.modelCollection.receiver.javad.oaf
+        }
     }
 
     Menu.Language {
@@ -34,7 +62,7 @@ Item {
         anchors.leftMargin: control.margin.betweenGroups
         anchors.top: oaf.top
         anchors.bottom: oaf.bottom
-        width: control.widthPanel
+        width: control.widths[1]
     }
 
     Menu.About {

@@ -45,7 +45,10 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: control.marginOut
         width: control.widthPanel
-        height: (control.height - control.marginOut) * 0.3
+        // Tall enough for its title, the table's head and a link whole, with
+        // the table's sideways indicator below them.
+        height: Math.max((control.height - control.marginOut) * 0.3,
+                         35 + topPadding + bottomPadding + 2 * (control.modelCollection.style.size.height.cell - 6) + 4)
         visible: model.count > 0
         name: qsTr("Data Link")
         source: "qrc:/main/Qml/Javad/ReceiverParams/DataLink.qml"

@@ -290,7 +290,7 @@ Item {
             compare([subtitle.y, subtitle.height], [0, cell])
             compare(table.y, cell)
             fuzzyCompare(table.height, areaHeight - cell, 1e-9)
-            compare(table.count, 1)
+            compare(Tree.listView(table).count, 1)
 
             javadModel.dataLink.clear()
             verify(!area.visible)

@@ -71,30 +71,47 @@ Item {
             return Tree.all(Tree.listView(table).itemAtIndex(row), i => i.selected !== undefined && i.text !== undefined)
         }
 
-        function test_theVariantPlacesThreeEqualPanels_data() {
-            return [ { tag: "1300 wide", width: 1300 }, { tag: "900 wide", width: 900 } ]
+        // The three groups share the width equally while the option table
+        // fits its share; narrower, the table's group takes the table's least
+        // width and the other two share the rest equally.
+        function test_theVariantPlacesThreePanels_data() {
+            return [ { tag: "1600 wide", width: 1600, equal: true }, { tag: "900 wide", width: 900, equal: false } ]
         }
 
-        function test_theVariantPlacesThreeEqualPanels(data) {
+        function test_theVariantPlacesThreePanels(data) {
+            device.oaf.append({ name: "GLONASS L1/L2/L3", current: "2048", purchased: "2048", leased: "0", date: "2026-12-31" })
             const component = device.component("qrc:/main/Qml/Javad/Menu.qml")
             compare(component.status, Component.Ready, component.errorString())
             const menu = createTemporaryObject(component, root, { page: Enums.LastActivePage.Menu, width: data.width, height: 600 })
             const margin = mainModel.collection.style.size.margin
-            const panel = (data.width - 2 * margin.betweenGroups) / 3
-            compare(menu.widthPanel, panel)
+            const room = data.width - 2 * margin.betweenGroups
             const [oaf, language, about] = menu.children
             compare(oaf.name, "Option Authorization File")
             compare(language.name, "Language")
             compare(about.name, "About Program")
+            const table = Tree.find(oaf, i => i.need !== undefined)
+            verify(table)
+            const least = table.need + oaf.leftPadding + oaf.rightPadding
+            const first = data.equal ? room / 3 : least
+            if (data.equal)
+                verify(least < room / 3, least + " fits " + room / 3)
+            else
+                verify(least > room / 3, least + " is more than " + room / 3)
+            fuzzyCompare(oaf.width, first, 0.01)
+            if (!data.equal)
+                fuzzyCompare(table.width, table.need, 0.01)
+            for (const p of [language, about])
+                fuzzyCompare(p.width, (room - first) / 2, 0.01)
             for (const p of [oaf, language, about]) {
-                fuzzyCompare(p.width, panel, 0.01)
                 compare(p.y, margin.def)
                 compare(p.height, 600 - 2 * margin.def)
             }
             compare(oaf.x, 0)
-            fuzzyCompare(language.x, panel + margin.betweenGroups, 0.01)
+            fuzzyCompare(language.x, first + margin.betweenGroups, 0.01)
             fuzzyCompare(about.x + about.width, data.width, 0.01)
-            verify(!oaf.dynamicHeight)
+            // Given its least width, the table does not scroll sideways.
+            const sideways = Tree.find(table, i => i.flickableDirection === Flickable.HorizontalFlick)
+            compare(sideways.contentWidth, sideways.width)
         }
 
         // The columns share the width equally where every column's widest
@@ -134,8 +151,11 @@ Item {
                 }
                 x += widths[c] + 2
             }
-            fuzzyCompare(h[4].x + h[4].width, data.width - 2, 0.01)
-            fuzzyCompare(texts[4].x + texts[4].width, data.width - 2, 0.01)
+            // A table narrower than its columns' least widths scrolls sideways.
+            const list = Tree.listView(table)
+            compare(list.width > data.width, !data.equal)
+            fuzzyCompare(h[4].x + h[4].width, list.rowWidth - 2, 0.01)
+            fuzzyCompare(texts[4].x + texts[4].width, list.rowWidth - 2, 0.01)
             compare(texts[0].horizontalAlignment, Text.AlignLeft)
             compare(texts[1].horizontalAlignment, Text.AlignHCenter)
         }

@@ -50,10 +50,10 @@ Item {
             device.clear()
         }
 
-        function make() {
+        function make(width) {
             const component = device.component("qrc:/main/Qml/Javad/Logfiles/ListPanel/Toolbar.qml")
             compare(component.status, Component.Ready, component.errorString())
-            const toolbar = createTemporaryObject(component, content, { width: 600, model: device.logfile })
+            const toolbar = createTemporaryObject(component, content, { width: width ?? 600, model: device.logfile })
             verify(toolbar)
             device.clear()
             return toolbar
@@ -107,6 +107,21 @@ Item {
             const label = Tree.text(toolbar, "Total files: ")
             compare(value.mapToItem(toolbar, value.width, 0).x, toolbar.width - 8)
             compare(label.mapToItem(toolbar, label.width, 0).x, value.mapToItem(toolbar, 0, 0).x - 8)
+        }
+
+        // The count's label stays whole: on one line in a wide toolbar, on
+        // two in a phone's narrow one, both within the toolbar's height.
+        function test_theTotalStaysWhole_data() {
+            return [ { tag: "wide", width: 600, lines: 1 }, { tag: "narrow", width: 190, lines: 2 } ]
+        }
+
+        function test_theTotalStaysWhole(data) {
+            const toolbar = make(data.width)
+            const label = Tree.text(toolbar, "Total files: ")
+            verify(label)
+            verify(!label.truncated, label.width + " px")
+            compare(label.lineCount, data.lines)
+            verify(label.contentHeight <= toolbar.height, label.contentHeight + " in " + toolbar.height)
         }
 
         // Nothing selected, nothing listed or nothing connected: no dialog, no call.

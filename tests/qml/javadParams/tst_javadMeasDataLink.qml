@@ -64,10 +64,14 @@ Item {
             return item
         }
 
+        function makeTable(javad, width, height) {
+            const table = make("DataLink.qml", { page: page, model: javad.dataLink, width: width, height: height ?? 400 })
+            Tree.listView(table).forceLayout()
+            return table
+        }
+
         function makeList(javad, width, height) {
-            const list = make("DataLink.qml", { page: page, model: javad.dataLink, width: width, height: height ?? 400 })
-            list.forceLayout()
-            return list
+            return Tree.listView(makeTable(javad, width, height))
         }
 
         function test_measurementRows() {
@@ -91,22 +95,42 @@ Item {
             compare(doc.height, 12 * cell)
         }
 
-        function test_columnWidthsShareNineUnits() {
+        // Where every column's widest word fits its share, the columns share
+        // the row in nine units and the list does not scroll sideways;
+        // narrower, each keeps its least width (a port or a number whole, a
+        // space from its neighbours) and the list scrolls sideways.
+        function test_columnWidths_data() {
+            return [
+                { tag: "wide", width: 900, shares: true },
+                { tag: "narrow", width: 250, shares: false },
+            ]
+        }
+
+        function test_columnWidths(data) {
             const javad = makeJavad()
             javad.addLink("/dev/ser/c")
-            const list = makeList(javad, 900)
-            compare(list.widthCell, 100)
-            const widths = [list.widthPort, list.widthDecoder, list.widthRefStation, list.widthTime, list.widthGood,
-                            list.widthBad, list.widthQuality, list.widthLatency, list.widthPeriod]
-            widths.forEach((w, i) => fuzzyCompare(w, [120, 170, 90, 80, 120, 70, 90, 80, 80][i], 1e-9))
-            compare(list.heightCell, cell - 6)
+            const table = makeTable(javad, data.width)
+            const list = Tree.listView(table)
+            const widths = [table.widthPort, table.widthDecoder, table.widthRefStation, table.widthTime, table.widthGood,
+                            table.widthBad, table.widthQuality, table.widthLatency, table.widthPeriod]
+            compare(table.heightCell, cell - 6)
+            if (data.shares) {
+                fuzzyCompare(table.widthCell, 898 / 9, 1e-9)
+                widths.forEach((w, i) => fuzzyCompare(w, [1.2, 1.7, 0.9, 0.8, 1.2, 0.7, 0.9, 0.8, 0.8][i] * 898 / 9, 1e-9))
+                compare(table.contentWidth, data.width)
+            } else {
+                verify(table.contentWidth > data.width, "the list scrolls sideways")
+                compare(list.width, table.contentWidth)
+                widths.forEach((w, i) => verify(w >= table.least[i] - 1e-9, w + " holds " + table.least[i]))
+            }
+            verify(table.clip)
 
             // Header and row cells stand at the same places, the port 2 px in,
-            // each next one at the end of the one before; the last ends 2 px
-            // beyond the list and is clipped.
+            // each next one at the end of the one before; the last ends at the
+            // row's end.
             const header = list.headerItem
             verify(header)
-            compare(header.width, 900)
+            compare(header.width, list.rowWidth)
             compare(header.height, cell - 6)
             const row = list.itemAtIndex(0)
             verify(row)
@@ -122,10 +146,16 @@ Item {
                     fuzzyCompare(c.width, widths[i], 1e-6)
                 })
             }
-            fuzzyCompare(edges[9], 902, 1e-6)
-            verify(list.clip)
+            fuzzyCompare(edges[9], list.rowWidth, 1e-6)
             compare(cellsOf(row).map(c => c.text), ["/dev/ser/c", "RTCM 3.x", "1021", "0.4", "120", "1", "99", "0.21", "1"])
             compare(cellsOf(header).map(c => c.text), ["Port", "Type", "Base", "ET", "RM", "CM", "LQ", "LT", "OP"])
+            // No value but the decoder's name takes two lines, nor is one cut
+            // short; no title either.
+            for (const c of cellsOf(row).concat(cellsOf(header))) {
+                verify(!c.truncated, c.text + " in " + c.width)
+                if (c.text !== "RTCM 3.x")
+                    compare(c.lineCount, 1, c.text + " in " + c.width)
+            }
             // The port reads from the left, the others from their middle.
             compare(cellsOf(row)[0].horizontalAlignment, Text.AlignLeft)
             compare(cellsOf(row)[1].horizontalAlignment, Text.AlignHCenter)
@@ -155,8 +185,8 @@ Item {
             const list = makeList(javad, 900, 200)
             verify(list.contentHeight > list.height)
             const before = list.headerItem.mapToItem(list, 0, 0).y
-            list.contentY += 3 * list.heightCell
-            compare(list.headerItem.mapToItem(list, 0, 0).y, before - 3 * list.heightCell)
+            list.contentY += 3 * (cell - 6)
+            compare(list.headerItem.mapToItem(list, 0, 0).y, before - 3 * (cell - 6))
         }
 
         function test_headerToolTips_data() {

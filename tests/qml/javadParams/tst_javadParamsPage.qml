@@ -126,7 +126,7 @@ Item {
             compare(geometry(dataLink), [0, 420, 328, 180])
             compare(geometry(meas), [0, 10, 328, 402])
             // The list already holds the row it shows.
-            const list = Tree.find(dataLink, i => i.widthCell !== undefined)
+            const list = Tree.listView(Tree.find(dataLink, i => i.widthCell !== undefined))
             verify(list)
             compare(list.count, 1)
 

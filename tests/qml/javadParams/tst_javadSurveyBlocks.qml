@@ -300,21 +300,47 @@ Item {
 
         // From the right edge: hemisphere 30, gap 2, seconds 102, minutes 42,
         // degrees 48, gap 2; the label takes the rest less 2 px each side.
-        function test_coordinateRowLayout() {
+        // In a narrow section the seconds field gives up the room the wider
+        // label needs whole, so both rows keep their fields in one column.
+        function test_coordinateRowLayout_data() {
+            return [
+                { tag: "500 px", width: 500, seconds: 90 },
+                { tag: "270 px", width: 270, seconds: 0 },
+            ]
+        }
+
+        function test_coordinateRowLayout(data) {
             const position = makePosition()
-            const block = makeBlock(position)
+            const block = make("Survey/Base/Position.qml", { model: position, stack: stack, width: data.width })
             const row = geoRow(block, position.apc, "lon")
-            compare(row.width, 500)
+            compare(row.width, data.width)
             compare(row.height, cell)
             const [degree, minute, second] = fieldsOf(row)
             const at = item => item.mapToItem(row, 0, 0).x
-            compare([degree.width, minute.width, second.width], [36, 30, 90])
-            compare(at(second) + second.width + 2 + 10 + 2, 500 - 30)
+            const label = Tree.text(row, "Longitude")
+            const metrics = Qt.createQmlObject("import QtQuick; FontMetrics {}", row)
+            metrics.font = label.font
+            const word = metrics.advanceWidth("Longitude")
+            metrics.destroy()
+            compare([degree.width, minute.width], [36, 30])
+            if (data.seconds > 0) {
+                compare(second.width, data.seconds)
+                compare(label.width, data.width - 228)
+            } else {
+                verify(second.width < 90, second.width)
+                verify(label.width >= word, label.width + " holds " + word)
+                verify(second.width >= second.contentWidth, "the seconds stay whole")
+            }
+            verify(!label.truncated)
+            compare(label.lineCount, 1)
+            compare(at(second) + second.width + 2 + 10 + 2, data.width - 30)
             compare(at(minute) + minute.width + 12, at(second))
             compare(at(degree) + degree.width + 12, at(minute))
-            const label = Tree.text(row, "Longitude")
             compare(at(label), 2)
-            compare(label.width, 500 - 228)
+            compare(at(label) + label.width + 2, at(degree))
+            // The latitude row's fields stand under the longitude row's.
+            const latitude = fieldsOf(geoRow(block, position.apc, "lat"))
+            compare(latitude.map(at), [degree, minute, second].map(at))
             for (const field of [degree, minute, second])
                 compare(field.mapToItem(row, 0, 0).y, 0)
             const signs = Tree.all(row, i => ["\u00B0", "'", "\""].indexOf(i.text) >= 0)
@@ -447,6 +473,32 @@ Item {
             for (const [title, cells] of [["Positioning", 0], ["RTK", 2.2], ["DGPS", 19.4]])
                 fuzzyCompare(yIn(section, Tree.text(section, title)), cells * cell, 1e-6)
             fuzzyCompare(section.height, 27.6 * cell + 2 + afterEdit, 1e-6)
+        }
+
+        // The ambiguity-fixing confidence keeps its name whole on its two
+        // lines: where the choice's share leaves too little, the choice gives
+        // up the room.
+        function test_theConfidenceNameStaysWhole_data() {
+            return [
+                { tag: "500 px", width: 500, share: true },
+                { tag: "150 px", width: 150, share: false },
+            ]
+        }
+
+        function test_theConfidenceNameStaysWhole(data) {
+            const rtk = survey.rover.rtk
+            const block = make("Survey/Rover/Rtk.qml", { model: rtk, stack: stack, width: data.width })
+            const row = Tree.find(block, i => i.model === rtk.confLevelAmbigFix && i.widthValue !== undefined)
+            verify(row)
+            const name = Tree.text(row, rtk.confLevelAmbigFix.name)
+            verify(name)
+            if (data.share)
+                fuzzyCompare(row.widthValue, data.width * 0.4, 1e-6)
+            else
+                verify(row.widthValue < data.width * 0.4, row.widthValue)
+            compare(row.widthName, data.width - row.widthValue - 4)
+            verify(!name.truncated, name.text + " in " + name.width)
+            verify(name.lineCount <= 2)
         }
 
         // Each switch of the survey writes its own member, once per turn.

@@ -337,7 +337,7 @@ Item {
             const full = meas.height
             tryVerify(() => dataLink.visible, 20000)
             verify(meas.height < full)
-            const list = Tree.find(dataLink, i => i.widthCell !== undefined)
+            const list = Tree.listView(Tree.find(dataLink, i => i.widthCell !== undefined))
             compare(list.count, 1)
             tryVerify(() => Tree.text(list, "RTCM 3.x") !== null)
 

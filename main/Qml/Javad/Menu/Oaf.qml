@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as Ctrls
 import "../../Components" as Components
 import "../../Components/Columns.js" as Columns
 import "../../Components/Text" as Text
@@ -12,23 +13,26 @@ Item {
     required property int page
     required property var model
     readonly property int marginHor: 2
-    // The columns share the rows' width equally, but none is narrower than its
-    // widest word: a name may wrap between its words, a number or a date is
-    // one word and never breaks, even in a marked row's larger bold type.
+    // The least width of each column: its widest word, as a name may wrap
+    // between its words; a number or a date is one word and never breaks,
+    // even in a marked row's larger bold type.
+    readonly property var least: [Math.max(header.widestWords[0], names.widestWord),
+                                  Math.max(header.widestWords[1], current.widest),
+                                  Math.max(header.widestWords[2], purchased.widest),
+                                  Math.max(header.widestWords[3], leased.widest),
+                                  Math.max(header.widestWords[4], dates.widest)]
+    // The width the table needs to show every column whole, with room for
+    // the list's scroll indicator. Narrower, the table scrolls sideways
+    // rather than squeeze a column.
+    readonly property real need: least.reduce((sum, width) => sum + width, 0) + marginHor * (model.columns + 1)
+                                 + list.Ctrls.ScrollIndicator.vertical.width
+    // The columns share the rows' width equally, none narrower than its least.
     readonly property var widths: {
-        const least = [Math.max(header.widestWords[0], names.widestWord),
-                       Math.max(header.widestWords[1], current.widest),
-                       Math.max(header.widestWords[2], purchased.widest),
-                       Math.max(header.widestWords[3], leased.widest),
-                       Math.max(header.widestWords[4], dates.widest)]
         const weights = []
         for (let i = 0; i < Math.max(model.columns, least.length); ++i)
             weights.push(1)
         return Columns.share(list.rowWidth - marginHor * (model.columns + 1), weights, least)
     }
-    // The equal share of a column, which every column keeps while the widest
-    // words fit.
-    readonly property real widthCell: (width - marginHor * (model.columns + 1)) / model.columns
     readonly property font fontMarked: Qt.font({ family: Qt.application.font.family, bold: true,
                                                  pointSize: mainModel.collection.style.size.text.label + 2 })
 
@@ -72,25 +76,42 @@ Item {
         font: control.fontMarked
     }
 
-    Oaf.Header {
-        id: header
+    Flickable {
+        id: table
 
-        anchors.top: parent.top
-        width: list.rowWidth
-        model: control.model
-        widths: control.widths
-        marginHor: control.marginHor
-    }
+        Ctrls.ScrollIndicator.horizontal: Components.ScrollIndicator {
+            id: sideways
+        }
 
-    Oaf.List {
-        id: list
+        anchors.fill: parent
+        clip: true
+        contentWidth: Math.max(width, control.need)
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
 
-        anchors.top: header.bottom
-        anchors.bottom: parent.bottom
-        width: parent.width
-        model: control.model
-        widths: control.widths
-        marginHor: control.marginHor
+        Oaf.Header {
+            id: header
+
+            anchors.top: parent.top
+            width: list.rowWidth
+            model: control.model
+            widths: control.widths
+            marginHor: control.marginHor
+        }
+
+        Oaf.List {
+            id: list
+
+            anchors.top: header.bottom
+            anchors.bottom: parent.bottom
+            // The last row stands clear of the sideways indicator.
+            anchors.bottomMargin: sideways.contentItem.visible ? sideways.height : 0
+            width: table.contentWidth
+            model: control.model
+            widths: control.widths
+            marginHor: control.marginHor
+        }
     }
 
     Components.PageAction {

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../../Components/Columns.js" as Columns
 import "../../../Components/Text" as Text
 
 // The column titles of the data-link list; the abbreviated ones explain
@@ -16,7 +17,18 @@ Rectangle {
     required property real widthLatency
     required property real widthPeriod
 
+    // The room each title's widest word takes, with its padding: the least
+    // width of its column.
+    readonly property var least: [port, decoder, refStation, time, good, bad, quality, latency, period].map(
+        title => metrics.height > 0 ? Columns.widestWord(metrics, title.text) + title.leftPadding + title.rightPadding : 0)
+
     color: mainModel.collection.style.color.general.secondary
+
+    FontMetrics {
+        id: metrics
+
+        font: decoder.font
+    }
 
     Text.Name {
         id: port
@@ -27,7 +39,7 @@ Rectangle {
         text: qsTr("Port")
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: decoder
 
         anchors.left: port.right
@@ -35,7 +47,7 @@ Rectangle {
         text: qsTr("Type")
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: refStation
 
         anchors.left: decoder.right
@@ -43,7 +55,7 @@ Rectangle {
         text: qsTr("Base")
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: time
 
         anchors.left: refStation.right
@@ -53,7 +65,7 @@ Rectangle {
         toolTipBody: qsTr("time elapsed since receiving last message")
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: good
 
         anchors.left: time.right
@@ -62,7 +74,7 @@ Rectangle {
         toolTipHeader: qsTr("Received Messages (RM)")
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: bad
 
         anchors.left: good.right
@@ -71,7 +83,7 @@ Rectangle {
         toolTipHeader: qsTr("Corrupt Messages (CM)")
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: quality
 
         anchors.left: bad.right
@@ -80,7 +92,7 @@ Rectangle {
         toolTipHeader: qsTr("Link Quality, % (LQ)")
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: latency
 
         anchors.left: quality.right
@@ -89,7 +101,9 @@ Rectangle {
         toolTipHeader: qsTr("Link Latency, sec (LT)")
     }
 
-    Text.Title {
+    Text.ColumnTitle {
+        id: period
+
         anchors.left: latency.right
         width: control.widthPeriod
         text: qsTr("OP")

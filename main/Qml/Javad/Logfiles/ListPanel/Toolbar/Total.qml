@@ -22,6 +22,9 @@ Item {
         anchors.left: parent.left
         anchors.right: value.left
         anchors.rightMargin: 8
+        // A narrow toolbar wraps the words on two lines: the toolbar's
+        // height holds them, a cell's would not.
+        height: control.height
         color: value.color
         font.bold: value.font.bold
         fontShift: value.fontShift

@@ -13,9 +13,12 @@ Item {
     required property string text
     readonly property bool android: Qt.platform.os == "android"
     property int horizontalAlignment: Qt.AlignHCenter
-    // The head's widest word in its own type: narrower than that, the head
-    // would break inside a word.
-    readonly property real widestWord: metrics.height > 0 ? Columns.widestWord(metrics, text) : 0
+    // The room the head's widest word takes in its own type, with the text's
+    // padding and the sort arrow beside it: narrower than that, the head
+    // would be cut short.
+    readonly property real widestWord: metrics.height > 0
+                                       ? Columns.widestWord(metrics, text) + label.leftPadding + label.rightPadding + arrow.width
+                                       : 0
 
     height: parent ? parent.height : 0
     clip: true

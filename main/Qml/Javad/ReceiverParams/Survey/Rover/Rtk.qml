@@ -11,8 +11,25 @@ Item {
     required property var model
     required property var stack
 
+    // The least width a name takes on the two lines its row holds: the
+    // narrower of its two halves split between words.
+    function twoLines(name: string): real {
+        const words = name.split(" ")
+        let least = metrics.advanceWidth(name)
+        for (let i = 1; i < words.length; ++i)
+            least = Math.min(least, Math.max(metrics.advanceWidth(words.slice(0, i).join(" ")),
+                                             metrics.advanceWidth(words.slice(i).join(" "))))
+        return Math.ceil(least) + 1
+    }
+
     width: parent ? parent.width : 0
     height: childrenRect.height
+
+    FontMetrics {
+        id: metrics
+
+        font: Qt.font({ family: Qt.application.font.family, pointSize: mainModel.collection.style.size.text.label })
+    }
 
     Text.Subtitle {
         id: title
@@ -65,7 +82,8 @@ Item {
         id: conf
 
         anchors.top: dyn.bottom
-        widthValue: width * 0.4
+        // The long name keeps its two lines whole: the choice gives up room.
+        widthValue: Math.min(width * 0.4, width - 4 - (metrics.height > 0 ? control.twoLines(name) : 0))
         model: control.model.confLevelAmbigFix
         stack: control.stack
     }

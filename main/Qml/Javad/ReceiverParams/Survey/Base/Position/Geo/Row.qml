@@ -12,6 +12,8 @@ Item {
     required property var coord
     required property var stack
     required property var degreeValidator
+    // The room the label takes whole: the fields leave it that.
+    required property real widthName
 
     width: parent ? parent.width : 0
     height: mainModel.collection.style.size.height.cell
@@ -33,6 +35,7 @@ Item {
         anchors.rightMargin: 2
         anchors.top: parent.top
         coord: control.coord
+        room: control.width - control.widthName - direction.width - 2 - minute.width - degree.width
     }
 
     Row.Minute {

@@ -6,6 +6,10 @@ Item {
     id: control
 
     required property var coord
+    // The width the row leaves the seconds: the field is 90 px wide where
+    // that is there, narrower where the row's label needs the room, but never
+    // narrower than its text.
+    required property real room
 
     implicitWidth: field.width + 2 + sign.width
     implicitHeight: parent ? parent.height : 0
@@ -16,7 +20,7 @@ Item {
         anchors.top: parent.top
         anchors.right: sign.left
         anchors.rightMargin: 2
-        width: 90
+        width: Math.max(contentWidth + leftPadding + rightPadding, Math.min(90, control.room - 2 - sign.width))
         value: String(control.coord.second ?? "")
 
         onSetValue: control.coord.second = text
