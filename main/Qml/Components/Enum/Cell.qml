@@ -26,8 +26,11 @@ Item {
     property bool textBold: false
     property int fontShift: 0
 
-    // The width at which the value's widest word stands whole before the arrow.
-    readonly property real widthLeast: Columns.widestWordIn(textValue.font, textValue.text) + textValue.leftPadding + image.width
+    // The width at which the value's widest word stands whole before the
+    // arrow, a space clear of the cell's left edge: the value's box reaches
+    // 4 px past it, where a name beside the cell may end.
+    readonly property real widthLeast: Columns.widestWordIn(textValue.font, textValue.text) + image.width + 4
+                                       + Columns.advanceIn(textValue.font, " ")
 
     implicitWidth: parent ? parent.width / 2 : 0
     implicitHeight: modelSize.height.cell
@@ -39,9 +42,6 @@ Item {
         anchors.rightMargin: 4
         width: control.width - image.width
         height: control.height
-        // Its box reaches 4 px past the cell's left edge, where a name beside
-        // the cell may end: the letters keep a space clear of that.
-        leftPadding: 4 + Columns.advanceIn(font, " ")
         text: control.value
         color: enabled ? control.textColor : control.modelColor.disable.primary
         font.bold: control.textBold
