@@ -41,13 +41,15 @@ class PositionEditorTest : public QObject, protected QmlWindowFixture
         walk(editor);
         if (row >= rows.size())
             return nullptr;
-        for (QQuickItem *group : rows.at(row)->childItems()) {
-            if (!group->property("coord").isValid() || group->implicitWidth() != groupWidth)
-                continue;
-            for (QQuickItem *child : group->childItems())
-                if (child->property("validator").isValid())
-                    return child;
-        }
+        // The groups stand in a line of their own below the label.
+        for (QQuickItem *line : rows.at(row)->childItems())
+            for (QQuickItem *group : line->childItems()) {
+                if (!group->property("coord").isValid() || group->implicitWidth() != groupWidth)
+                    continue;
+                for (QQuickItem *child : group->childItems())
+                    if (child->property("validator").isValid())
+                        return child;
+            }
         return nullptr;
     }
 

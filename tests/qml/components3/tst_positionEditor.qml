@@ -84,7 +84,9 @@ Item {
         // The degree, minute and second fields of a row, and its hemisphere cell.
         function parts(row) {
             const out = {}
-            for (const child of row.children) {
+            // The fields stand in a line of their own below the label.
+            const line = row.children.find(c => c.text === undefined && c.coord === undefined)
+            for (const child of line.children) {
                 if (child.coord !== undefined) {
                     const field = child.children.find(c => c.validator !== undefined)
                     const key = { 48: "degree", 42: "minute", 102: "second" }[child.implicitWidth]
@@ -123,6 +125,40 @@ Item {
                 keyClick(ch)
             if (finish)
                 keyClick(Qt.Key_Return)
+        }
+
+        // A row too narrow for its label beside its fields first narrows the
+        // seconds' field to its text, then sets the label on a line above.
+        function test_aNarrowRowKeepsItsLabelWhole_data() {
+            return [
+                { tag: "room for all", width: 600, stacked: false, second: 90 },
+                // Just wider than the label, the other fields and the seconds' text.
+                { tag: "the seconds give up room", width: 0, stacked: false, second: -1 },
+                { tag: "the label above the fields", width: 200, stacked: true, second: 90 },
+            ]
+        }
+
+        function test_aNarrowRowKeepsItsLabelWhole(data) {
+            const editor = makeEditor()
+            const least = row => row.widthName + row.widthFields
+                                 + row.children.find(c => c.text === undefined && c.coord === undefined)
+                                      .children.find(c => c.decimals !== undefined).widthLeast
+            editor.width = data.width || Math.max(...rows(editor).map(least)) + 6
+            for (const row of rows(editor)) {
+                const label = row.children.find(c => c.text === row.name)
+                compare(row.stacked, data.stacked)
+                compare(row.height, (data.stacked ? 2 : 1) * cell)
+                tryVerify(() => !label.truncated, 1000, row.name + " cut short")
+                verify(label.contentWidth <= label.width, row.name + " within its box")
+                const line = row.children.find(c => c.text === undefined && c.coord === undefined)
+                const second = line.children.find(c => c.decimals !== undefined).children.find(c => c.validator !== undefined)
+                if (data.second > 0)
+                    compare(second.width, data.second)
+                else
+                    verify(second.width < 90 && second.width >= second.contentWidth, "the seconds " + second.width)
+                if (!data.stacked)
+                    verify(label.x + label.width <= Math.min(...line.children.map(c => c.x)), "the label ends before the fields")
+            }
         }
 
         function test_theFieldsShowTheModelAndTheEditorSizesToThem() {

@@ -13,52 +13,63 @@ Item {
     required property var stack
 
     // The label's room: its widest word whole, with its margins. The
-    // seconds' field gives it up where the row is narrow.
+    // seconds' field gives it up where the row is narrow; where even that
+    // leaves too little, the label stands on a line of its own above the
+    // fields.
     readonly property real widthName: Columns.widestWordIn(label.font, control.name) + 4
+    readonly property real widthFields: degree.width + minute.width + 2 + direction.width
+    readonly property bool stacked: widthName + widthFields + second.widthLeast > width
+    readonly property real heightCell: mainModel.collection.style.size.height.cell
 
     width: parent ? parent.width : 0
-    height: mainModel.collection.style.size.height.cell
-
-    Enum.Cell {
-        id: direction
-
-        anchors.right: parent.right
-        anchors.top: parent.top
-        width: 30
-        model: control.coord.direction
-        stack: control.stack
-    }
-
-    Row.Second {
-        id: second
-
-        anchors.right: direction.left
-        anchors.rightMargin: 2
-        coord: control.coord
-        room: control.width - control.widthName - direction.width - 2 - minute.width - degree.width
-    }
-
-    Row.Minute {
-        id: minute
-
-        anchors.right: second.left
-        coord: control.coord
-    }
-
-    Row.Degree {
-        id: degree
-
-        anchors.right: minute.left
-        coord: control.coord
-    }
+    height: stacked ? 2 * heightCell : heightCell
 
     Text.Name {
         id: label
 
         anchors.top: parent.top
         anchors.verticalCenter: undefined
-        anchors.right: degree.left
-        anchors.rightMargin: 2
+        width: control.stacked ? control.width - 4 : control.width - control.widthFields - second.width - 4
         text: control.name
+    }
+
+    Item {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: control.heightCell
+
+        Enum.Cell {
+            id: direction
+
+            anchors.right: parent.right
+            anchors.top: parent.top
+            width: 30
+            model: control.coord.direction
+            stack: control.stack
+        }
+
+        Row.Second {
+            id: second
+
+            anchors.right: direction.left
+            anchors.rightMargin: 2
+            coord: control.coord
+            // Its full width where the label stands above it.
+            room: control.stacked ? Infinity : control.width - control.widthName - control.widthFields
+        }
+
+        Row.Minute {
+            id: minute
+
+            anchors.right: second.left
+            coord: control.coord
+        }
+
+        Row.Degree {
+            id: degree
+
+            anchors.right: minute.left
+            coord: control.coord
+        }
     }
 }

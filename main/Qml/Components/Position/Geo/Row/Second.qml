@@ -18,6 +18,10 @@ Item {
         return Number(coord.second).toFixed(decimals)
     }
 
+    // The narrowest it gets: its field as wide as its text.
+    readonly property real widthLeast: Columns.widestWordIn(field.font, shown()) + field.leftPadding + field.rightPadding
+                                       + 2 + sign.width
+
     implicitWidth: field.width + 2 + sign.width
     implicitHeight: parent ? parent.height : 0
 
