@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as Ctrls
 import "../Components" as Components
 import "ScatterPlot" as ScatterPlot
 
@@ -10,60 +11,81 @@ Item {
 
     required property var model
 
-    Item {
-        id: graphs
+    // The plots are at least as tall as their upright titles are long: in a
+    // shorter panel they keep that height and the panel scrolls.
+    readonly property real heightLeast: 2 * Math.max(plane.heightLeast, height_.heightLeast + 8) + 4
+                                        + (info.visible ? info.height + 4 : 0) + action.height + 4
 
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.topMargin: 2
-        anchors.bottom: info.visible ? info.top : action.top
-        anchors.bottomMargin: 2
+    Flickable {
+        id: view
 
-        ScatterPlot.Plane {
-            id: plane
+        anchors.fill: parent
+        clip: true
+        contentHeight: Math.max(height, control.heightLeast)
+        boundsBehavior: Flickable.StopAtBounds
 
-            anchors.top: parent.top
-            height: parent.height / 2
-            model: control.model.plane
-        }
+        Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
-        ScatterPlot.Height {
-            id: height_
+        Item {
+            width: view.width
+            height: view.contentHeight
 
-            anchors.top: plane.bottom
-            anchors.topMargin: 4
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 4
-            model: control.model.height
-        }
-    }
+            Item {
+                id: graphs
 
-    ScatterPlot.Info {
-        id: info
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.topMargin: 2
+                anchors.bottom: info.visible ? info.top : action.top
+                anchors.bottomMargin: 2
 
-        width: parent.width
-        anchors.bottom: action.top
-        anchors.bottomMargin: 4
-        visible: control.model.info.selection
-        model: control.model.info
-    }
+                ScatterPlot.Plane {
+                    id: plane
 
-    Components.Button {
-        id: action
+                    anchors.top: parent.top
+                    height: parent.height / 2
+                    model: control.model.plane
+                }
 
-        readonly property bool started: control.model.active
+                ScatterPlot.Height {
+                    id: height_
 
-        width: parent.width / 2
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: graphs.anchors.topMargin
-        text: started ? qsTr("Stop") : qsTr("Start")
-        onClicked: {
-            if (started)
-                control.model.stop()
-            else
-                control.model.start()
+                    anchors.top: plane.bottom
+                    anchors.topMargin: 4
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 4
+                    model: control.model.height
+                }
+            }
+
+            ScatterPlot.Info {
+                id: info
+
+                width: parent.width
+                anchors.bottom: action.top
+                anchors.bottomMargin: 4
+                visible: control.model.info.selection
+                model: control.model.info
+            }
+
+            Components.Button {
+                id: action
+
+                readonly property bool started: control.model.active
+
+                width: parent.width / 2
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: graphs.anchors.topMargin
+                text: started ? qsTr("Stop") : qsTr("Start")
+                onClicked: {
+                    if (started)
+                        control.model.stop()
+                    else
+                        control.model.start()
+                }
+            }
         }
     }
 

@@ -9,6 +9,9 @@ Item {
 
     required property var model
 
+    // How tall the plot must be for its upright title to stand whole.
+    readonly property real heightLeast: yAxis.heightLeast
+
     width: parent ? parent.width : 0
 
     ScatterPlot.GraphsView {

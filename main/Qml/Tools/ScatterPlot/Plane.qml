@@ -14,6 +14,9 @@ Item {
     // plane's mean latitude, 60 degrees north, it is half a degree of latitude.
     readonly property real lonFactor: Math.cos((model.yAxis.min + model.yAxis.max) / 2 * Math.PI / 180)
 
+    // How tall the plot must be for its upright title to stand whole.
+    readonly property real heightLeast: yAxis.heightLeast
+
     width: parent ? parent.width : 0
 
     ScatterPlot.GraphsView {
@@ -27,6 +30,8 @@ Item {
         }
 
         axisY: ScatterPlot.ValueAxis {
+            id: yAxis
+
             min: control.model.yAxis.min
             max: control.model.yAxis.max
             labelDecimals: 8
