@@ -5,17 +5,22 @@
 # set so close beside another that the two read as one: every page of every
 # family, the Sino base's message profile open, the
 # connect page before a connection and the terminal-only mode, in English and
-# Russian, at the phone and tablet window sizes and on a laptop's and a
-# desktop's screen. It fails when a text is broken, when a text outside the
-# sky plot is covered, clipped or crowded, or when an image could not be made.
+# Russian, at the phone and tablet window sizes (and a small phone's and a
+# small tablet's), on a laptop's and a desktop's screen, and in a desktop
+# window made small and at its minimum size. Each page is walked through
+# every state an operator reaches from it (each tab, each section open, each
+# view scrolled through), not only checked as it opens. It fails when a text
+# is broken, when a text outside the sky plot is covered, clipped or crowded,
+# or when an image could not be made.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 out=build/renders/all
-sizes="phone tablet laptop desktop"
+sizes="phone tablet laptop desktop small minimum phone-small tablet-small"
 langs="en ru"
 jobs=4
 only=""
+walk=--walk
 fonts=()
 render=./${VELMAR_BUILD_DIR:-build}/tools/render/velmar-render
 
@@ -24,11 +29,26 @@ usage() {
 usage: tools/dev render-all [options]
   --out DIR        folder for the images, their check lists (NAME.txt) and
                    summary.tsv (default build/renders/all; inside the checkout)
-  --sizes LIST     window sizes, of: phone tablet laptop desktop (default all
-                   four); phone and tablet are the Android windows, laptop and
-                   desktop the desktop window on a 1280x720 and a 1920x1080 screen
+  --sizes LIST     window sizes, of: phone tablet laptop desktop small minimum
+                   phone-small tablet-small (default all eight):
+                     phone         the Android phone window, 412x915
+                     tablet        the Android tablet window, 1280x800
+                     laptop        the desktop window on a 1280x720 screen
+                     desktop       the desktop window on a 1920x1080 screen
+                     small         the desktop window at 1000x520 (on a screen
+                                   that size, which the window fits itself to)
+                     minimum       the desktop window at its minimum, 640x480
+                                   (on a screen that size)
+                     phone-small   the Android phone window at 360x640
+                     tablet-small  the Android tablet window at 1024x600
   --langs LIST     languages, of: en ru (default both)
   --only REGEX     only the images whose name matches (e.g. 'javad-Menu')
+  --walk           check every state an operator reaches from each page: each
+                   tab of its tab bars, each collapsible section open (its
+                   content scrolled through) and each view that holds more
+                   than it shows scrolled from its top to its end, a viewport
+                   at a time (the default)
+  --no-walk        check each page only as it opens (quicker)
   --jobs N         renders at a time, each on its own virtual display (default 4)
   --font FILE      draw with the font of this file in place of the bundled one
                    (repeat for its other weights), to compare fonts
@@ -43,7 +63,12 @@ whose letters stand out of their own box and lose part to the edge of a box
 that clips them, a line set too low in a short panel, say ("clipped", with
 the clipping item and the text's own item), and pairs of texts on one line
 whose letters come closer than a space of the smaller font ("crowded", with
-the gap and both items).
+the gap and both items). Each line ends with the state the fault was first
+seen in ("at the page as it opens", or the tabs, sections and scrolled views
+that led to it, e.g. "at tab 2 'Parameters' / section 'Base' open / ListView
+of ... scrolled down by 600 of 1400 [NAME@7.png]"): a state that showed a
+fault not seen before keeps its image as NAME@STEP.png. A fault seen again in
+another state (the same kind, texts and items) counts once.
 The command exits with 1, naming each, when a text is broken, when a text is
 covered by something other than the sky plot's own labels and circles (its
 stacked labels may overlap), when a text outside the sky plot is clipped,
@@ -67,6 +92,8 @@ while [ $# -gt 0 ]; do
     --sizes) sizes=$2; shift 2 ;;
     --langs) langs=$2; shift 2 ;;
     --only) only=$2; shift 2 ;;
+    --walk) walk=--walk; shift ;;
+    --no-walk) walk=""; shift ;;
     --jobs) jobs=$2; shift 2 ;;
     --font) fonts+=(--font "$(realpath "$2")"); shift 2 ;;
     --render) render=$(realpath "$2"); shift 2 ;;
@@ -91,9 +118,14 @@ list=$(mktemp)
 for size in $sizes; do
   case "$size" in
     phone|tablet) window=(--android "$size"); screen=1920x1080 ;;
-    # The desktop window fits itself to the screen.
+    phone-small) window=(--android phone --size 360x640); screen=1920x1080 ;;
+    tablet-small) window=(--android tablet --size 1024x600); screen=1920x1080 ;;
+    # The desktop window fits itself to the screen's free area as it opens,
+    # as on a small screen; its minimum is 640x480.
     laptop) window=(); screen=1280x720 ;;
     desktop) window=(); screen=1920x1080 ;;
+    small) window=(); screen=1000x520 ;;
+    minimum) window=(); screen=640x480 ;;
     *) echo "render-all: no window size $size" >&2; exit 2 ;;
   esac
   for lang in $langs; do
@@ -109,7 +141,7 @@ for size in $sizes; do
     # A drill-down: the Sino base's message profile open in its table, which
     # the phone shows in the parameters' tab, its third.
     tab=""
-    [ "$size" != phone ] || tab="--action click:tab2"
+    case "$size" in phone|phone-small) tab="--action click:tab2" ;; esac
     echo "$size-$lang-sino-ReceiverParamsBaseProfile $screen $common --connect sino --page ReceiverParams" \
       "--set receiver.sino.parameters.base.expanded=true --call receiver.sino.parameters.base.profile.open=rtcm3_base $tab" >>"$list"
   done
@@ -129,6 +161,9 @@ echo "render-all: $total images into $out, $jobs at a time" >&2
 # Each worker takes every jobs-th image on a virtual display of its own, with
 # a fresh settings folder per image (the language is kept in the settings).
 # The display is the first free one: another checkout may be rendering too.
+# A walk looks at tens of states, each once the window has settled.
+limit=180
+[ -z "$walk" ] || limit=600
 worker() {
   local slot=$1 n=0 name screen args data
   while read -r name screen args; do
@@ -139,8 +174,8 @@ worker() {
       data=$(mktemp -d)
       # shellcheck disable=SC2086
       if XDG_DATA_HOME=$data XDG_CONFIG_HOME=$data QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 \
-          timeout 180 xvfb-run -a -n $((140 + slot)) -s "-screen 0 ${screen}x24" \
-          "$render" $args "${fonts[@]}" --check --out "$out/$name.png" >"$out/$name.log" 2>&1; then
+          timeout $limit xvfb-run -a -n $((140 + slot)) -s "-screen 0 ${screen}x24" \
+          "$render" $args "${fonts[@]}" --check $walk --out "$out/$name.png" >"$out/$name.log" 2>&1; then
         rm -rf "$data"
         break
       fi
@@ -157,16 +192,16 @@ rm -f "$list"
 
 # The summary: one row per image, then the sums per window size and language.
 {
-  printf 'image\ttexts\tbroken\telided\tunverified\tcovered\tclipped\tcrowded\n'
+  printf 'image\ttexts\tbroken\telided\tunverified\tcovered\tclipped\tcrowded\tstates\n'
   for log in "$out"/*.log; do
     name=$(basename "$log" .log)
     line=$(grep -m1 '^check ' "$log" || true)
     if [ -z "$line" ]; then
-      printf '%s\tfailed\t\t\t\t\t\t\n' "$name"
+      printf '%s\tfailed\t\t\t\t\t\t\t\n' "$name"
     else
-      # check NAME.png: texts T broken B elided E unverified U covered C clipped K crowded R
+      # check NAME.png: texts T broken B elided E unverified U covered C clipped K crowded R states S
       set -- $line
-      printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$name" "$4" "$6" "$8" "${10}" "${12}" "${14}" "${16}"
+      printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$name" "$4" "$6" "$8" "${10}" "${12}" "${14}" "${16}" "${18}"
     fi
   done
 } >"$out/summary.tsv"
@@ -174,24 +209,26 @@ rm -f "$list"
 awk -F'\t' '
   NR == 1 { next }
   {
-    split($1, part, "-"); group = part[1] "-" part[2]
-    if ($2 == "failed") { printf "%-44s failed\n", $1; failed++; next }
-    printf "%-44s broken %3d  elided %3d  unverified %3d  covered %3d  clipped %3d  crowded %3d\n", $1, $3, $4, $5, $6, $7, $8
+    # SIZE-LANG, the name less its family and page (a size may hold a dash).
+    group = $1; sub(/-[^-]+-[^-]+$/, "", group)
+    if ($2 == "failed") { printf "%-48s failed\n", $1; failed++; next }
+    printf "%-48s broken %3d  elided %3d  unverified %3d  covered %3d  clipped %3d  crowded %3d  states %3d\n", $1, $3, $4, $5, $6, $7, $8, $9
     b[group] += $3; e[group] += $4; u[group] += $5; c[group] += $6; k[group] += $7; r[group] += $8; n[group]++
     tb += $3; te += $4; tu += $5; tc += $6; tk += $7; tr += $8; images++
   }
   END {
     print ""
-    for (g in n) printf "%-16s %3d images  broken %4d  elided %4d  unverified %4d  covered %4d  clipped %4d  crowded %4d\n", g, n[g], b[g], e[g], u[g], c[g], k[g], r[g] | "sort"
+    for (g in n) printf "%-19s %3d images  broken %4d  elided %4d  unverified %4d  covered %4d  clipped %4d  crowded %4d\n", g, n[g], b[g], e[g], u[g], c[g], k[g], r[g] | "sort"
     close("sort")
-    printf "%-16s %3d images  broken %4d  elided %4d  unverified %4d  covered %4d  clipped %4d  crowded %4d%s\n", "total", images, tb, te, tu, tc, tk, tr,
+    printf "%-19s %3d images  broken %4d  elided %4d  unverified %4d  covered %4d  clipped %4d  crowded %4d%s\n", "total", images, tb, te, tu, tc, tk, tr,
            failed ? sprintf("  (%d failed)", failed) : ""
   }' "$out/summary.tsv"
 
 # The verdict: every broken text, every covered text but the sky plot's own
 # (its labels stack where satellites stand close, over its circles), every
 # clipped text outside it, every crowded pair but the sky plot's own, and
-# every image that failed, named; then the exit status.
+# every image that failed, named, with the state each was first seen in;
+# then the exit status.
 faults=$(
   for log in "$out"/*.log; do
     name=$(basename "$log" .log)
@@ -201,10 +238,11 @@ faults=$(
     fi
     awk -F'\t' -v name="$name" '
       function sky(what) { return what ~ / of Satellites\/Map\/SkyPlot(\/|\.qml)/ }
-      $1 == "broken" { printf "%s: broken: %s\n", name, $2 }
-      $1 == "covered" && !(sky($3) && sky($4)) { printf "%s: covered: %s (%s, %s)\n", name, $2, $3, $4 }
-      $1 == "clipped" && !sky($4) { printf "%s: clipped: %s (%s, %s)\n", name, $2, $3, $4 }
-      $1 == "crowded" && !(sky($4) && sky($5)) { printf "%s: crowded: %s %s (%s, %s)\n", name, $2, $3, $4, $5 }
+      function at() { return $NF ~ /^at / ? " " $NF : "" }
+      $1 == "broken" { printf "%s: broken: %s%s\n", name, $2, at() }
+      $1 == "covered" && !(sky($3) && sky($4)) { printf "%s: covered: %s (%s, %s)%s\n", name, $2, $3, $4, at() }
+      $1 == "clipped" && !sky($4) { printf "%s: clipped: %s (%s, %s)%s\n", name, $2, $3, $4, at() }
+      $1 == "crowded" && !(sky($4) && sky($5)) { printf "%s: crowded: %s %s (%s, %s)%s\n", name, $2, $3, $4, $5, at() }
     ' "$out/$name.txt"
   done
 )

@@ -256,6 +256,8 @@ QRectF inkBox(QQuickItem *text)
     return ink;
 }
 
+} // namespace
+
 // What an item is, for a list a person reads: its type, the document that
 // made it, and its object name.
 QString describe(QQuickItem *item)
@@ -282,6 +284,8 @@ QString describe(QQuickItem *item)
         type += QStringLiteral(" \"") + item->objectName() + u'"';
     return type;
 }
+
+namespace {
 
 bool within(const QQuickItem *item, const QQuickItem *ancestor)
 {

@@ -68,6 +68,10 @@ struct Report
 // without that content to see whether it draws over the letters.
 Report check(QQuickItem *root);
 
+// What an item is, for a list a person reads: its type, the document that
+// made it, and its object name.
+QString describe(QQuickItem *item);
+
 // True where a line break between text[position - 1] and text[position]
 // splits a word: both sides are letters or digits, or the line-breaking rules
 // allow no break there, so the text was broken "anywhere".

@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QQmlPropertyMap>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -37,7 +38,9 @@
 #include <models/core/Enums.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -335,41 +338,507 @@ bool settle(QQuickWindow *window, QObject *model, int quietMs, const QDeadlineTi
     return false;
 }
 
-// The texts of the window an operator would read badly, as a summary line
-// on standard output and a list in a text file beside the image.
-bool writeCheck(QQuickWindow *window, const QString &image)
+// The texts of the window an operator would read badly, over every state
+// the window was checked in: a list in a text file beside the image, each
+// fault with the state it was first seen in, and a summary line on standard
+// output. A fault seen again in a later state (the same kind, texts and
+// items: a row that scrolling moved is the same row) counts once; where one
+// state shows it more often than any before, the extra ones count.
+class Verdict
 {
-    const textcheck::Report report = textcheck::check(window->contentItem());
-    const QFileInfo info(image);
-    QFile list(info.dir().filePath(info.completeBaseName() + QStringLiteral(".txt")));
-    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        std::fprintf(stderr, "velmar-render: could not write %s\n", qPrintable(list.fileName()));
-        return false;
+public:
+    // Takes the faults of one state; true where it showed one not seen before
+    // that makes render-all fail (a broken, covered, clipped or crowded text),
+    // so that its image is worth keeping.
+    bool add(const textcheck::Report &report, const QString &state)
+    {
+        texts = std::max(texts, report.texts);
+        ++states;
+        QHash<QString, int> shown;
+        bool fresh = false;
+        const auto take = [&](const char *kind, const QString &key, const QString &line) {
+            const QString id = QLatin1String(kind) + u'\t' + key;
+            if (++shown[id] <= most.value(id))
+                return;
+            most[id] = shown[id];
+            lines << Line{QLatin1String(kind), line + QStringLiteral("\tat ") + state};
+            ++counts[QLatin1String(kind)];
+            fresh = fresh || (qstrcmp(kind, "elided") != 0 && qstrcmp(kind, "unverified") != 0);
+        };
+        for (const textcheck::Break &broken : report.broken)
+            take("broken", broken.shown(), QStringLiteral("broken\t") + broken.shown());
+        for (const QString &text : report.elided)
+            take("elided", text, QStringLiteral("elided\t") + text);
+        for (const QString &text : report.unverified)
+            take("unverified", text, QStringLiteral("unverified\t") + text);
+        for (const textcheck::Cover &cover : report.covered)
+            take("covered", cover.text + u'\t' + cover.by + u'\t' + cover.item,
+                 QStringLiteral("covered\t") + cover.text + QStringLiteral("\tunder ") + cover.by + QStringLiteral("\tin ")
+                     + cover.item);
+        for (const textcheck::Clip &clip : report.clipped)
+            take("clipped", clip.text + u'\t' + clip.by + u'\t' + clip.item,
+                 QStringLiteral("clipped\t") + clip.text + QStringLiteral("\tby ") + clip.by + QStringLiteral("\tin ")
+                     + clip.item);
+        for (const textcheck::Crowd &crowd : report.crowded)
+            take("crowded", crowd.text + u'\t' + crowd.beside + u'\t' + crowd.item + u'\t' + crowd.besideItem,
+                 QStringLiteral("crowded\t") + crowd.text + QStringLiteral("\tbeside ") + crowd.beside + QStringLiteral(", ")
+                     + (crowd.gap < 0 ? QStringLiteral("overlapping by %1 px").arg(-crowd.gap, 0, 'f', 1)
+                                      : QStringLiteral("%1 px apart").arg(crowd.gap, 0, 'f', 1))
+                     + QStringLiteral(" (a space: %1 px)").arg(crowd.space, 0, 'f', 1) + QStringLiteral("\tin ")
+                     + crowd.item + QStringLiteral("\tand ") + crowd.besideItem);
+        return fresh;
     }
-    QTextStream stream(&list);
-    for (const textcheck::Break &broken : report.broken)
-        stream << "broken\t" << broken.shown() << '\n';
-    for (const QString &text : report.elided)
-        stream << "elided\t" << text << '\n';
-    for (const QString &text : report.unverified)
-        stream << "unverified\t" << text << '\n';
-    for (const textcheck::Cover &cover : report.covered)
-        stream << "covered\t" << cover.text << "\tunder " << cover.by << "\tin " << cover.item << '\n';
-    for (const textcheck::Clip &clip : report.clipped)
-        stream << "clipped\t" << clip.text << "\tby " << clip.by << "\tin " << clip.item << '\n';
-    for (const textcheck::Crowd &crowd : report.crowded)
-        stream << "crowded\t" << crowd.text << "\tbeside " << crowd.beside << ", "
-               << (crowd.gap < 0 ? QStringLiteral("overlapping by %1 px").arg(-crowd.gap, 0, 'f', 1)
-                                 : QStringLiteral("%1 px apart").arg(crowd.gap, 0, 'f', 1))
-               << QStringLiteral(" (a space: %1 px)").arg(crowd.space, 0, 'f', 1) << "\tin " << crowd.item << "\tand "
-               << crowd.besideItem << '\n';
-    std::printf("check %s: texts %d broken %d elided %d unverified %d covered %d clipped %d crowded %d\n",
-                qPrintable(info.fileName()), report.texts, int(report.broken.size()), int(report.elided.size()),
-                int(report.unverified.size()), int(report.covered.size()), int(report.clipped.size()),
-                int(report.crowded.size()));
-    std::fflush(stdout);
-    return true;
+
+    bool write(const QString &image) const
+    {
+        const QFileInfo info(image);
+        QFile list(info.dir().filePath(info.completeBaseName() + QStringLiteral(".txt")));
+        if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            std::fprintf(stderr, "velmar-render: could not write %s\n", qPrintable(list.fileName()));
+            return false;
+        }
+        QTextStream stream(&list);
+        // By kind, as a person reads the list; within a kind, as found.
+        for (const char *kind : {"broken", "elided", "unverified", "covered", "clipped", "crowded"})
+            for (const Line &line : lines)
+                if (line.kind == QLatin1String(kind))
+                    stream << line.text << '\n';
+        const auto count = [this](const char *kind) { return counts.value(QLatin1String(kind)); };
+        std::printf("check %s: texts %d broken %d elided %d unverified %d covered %d clipped %d crowded %d states %d\n",
+                    qPrintable(info.fileName()), texts, count("broken"), count("elided"), count("unverified"),
+                    count("covered"), count("clipped"), count("crowded"), states);
+        std::fflush(stdout);
+        return true;
+    }
+
+private:
+    struct Line
+    {
+        QString kind;
+        QString text;
+    };
+    QList<Line> lines;
+    QHash<QString, int> most; // per fault, the most times one state showed it
+    QHash<QString, int> counts;
+    int texts = 0; // the most texts one state showed
+    int states = 0;
+};
+
+// The part of an item that the window shows: its box cut by the window and
+// by every ancestor that clips; empty where it is hidden.
+QRectF shownArea(QQuickItem *item)
+{
+    if (!item || !item->isVisible() || !item->window())
+        return {};
+    QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
+        & QRectF(QPointF(0, 0), item->window()->size());
+    for (QQuickItem *above = item->parentItem(); above && !area.isEmpty(); above = above->parentItem())
+        if (above->clip())
+            area &= above->mapRectToScene(above->clipRect());
+    return area.width() >= 1 && area.height() >= 1 ? area : QRectF();
 }
+
+// The visible items under `root` that `wanted` takes, in the order of the
+// item tree.
+QList<QQuickItem *> shownItems(QQuickItem *root, const std::function<bool(QQuickItem *)> &wanted)
+{
+    QList<QQuickItem *> found;
+    const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (!item->isVisible())
+            return;
+        if (wanted(item) && !shownArea(item).isEmpty())
+            found << item;
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    if (root)
+        walk(root);
+    return found;
+}
+
+// What an operator reads on an item: its text, else its first text inside.
+QString labelOf(QQuickItem *item)
+{
+    const QString own = item->property("text").toString().simplified();
+    if (!own.isEmpty())
+        return own;
+    for (QQuickItem *child : item->childItems())
+        if (child->isVisible()) {
+            const QString inside = labelOf(child);
+            if (!inside.isEmpty())
+                return inside;
+        }
+    return {};
+}
+
+// A view that holds more than it shows and that an operator can scroll; the
+// page views of a swipe view or a tab bar are left to their tabs.
+bool scrollable(QQuickItem *item)
+{
+    if (!item->inherits("QQuickFlickable") || !item->property("interactive").toBool())
+        return false;
+    QQuickItem *owner = item->parentItem();
+    if (owner && owner->inherits("QQuickContainer") && owner->property("contentItem").value<QQuickItem *>() == item)
+        return false;
+    return item->property("contentHeight").toReal() > item->height() + 1
+        || item->property("contentWidth").toReal() > item->width() + 1;
+}
+
+// The heading of a collapsible section: an item that tells whether its
+// section is `expanded` and that a click anywhere on it toggles.
+bool sectionTitle(QQuickItem *item)
+{
+    const int index = item->metaObject()->indexOfProperty("expanded");
+    if (index < 0 || item->metaObject()->property(index).metaType().id() != QMetaType::Bool)
+        return false;
+    for (QQuickItem *child : item->childItems())
+        if (child->inherits("QQuickMouseArea") && child->isEnabled() && child->isVisible()
+            && qAbs(child->x()) < 1 && qAbs(child->y()) < 1 && qAbs(child->width() - item->width()) < 1
+            && qAbs(child->height() - item->height()) < 1)
+            return true;
+    return false;
+}
+
+QList<QQuickItem *> flickableAncestors(QQuickItem *item)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *above = item->parentItem(); above; above = above->parentItem())
+        if (above->inherits("QQuickFlickable"))
+            found << above;
+    return found;
+}
+
+// How far a view scrolls along one axis, from its top (or left) end.
+struct Axis
+{
+    const char *position; // contentY or contentX
+    qreal start;
+    qreal end;
+    qreal page;
+};
+
+Axis axisOf(QQuickItem *view, bool vertical)
+{
+    const auto get = [view](const char *name) { return view->property(name).toReal(); };
+    if (vertical) {
+        const qreal start = get("originY") - get("topMargin");
+        return {"contentY", start,
+                std::max(start, get("originY") + get("contentHeight") + get("bottomMargin") - view->height()),
+                view->height()};
+    }
+    const qreal start = get("originX") - get("leftMargin");
+    return {"contentX", start, std::max(start, get("originX") + get("contentWidth") + get("rightMargin") - view->width()),
+            view->width()};
+}
+
+// Takes the window through every state an operator reaches from the page as
+// shown: each tab of each tab bar, and in each, every view scrolled from its
+// top to its end a viewport at a time, and every collapsible section opened
+// (and its content scrolled through) and closed again. Each state is checked
+// once the window has settled; a state with a fault not seen before keeps
+// its image beside the page's, NAME@STEP.png.
+class Walk
+{
+public:
+    Walk(QQuickWindow *window, const std::function<QImage()> &grab, Verdict &verdict, const QString &image)
+        : window(window), grab(grab), verdict(verdict), image(image)
+    {
+    }
+
+    void run()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        tabs({}, true);
+        std::fprintf(stderr, "velmar-render: walked %d states in %lld ms%s\n", step, qint64(timer.elapsed()),
+                     step >= maxSteps ? " (stopped at the limit; some states were not looked at)" : "");
+    }
+
+private:
+    // One walk stays within a few minutes on a loaded machine.
+    static constexpr int maxSteps = 240;
+    // A view scrolled further than this many viewports is looked at no further.
+    static constexpr int maxViewports = 24;
+
+    bool spent() const { return step >= maxSteps; }
+
+    void look()
+    {
+        if (spent())
+            return;
+        ++step;
+        const QImage shown = grab();
+        unsettled = false;
+        const QString shot = QFileInfo(image).completeBaseName() + u'@' + QString::number(step) + QStringLiteral(".png");
+        QString state = path.join(QStringLiteral(" / "));
+        if (state.isEmpty())
+            state = QStringLiteral("the page as it opens");
+        if (verdict.add(textcheck::check(window->contentItem()), state + QStringLiteral(" [") + shot + u']')
+            && !shown.save(QFileInfo(image).dir().filePath(shot)))
+            std::fprintf(stderr, "velmar-render: could not write %s\n", qPrintable(shot));
+    }
+
+    // Lets what the walk changed without looking settle, before it is used.
+    void steady()
+    {
+        if (unsettled)
+            grab();
+        unsettled = false;
+    }
+
+    void click(QQuickItem *item)
+    {
+        steady();
+        const QRectF area = shownArea(item);
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, area.center().toPoint());
+        unsettled = true;
+    }
+
+    // Each tab bar in turn, each of its tabs; the tabs of a page a tab shows
+    // are walked within that tab.
+    void tabs(QList<QPointer<QQuickItem>> walked, bool opening)
+    {
+        QQuickItem *bar = nullptr;
+        for (QQuickItem *found : shownItems(window->contentItem(), [](QQuickItem *i) { return i->inherits("QQuickTabBar"); }))
+            if (!walked.contains(found)) {
+                bar = found;
+                break;
+            }
+        if (!bar)
+            return content(opening);
+        walked << bar;
+        const QPointer<QQuickItem> guard(bar);
+        const int count = bar->property("count").toInt();
+        const int current = bar->property("currentIndex").toInt();
+        for (int index = 0; index < count && guard && !spent(); ++index) {
+            QQuickItem *tab = nullptr;
+            QMetaObject::invokeMethod(bar, "itemAt", qReturnArg(tab), index);
+            if (!tab)
+                continue;
+            // A tab the bar has scrolled out of sight is chosen as a swipe would.
+            if (shownArea(tab).isEmpty()) {
+                bar->setProperty("currentIndex", index);
+                unsettled = true;
+            } else
+                click(tab);
+            path << QStringLiteral("tab %1 '%2'").arg(index + 1).arg(labelOf(tab));
+            tabs(walked, opening && index == current);
+            path.removeLast();
+        }
+    }
+
+    // The state the tabs left: looked at, its views scrolled through, then
+    // each section opened.
+    void content(bool alreadyLooked)
+    {
+        if (!alreadyLooked)
+            look();
+        const int before = int(sections.size());
+        // Sections are found with every other one closed: where one is
+        // open, those below it stand elsewhere than they will when it closes.
+        noting = true;
+        noteSections();
+        scrollAll(window->contentItem());
+        noting = false;
+        for (int i = before; i < sections.size() && !spent(); ++i)
+            openSection(i);
+        sections.resize(before);
+    }
+
+    // Every view under `root` that holds more than it shows, each through.
+    void scrollAll(QQuickItem *root)
+    {
+        QList<QPointer<QQuickItem>> done;
+        for (;;) {
+            QQuickItem *view = nullptr;
+            for (QQuickItem *found : shownItems(root, scrollable))
+                if (!done.contains(found)) {
+                    view = found;
+                    break;
+                }
+            if (!view || spent())
+                return;
+            done << view;
+            for (const bool vertical : {true, false})
+                if (view->property(vertical ? "contentHeight" : "contentWidth").toReal()
+                    > (vertical ? view->height() : view->width()) + 1)
+                    scroll(view, vertical, [] { return std::numeric_limits<qreal>::max(); });
+        }
+    }
+
+    // Scrolls a view a viewport at a time (less a fifth, so that a row the
+    // edge cut is seen whole in the next) from its top, or from where it
+    // stands, to its end or as far as `left` tells, looking at each, then
+    // back to where it stood. A list learns its length and where its rows
+    // start as it is scrolled: each step is taken from where it stands.
+    void scroll(QQuickItem *view, bool vertical, const std::function<qreal()> &left, bool fromHere = false)
+    {
+        const QPointer<QQuickItem> guard(view);
+        const char *position = vertical ? "contentY" : "contentX";
+        const QString name = textcheck::describe(view);
+        const qreal stood = view->property(position).toReal();
+        qreal scrolled = 0;
+        if (!fromHere && qAbs(stood - axisOf(view, vertical).start) >= 0.5) {
+            view->setProperty(position, axisOf(view, vertical).start);
+            path << QStringLiteral("%1 scrolled to its %2").arg(name, vertical ? QStringLiteral("top") : QStringLiteral("left end"));
+            look();
+            if (noting)
+                noteSections();
+            path.removeLast();
+        }
+        for (int viewport = 1; guard && !spent() && viewport < maxViewports; ++viewport) {
+            const Axis axis = axisOf(view, vertical);
+            const qreal at = view->property(position).toReal();
+            const qreal rest = std::min(axis.end - at, left());
+            if (rest < 0.5)
+                break;
+            const qreal by = std::min(rest, std::max<qreal>(1, std::floor(axis.page * 0.8)));
+            view->setProperty(position, at + by);
+            scrolled += by;
+            path << QStringLiteral("%1 scrolled %2 by %3 of %4")
+                        .arg(name, vertical ? QStringLiteral("down") : QStringLiteral("across"))
+                        .arg(qRound(scrolled))
+                        .arg(qRound(scrolled + rest - by));
+            look();
+            if (noting)
+                noteSections();
+            path.removeLast();
+        }
+        if (guard && qAbs(view->property(position).toReal() - stood) >= 0.5) {
+            view->setProperty(position, stood);
+            unsettled = true;
+        }
+    }
+
+    // A section is known by its title's text and item, and where it stands
+    // in its view; the views it stood in are kept at where they were, to
+    // bring it back.
+    struct Section
+    {
+        QString key;
+        QString label;
+        QList<std::pair<QPointer<QQuickItem>, QPointF>> views; // innermost first
+    };
+    QList<Section> sections;
+
+    QString keyOf(QQuickItem *title) const
+    {
+        const QList<QQuickItem *> views = flickableAncestors(title);
+        const QPointF at = views.isEmpty() ? title->mapToScene(QPointF())
+                                           : title->mapToItem(views.first()->property("contentItem").value<QQuickItem *>(),
+                                                              QPointF());
+        return QStringLiteral("%1\t%2\t%3,%4").arg(labelOf(title), textcheck::describe(title)).arg(qRound(at.x())).arg(qRound(at.y()));
+    }
+
+    void noteSections()
+    {
+        for (QQuickItem *title : shownItems(window->contentItem(), sectionTitle)) {
+            if (title->property("expanded").toBool())
+                continue;
+            const QString key = keyOf(title);
+            if (std::any_of(sections.cbegin(), sections.cend(), [&](const Section &s) { return s.key == key; }))
+                continue;
+            Section section{key, labelOf(title), {}};
+            for (QQuickItem *view : flickableAncestors(title))
+                section.views << std::pair{QPointer<QQuickItem>(view),
+                                           QPointF(view->property("contentX").toReal(), view->property("contentY").toReal())};
+            sections << section;
+        }
+    }
+
+    // The title of a section, brought into its views' sight: they stand as
+    // when it was found, then each scrolls as far as it needs to show it.
+    QQuickItem *findSection(const Section &section)
+    {
+        bool moved = false;
+        for (auto view = section.views.crbegin(); view != section.views.crend(); ++view)
+            if (view->first && QPointF(view->first->property("contentX").toReal(), view->first->property("contentY").toReal())
+                    != view->second) {
+                view->first->setProperty("contentX", view->second.x());
+                view->first->setProperty("contentY", view->second.y());
+                moved = true;
+            }
+        unsettled = unsettled || moved;
+        steady();
+        const auto find = [&]() -> QQuickItem * {
+            const std::function<QQuickItem *(QQuickItem *)> search = [&](QQuickItem *item) -> QQuickItem * {
+                if (!item->isVisible())
+                    return nullptr;
+                if (sectionTitle(item) && keyOf(item) == section.key)
+                    return item;
+                for (QQuickItem *child : item->childItems())
+                    if (QQuickItem *found = search(child))
+                        return found;
+                return nullptr;
+            };
+            return search(window->contentItem());
+        };
+        QQuickItem *title = find();
+        if (!title)
+            return nullptr;
+        for (QQuickItem *view : flickableAncestors(title)) {
+            if (!view->property("interactive").toBool())
+                continue;
+            const QRectF box = title->mapRectToItem(view, QRectF(0, 0, title->width(), title->height()));
+            if (box.top() >= 0 && box.bottom() <= view->height())
+                continue;
+            const Axis axis = axisOf(view, true);
+            view->setProperty("contentY", std::clamp(view->property("contentY").toReal() + box.top(), axis.start, axis.end));
+            unsettled = true;
+        }
+        steady();
+        return find();
+    }
+
+    void openSection(qsizetype index)
+    {
+        const Section section = sections.at(index);
+        QPointer<QQuickItem> title = findSection(section);
+        if (!title || shownArea(title).isEmpty()) {
+            std::fprintf(stderr, "velmar-render: the section '%s' could not be brought into sight\n",
+                         qPrintable(section.label));
+            return;
+        }
+        click(title);
+        path << QStringLiteral("section '%1' open").arg(section.label);
+        look();
+        // Its content down to its end, as its view scrolls to it; and any
+        // view within that holds more than it shows.
+        QQuickItem *holder = title ? title->parentItem() : nullptr;
+        if (holder) {
+            for (QQuickItem *view : flickableAncestors(title)) {
+                if (!scrollable(view))
+                    continue;
+                const QPointer<QQuickItem> section(holder);
+                scroll(view, true, [&] {
+                    return section ? section->mapRectToItem(view, QRectF(0, 0, section->width(), section->height())).bottom()
+                            - view->height()
+                                   : 0;
+                }, true);
+                break;
+            }
+            scrollAll(holder);
+        }
+        path.removeLast();
+        // Closed again, so that the next section is looked at alone.
+        title = findSection(section);
+        if (title && title->property("expanded").toBool()) {
+            click(title);
+            steady();
+        }
+        if (title && title->property("expanded").toBool())
+            std::fprintf(stderr, "velmar-render: the section '%s' did not close\n", qPrintable(section.label));
+    }
+
+    QQuickWindow *window;
+    std::function<QImage()> grab;
+    Verdict &verdict;
+    QString image;
+    QStringList path;
+    int step = 0;
+    bool noting = false;
+    bool unsettled = false; // changed since the window last settled
+};
 
 } // namespace
 
@@ -395,6 +864,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("call"), QStringLiteral("call a method of the model tree with one text argument, e.g. receiver.sino.parameters.base.profile.open=rtcm3_base (repeatable)"), QStringLiteral("path=argument")},
         {QStringLiteral("font"), QStringLiteral("draw the interface with the font of this file (and of the files of its other weights, repeated) in place of the bundled one, to compare fonts"), QStringLiteral("file")},
         {QStringLiteral("check"), QStringLiteral("also report the texts broken mid-word, the texts cut short, the texts something drawn over them hides, those whose letters the edge of a box that clips them cuts and those set closer than a space beside another on one line, on standard output and in a .txt file beside the PNG")},
+        {QStringLiteral("walk"), QStringLiteral("check (as --check does) every state an operator reaches from the page as well: each tab, each view scrolled through a viewport at a time, each collapsible section open; a fault names its state, and a state with a new fault keeps its image as NAME@STEP.png")},
         {QStringLiteral("action"), QStringLiteral("after the page is shown, in the order given: click:NAME (an item's objectName), type:TEXT (and Return), key:Up|Down|Escape|Return|SelectAll"), QStringLiteral("step")},
     };
     parser.addOptions(options);
@@ -521,8 +991,13 @@ int main(int argc, char *argv[])
     // after each step; a page that never settles is taken at the limit.
     constexpr int quietMs = 400;
     constexpr int settleLimitMs = 30000;
-    const auto settled = [&](const QDeadlineTimer &deadline) {
-        if (settle(window, model, quietMs, deadline))
+    // A step of the walk changes less than the page's opening, and what
+    // waits for the device is told apart (deviceWaiting): a quiet of a few
+    // frames tells that its movement, an opening section's, say, is over.
+    const int walkQuietMs = qEnvironmentVariableIntValue("VELMAR_WALK_QUIET_MS") > 0
+        ? qEnvironmentVariableIntValue("VELMAR_WALK_QUIET_MS") : 150;
+    const auto settled = [&](const QDeadlineTimer &deadline, int quiet = -1) {
+        if (settle(window, model, quiet < 0 ? quietMs : quiet, deadline))
             return true;
         std::fprintf(stderr, "velmar-render: the window did not settle within %d ms\n", settleLimitMs);
         return false;
@@ -535,25 +1010,36 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "velmar-render: could not do %s\n", qPrintable(step));
     }
 
-    int result = 1;
-    QTimer::singleShot(parser.value(QStringLiteral("wait")).toInt(), &app, [&] {
-        // The grab lays out what was still to be laid out: where that moved
-        // anything, the window settles again.
+    // The grab lays out what was still to be laid out: where that moved
+    // anything, the window settles again.
+    const auto grabSettled = [&](int quiet) {
         const QDeadlineTimer deadline(settleLimitMs);
         QImage image;
         for (bool still = false; !still;) {
-            const bool waited = settled(deadline);
+            const bool waited = settled(deadline, quiet);
             bool loading = false;
             const QByteArray before = layoutOf(window->contentItem(), &loading);
             image = window->grabWindow();
             still = !waited || layoutOf(window->contentItem(), &loading) == before;
         }
+        return image;
+    };
+
+    int result = 1;
+    QTimer::singleShot(parser.value(QStringLiteral("wait")).toInt(), &app, [&] {
+        const QImage image = grabSettled(quietMs);
         QDir().mkpath(QFileInfo(out).absolutePath());
         result = image.save(out) ? 0 : 1;
         std::fprintf(stderr, "velmar-render: %s %s (%dx%d)\n", result ? "could not write" : "wrote",
                      qPrintable(out), image.width(), image.height());
-        if (parser.isSet(QStringLiteral("check")) && result == 0 && !writeCheck(window, out))
-            result = 1;
+        if ((parser.isSet(QStringLiteral("check")) || parser.isSet(QStringLiteral("walk"))) && result == 0) {
+            Verdict verdict;
+            verdict.add(textcheck::check(window->contentItem()), QStringLiteral("the page as it opens"));
+            if (parser.isSet(QStringLiteral("walk")))
+                Walk(window, [&] { return grabSettled(walkQuietMs); }, verdict, out).run();
+            if (!verdict.write(out))
+                result = 1;
+        }
         QCoreApplication::exit(result);
     });
     app.exec();
