@@ -573,6 +573,7 @@ private:
         QString state = path.join(QStringLiteral(" / "));
         if (state.isEmpty())
             state = QStringLiteral("the page as it opens");
+        std::fprintf(stderr, "velmar-render: state %d: %s\n", step, qPrintable(state));
         if (verdict.add(textcheck::check(window->contentItem()), state + QStringLiteral(" [") + shot + u']')
             && !shown.save(QFileInfo(image).dir().filePath(shot)))
             std::fprintf(stderr, "velmar-render: could not write %s\n", qPrintable(shot));
