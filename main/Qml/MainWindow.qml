@@ -68,7 +68,8 @@ ApplicationWindow {
 
         anchors.fill: parent
         contentWidth: Math.max(width, root.pageWidth)
-        contentHeight: height
+        // Above the scroll bar while it shows: it never stands over a page.
+        contentHeight: height - (interactive ? across.height : 0)
         clip: true
         // Only while there is more than shows: a drag otherwise belongs to what lies under it.
         interactive: contentWidth > width
@@ -76,6 +77,8 @@ ApplicationWindow {
         boundsBehavior: Flickable.StopAtBounds
 
         ScrollBar.horizontal: ScrollBar {
+            id: across
+
             policy: pages.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
 

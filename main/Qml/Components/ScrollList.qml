@@ -8,11 +8,16 @@ import "." as Components
 ListView {
     id: control
 
+    // Whether the indicator stands in the list: a list whose rows scroll
+    // sideways shows its own beside it instead.
+    property bool indicatorInside: true
     // The width a row of the list takes.
-    readonly property real rowWidth: width - indicator.gutter
+    readonly property real rowWidth: width - (indicatorInside ? indicator.gutter : 0)
 
     Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {
         id: indicator
+
+        visible: control.indicatorInside
     }
 
     clip: true

@@ -16,7 +16,6 @@ Components.ScrollList {
     property var headingsOf: section => []
     property font fontHeading: Qt.font({ family: Qt.application.font.family, bold: true,
                                          pointSize: mainModel.collection.style.size.text.label - 2 })
-    readonly property real roomIndicator: 8
     readonly property real widthLeast: headings.widestWord + spacing.advanceWidth(" ")
     // The cells share the row equally, but the system's title over the icons
     // keeps the width of the widest word of its titles and no cell is narrower than
@@ -38,12 +37,17 @@ Components.ScrollList {
     anchors.fill: parent
     anchors.topMargin: 8
     // Rows too wide for the view go on to the right: the sign of it stands
-    // below them, where the view leaves it room, never over a row.
-    anchors.bottomMargin: contentWidth > width ? across.height : 0
-    // Read from the least widths alone, with room for the scroll indicator
-    // beside the last cell: the rows' own width follows the indicator's
-    // gutter, which follows the content.
-    contentWidth: model ? Math.max(width, titles.widestWord + (model.columns - 1) * widthLeast + roomIndicator) : width
+    // below them, and the sign that they go on down beside them, where the
+    // view leaves them room, never over a row.
+    // Told from the frame's width, not the list's, which it narrows.
+    readonly property real widthRowLeast: model ? titles.widestWord + (model.columns - 1) * widthLeast : 0
+    readonly property bool sideways: parent ? widthRowLeast > parent.width - down.width : false
+    anchors.bottomMargin: sideways ? across.height : 0
+    anchors.rightMargin: sideways ? down.width : 0
+    indicatorInside: !sideways
+    // Read from the least widths alone: the rows' own width follows the
+    // indicator's gutter, which follows the content.
+    contentWidth: Math.max(width, widthRowLeast)
 
     Components.ScrollIndicator {
         id: across
@@ -56,7 +60,21 @@ Components.ScrollList {
         size: control.visibleArea.widthRatio
         position: control.visibleArea.xPosition
         active: control.movingHorizontally
-        visible: control.contentWidth > control.width
+        visible: control.sideways
+    }
+
+    Components.ScrollIndicator {
+        id: down
+
+        parent: control.parent
+        x: control.x + control.width
+        y: control.y
+        height: control.height
+        orientation: Qt.Vertical
+        size: control.visibleArea.heightRatio
+        position: control.visibleArea.yPosition
+        active: control.movingVertically
+        visible: control.sideways
     }
 
     Text.Widest {
