@@ -132,6 +132,16 @@ Item {
             // A loaded machine may still be laying the page out or moving it in.
             tryCompare(block, "busy", false, 20000)
             waitForItemPolished(row)
+            // A loaded machine may still be moving the row as the values come
+            // in: the click goes where the cell has stood still for a while.
+            let last = ""
+            tryVerify(() => {
+                const at = cell.mapToItem(null, 0, 0)
+                const where = [at.x, at.y, cell.width, cell.height].join()
+                const still = where === last
+                last = where
+                return still
+            }, 20000)
             mouseClick(cell, cell.width / 2, cell.height / 2)
             compare(block.depth, 2)
             verify(!h.list(block).visible || block.currentItem !== h.list(block))
