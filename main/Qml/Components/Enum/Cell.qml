@@ -25,6 +25,10 @@ Item {
     property color textColor: textValue.styleColor
     property bool textBold: false
     property int fontShift: 0
+    // The room the value's letters keep clear at the left of its box, which
+    // reaches 4 px past the cell's left edge: a row with a name beside the
+    // cell gives it 4 px and a space.
+    property real clearance: 0
 
     // The width at which the value's widest word stands whole before the
     // arrow, a space clear of the cell's left edge: the value's box reaches
@@ -42,6 +46,7 @@ Item {
         anchors.rightMargin: 4
         width: control.width - image.width
         height: control.height
+        leftPadding: control.clearance
         text: control.value
         color: enabled ? control.textColor : control.modelColor.disable.primary
         font.bold: control.textBold

@@ -33,6 +33,7 @@ Item {
         anchors.rightMargin: 2
         anchors.top: parent.top
         width: control.widthValue
+        clearance: 4 + Columns.advanceIn(label.font, " ")
         name: control.name
         model: control.model
         stack: control.stack
