@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../Components" as Components
+import "../Components/Columns.js" as Columns
 import "../Components/Text" as Text
 
 // The frame of the families' satellite tables: rows in sections by system,
@@ -16,7 +17,9 @@ Components.ScrollList {
     property var headingsOf: section => []
     property font fontHeading: Qt.font({ family: Qt.application.font.family, bold: true,
                                          pointSize: mainModel.collection.style.size.text.label - 2 })
-    readonly property real widthLeast: headings.widestWord + spacing.advanceWidth(" ")
+    readonly property real widthLeast: headings.widestWord
+                                       + Columns.advanceIn(Qt.font({ family: Qt.application.font.family, bold: true,
+                                                                     pointSize: mainModel.collection.style.size.text.label }), " ")
     // The cells share the row equally, but the system's title over the icons
     // keeps the width of the widest word of its titles and no cell is narrower than
     // its headings: where the row is narrow, the other cells give the title
@@ -93,13 +96,6 @@ Components.ScrollList {
         role: "systemText"
         shown: section => control.headingsOf(section).join(" ")
         font: control.fontHeading
-    }
-
-    FontMetrics {
-        id: spacing
-
-        font: Qt.font({ family: Qt.application.font.family, bold: true,
-                        pointSize: mainModel.collection.style.size.text.label })
     }
 
     delegate: listDelegate
