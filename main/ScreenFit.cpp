@@ -13,9 +13,9 @@ bool isLandscape(const QScreen *screen)
     return screen->geometry().width() > screen->geometry().height();
 }
 
-bool isPlacedByTheWindowManager(const QWindow *window)
+bool isPlacedByTheWindowManager(Qt::WindowStates states)
 {
-    return window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    return states & (Qt::WindowMaximized | Qt::WindowFullScreen);
 }
 
 } // namespace
@@ -67,18 +67,30 @@ void ScreenFit::fit()
     // Made now, so that the platform can tell the frame before the window is placed.
     window->create();
     update();
-    if (isPlacedByTheWindowManager(window)) {
-        fitted = true;
-        return;
-    }
-    window->resize(fitting());
     fitted = true;
     const QRect screen = window->screen() ? window->screen()->availableGeometry() : QRect();
-    if (screen.isEmpty())
+    const QMargins margins = window->frameMargins();
+    const std::optional<QRect> placed = placement(window->windowStates(), window->geometry(), margins, fitting(), screen);
+    if (!placed)
         return;
-    const QSize outer = window->size().grownBy(window->frameMargins());
-    window->setFramePosition(QPoint(screen.x() + qMax(0, (screen.width() - outer.width()) / 2),
-                                    screen.y() + qMax(0, (screen.height() - outer.height()) / 2)));
+    window->resize(placed->size());
+    // Its frame is placed rather than the window: where the platform does
+    // not know the frame yet, the window manager still puts its corner there.
+    if (!screen.isEmpty())
+        window->setFramePosition(placed->topLeft() - QPoint(margins.left(), margins.top()));
+}
+
+std::optional<QRect> ScreenFit::placement(Qt::WindowStates states, const QRect &geometry, const QMargins &margins,
+                                       QSize size, const QRect &screen)
+{
+    if (isPlacedByTheWindowManager(states))
+        return std::nullopt;
+    if (screen.isEmpty())
+        return QRect(geometry.topLeft(), size);
+    const QSize outer = size.grownBy(margins);
+    return QRect(QPoint(screen.x() + qMax(0, (screen.width() - outer.width()) / 2) + margins.left(),
+                        screen.y() + qMax(0, (screen.height() - outer.height()) / 2) + margins.top()),
+                 size);
 }
 
 bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
@@ -148,7 +160,7 @@ bool ScreenFit::update()
 
 void ScreenFit::contain()
 {
-    if (!fitted || !window || !window->screen() || isPlacedByTheWindowManager(window))
+    if (!fitted || !window || !window->screen() || isPlacedByTheWindowManager(window->windowStates()))
         return;
     // Where the operator put it, across screens or not, it stays while all
     // of it lies on what the screens leave free.

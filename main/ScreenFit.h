@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
+
 class QScreen;
 class QWindow;
 
@@ -50,6 +52,16 @@ public:
     void setPreferredSize(QSize size);
 
     Q_INVOKABLE void fit();
+
+    // What fit() does to a window in `states`, now at `geometry` with
+    // `margins` of frame about it, that is to have `size` on a screen whose
+    // free part is `screen`: the geometry it gives the window, its frame in
+    // the middle of that free part (from its top left where the frame is
+    // larger), or only the size where the screen leaves nothing free. None
+    // for a window the window manager places, which fit() leaves alone.
+    // Seen from outside the library, which hides all else, for its test.
+    Q_DECL_EXPORT static std::optional<QRect> placement(Qt::WindowStates states, const QRect &geometry, const QMargins &margins,
+                                       QSize size, const QRect &screen);
 
 signals:
     void areaChanged();

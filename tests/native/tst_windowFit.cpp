@@ -11,6 +11,7 @@
 // which the test turns and takes away as the program runs. Each function
 // skips where its platform cannot show what it checks.
 #include "MainApplication.h"
+#include "ScreenFit.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -272,6 +273,11 @@ private slots:
         // comes wholly onto the screen its middle is on.
         QTest::newRow("a portrait screen, over its corner") << QPoint(1900, -100) << QSize(900, 700) << QStringLiteral("tall")
                                                             << QPoint(1920, 0) << QSize(900, 700);
+        // Below the landscape screen's foot, beside the taller portrait one,
+        // no screen lies: the window over that gap, though within the box
+        // about all screens, comes wholly onto the screen its middle is on.
+        QTest::newRow("a portrait screen, over the gap below its shorter neighbour")
+            << QPoint(1500, 1100) << QSize(900, 700) << QStringLiteral("tall") << QPoint(1920, 1100) << QSize(900, 700);
         // The minimum turns with the screen (480 x 640 on a portrait one),
         // and the window, grown to it, still ends on the screen's foot.
         const QMargins frame = window->frameMargins();
@@ -343,7 +349,9 @@ private slots:
 
     // A maximized window is the window manager's: when its screen turns, the
     // program neither fits nor moves it, and it stays maximized; made normal
-    // again, it is where the operator had it.
+    // again, it is where the operator had it. The offscreen platform keeps a
+    // maximized window's geometry whatever the program asks of it, so that
+    // the program asks nothing is seen in the decision itself, below.
     void aMaximizedWindowStaysSoWhenItsScreenTurns()
     {
         QScreen *first = screenNamed(QStringLiteral("wide"));
@@ -373,6 +381,54 @@ private slots:
         QCOMPARE(window->geometry(), operators);
     }
 
+    // Where fit() puts a window in `states`, now at `geometry` with `margins`
+    // of frame, that is to have `size` on a screen whose free part is
+    // `screen`: `placed`, or nowhere (a null rectangle) where it leaves the
+    // window alone. A maximized or full-screen window is left alone, which
+    // the offscreen platform cannot show above: it keeps such a window's
+    // geometry whatever the program asks.
+    void fittingPlacesOnlyWhatTheWindowManagerDoesNot_data()
+    {
+        QTest::addColumn<Qt::WindowStates>("states");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QMargins>("margins");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("placed");
+        const QRect operators(100, 100, 900, 700);
+        const QMargins frame(5, 30, 5, 5);
+        const QRect landscape(0, 0, 1920, 1040);
+        QTest::newRow("a window in the middle of the free part, its frame too")
+            << Qt::WindowStates() << operators << frame << QSize(1380, 820) << landscape << QRect(270, 122, 1380, 820);
+        QTest::newRow("a frame larger than the free part, from its top left")
+            << Qt::WindowStates() << operators << frame << QSize(1024, 600) << QRect(3000, 0, 1024, 600)
+            << QRect(3005, 30, 1024, 600);
+        QTest::newRow("no free part: sized where it is")
+            << Qt::WindowStates() << operators << frame << QSize(1380, 820) << QRect() << QRect(100, 100, 1380, 820);
+        QTest::newRow("a maximized window")
+            << Qt::WindowStates(Qt::WindowMaximized) << QRect(0, 0, 1920, 1040) << QMargins() << QSize(1380, 820)
+            << landscape << QRect();
+        QTest::newRow("a maximized window whose screen turns")
+            << Qt::WindowStates(Qt::WindowMaximized) << QRect(0, 0, 1920, 1040) << QMargins() << QSize(820, 1380)
+            << QRect(0, 0, 1080, 1880) << QRect();
+        QTest::newRow("a maximized window, minimized")
+            << (Qt::WindowMaximized | Qt::WindowMinimized) << QRect(0, 0, 1920, 1040) << QMargins() << QSize(1380, 820)
+            << landscape << QRect();
+        QTest::newRow("a full-screen window")
+            << Qt::WindowStates(Qt::WindowFullScreen) << QRect(0, 0, 1920, 1080) << QMargins() << QSize(1380, 820)
+            << landscape << QRect();
+    }
+
+    void fittingPlacesOnlyWhatTheWindowManagerDoesNot()
+    {
+        QFETCH(Qt::WindowStates, states);
+        QFETCH(QRect, geometry);
+        QFETCH(QMargins, margins);
+        QFETCH(QSize, size);
+        QFETCH(QRect, screen);
+        QFETCH(QRect, placed);
+        QCOMPARE(ScreenFit::placement(states, geometry, margins, size, screen).value_or(QRect()), placed);
+    }
 };
 
 int main(int argc, char *argv[])
