@@ -1,17 +1,14 @@
 #!/usr/bin/env bash
 # Renders the standard set of pages into one folder and checks each image for
-# texts broken mid-word, texts cut short, texts that something drawn over
-# them hides, texts whose letters the edge of a clipping box cuts and texts
-# set so close beside another that the two read as one: every page of every
-# family, the Sino base's message profile open, the
-# connect page before a connection and the terminal-only mode, in English and
-# Russian, at the phone and tablet window sizes (and a small phone's and a
-# small tablet's), on a laptop's and a desktop's screen, and in a desktop
+# texts broken mid-word, cut short, covered, clipped or crowded: every page of
+# every family, the Sino base's message profile open, the connect page and
+# the common menu before a connection and the terminal-only mode, in English
+# and Russian, at the phone and tablet window sizes (and a small phone's and
+# a small tablet's), on a laptop's and a desktop's screen, and in a desktop
 # window made small and at its minimum size. Each page is walked through
-# every state an operator reaches from it (each tab, each section open, each
-# view scrolled through), not only checked as it opens. It fails when a text
-# is broken, when a text outside the sky plot is covered, clipped or crowded,
-# or when an image could not be made.
+# every state an operator reaches from it (tools/render/Walk.h), not only
+# checked as it opens. It fails on every fault the check finds, on every
+# complaint of the walk, and when an image could not be made.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -44,10 +41,14 @@ usage: tools/dev render-all [options]
   --langs LIST     languages, of: en ru (default both)
   --only REGEX     only the images whose name matches (e.g. 'javad-Menu')
   --walk           check every state an operator reaches from each page: each
-                   tab of its tab bars, each collapsible section open (its
-                   content scrolled through) and each view that holds more
-                   than it shows scrolled from its top to its end, a viewport
-                   at a time (the default)
+                   tab of its tab bars; each collapsible section open alone
+                   (with the sections and tabs inside it) and then all
+                   together; each view that holds more than it shows
+                   scrolled from its top to its end, a viewport at a time,
+                   also those that show only once a view around them
+                   scrolls sideways; each kind of drill-down page; each
+                   dialog, menu or list, opened and closed unanswered; and
+                   on the connect page each source's panel (the default)
   --no-walk        check each page only as it opens (quicker)
   --jobs N         renders at a time, each on its own virtual display (default 4)
   --font FILE      draw with the font of this file in place of the bundled one
@@ -55,25 +56,28 @@ usage: tools/dev render-all [options]
   --render FILE    the render tool (default the build folder's)
 Images are named SIZE-LANG-FAMILY-PAGE.png (PAGE ReceiverParamsBaseProfile: the
 Sino parameters with the base's message profile open). Each NAME.txt lists the breaks that
-split a word ("broken", the split marked |), the texts cut short ("elided"),
-wrapped texts whose lines the check could not lay out again ("unverified")
-texts that an item drawn after them hides in part, a scroll indicator,
-say ("covered", with what covers them and the text's own item), texts
-whose letters stand out of their own box and lose part to the edge of a box
-that clips them, a line set too low in a short panel, say ("clipped", with
-the clipping item and the text's own item), and pairs of texts on one line
-whose letters come closer than a space of the smaller font ("crowded", with
-the gap and both items). Each line ends with the state the fault was first
-seen in ("at the page as it opens", or the tabs, sections and scrolled views
-that led to it, e.g. "at tab 2 'Parameters' / section 'Base' open / ListView
-of ... scrolled down by 600 of 1400 [NAME@7.png]"): a state that showed a
-fault not seen before keeps its image as NAME@STEP.png. A fault seen again in
-another state (the same kind, texts and items) counts once.
-The command exits with 1, naming each, when a text is broken, when a text is
-covered by something other than the sky plot's own labels and circles (its
-stacked labels may overlap), when a text outside the sky plot is clipped,
-when two texts not both of the sky plot are crowded, or when an image failed;
-with 2 on a wrong option.
+split a word that would have fit whole on its line ("broken", the split
+marked |), the texts cut short ("elided", with the text's item and the
+document that placed it), wrapped texts whose lines the check could not lay
+out again ("unverified"), texts that an item drawn after them hides in part
+("covered", with what covers them and the text's own item), texts whose
+letters stand out of their own box and lose part to the edge of a box that
+clips them ("clipped", with the clipping item and the text's own item), pairs
+of texts on one line whose letters come closer than a space of the smaller
+font ("crowded", with the gap and both items), and the states the walk could
+not reach or leave as an operator does ("walk"). Each line ends with the
+state the fault was first seen in ("at the page as it opens", or the tabs,
+sections, drill-downs, dialogs and scrolled views that led to it, e.g. "at
+tab 2 'Parameters' / section 'Base' open / ListView of ... scrolled down by
+600 of 1400 [NAME@7.png]"): a state that showed a fault not seen before keeps
+its image as NAME@STEP.png. A fault seen again in another state (the same
+kind, texts and items) counts once.
+The command exits with 1, naming each, on every fault of every kind but two:
+the sky plot's own labels and circles, which stack where satellites stand
+close (a text of it covered by, clipped by or crowded beside another of it),
+and a text cut short in a document that tools/render/elisions.tsv lists,
+where the page means it to be cut short. It exits with 1 as well when an
+image failed; with 2 on a wrong option.
 USAGE
   cat <<LOGS
 It exits with 1 as well when a render's log (NAME.log) holds a binding loop, a
@@ -132,6 +136,7 @@ for size in $sizes; do
     case "$lang" in en) index=0 ;; ru) index=1 ;; *) echo "render-all: no language $lang" >&2; exit 2 ;; esac
     common="${window[*]} --lang $index"
     echo "$size-$lang-none-Connect $screen $common" >>"$list"
+    echo "$size-$lang-none-Menu $screen $common --page Menu" >>"$list"
     echo "$size-$lang-terminalMode-Terminal $screen $common --terminal-mode --connect javad --page Terminal" >>"$list"
     for family in javad sino velmar velmarModem; do
       for page in ${pages[$family]}; do
@@ -192,16 +197,16 @@ rm -f "$list"
 
 # The summary: one row per image, then the sums per window size and language.
 {
-  printf 'image\ttexts\tbroken\telided\tunverified\tcovered\tclipped\tcrowded\tstates\n'
+  printf 'image\ttexts\tbroken\telided\tunverified\tcovered\tclipped\tcrowded\tstates\twalk\n'
   for log in "$out"/*.log; do
     name=$(basename "$log" .log)
     line=$(grep -m1 '^check ' "$log" || true)
     if [ -z "$line" ]; then
-      printf '%s\tfailed\t\t\t\t\t\t\t\n' "$name"
+      printf '%s\tfailed\t\t\t\t\t\t\t\t\n' "$name"
     else
-      # check NAME.png: texts T broken B elided E unverified U covered C clipped K crowded R states S
+      # check NAME.png: texts T broken B elided E unverified U covered C clipped K crowded R states S walk W
       set -- $line
-      printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$name" "$4" "$6" "$8" "${10}" "${12}" "${14}" "${16}" "${18}"
+      printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$name" "$4" "$6" "$8" "${10}" "${12}" "${14}" "${16}" "${18}" "${20}"
     fi
   done
 } >"$out/summary.tsv"
@@ -212,23 +217,22 @@ awk -F'\t' '
     # SIZE-LANG, the name less its family and page (a size may hold a dash).
     group = $1; sub(/-[^-]+-[^-]+$/, "", group)
     if ($2 == "failed") { printf "%-48s failed\n", $1; failed++; next }
-    printf "%-48s broken %3d  elided %3d  unverified %3d  covered %3d  clipped %3d  crowded %3d  states %3d\n", $1, $3, $4, $5, $6, $7, $8, $9
-    b[group] += $3; e[group] += $4; u[group] += $5; c[group] += $6; k[group] += $7; r[group] += $8; n[group]++
-    tb += $3; te += $4; tu += $5; tc += $6; tk += $7; tr += $8; images++
+    printf "%-48s broken %3d  elided %3d  unverified %3d  covered %3d  clipped %3d  crowded %3d  walk %3d  states %3d\n", $1, $3, $4, $5, $6, $7, $8, $10, $9
+    b[group] += $3; e[group] += $4; u[group] += $5; c[group] += $6; k[group] += $7; r[group] += $8; w[group] += $10; n[group]++
+    tb += $3; te += $4; tu += $5; tc += $6; tk += $7; tr += $8; tw += $10; images++
   }
   END {
     print ""
-    for (g in n) printf "%-19s %3d images  broken %4d  elided %4d  unverified %4d  covered %4d  clipped %4d  crowded %4d\n", g, n[g], b[g], e[g], u[g], c[g], k[g], r[g] | "sort"
+    for (g in n) printf "%-19s %3d images  broken %4d  elided %4d  unverified %4d  covered %4d  clipped %4d  crowded %4d  walk %4d\n", g, n[g], b[g], e[g], u[g], c[g], k[g], r[g], w[g] | "sort"
     close("sort")
-    printf "%-19s %3d images  broken %4d  elided %4d  unverified %4d  covered %4d  clipped %4d  crowded %4d%s\n", "total", images, tb, te, tu, tc, tk, tr,
+    printf "%-19s %3d images  broken %4d  elided %4d  unverified %4d  covered %4d  clipped %4d  crowded %4d  walk %4d%s\n", "total", images, tb, te, tu, tc, tk, tr, tw,
            failed ? sprintf("  (%d failed)", failed) : ""
   }' "$out/summary.tsv"
 
-# The verdict: every broken text, every covered text but the sky plot's own
-# (its labels stack where satellites stand close, over its circles), every
-# clipped text outside it, every crowded pair but the sky plot's own, and
-# every image that failed, named, with the state each was first seen in;
-# then the exit status.
+# The verdict: every fault of every kind, named with the state it was first
+# seen in, but the sky plot's own stacked labels and circles and the texts
+# that elisions.tsv lets a page cut short; and every image that failed.
+elisions=tools/render/elisions.tsv
 faults=$(
   for log in "$out"/*.log; do
     name=$(basename "$log" .log)
@@ -237,13 +241,24 @@ faults=$(
       continue
     fi
     awk -F'\t' -v name="$name" '
+      FNR == NR { if ($0 !~ /^#/ && NF >= 2) meant[$1] = 1; next }
       function sky(what) { return what ~ / of Satellites\/Map\/SkyPlot(\/|\.qml)/ }
       function at() { return $NF ~ /^at / ? " " $NF : "" }
+      # A text cut short where the document that made it, or the one that
+      # placed it, means it to be.
+      function intended(item,    d) {
+        for (d in meant)
+          if (index(item, " of " d) || index(item, " in " d)) return 1
+        return 0
+      }
       $1 == "broken" { printf "%s: broken: %s%s\n", name, $2, at() }
+      $1 == "elided" && !intended($3) { printf "%s: elided: %s (%s)%s\n", name, $2, substr($3, 4), at() }
+      $1 == "unverified" { printf "%s: unverified: %s%s\n", name, $2, at() }
       $1 == "covered" && !(sky($3) && sky($4)) { printf "%s: covered: %s (%s, %s)%s\n", name, $2, $3, $4, at() }
-      $1 == "clipped" && !sky($4) { printf "%s: clipped: %s (%s, %s)%s\n", name, $2, $3, $4, at() }
+      $1 == "clipped" && !(sky($3) && sky($4)) { printf "%s: clipped: %s (%s, %s)%s\n", name, $2, $3, $4, at() }
       $1 == "crowded" && !(sky($4) && sky($5)) { printf "%s: crowded: %s %s (%s, %s)%s\n", name, $2, $3, $4, $5, at() }
-    ' "$out/$name.txt"
+      $1 == "walk" { printf "%s: walk: %s%s\n", name, $2, at() }
+    ' "$elisions" "$out/$name.txt"
   done
 )
 
@@ -269,4 +284,4 @@ if [ -n "$faults" ]; then
   echo "render-all: $(printf '%s\n' "$faults" | wc -l) faults in $(printf '%s\n' "$faults" | cut -d: -f1 | sort -u | wc -l) of $total images" >&2
   exit 1
 fi
-echo "render-all: no broken text, no covered, clipped or crowded text outside the sky plot, no failed image" >&2
+echo "render-all: no fault in any state, no failed image" >&2

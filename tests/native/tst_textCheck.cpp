@@ -68,7 +68,9 @@ private slots:
         QCOMPARE(report.broken.size(), 1);
         QCOMPARE(report.broken.first().text, QStringLiteral("Identification"));
         QVERIFY2(report.broken.first().shown().startsWith(QStringLiteral("Identif")), qPrintable(report.broken.first().shown()));
-        QCOMPARE(report.elided, QStringList{QStringLiteral("a text much too long for its box")});
+        QCOMPARE(report.elided.size(), 1);
+        QCOMPARE(report.elided.first().text, QStringLiteral("a text much too long for its box"));
+        QVERIFY2(report.elided.first().item.contains(QStringLiteral("TextCheckWindow.qml")), qPrintable(report.elided.first().item));
     }
 
     // A value counts as covered only where something drawn after it lies over

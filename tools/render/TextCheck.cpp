@@ -260,6 +260,20 @@ QRectF inkBox(QQuickItem *text)
 
 // What an item is, for a list a person reads: its type, the document that
 // made it, and its object name.
+QString documentOf(QQuickItem *item)
+{
+    const QQmlContext *context = qmlContext(item);
+    if (!context)
+        return {};
+    QString document = context->baseUrl().path();
+    const int qml = document.lastIndexOf(QLatin1String("/Qml/"));
+    if (qml >= 0)
+        document.remove(0, qml + 5);
+    else
+        document = document.section(u'/', -1);
+    return document;
+}
+
 QString describe(QQuickItem *item)
 {
     QString type = QString::fromLatin1(item->metaObject()->className());
@@ -270,16 +284,9 @@ QString describe(QQuickItem *item)
     }
     if (type.startsWith(QLatin1String("QQuick")))
         type.remove(0, 6);
-    if (const QQmlContext *context = qmlContext(item)) {
-        QString document = context->baseUrl().path();
-        const int qml = document.lastIndexOf(QLatin1String("/Qml/"));
-        if (qml >= 0)
-            document.remove(0, qml + 5);
-        else
-            document = document.section(u'/', -1);
-        if (!document.isEmpty())
-            type += QStringLiteral(" of ") + document;
-    }
+    const QString document = documentOf(item);
+    if (!document.isEmpty())
+        type += QStringLiteral(" of ") + document;
     if (!item->objectName().isEmpty())
         type += QStringLiteral(" \"") + item->objectName() + u'"';
     return type;
@@ -551,8 +558,14 @@ struct Walk
         if (content.trimmed().isEmpty())
             return;
         ++report.texts;
-        if (text->property("truncated").toBool())
-            report.elided << oneLine(content);
+        if (text->property("truncated").toBool()) {
+            // The nearest enclosing document other than the text's own.
+            QString placed;
+            for (QQuickItem *above = text->parentItem(); above && placed.isEmpty(); above = above->parentItem())
+                if (documentOf(above) != documentOf(text))
+                    placed = documentOf(above);
+            report.elided << Elision{oneLine(content), describe(text) + (placed.isEmpty() ? QString() : QStringLiteral(" in ") + placed)};
+        }
 
         const auto mode = QTextOption::WrapMode(text->property("wrapMode").toInt());
         const int lineCount = text->property("lineCount").toInt();

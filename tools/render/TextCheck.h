@@ -44,10 +44,18 @@ struct Crowd
     QString besideItem;
 };
 
+struct Elision
+{
+    QString text; // the text cut short
+    // Its own item, and the document that placed it there: where a page
+    // means a text to be cut short, that document says so.
+    QString item;
+};
+
 struct Report
 {
-    QList<Break> broken; // line breaks that split a word
-    QStringList elided;  // texts shown cut short
+    QList<Break> broken;    // line breaks that split a word
+    QList<Elision> elided;  // texts shown cut short
     // Wrapped texts whose lines the check could not lay out as the item did
     // (a fitted font size, say): their breaks are not judged.
     QStringList unverified;
@@ -71,6 +79,10 @@ Report check(QQuickItem *root);
 // What an item is, for a list a person reads: its type, the document that
 // made it, and its object name.
 QString describe(QQuickItem *item);
+
+// The document that made an item ("Velmar/Files/ListPanel/Row.qml"), empty
+// for one made by none.
+QString documentOf(QQuickItem *item);
 
 // True where a line break between text[position - 1] and text[position]
 // splits a word: both sides are letters or digits, or the line-breaking rules
