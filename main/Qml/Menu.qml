@@ -46,9 +46,10 @@ Item {
         objectName: "menuLoader"
         anchors.fill: parent
         asynchronous: control.opening && !control.visible
+        // The first document's finishing leaves `opening` be: it can finish
+        // within the write of `asynchronous` itself. Every later document is
+        // chosen with `opening` already cleared.
         onStatusChanged: {
-            if (status === Loader.Ready)
-                control.opening = false
             if (status === Loader.Error)
                 console.warn("Menu: the menu document", source, "is not available, the menu stays empty")
         }

@@ -4,6 +4,8 @@
 #include "Verdict.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QJSValue>
@@ -293,6 +295,18 @@ void Walk::steady()
     unsettled = false;
 }
 
+// Waits for what a step should bring about: a loaded machine may start an
+// opening or closing only some frames later. True once `done` holds.
+bool Walk::until(const std::function<bool()> &done)
+{
+    QDeadlineTimer deadline(10000);
+    while (!done() && !deadline.hasExpired())
+        QTest::qWait(20);
+    unsettled = true;
+    steady();
+    return done();
+}
+
 void Walk::click(QQuickItem *item)
 {
     steady();
@@ -529,8 +543,7 @@ void Walk::openSection(qsizetype index)
         return;
     }
     click(title);
-    steady();
-    if (!title || !title->property("expanded").toBool()) {
+    if (!until([&] { return !title || title->property("expanded").toBool(); }) || !title) {
         complain(QStringLiteral("the section '%1' did not open on a click").arg(section.label));
         return;
     }
@@ -561,7 +574,7 @@ void Walk::openSection(qsizetype index)
     title = findSection(section);
     if (title && title->property("expanded").toBool()) {
         click(title);
-        steady();
+        until([&] { return !title || !title->property("expanded").toBool(); });
     }
     if (title && title->property("expanded").toBool())
         complain(QStringLiteral("the section '%1' did not close on a click").arg(section.label));
@@ -610,7 +623,7 @@ void Walk::drillDowns(QQuickItem *scope)
         const int before = stack->property("depth").toInt();
         const QString label = labelOf(trigger);
         click(trigger);
-        steady();
+        until([&] { return !stack || (stack->property("depth").toInt() > before && !stack->property("busy").toBool()); });
         QQuickItem *page = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
         if (!stack || stack->property("depth").toInt() <= before || !page) {
             complain(QStringLiteral("the drill-down '%1' (%2) did not open on a click").arg(label, textcheck::describe(trigger)));
@@ -631,8 +644,7 @@ void Walk::drillDowns(QQuickItem *scope)
         // Back to where it stood, as the back arrow goes.
         if (stack && !QMetaObject::invokeMethod(stack, "popToIndex", Q_ARG(int, before - 1)))
             QTest::keyClick(window, Qt::Key_Escape);
-        unsettled = true;
-        steady();
+        until([&] { return !stack || (stack->property("depth").toInt() == before && !stack->property("busy").toBool()); });
         if (stack && stack->property("depth").toInt() != before)
             complain(QStringLiteral("the drill-down '%1' did not close").arg(label));
     }
@@ -657,8 +669,7 @@ void Walk::dialogs(QQuickItem *scope)
         steady();
         const bool blocked = popup->blockSignals(true);
         QMetaObject::invokeMethod(popup, "open");
-        unsettled = true;
-        steady();
+        until([&] { return !popup || popup->property("opened").toBool(); });
         QQuickItem *item = popupItem(popup);
         if (!popup->property("visible").toBool() || !item) {
             complain(QStringLiteral("the dialog %1 '%2' did not open").arg(typeOf(popup), title));
@@ -677,11 +688,11 @@ void Walk::dialogs(QQuickItem *scope)
         }
         if (popup) {
             QMetaObject::invokeMethod(popup, "close");
-            unsettled = true;
-            steady();
-            if (popup->property("visible").toBool())
+            until([&] { return !popup || !popup->property("visible").toBool(); });
+            if (popup && popup->property("visible").toBool())
                 complain(QStringLiteral("the dialog %1 '%2' did not close").arg(typeOf(popup), title));
-            popup->blockSignals(blocked);
+            if (popup)
+                popup->blockSignals(blocked);
         }
     }
 }
@@ -700,8 +711,7 @@ void Walk::sources()
             continue;
         const QString name = button->property("name").toString();
         click(button);
-        steady();
-        if (!button->property("current").toBool()) {
+        if (!until([&] { return !button || button->property("current").toBool(); }) || !button) {
             complain(QStringLiteral("the source '%1' did not open on a click").arg(name));
             continue;
         }

@@ -44,6 +44,7 @@ private:
     void look();
     void complain(const QString &what);
     void steady();
+    bool until(const std::function<bool()> &done);
     void click(QQuickItem *item);
 
     void tabs(QQuickItem *scope, QList<QPointer<QQuickItem>> walked, bool looked, qsizetype noted);

@@ -172,6 +172,9 @@ Item {
         }
 
         function test_menuMadeWhileTheWindowOpensIsCompleteWhenShown() {
+            // Finishing it on the spot must not feed back into whether it
+            // loads in the background.
+            failOnWarning(/Binding loop/)
             // Shown at once: finished on the spot, never an empty page.
             let window = createWindow()
             let loader = menuLoader(window)
