@@ -56,7 +56,7 @@ usage: tools/dev render-all [options]
 Images are named SIZE-LANG-FAMILY-PAGE.png (PAGE ReceiverParamsBaseProfile: the
 Sino parameters with the base's message profile open). Each NAME.txt lists the breaks that
 split a word ("broken", the split marked |), the texts cut short ("elided"),
-wrapped texts whose lines the check could not lay out again ("unverified")
+wrapped texts whose lines the check could not lay out again ("unverified"),
 texts that an item drawn after them hides in part, a scroll indicator,
 say ("covered", with what covers them and the text's own item), texts
 whose letters stand out of their own box and lose part to the edge of a box
@@ -69,11 +69,11 @@ that led to it, e.g. "at tab 2 'Parameters' / section 'Base' open / ListView
 of ... scrolled down by 600 of 1400 [NAME@7.png]"): a state that showed a
 fault not seen before keeps its image as NAME@STEP.png. A fault seen again in
 another state (the same kind, texts and items) counts once.
-The command exits with 1, naming each, when a text is broken, when a text is
-covered by something other than the sky plot's own labels and circles (its
-stacked labels may overlap), when a text outside the sky plot is clipped,
-when two texts not both of the sky plot are crowded, or when an image failed;
-with 2 on a wrong option.
+The command exits with 1, naming each, when a text is broken or unverified
+(its breaks cannot be judged), when a text is covered by something other
+than the sky plot's own labels and circles (its stacked labels may overlap),
+when a text outside the sky plot is clipped, when two texts not both of the
+sky plot are crowded, or when an image failed; with 2 on a wrong option.
 USAGE
   cat <<LOGS
 It exits with 1 as well when a render's log (NAME.log) holds a binding loop, a
@@ -224,11 +224,11 @@ awk -F'\t' '
            failed ? sprintf("  (%d failed)", failed) : ""
   }' "$out/summary.tsv"
 
-# The verdict: every broken text, every covered text but the sky plot's own
-# (its labels stack where satellites stand close, over its circles), every
-# clipped text outside it, every crowded pair but the sky plot's own, and
-# every image that failed, named, with the state each was first seen in;
-# then the exit status.
+# The verdict: every broken or unverified text, every covered text but the
+# sky plot's own (its labels stack where satellites stand close, over its
+# circles), every clipped text outside it, every crowded pair but the sky
+# plot's own, and every image that failed, named, with the state each was
+# first seen in; then the exit status.
 faults=$(
   for log in "$out"/*.log; do
     name=$(basename "$log" .log)
@@ -240,6 +240,7 @@ faults=$(
       function sky(what) { return what ~ / of Satellites\/Map\/SkyPlot(\/|\.qml)/ }
       function at() { return $NF ~ /^at / ? " " $NF : "" }
       $1 == "broken" { printf "%s: broken: %s%s\n", name, $2, at() }
+      $1 == "unverified" { printf "%s: unverified: %s%s\n", name, $2, at() }
       $1 == "covered" && !(sky($3) && sky($4)) { printf "%s: covered: %s (%s, %s)%s\n", name, $2, $3, $4, at() }
       $1 == "clipped" && !sky($4) { printf "%s: clipped: %s (%s, %s)%s\n", name, $2, $3, $4, at() }
       $1 == "crowded" && !(sky($4) && sky($5)) { printf "%s: crowded: %s %s (%s, %s)%s\n", name, $2, $3, $4, $5, at() }

@@ -14,11 +14,14 @@ Window {
         id: metrics
     }
 
-    // A long word in a column a little wider than half of it: broken once,
-    // inside the word.
+    // A word set twice in a column a little wider than it, wrapped anywhere:
+    // broken once, inside its second copy, which would have fit a line whole.
     component Broken: Text {
-        width: metrics.advanceWidth(text) * 0.6
-        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        required property string word
+
+        width: metrics.advanceWidth(word) * 1.3
+        text: word + " " + word
+        wrapMode: Text.WrapAnywhere
     }
 
     TabBar {
@@ -59,7 +62,7 @@ Window {
 
             Broken {
                 visible: title.expanded
-                text: "Sectionword"
+                word: "Sectionword"
             }
 
             ListView {
@@ -80,7 +83,7 @@ Window {
 
                     Broken {
                         visible: index === 39
-                        text: "Lastrowword"
+                        word: "Lastrowword"
                     }
                 }
             }
@@ -88,7 +91,7 @@ Window {
 
         Item {
             Broken {
-                text: "Secondtabword"
+                word: "Secondtabword"
             }
         }
     }

@@ -348,8 +348,8 @@ class Verdict
 {
 public:
     // Takes the faults of one state; true where it showed one not seen before
-    // that makes render-all fail (a broken, covered, clipped or crowded text),
-    // so that its image is worth keeping.
+    // that makes render-all fail (a broken, unverified, covered, clipped or
+    // crowded text), so that its image is worth keeping.
     bool add(const textcheck::Report &report, const QString &state)
     {
         texts = std::max(texts, report.texts);
@@ -363,7 +363,7 @@ public:
             most[id] = shown[id];
             lines << Line{QLatin1String(kind), line + QStringLiteral("\tat ") + state};
             ++counts[QLatin1String(kind)];
-            fresh = fresh || (qstrcmp(kind, "elided") != 0 && qstrcmp(kind, "unverified") != 0);
+            fresh = fresh || qstrcmp(kind, "elided") != 0;
         };
         for (const textcheck::Break &broken : report.broken)
             take("broken", broken.shown(), QStringLiteral("broken\t") + broken.shown());
