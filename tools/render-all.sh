@@ -270,4 +270,4 @@ if [ -n "$faults" ]; then
   echo "render-all: $(printf '%s\n' "$faults" | wc -l) faults in $(printf '%s\n' "$faults" | cut -d: -f1 | sort -u | wc -l) of $total images" >&2
   exit 1
 fi
-echo "render-all: no broken text, no covered, clipped or crowded text outside the sky plot, no failed image" >&2
+echo "render-all: no broken or unverified text, no covered, clipped or crowded text outside the sky plot, no failed image" >&2
