@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(textcheck::splitsWord(text, position), splits);
     }
 
-    void findsBrokenAndElidedTextsOfTheShownWindow()
+    void findsElidedTextsOfTheShownWindow()
     {
         QQmlEngine engine;
         std::unique_ptr<QObject> object;
@@ -63,14 +63,59 @@ private slots:
             return;
 
         const textcheck::Report report = textcheck::check(window->contentItem());
-        QCOMPARE(report.texts, 4);
+        QCOMPARE(report.texts, 8);
         QVERIFY2(report.unverified.isEmpty(), qPrintable(report.unverified.join(u'\n')));
-        QCOMPARE(report.broken.size(), 1);
-        QCOMPARE(report.broken.first().text, QStringLiteral("Identification"));
-        QVERIFY2(report.broken.first().shown().startsWith(QStringLiteral("Identif")), qPrintable(report.broken.first().shown()));
-        QCOMPARE(report.elided.size(), 1);
-        QCOMPARE(report.elided.first().text, QStringLiteral("a text much too long for its box"));
-        QVERIFY2(report.elided.first().item.contains(QStringLiteral("TextCheckWindow.qml")), qPrintable(report.elided.first().item));
+        QStringList elided;
+        for (const textcheck::Elision &each : report.elided) {
+            elided << each.text;
+            QVERIFY2(each.item.contains(QStringLiteral("TextCheckWindow.qml")), qPrintable(each.item));
+        }
+        QCOMPARE(elided, (QStringList{QStringLiteral("a text much too long for its box"),
+                                      QStringLiteral("Identification code of the receiver and of its antenna")}));
+    }
+
+    // A break inside a word is a fault where the word would have fit its
+    // line whole; a run wider than its line, broken at the line's end, is
+    // the last resort. A text whose size was fitted to its box is laid out
+    // again at the size it took, and one cut short at its smallest size, and
+    // judged the same way: none is left unverified.
+    void judgesBreaksInsideWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("broken"); // the words around the break reported, "|" at it; empty: none
+        QTest::newRow("a word that fits its line, broken inside") << "Identification code" << "co|de";
+        QTest::newRow("a word wider than its line, broken at its end") << "Identification" << "";
+        QTest::newRow("a run wider than its line after a word that fits") << "Serial VELMAR0123456789ABCDEF" << "";
+        QTest::newRow("words wrapped at their space") << "wrapped here" << "";
+        QTest::newRow("marked-up words wrapped at their space") << "bold words" << "";
+        QTest::newRow("a fitted text cut short, broken inside a word that fits")
+            << "Identification code of the receiver and of its antenna" << "co|de";
+        QTest::newRow("a text fitted between two whole sizes, wrapped at its space") << "Recent connections" << "";
+        QTest::newRow("a hidden text") << "Hidden word" << "";
+        QTest::newRow("a text outside the box that clips it") << "Outside word" << "";
+    }
+
+    void judgesBreaksInsideWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, broken);
+        QQmlEngine engine;
+        std::unique_ptr<QObject> object;
+        QQuickWindow *window = nullptr;
+        show(engine, QStringLiteral("TextCheckWindow.qml"), object, window);
+        if (QTest::currentTestFailed())
+            return;
+
+        const textcheck::Report report = textcheck::check(window->contentItem());
+        QVERIFY2(!report.unverified.contains(text), qPrintable(text));
+        QStringList found;
+        for (const textcheck::Break &each : report.broken)
+            if (each.text == text)
+                found << each.shown();
+        if (broken.isEmpty())
+            QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+        else
+            QCOMPARE(found, QStringList{broken});
     }
 
     // A value counts as covered only where something drawn after it lies over

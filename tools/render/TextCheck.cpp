@@ -18,6 +18,8 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace textcheck {
 
@@ -40,7 +42,25 @@ struct Lines
     QString text;
     QList<int> starts;
     QList<bool> explicitBreak; // the line before starts a new paragraph
+    // How wide the text from one position to another is set, its parts on
+    // every line it runs across added up.
+    std::function<qreal(int from, int to)> width;
 };
+
+// How wide `layout` sets its text from `from` to `to` (its own positions),
+// over all the lines that hold a part of it.
+qreal setWidth(const QTextLayout &layout, int from, int to)
+{
+    qreal width = 0;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const int start = qMax(from, line.textStart());
+        const int end = qMin(to, line.textStart() + line.textLength());
+        if (start < end)
+            width += qAbs(line.cursorToX(end) - line.cursorToX(start));
+    }
+    return width;
+}
 
 QTextOption wrapOption(QTextOption::WrapMode mode, bool designMetrics)
 {
@@ -55,32 +75,37 @@ QTextOption wrapOption(QTextOption::WrapMode mode, bool designMetrics)
 Lines plainLines(QString text, const QFont &font, qreal width, const QTextOption &option)
 {
     text.replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(text, font);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    Lines lines{text, {}, {}};
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    const auto layout = std::make_shared<QTextLayout>(text, font);
+    layout->setTextOption(option);
+    layout->beginLayout();
+    Lines lines{text, {}, {}, [layout](int from, int to) { return setWidth(*layout, from, to); }};
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
         line.setLineWidth(width);
         const int start = line.textStart();
         lines.starts << start;
         lines.explicitBreak << (start > 0 && text.at(start - 1) == QChar::LineSeparator);
     }
-    layout.endLayout();
+    layout->endLayout();
     return lines;
 }
 
 // Marked-up text (bold spans, line breaks) goes through a document.
 Lines richLines(const QString &markup, const QFont &font, qreal width, const QTextOption &option)
 {
-    QTextDocument document;
-    document.setDefaultFont(font);
-    document.setDocumentMargin(0);
-    document.setDefaultTextOption(option);
-    document.setHtml(markup);
-    document.setTextWidth(width);
-    document.size(); // lays the document out
-    Lines lines{document.toPlainText(), {}, {}};
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const auto document = std::make_shared<QTextDocument>();
+    document->setDefaultFont(font);
+    document->setDocumentMargin(0);
+    document->setDefaultTextOption(option);
+    document->setHtml(markup);
+    document->setTextWidth(width);
+    document->size(); // lays the document out
+    // A run of text between two break opportunities lies in one block.
+    const auto runWidth = [document](int from, int to) {
+        const QTextBlock block = document->findBlock(from);
+        return setWidth(*block.layout(), from - block.position(), to - block.position());
+    };
+    Lines lines{document->toPlainText(), {}, {}, runWidth};
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         QTextLayout *layout = block.layout();
         for (int i = 0; i < layout->lineCount(); ++i) {
             const int start = block.position() + layout->lineAt(i).textStart();
@@ -131,10 +156,13 @@ QRectF letterBox(QQuickItem *text)
 }
 
 // The font a text's lines were laid out in. A text that fits its size to
-// its box (fontSizeMode) says only its largest size: the size it took is
-// found again by laying the text out at each whole size from there down to
-// its smallest, as the item does, until the lines and their width are the
-// item's. False where none matches (an elided line, say).
+// its box (fontSizeMode) says its largest size; the size it took, which may
+// lie between two whole sizes, its font information tells. The text is laid
+// out again at that size, then at each whole size from the largest down to
+// the smallest, until the lines and their width are the item's. A text cut
+// short shows neither all its lines nor their whole width: the item cuts it
+// only where it does not fit even at its smallest size, so that is its
+// size. False where no size matches a text shown whole.
 bool laidOutFont(QQuickItem *text, QFont *font)
 {
     *font = text->property("font").value<QFont>();
@@ -149,14 +177,20 @@ bool laidOutFont(QQuickItem *text, QFont *font)
     const bool pixels = font->pixelSize() > 0;
     const int largest = pixels ? font->pixelSize() : qFloor(font->pointSizeF());
     const int smallest = qMax(1, text->property(pixels ? "minimumPixelSize" : "minimumPointSize").toInt());
+    QList<qreal> sizes;
+    const qreal taken = text->property("fontInfo").toMap().value(pixels ? "pixelSize" : "pointSize").toReal();
+    if (taken > 0)
+        sizes << taken;
+    for (int size = largest; size >= smallest; --size)
+        sizes << size;
     QString lineText = content;
     lineText.replace(u'\n', QChar::LineSeparator);
-    for (int size = largest; size >= smallest; --size) {
+    for (const qreal size : std::as_const(sizes)) {
         QFont candidate = *font;
         if (pixels)
-            candidate.setPixelSize(size);
+            candidate.setPixelSize(qRound(size));
         else
-            candidate.setPointSize(size);
+            candidate.setPointSizeF(size);
         QTextLayout layout(lineText, candidate);
         layout.setTextOption(option);
         layout.beginLayout();
@@ -173,7 +207,26 @@ bool laidOutFont(QQuickItem *text, QFont *font)
             return true;
         }
     }
-    return false;
+    if (!text->property("truncated").toBool())
+        return false;
+    if (pixels)
+        font->setPixelSize(smallest);
+    else
+        font->setPointSize(smallest);
+    return true;
+}
+
+// The run of text around `position` that no line break may split: from the
+// break opportunity before it to the one after it.
+std::pair<int, int> unbreakableRun(const QString &text, int position)
+{
+    int from = position - 1;
+    while (from > 0 && splitsWord(text, from))
+        --from;
+    int to = position + 1;
+    while (to < text.size() && splitsWord(text, to))
+        ++to;
+    return {from, to};
 }
 
 // The box the painted letters of a text take inside the item (their glyphs'
@@ -592,9 +645,16 @@ struct Walk
             report.unverified << oneLine(content);
             return;
         }
-        for (int i = 1; i < lineCount; ++i)
-            if (!lines.explicitBreak.at(i) && splitsWord(lines.text, lines.starts.at(i)))
-                report.broken << Break{lines.text, lines.starts.at(i)};
+        // A word broken where it would have fit its line whole is a fault; a
+        // run wider than the line, broken at its end, is the last resort.
+        for (int i = 1; i < lineCount; ++i) {
+            const int at = lines.starts.at(i);
+            if (lines.explicitBreak.at(i) || !splitsWord(lines.text, at))
+                continue;
+            const auto [from, to] = unbreakableRun(lines.text, at);
+            if (lines.width(from, to) <= width)
+                report.broken << Break{lines.text, at};
+        }
     }
 };
 

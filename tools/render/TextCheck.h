@@ -1,7 +1,7 @@
 #pragma once
 
 // Finds the texts of a shown window that an operator would read badly: words
-// broken across two lines, texts cut short with an ellipsis or a line limit,
+// broken across two lines that would have fit one whole, texts cut short with an ellipsis or a line limit,
 // texts that something drawn after them (a scroll indicator, a band, another
 // text) hides in part, texts whose letters reach out of their own box
 // past the edge of a box that clips them, and texts set so close beside
@@ -54,10 +54,10 @@ struct Elision
 
 struct Report
 {
-    QList<Break> broken;    // line breaks that split a word
+    QList<Break> broken;    // line breaks that split a word that would have fit its line whole
     QList<Elision> elided;  // texts shown cut short
-    // Wrapped texts whose lines the check could not lay out as the item did
-    // (a fitted font size, say): their breaks are not judged.
+    // Wrapped texts whose lines the check could not lay out as the item did:
+    // their breaks are not judged.
     QStringList unverified;
     QList<Cover> covered; // texts whose letters something drawn later hides
     // Texts whose painted letters stand out of their own box and lose part

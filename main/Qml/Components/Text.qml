@@ -13,13 +13,19 @@ QtQuick.Text {
     font.pointSize: modelSize.text.label + fontShift
     // styleColor is never set, so it stays black: the enabled colour of every text.
     color: enabled ? styleColor : modelStyle.color.disable.primary
-    // A text breaks only between words: a word cut in two reads as two. One
-    // set larger than the style's smallest size gets smaller, down to that
-    // size, where one of its words is too wide for its box or its lines are
-    // too many for the box's height; one whose words and lines fit wraps
-    // between its words at its own size. Only a larger text that runs past
-    // its box has its words measured.
-    wrapMode: QtQuick.Text.WordWrap
+    // A text breaks between words: a word cut in two reads as two. One set
+    // larger than the style's smallest size gets smaller, down to that size,
+    // where one of its words is too wide for its box or its lines are too
+    // many for the box's height; one whose words and lines fit wraps between
+    // its words at its own size. Only a larger text that runs past its box
+    // has its words measured. A word too wide for its box even at the
+    // smallest size is cut short with an ellipsis where the text has a line
+    // limit; in a text that grows with its lines (no limit: an instruction, a
+    // device's long identifier, path or address) it breaks at the line's end
+    // instead, as a last resort, rather than run on past the box. A limit
+    // reset with `maximumLineCount: undefined` is the item's largest.
+    wrapMode: maximumLineCount === 2147483647 ? QtQuick.Text.WrapAtWordBoundaryOrAnywhere
+                                              : QtQuick.Text.WordWrap
     fontSizeMode: font.pointSize > minimumPointSize && implicitWidth > width - leftPadding - rightPadding
                   && (implicitHeight > height + 0.5
                       || Columns.widestWordIn(font, text) > width - leftPadding - rightPadding)

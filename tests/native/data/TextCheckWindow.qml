@@ -4,20 +4,46 @@ import QtQuick
 // use so that each wraps or elides as named whatever font the machine has.
 Window {
     width: 400
-    height: 300
+    height: 500
     visible: true
 
     FontMetrics {
         id: metrics
     }
 
+    FontMetrics {
+        id: smallest
+        font.pointSize: 10
+    }
+
+    FontMetrics {
+        id: between
+        font.pixelSize: 18
+    }
+
     Column {
         spacing: 8
 
-        // One long word in a column narrower than it: broken inside the word.
+        // A word that fits its column whole, broken inside all the same: a fault.
+        Text {
+            width: metrics.advanceWidth("Identification cod") - 1
+            text: "Identification code"
+            wrapMode: Text.WrapAnywhere
+        }
+
+        // One long word in a column narrower than it: broken at the line's
+        // end, where nothing else would keep it in its column.
         Text {
             width: metrics.advanceWidth("Identifi")
             text: "Identification"
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        }
+
+        // A word that fits, then an unbroken run wider than the column: the
+        // run breaks at each line's end.
+        Text {
+            width: metrics.advanceWidth("VELMAR0123")
+            text: "Serial VELMAR0123456789ABCDEF"
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         }
 
@@ -43,12 +69,38 @@ Window {
             elide: Text.ElideRight
         }
 
+        // A text that fits its size to its column, still too long for two
+        // lines at its smallest size: cut short there, and broken inside a
+        // word that fits its line, as the first.
+        Text {
+            width: smallest.advanceWidth("Identification cod") - 1
+            text: "Identification code of the receiver and of its antenna"
+            font.pointSize: 16
+            fontSizeMode: Text.HorizontalFit
+            minimumPointSize: 10
+            wrapMode: Text.WrapAnywhere
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+
+        // A text fitted to its box at a size between two whole point sizes
+        // (its letters are set in whole pixels), wrapped at its space.
+        Text {
+            width: between.advanceWidth("connections") + 1
+            height: 100
+            text: "Recent connections"
+            font.pointSize: 16
+            fontSizeMode: Text.Fit
+            minimumPointSize: 8
+            wrapMode: Text.WordWrap
+        }
+
         // Broken like the first, but hidden: nothing an operator sees.
         Text {
             visible: false
-            width: metrics.advanceWidth("Hid")
-            text: "Hiddenword"
-            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            width: metrics.advanceWidth("Hiddenwo")
+            text: "Hidden word"
+            wrapMode: Text.WrapAnywhere
         }
 
         // Broken like the first, but outside the box that clips it.
@@ -59,9 +111,9 @@ Window {
 
             Text {
                 x: 200
-                width: metrics.advanceWidth("Outs")
-                text: "Outsideword"
-                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                width: metrics.advanceWidth("Outsidewo")
+                text: "Outside word"
+                wrapMode: Text.WrapAnywhere
             }
         }
     }

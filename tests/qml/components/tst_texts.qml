@@ -198,6 +198,46 @@ Item {
         }
 
 
+        // A text without a line limit grows with its lines: a word too wide
+        // for its box even at the smallest size breaks at the line's end
+        // rather than run on past the box, while a text whose words fit
+        // wraps between them exactly as it does without that last resort.
+        function test_aGrowingTextBreaksOnlyAWordTooWideForItsBox_data() {
+            return [
+                { tag: "a device's identifier wider than its box", words: ["Port", "VELMAR_RECEIVER_0123456789ABCDEF"], fits: 0.6, broken: true },
+                { tag: "a larger identifier, too wide also at the smallest size", words: ["Port", "VELMAR_RECEIVER_0123456789ABCDEF"], shift: 2, fits: 0.6, broken: true },
+                { tag: "an instruction whose words fit", words: ["Hold", "the", "button", "until", "the", "light", "turns", "green"], fits: 1.3, broken: false },
+                { tag: "a larger instruction whose words fit", words: ["Upload", "the", "firmware", "again"], shift: 2, fits: 1.1, broken: false },
+            ]
+        }
+
+        function test_aGrowingTextBreaksOnlyAWordTooWideForItsBox(data) {
+            const shift = data.shift || 0
+            metrics.font = Qt.font({ family: Qt.application.font.family, pointSize: 12 + shift })
+            const widest = Math.max(...data.words.map(word => metrics.advanceWidth(word)))
+            const props = { text: data.words.join(" "), fontShift: shift, width: Math.floor(widest * data.fits) }
+            const text = make("Text.qml", props)
+            text.maximumLineCount = undefined
+            // The same text kept to breaks between words.
+            const wordWrapped = make("Text.qml", props)
+            wordWrapped.maximumLineCount = undefined
+            wordWrapped.wrapMode = Text.WordWrap
+            tryVerify(() => text.lineCount > 1, 1000, "wrapped: " + text.lineCount + " lines")
+            verify(!text.truncated, "whole")
+            compare(text.height, text.implicitHeight)
+            verify(text.contentWidth <= text.width + 0.5, "within its box: " + text.contentWidth + " of " + text.width)
+            if (data.broken) {
+                // Only the word too wide breaks, and at the smallest size.
+                compare(text.fontInfo.pointSize, 12)
+                verify(text.lineCount > wordWrapped.lineCount, text.lineCount + " lines, " + wordWrapped.lineCount + " unbroken")
+            } else {
+                compare(text.lineCount, wordWrapped.lineCount)
+                compare(text.contentWidth, wordWrapped.contentWidth)
+                compare(text.contentHeight, wordWrapped.contentHeight)
+                compare(text.fontInfo.pointSize, wordWrapped.fontInfo.pointSize)
+            }
+        }
+
         // Titles of neighbouring columns stand edge to edge: however narrow
         // the columns, their letters keep a space of their type apart and no
         // title breaks inside a word, also after the style's size changes.
