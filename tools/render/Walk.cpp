@@ -232,6 +232,18 @@ QByteArray shownTexts(QQuickItem *root)
     return hash.result();
 }
 
+// The panel a source button chooses the page of: its nearest ancestor that
+// also holds a loader or a stack view beside the buttons.
+QQuickItem *sourcePanel(QQuickItem *button)
+{
+    for (QQuickItem *above = button->parentItem(); above; above = above->parentItem())
+        for (QQuickItem *child : above->childItems())
+            if ((child->inherits("QQuickLoader") || child->inherits("QQuickStackView")) && !button->isAncestorOf(child)
+                && !child->isAncestorOf(button))
+                return above;
+    return button->window() ? button->window()->contentItem() : nullptr;
+}
+
 } // namespace
 
 Walk::Walk(QQuickWindow *window, std::function<QImage()> grab, Verdict &verdict, QString image)
@@ -698,7 +710,8 @@ void Walk::dialogs(QQuickItem *scope)
 }
 
 // On the connect page: each connection source's panel as its button shows
-// it, then the source that was chosen again.
+// it, then the source that was chosen again. The rest of the window stays
+// as the page showed it, walked already.
 void Walk::sources()
 {
     const QList<QPointer<QQuickItem>> buttons = guarded(shownItems(window->contentItem(), sourceButton));
@@ -716,7 +729,7 @@ void Walk::sources()
             continue;
         }
         path << QStringLiteral("source '%1'").arg(name);
-        tabs(window->contentItem(), {}, false, sections.size());
+        tabs(sourcePanel(button), {}, false, sections.size());
         path.removeLast();
     }
     if (chosen && !chosen->property("current").toBool() && !shownArea(chosen).isEmpty()) {
