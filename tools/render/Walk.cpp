@@ -246,8 +246,9 @@ QQuickItem *sourcePanel(QQuickItem *button)
 
 } // namespace
 
-Walk::Walk(QQuickWindow *window, std::function<QImage()> grab, Verdict &verdict, QString image)
-    : window(window), grab(std::move(grab)), verdict(verdict), image(std::move(image))
+Walk::Walk(QQuickWindow *window, std::function<void()> settle, std::function<QImage()> grab, Verdict &verdict,
+           QString image)
+    : window(window), settle(std::move(settle)), grab(std::move(grab)), verdict(verdict), image(std::move(image))
 {
 }
 
@@ -279,7 +280,7 @@ void Walk::look()
 {
     if (spent())
         return;
-    const QImage shown = grab();
+    settle();
     unsettled = false;
     QQuickItem *checked = lookRoot ? lookRoot.data() : window->contentItem();
     const QByteArray texts = shownTexts(checked);
@@ -290,7 +291,7 @@ void Walk::look()
     const QString shot = QFileInfo(image).completeBaseName() + u'@' + QString::number(step) + QStringLiteral(".png");
     std::fprintf(stderr, "velmar-render: state %d: %s\n", step, qPrintable(state()));
     if (verdict.add(textcheck::check(checked), state() + QStringLiteral(" [") + shot + u']')
-        && !shown.save(QFileInfo(image).dir().filePath(shot)))
+        && !grab().save(QFileInfo(image).dir().filePath(shot)))
         std::fprintf(stderr, "velmar-render: could not write %s\n", qPrintable(shot));
 }
 
@@ -303,7 +304,7 @@ void Walk::complain(const QString &what)
 void Walk::steady()
 {
     if (unsettled)
-        grab();
+        settle();
     unsettled = false;
 }
 

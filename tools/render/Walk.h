@@ -23,9 +23,11 @@ class Verdict;
 class Walk
 {
 public:
-    // `grab` lets the window settle and returns what it shows; a state with a
-    // fault not seen before keeps its image beside `image`, as NAME@STEP.png.
-    Walk(QQuickWindow *window, std::function<QImage()> grab, Verdict &verdict, QString image);
+    // `settle` waits until the window stands still; `grab` returns what it
+    // shows, once settled. A state with a fault not seen before keeps its
+    // image beside `image`, as NAME@STEP.png; no other state is grabbed.
+    Walk(QQuickWindow *window, std::function<void()> settle, std::function<QImage()> grab, Verdict &verdict,
+         QString image);
 
     // From the page as it opens, which the caller has already looked at.
     void run();
@@ -63,6 +65,7 @@ private:
     void sources();
 
     QQuickWindow *window;
+    std::function<void()> settle;
     std::function<QImage()> grab;
     Verdict &verdict;
     QString image;

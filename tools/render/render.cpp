@@ -535,7 +535,9 @@ int main(int argc, char *argv[])
             Verdict verdict;
             verdict.add(textcheck::check(window->contentItem()), QStringLiteral("the page as it opens"));
             if (parser.isSet(QStringLiteral("walk")))
-                Walk(window, [&] { return grabSettled(walkQuietMs); }, verdict, out).run();
+                Walk(window, [&] { settled(QDeadlineTimer(settleLimitMs), walkQuietMs); },
+                     [&] { return grabSettled(walkQuietMs); }, verdict, out)
+                    .run();
             if (!verdict.write(out))
                 result = 1;
         }
