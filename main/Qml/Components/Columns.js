@@ -79,3 +79,13 @@ function widestWordIn(font, text) {
 function advanceIn(font, text) {
     return metricsOf(font).advanceWidth(text)
 }
+
+// The widths of a row's name and value columns, which share `room` in
+// proportion to the widths `asked` of them ([name, value]). A column whose
+// text's widest word, with `clearance` (the row's margins and paddings) and a
+// space beside it, does not fit its share takes that room from the other:
+// no word of either is cut short, nor set up against its neighbour.
+function nameAndValue(room, asked, fonts, texts, clearance) {
+    const least = [0, 1].map(i => widestWordIn(fonts[i], texts[i]) + clearance + advanceIn(fonts[i], " "))
+    return share(room, asked, least)
+}
