@@ -89,3 +89,23 @@ function nameAndValue(room, asked, fonts, texts, clearance) {
     const least = [0, 1].map(i => widestWordIn(fonts[i], texts[i]) + clearance + advanceIn(fonts[i], " "))
     return share(room, asked, least)
 }
+
+// The wider line of `text` set on two lines in `font`, broken between the
+// words where that line is narrowest: a box as wide as it shows the text whole
+// in two lines, as a text wrapping between its words fills its first line
+// before it starts the second.
+function widerOfTwoLines(font, text) {
+    const words = String(text).split(/\s+/).filter(word => word !== "")
+    if (words.length < 2)
+        return words.join(" ")
+    let wider = "", widest = Infinity
+    for (let i = 1; i < words.length; ++i) {
+        const first = words.slice(0, i).join(" "), second = words.slice(i).join(" ")
+        const [a, b] = [advanceIn(font, first), advanceIn(font, second)]
+        if (Math.max(a, b) < widest) {
+            widest = Math.max(a, b)
+            wider = a >= b ? first : second
+        }
+    }
+    return wider
+}
