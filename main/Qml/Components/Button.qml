@@ -3,6 +3,7 @@ import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
 import QtQuick.Controls.Material as Ctrls
 import "." as Components
+import "Columns.js" as Columns
 import "Elevation" as Elevation
 
 Ctrls.Button {
@@ -19,6 +20,13 @@ Ctrls.Button {
     bottomInset: 0
     leftPadding: 2
     rightPadding: 2
+    // A label too wide for one line wraps between its words onto a second,
+    // which takes the room of the style's top and bottom padding: the button
+    // keeps its height and both lines show whole, where the padding would
+    // leave room for one and the label would be cut short.
+    readonly property bool labelWraps: !!contentItem && contentItem.font !== undefined
+                                       && Columns.advanceIn(contentItem.font, contentItem.text ?? text) > availableWidth
+    verticalPadding: labelWraps ? 0 : Material.buttonVerticalPadding
     font.capitalization: Font.MixedCase
     font.pointSize: modelSize.text.button
     Material.roundedScale: roundedScale

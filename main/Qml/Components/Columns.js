@@ -79,3 +79,33 @@ function widestWordIn(font, text) {
 function advanceIn(font, text) {
     return metricsOf(font).advanceWidth(text)
 }
+
+// The widths of a row's name and value columns, which share `room` in
+// proportion to the widths `asked` of them ([name, value]). A column whose
+// text's widest word, with `clearance` (the row's margins and paddings) and a
+// space beside it, does not fit its share takes that room from the other:
+// no word of either is cut short, nor set up against its neighbour.
+function nameAndValue(room, asked, fonts, texts, clearance) {
+    const least = [0, 1].map(i => widestWordIn(fonts[i], texts[i]) + clearance + advanceIn(fonts[i], " "))
+    return share(room, asked, least)
+}
+
+// The wider line of `text` set on two lines in `font`, broken between the
+// words where that line is narrowest: a box as wide as it shows the text whole
+// in two lines, as a text wrapping between its words fills its first line
+// before it starts the second.
+function widerOfTwoLines(font, text) {
+    const words = String(text).split(/\s+/).filter(word => word !== "")
+    if (words.length < 2)
+        return words.join(" ")
+    let wider = "", widest = Infinity
+    for (let i = 1; i < words.length; ++i) {
+        const first = words.slice(0, i).join(" "), second = words.slice(i).join(" ")
+        const [a, b] = [advanceIn(font, first), advanceIn(font, second)]
+        if (Math.max(a, b) < widest) {
+            widest = Math.max(a, b)
+            wider = a >= b ? first : second
+        }
+    }
+    return wider
+}

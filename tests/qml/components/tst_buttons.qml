@@ -75,6 +75,34 @@ Item {
             compare(button.contentItem.text, "Reset")
         }
 
+        // A label wider than its button goes on two lines, split between its
+        // words, inside the style's height; one that fits keeps the style's
+        // padding and one line.
+        function test_buttonLabelWrapsWholeWithinItsHeight_data() {
+            return [
+                { tag: "fits on one line", text: "Set", width: 120, lines: 1 },
+                { tag: "three words, wide", text: "RTCM3 => BT2", width: 140, lines: 1 },
+                { tag: "three words, narrow", text: "RTCM3 => BT2", width: 90, lines: 2 },
+                { tag: "three words, narrower", text: "RTCM3 => BT2", width: 70, lines: 2 },
+                { tag: "two words, narrow", text: "Reset receiver", width: 80, lines: 2 },
+            ]
+        }
+
+        function test_buttonLabelWrapsWholeWithinItsHeight(data) {
+            const button = make("Button.qml", { text: data.text, width: data.width })
+            const label = button.contentItem
+            waitForRendering(button)
+            compare(button.height, style.size.height.button)
+            compare(label.lineCount, data.lines)
+            verify(!label.truncated, data.text + " is cut short in " + data.width + " px")
+            if (data.lines === 1) {
+                compare(button.topPadding, button.Material.buttonVerticalPadding)
+            } else {
+                verify(label.contentHeight <= label.height + 0.5, label.contentHeight + " > " + label.height)
+                verify(label.y >= 0 && label.y + label.height <= button.height)
+            }
+        }
+
         function test_sendButtonIsHalfItsParentAndTranslated() {
             const send = make("Button/Send.qml")
             compare(send.width, 200)

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick as Q
 import QtTest
 import "qrc:/main/Qml/Components/Text" as Text
 import "qrc:/main/Qml/Components/Switch" as Switch
@@ -25,6 +26,8 @@ Item {
     }
 
     IntValidator { id: upTo90; top: 90 }
+
+    FontMetrics { id: metrics }
 
     // A model object that notifies, as the device model's params do.
     Component {
@@ -102,6 +105,7 @@ Item {
 
         function cleanup() {
             column.visible = true
+            column.width = 300
         }
 
         function test_columnsShareTheRowWidth_data() {
@@ -124,6 +128,41 @@ Item {
             compare(valueItem.x + valueItem.width, data.url.startsWith("TextField") ? 300 : 298)
             if (!data.url.endsWith("DynHgt.qml"))
                 compare(row.height, style.size.height.cell)
+        }
+
+        // A column narrower than its text's widest word takes that word's room
+        // from its neighbour: neither text is cut short, and the two stay a
+        // space apart.
+        function test_narrowColumnTakesItsWidestWord_data() {
+            const state = { name: "Clock Synchronization State", value: "Not synchronized" }
+            const error = { name: "Ошибка", value: "None" }
+            return [
+                { tag: "value at 30 %", url: "Text/Param.qml", width: 280, props: {}, param: state },
+                { tag: "value at 30 %, wide", url: "Text/Param.qml", width: 360, props: {}, param: state },
+                { tag: "name at 20 %", url: "Text/Param.qml", width: 230, share: 0.8, param: error },
+                { tag: "name at 20 %, narrow", url: "Text/Param.qml", width: 180, share: 0.8, param: error },
+                { tag: "dynamic, value at 30 %", url: "Text/ParamDynHgt.qml", width: 230, props: {}, param: state },
+                { tag: "dynamic, name at 20 %", url: "Text/ParamDynHgt.qml", width: 180, share: 0.8, param: error },
+            ]
+        }
+
+        function test_narrowColumnTakesItsWidestWord(data) {
+            column.width = data.width
+            const row = make(data.url, { param: data.param })
+            if (data.share)
+                row.widthValue = Qt.binding(() => row.width * data.share)
+            const [nameItem, valueItem] = row.children
+            waitForRendering(row)
+            for (const item of [nameItem, valueItem]) {
+                verify(!item.truncated, item.text + " is cut short in " + item.width)
+                compare(item.fontSizeMode, Q.Text.FixedSize, item.text)
+            }
+            compare(nameItem.width + valueItem.width, row.width)
+            metrics.font = nameItem.font
+            const space = metrics.advanceWidth(" ")
+            const nameRight = nameItem.x + nameItem.leftPadding + nameItem.contentWidth
+            const valueLeft = valueItem.x + valueItem.width - valueItem.rightPadding - valueItem.contentWidth
+            verify(valueLeft - nameRight >= space, "only " + (valueLeft - nameRight) + " px between the two")
         }
 
         function test_fixedRowElidesAndDynamicRowGrows() {

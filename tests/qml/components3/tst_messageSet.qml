@@ -86,6 +86,55 @@ Item {
             return row.children.find(child => child.checked !== undefined)
         }
 
+        // A list page in a panel narrower than its rows need (a third of a
+        // small window) keeps every name and description whole: the rows keep
+        // their least width and the list scrolls sideways, its signs beside
+        // the rows, not over them. A wide enough panel keeps the columns'
+        // shares.
+        function test_namesAndDescriptionsStayWholeInANarrowPanel_data() {
+            const cases = []
+            for (const width of [236, 320, 700])
+                for (const language of [0, 1])
+                    cases.push({ tag: width + " px, language " + language, width: width, language: language })
+            return cases
+        }
+
+        function test_namesAndDescriptionsStayWholeInANarrowPanel(data) {
+            mainModel.collection.language.selectLanguage(data.language)
+            messages.fill([
+                ["RTCM1005", "Reference station position", "Station"],
+                ["RTCM1006", "Координаты базовой станции и высота антенны", "Station"],
+                ["RTCM1033", "Receiver and antenna descriptors", "Station"],
+                ["RTCM1012", "Измерения ГЛОНАСС L1/L2", "Observations"],
+            ])
+            const holder = createTemporaryQmlObject("import QtQuick; Item {}", page)
+            holder.width = data.width
+            holder.height = 400
+            const component = Qt.createComponent("qrc:/main/Qml/Components/MessageSet/Page.qml")
+            const list = createTemporaryObject(component, holder, { model: messages, width: data.width, height: 400 })
+            verify(list)
+            waitForRendering(list)
+            const texts = []
+            for (const name of ["RTCM1005", "RTCM1006", "RTCM1033", "RTCM1012"]) {
+                const row = rowOf(list, name)
+                verify(row, name)
+                for (const child of row.children)
+                    if (child.truncated !== undefined)
+                        texts.push(child)
+            }
+            compare(texts.length, 8)
+            for (const text of texts)
+                verify(!text.truncated, text.text + " is cut short in " + text.width)
+            const sideways = list.contentWidth > list.width + 0.5
+            if (data.width !== 320)
+                compare(sideways, data.width < 320)
+            // The list and its signs stay inside the panel.
+            verify(list.x + list.width <= holder.width + 0.5)
+            if (!sideways)
+                fuzzyCompare(list.widthName, list.widthRow * 0.21, 0.01)
+            compare(list.headerItem.width, rowOf(list, "RTCM1005").width)
+        }
+
         function test_theRowShowsNoneInBoldRedUntilSomethingIsChosen() {
             const row = makeRow()
             const cell = cellOf(row)

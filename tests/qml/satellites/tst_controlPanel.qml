@@ -137,6 +137,49 @@ Item {
             compare(flickable.contentWidth > flickable.width, data.scrolls)
         }
 
+        // Where the cells do not all fit, the row shows whole cells only: as
+        // it opens, scrolled to its end, and where a drag leaves it partway
+        // into a cell. No name stands cut at the row's edge.
+        function test_aScrollingRowShowsWholeCells_data() {
+            const cases = []
+            for (const width of [474, 331])
+                for (const count of [4, 7])
+                    cases.push({ tag: count + " in " + (width - 174), width: width, count: count })
+            return cases
+        }
+
+        function test_aScrollingRowShowsWholeCells(data) {
+            holder.width = data.width
+            device.systems.fill(["GPS", "GLONASS", "Galileo", "BeiDou", "QZSS", "NavIC", "SBAS"].slice(0, data.count))
+            const boxes = checkBoxes()
+            const flickable = Tree.find(systemsRow(), i => i.contentWidth !== undefined && i.flick !== undefined)
+            verify(flickable.contentWidth > flickable.width, "the row scrolls")
+            const wholeOrHidden = where => {
+                for (const box of boxes) {
+                    const left = box.parent.x - flickable.contentX
+                    const right = left + box.parent.width
+                    const hidden = right <= 0.5 || left >= flickable.width - 0.5
+                    const whole = left >= -0.5 && right <= flickable.width + 0.5
+                    verify(hidden || whole, box.text + " stands " + left + ".." + right + " in a row "
+                           + flickable.width + " wide " + where)
+                    verify(!box.contentItem.truncated, box.text)
+                }
+            }
+            wholeOrHidden("as it opens")
+            flickable.contentX = flickable.contentWidth - flickable.width
+            wholeOrHidden("at its end")
+            flickable.contentX = 0
+            mouseDrag(flickable, flickable.width - 5, flickable.height / 2, -flickable.width * 0.4, 0)
+            tryVerify(() => !flickable.moving, 3000)
+            const starts = systemsRow().pages.starts
+            tryVerify(() => starts.some(x => Math.abs(flickable.contentX - x) < 0.5), 3000,
+                      "at rest at a page's start, not at " + flickable.contentX)
+            wholeOrHidden("after a drag")
+            // A page holds every cell that fits it, so two short names share one.
+            verify(boxes.filter(b => b.parent.x - flickable.contentX >= -0.5
+                                && b.parent.x + b.parent.width - flickable.contentX <= flickable.width + 0.5).length >= 1)
+        }
+
         function test_leftShowsOrHidesRightShowsAlone() {
             const boxes = checkBoxes()
             compare(boxes.map(b => b.text), ["GPS", "GLONASS", "Galileo"])

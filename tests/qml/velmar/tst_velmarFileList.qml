@@ -14,6 +14,10 @@ Item {
     width: 900
     height: 700
 
+    FontMetrics {
+        id: metrics
+    }
+
     FakeMain {
         id: device
 
@@ -235,6 +239,50 @@ Item {
             const right = shownDate.mapToItem(list, shownDate.width, 0).x
             verify(right <= list.width - bar.gutter, "the date ends at " + right + " in " + list.width)
             verify(bar.gutter > 0 || data.rows === 5)
+        }
+
+        // A size stands at least a space of its type clear of the name before
+        // it and of the date after it, also where the panel is so narrow (a
+        // phone's) that each column gets only the least it needs.
+        function test_sizesStandASpaceClearOfTheirNeighbours_data() {
+            const cases = []
+            for (const room of ["least", "least + 10", 540])
+                for (const selected of [false, true])
+                    cases.push({ tag: room + (selected ? ", selected" : ""), room: room, selected: selected })
+            return cases
+        }
+
+        function test_sizesStandASpaceClearOfTheirNeighbours(data) {
+            files.insert(0, { name: "VR_20261214_2233.vmr", size: "10.33 MB", date: "2026-12-14 22:33" })
+            if (data.selected)
+                files.selectedName = "VR_20261214_2233.vmr"
+            tryVerify(() => row("VR_20261214_2233.vmr") !== null)
+            const list = Tree.find(panel, i => i.rowWidth !== undefined)
+            // The room the rows get is the holder's less the scroll bar's gutter.
+            const least = panel.leastTight.reduce((a, b) => a + b)
+            const room = data.room === "least" ? least : data.room === "least + 10" ? least + 10 : data.room
+            holder.width = room + (holder.width - panel.room)
+            compare(panel.room, room)
+            const line = row("VR_20261214_2233.vmr")
+            tryCompare(line, "width", list.rowWidth)
+            waitForItemPolished(line)
+            const name = Tree.text(line, "VR_20261214_2233.vmr")
+            const size = Tree.text(line, "10.33 MB")
+            const date = Tree.text(line, "2026-12-14 22:33")
+            tryCompare(name, "lineCount", 1)
+            waitForRendering(line)
+            metrics.font = size.font
+            const space = metrics.advanceWidth(" ")
+            // Each text's drawn extent in the row: a name to the left, a size
+            // and a date centred in their columns.
+            const nameRight = name.x + name.contentWidth
+            const sizeLeft = size.x + (size.width - size.contentWidth) / 2
+            const sizeRight = sizeLeft + size.contentWidth
+            const dateLeft = date.x + (date.width - date.contentWidth) / 2
+            verify(sizeLeft - nameRight >= space, (sizeLeft - nameRight) + " px after the name, a space is " + space)
+            verify(dateLeft - sizeRight >= space, (dateLeft - sizeRight) + " px before the date, a space is " + space)
+            for (const text of [name, size, date])
+                verify(!text.truncated, text.text)
         }
 
         // A file that comes takes the room its name and date need in the

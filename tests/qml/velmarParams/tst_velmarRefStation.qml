@@ -67,6 +67,10 @@ Item {
             recorder.clear()
         }
 
+        function cleanup() {
+            mainModel.collection.language.selectLanguage(0)
+        }
+
         function idRow() {
             return Tree.find(section, i => i.param === model.refStationId)
         }
@@ -114,6 +118,26 @@ Item {
             compare(rtcm.y, correctionsTitle.y + correctionsTitle.height + 12)
             fuzzyCompare(rtcm.x + rtcm.width / 2, section.width / 2, 1)
             compare(section.height, rtcm.y + rtcm.height - 12 + 2 * style.size.margin.bottomAfterEdit)
+        }
+
+        // The corrections button keeps a third of a narrow section and shows
+        // its label whole, in both languages.
+        function test_correctionsLabelWhole_data() {
+            const cases = []
+            for (const width of [220, 300, 360])
+                for (const language of [0, 1])
+                    cases.push({ tag: width + " px, language " + language, width: width, language: language })
+            return cases
+        }
+
+        function test_correctionsLabelWhole(data) {
+            mainModel.collection.language.selectLanguage(data.language)
+            section.width = data.width
+            const rtcm = button("RTCM3 => BT2")
+            waitForRendering(section)
+            compare(rtcm.width, data.width / 3)
+            compare(rtcm.height, style.size.height.button)
+            verify(!rtcm.contentItem.truncated, "cut short at " + rtcm.width + " px")
         }
 
         function test_identifierOutOfRange_data() {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../" as Components
+import "../Columns.js" as Columns
 import "../Text" as Text
 import "." as MessageSet
 
@@ -8,12 +9,82 @@ import "." as MessageSet
 Components.ScrollList {
     id: control
 
-    readonly property real widthDescription: rowWidth * 0.58
-    readonly property real widthName: (rowWidth - widthDescription) / 2
     readonly property int heighCell: mainModel.collection.style.size.height.cell
+    // A name is shown whole, a description whole on its two lines: the least
+    // widths of their columns. Where the list is wide enough the columns keep
+    // their shares of the row; where it is narrower than a row needs, the rows
+    // keep that width and the list scrolls sideways, its signs below and
+    // beside the rows, never over them.
+    readonly property real widthSwitch: switchProbe.implicitWidth
+    readonly property real widthRowLeast: 4 + names.widest + 8 + descriptions.widest + widthSwitch
+    readonly property real widthRow: Math.max(rowWidth, widthRowLeast)
+    readonly property real widthTexts: widthRow - 12 - widthSwitch
+    readonly property real widthName: Columns.share(widthTexts, [widthRow * 0.21, widthTexts - widthRow * 0.21],
+                                                    [names.widest, descriptions.widest])[0]
+    readonly property real widthDescription: widthRow * 0.58
+    // Told from the frame's width, not the list's, which it narrows.
+    readonly property bool sideways: parent ? widthRowLeast > parent.width - down.width : false
+    readonly property Item switchProbe: Components.Switch {
+        visible: false
+    }
+    readonly property font fontName: Qt.font({ family: Qt.application.font.family, bold: true,
+                                               pointSize: mainModel.collection.style.size.text.label })
+    readonly property font fontDescription: Qt.font({ family: Qt.application.font.family,
+                                                      pointSize: mainModel.collection.style.size.text.label })
+
+    anchors.fill: parent
+    anchors.bottomMargin: sideways ? across.height : 0
+    anchors.rightMargin: sideways ? down.width : 0
+    indicatorInside: !sideways
+    contentWidth: widthRow
+
+    Text.Widest {
+        id: names
+
+        model: control.model
+        role: "name"
+        font: control.fontName
+    }
+
+    Text.Widest {
+        id: descriptions
+
+        model: control.model
+        role: "description"
+        shown: description => Columns.widerOfTwoLines(control.fontDescription, description)
+        font: control.fontDescription
+    }
+
+    Components.ScrollIndicator {
+        id: across
+
+        parent: control.parent
+        x: control.x
+        y: control.y + control.height
+        width: control.width
+        orientation: Qt.Horizontal
+        size: control.visibleArea.widthRatio
+        position: control.visibleArea.xPosition
+        active: control.movingHorizontally
+        visible: control.sideways
+    }
+
+    Components.ScrollIndicator {
+        id: down
+
+        parent: control.parent
+        x: control.x + control.width
+        y: control.y
+        height: control.height
+        orientation: Qt.Vertical
+        size: control.visibleArea.heightRatio
+        position: control.visibleArea.yPosition
+        active: control.movingVertically
+        visible: control.sideways
+    }
 
     header: MessageSet.Header {
-        width: control.rowWidth
+        width: control.widthRow
         height: control.heighCell + 8
         widthDescription: control.widthDescription
         widthName: control.widthName
@@ -22,7 +93,11 @@ Components.ScrollList {
     }
 
     section.property: "group"
-    section.delegate: Components.SectionDelegate {}
+    section.delegate: Component {
+        Components.SectionDelegate {
+            width: control.widthRow
+        }
+    }
 
     delegate: Item {
         id: row
@@ -32,7 +107,7 @@ Components.ScrollList {
         required property bool selected
         required property int index
 
-        width: control.rowWidth
+        width: control.widthRow
         height: control.heighCell
 
         Text.Name {

@@ -1,4 +1,5 @@
 import QtQuick
+import "../Columns.js" as Columns
 import "." as Text
 
 Item {
@@ -7,17 +8,25 @@ Item {
     required property var param
     property real widthValue: width * 0.3
     property real widthName: width - widthValue
+    // The columns as laid out: each is as wide as asked where its text's
+    // widest word fits, and takes that word's room from the other where not.
+    readonly property var widths: Columns.nameAndValue(width, [widthName, widthValue], [name.font, value.font],
+                                                       [name.text, value.text], 4)
 
     implicitWidth: parent ? parent.width : 0
     implicitHeight: mainModel.collection.style.size.height.cell
 
     Text.Name {
-        width: control.widthName
+        id: name
+
+        width: control.widths[0]
         text: control.param.name ?? ""
     }
 
     Text.Value {
-        width: control.widthValue
+        id: value
+
+        width: control.widths[1]
         text: control.param.value ?? ""
     }
 }

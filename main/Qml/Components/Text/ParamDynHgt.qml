@@ -1,4 +1,5 @@
 import QtQuick
+import "../Columns.js" as Columns
 import "." as Text
 
 Item {
@@ -11,6 +12,10 @@ Item {
     property int paddingHeight: 6
     property int fontShift: 0
     property bool fontBold: false
+    // The columns as laid out: each is as wide as asked where its text's
+    // widest word fits, and takes that word's room from the other where not.
+    readonly property var widths: Columns.nameAndValue(width, [widthName, widthValue], [name.font, value.font],
+                                                       [name.text, value.text], 4 + 2 * paddingWidth)
 
     implicitWidth: parent ? parent.width : 0
     height: Math.max(name.height, value.height)
@@ -18,7 +23,7 @@ Item {
     Text.Name {
         id: name
 
-        width: control.widthName
+        width: control.widths[0]
         height: implicitHeight
         maximumLineCount: undefined
         anchors.verticalCenter: value.verticalCenter
@@ -34,7 +39,7 @@ Item {
     Text.Value {
         id: value
 
-        width: control.widthValue
+        width: control.widths[1]
         height: implicitHeight
         maximumLineCount: undefined
         topPadding: control.paddingHeight

@@ -17,15 +17,18 @@ Item {
     // not all fit, as the other rows draw it; where even those do not fit (a
     // phone), a date may go on two lines between its day and its time. The
     // others share the rest. The size column lies between the other two, 2 px
-    // clear of each, and each column keeps 2 px from its outer edge.
+    // clear of each, and its text a space of its type (a selected row's, the
+    // larger) further, clear of a name and of a date that fill their columns;
+    // each column keeps 2 px from its outer edge.
+    readonly property real clear: 4 + 2 * Columns.advanceIn(fontSelected, " ")
     readonly property var leastSelected: [Math.max(header.widestWords[0], names.widest),
-                                          Math.max(header.widestWords[1], sizes.widestWord) + 8,
+                                          Math.max(header.widestWords[1], sizes.widestWord) + clear,
                                           Math.max(header.widestWords[2], dates.widest)]
     readonly property var leastPlain: [Math.max(header.widestWords[0], names.plainWidest),
-                                       Math.max(header.widestWords[1], sizes.plainWidestWord) + 8,
+                                       Math.max(header.widestWords[1], sizes.plainWidestWord) + clear,
                                        Math.max(header.widestWords[2], dates.plainWidest)]
     readonly property var leastTight: [Math.max(header.leastWords[0], names.plainWidest),
-                                       Math.max(header.leastWords[1], sizes.plainWidestWord) + 8,
+                                       Math.max(header.leastWords[1], sizes.plainWidestWord) + clear,
                                        Math.max(header.leastWords[2], dates.plainWidestWord)]
     // The rows' width, the scroll bar's gutter left aside.
     readonly property real room: list.rowWidth

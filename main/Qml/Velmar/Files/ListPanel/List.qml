@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import "../../../Components/Columns.js" as Columns
 import "../../../Components/Text" as Text
 import QtQuick.Controls as Ctrls
 import "../../../Components" as Components
@@ -57,9 +58,14 @@ ListView {
             text: row.name
         }
 
+        // A size keeps a space of its type clear of the name and the date
+        // beside it, which may fill their columns: where its column is
+        // narrow, a selected row's larger size gets smaller instead.
         Text.Selectable {
             anchors.left: nameText.right
             anchors.right: dateText.left
+            leftPadding: Columns.advanceIn(font, " ")
+            rightPadding: leftPadding
             selected: row.selected
             fontShift: nameText.fontShift
             text: row.size
