@@ -175,17 +175,63 @@ Item {
         }
 
         function test_longTexts() {
-            const name = "A script whose name goes on and on ".repeat(6)
+            const name = "A script whose name goes on and on ".repeat(6).trim()
             const cmd = "a-command-that-is-long ".repeat(12)
             const page = scriptsPage([{ name: name, commands: [cmd] }])
+            // A long name is shown whole, its row as high as its lines.
             const nameText = Tree.text(named(page, "files"), name)
-            verify(nameText.truncated)
-            verify(nameText.lineCount <= 2)
-            compare(nameText.maximumLineCount, 2)
+            verify(!nameText.truncated)
+            verify(nameText.lineCount > 2)
+            compare(nameText.parent.height, nameText.height)
+            verify(nameText.height >= nameText.contentHeight)
             const cmdText = Tree.find(named(page, "commands"), i => i.text === cmd)
             verify(!cmdText.truncated)
             verify(cmdText.lineCount > 2)
             compare(cmdText.parent.height, cmdText.height)
+        }
+
+        function test_scriptRowsStayWholeBesideTheIndicator_data() {
+            // The side panel of the minimum window, of the small desktop
+            // window and of the small phone.
+            return [
+                { tag: "192 wide", width: 192 },
+                { tag: "252 wide", width: 252 },
+                { tag: "300 wide", width: 300 },
+            ]
+        }
+
+        function test_scriptRowsStayWholeBesideTheIndicator(data) {
+            const names = ["Запрос NMEA: местоположение и спутники", "Сведения об устройстве",
+                           "Список каналов и состояние приёмника"]
+            for (let i = 0; i < 6; ++i)
+                names.push("Скрипт " + i)
+            const oldWidth = stack.width
+            stack.width = data.width
+            try {
+                const page = scriptsPage(names.map(n => ({ name: n, commands: ["a"] })))
+                const files = named(page, "files")
+                const list = Tree.listView(files)
+                const indicator = list.ScrollIndicator.vertical
+                waitForRendering(list)
+                // More rows than the list shows: the indicator is in sight.
+                verify(list.contentHeight > list.height)
+                verify(indicator.visible && indicator.contentItem.visible && indicator.width > 0)
+                for (let i = 0; i < names.length; ++i) {
+                    list.positionViewAtIndex(i, ListView.Contain)
+                    const row = list.itemAtIndex(i)
+                    verify(row, "row " + i)
+                    const text = Tree.text(row, names[i])
+                    verify(text, names[i])
+                    verify(!text.truncated, names[i] + " is shown whole")
+                    verify(text.contentHeight <= text.height + 0.5, names[i] + " stays in its box")
+                    verify(text.height <= row.height + 0.5, names[i] + " stays in its row")
+                    const right = text.mapToItem(list, text.width, 0).x
+                    verify(right <= indicator.x + 0.5,
+                           names[i] + " ends at " + right + ", the indicator starts at " + indicator.x)
+                }
+            } finally {
+                stack.width = oldWidth
+            }
         }
 
         function test_aLanguageChangeRefreshes() {

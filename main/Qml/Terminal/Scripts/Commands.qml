@@ -1,23 +1,18 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../../Components/Text" as Text
-import QtQuick.Controls as Ctrls
 import "../../Components" as Components
 
 // The commands of the current script, each shown whole.
-ListView {
+Components.ScrollList {
     id: control
-
-    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
-
-    clip: true
 
     delegate: Item {
         id: row
 
         required property string name
 
-        width: ListView.view.width
+        width: control.rowWidth
         height: text.height
 
         Text.Cell {

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../../Components/Text" as Text
-import QtQuick.Controls as Ctrls
 import "../../Components" as Components
 
 // The scripts, one of them current; Up and Down step through them.
@@ -27,16 +26,13 @@ Rectangle {
 
     Component.onCompleted: forceActiveFocus()
 
-    ListView {
+    Components.ScrollList {
         id: list
-
-        Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
         readonly property var modelStyle: mainModel.collection.style
 
         anchors.fill: parent
         anchors.margins: 4
-        clip: true
         model: control.model
 
         onCurrentIndexChanged: {
@@ -50,12 +46,18 @@ Rectangle {
             required property int index
             required property string name
 
-            width: ListView.view.width
-            height: list.modelStyle.size.height.cell
+            width: list.rowWidth
+            // A cell high, or as high as a name that needs more lines: a
+            // name is shown whole, however narrow the panel.
+            height: nameText.height
             radius: 2
             color: ListView.isCurrentItem ? list.modelStyle.color.general.secondary : "transparent"
 
             Text.Cell {
+                id: nameText
+
+                height: Math.max(list.modelStyle.size.height.cell, implicitHeight)
+                maximumLineCount: undefined
                 text: row.name
                 fontShift: 2
             }
