@@ -17,6 +17,11 @@ Ctrls.Button {
     // leave a thin bar in the middle of its row.
     topInset: 0
     bottomInset: 0
+    // The style's padding above and below the label, less where it would
+    // leave the label a box lower than its lines: the style's is meant for a
+    // taller button, and a label squeezed into less than a line sets its
+    // letters out of its box, where the edge of a list cuts them.
+    verticalPadding: Math.max(0, Math.min(Material.buttonVerticalPadding, (height - implicitContentHeight) / 2))
     leftPadding: 2
     rightPadding: 2
     font.capitalization: Font.MixedCase
