@@ -23,10 +23,14 @@ Ctrls.Button {
     // A label too wide for one line wraps between its words onto a second,
     // which takes the room of the style's top and bottom padding: the button
     // keeps its height and both lines show whole, where the padding would
-    // leave room for one and the label would be cut short.
+    // leave room for one and the label would be cut short. A one-line label
+    // keeps the style's padding less what would leave its box lower than its
+    // line: the style's is meant for a taller button, and a label squeezed
+    // into less than a line sets its letters out of its box, where the edge
+    // of a list cuts them.
     readonly property bool labelWraps: !!contentItem && contentItem.font !== undefined
                                        && Columns.advanceIn(contentItem.font, contentItem.text ?? text) > availableWidth
-    verticalPadding: labelWraps ? 0 : Material.buttonVerticalPadding
+    verticalPadding: labelWraps ? 0 : Math.max(0, Math.min(Material.buttonVerticalPadding, (height - implicitContentHeight) / 2))
     font.capitalization: Font.MixedCase
     font.pointSize: modelSize.text.button
     Material.roundedScale: roundedScale

@@ -103,6 +103,37 @@ Item {
             }
         }
 
+        // The label's letters stay within its own box, inside the plate: the
+        // style's vertical padding is kept where a taller button leaves room
+        // for the label's lines, and gives way where it would leave less.
+        function test_labelStaysWithinItsBox_data() {
+            return [
+                { tag: "one line", text: "Compass", width: 110 },
+                { tag: "one line, Russian", text: "Отправить", width: 120 },
+                { tag: "two lines", text: "Set the position", width: 70, lines: 2 },
+                { tag: "a tall button", text: "Connect", width: 200, height: 80, stylePadding: true },
+            ]
+        }
+
+        function test_labelStaysWithinItsBox(data) {
+            const props = { text: data.text, width: data.width }
+            if (data.height)
+                props.height = data.height
+            const button = make("Button.qml", props)
+            const label = button.contentItem
+            waitForRendering(button)
+            compare(label.text, data.text)
+            verify(!label.truncated)
+            compare(label.lineCount, data.lines ?? 1)
+            verify(label.contentHeight <= label.height + 0.5,
+                   "letters " + label.contentHeight + " high in a box " + label.height + " high")
+            verify(label.y >= 0 && label.y + label.height <= button.height + 0.5)
+            compare(label.y + label.height / 2, button.height / 2)
+            if (data.stylePadding)
+                compare(button.topPadding, button.Material.buttonVerticalPadding)
+            compare(button.topPadding, button.bottomPadding)
+        }
+
         function test_sendButtonIsHalfItsParentAndTranslated() {
             const send = make("Button/Send.qml")
             compare(send.width, 200)
