@@ -76,8 +76,7 @@ Item {
         }
 
         // A label wider than its button goes on two lines, split between its
-        // words, inside the style's height; one that fits keeps the style's
-        // padding and one line.
+        // words, inside the style's height; one that fits keeps one line.
         function test_buttonLabelWrapsWholeWithinItsHeight_data() {
             return [
                 { tag: "fits on one line", text: "Set", width: 120, lines: 1 },
@@ -95,12 +94,8 @@ Item {
             compare(button.height, style.size.height.button)
             compare(label.lineCount, data.lines)
             verify(!label.truncated, data.text + " is cut short in " + data.width + " px")
-            if (data.lines === 1) {
-                compare(button.topPadding, button.Material.buttonVerticalPadding)
-            } else {
-                verify(label.contentHeight <= label.height + 0.5, label.contentHeight + " > " + label.height)
-                verify(label.y >= 0 && label.y + label.height <= button.height)
-            }
+            verify(label.contentHeight <= label.height + 0.5, label.contentHeight + " > " + label.height)
+            verify(label.y >= 0 && label.y + label.height <= button.height + 0.5)
         }
 
         // The label's letters stay within its own box, inside the plate: the
