@@ -178,19 +178,18 @@ Item {
             const name = "A script whose name goes on and on ".repeat(6).trim()
             const cmd = "a-command-that-is-long ".repeat(12)
             const page = scriptsPage([{ name: name, commands: [cmd] }])
-            // A long name is shown whole, its row as high as its lines.
+            // A long name is cut after two lines in its one-cell row.
             const nameText = Tree.text(named(page, "files"), name)
-            verify(!nameText.truncated)
-            verify(nameText.lineCount > 2)
-            compare(nameText.parent.height, nameText.height)
-            verify(nameText.height >= nameText.contentHeight)
+            verify(nameText.truncated)
+            verify(nameText.lineCount <= 2)
+            compare(nameText.maximumLineCount, 2)
             const cmdText = Tree.find(named(page, "commands"), i => i.text === cmd)
             verify(!cmdText.truncated)
             verify(cmdText.lineCount > 2)
             compare(cmdText.parent.height, cmdText.height)
         }
 
-        function test_scriptRowsStayWholeBesideTheIndicator_data() {
+        function test_scriptRowsStandBesideTheIndicator_data() {
             // The side panel of the minimum window, of the small desktop
             // window and of the small phone.
             return [
@@ -200,7 +199,7 @@ Item {
             ]
         }
 
-        function test_scriptRowsStayWholeBesideTheIndicator(data) {
+        function test_scriptRowsStandBesideTheIndicator(data) {
             const names = ["Запрос NMEA: местоположение и спутники", "Сведения об устройстве",
                            "Список каналов и состояние приёмника"]
             for (let i = 0; i < 6; ++i)
@@ -222,8 +221,7 @@ Item {
                     verify(row, "row " + i)
                     const text = Tree.text(row, names[i])
                     verify(text, names[i])
-                    verify(!text.truncated, names[i] + " is shown whole")
-                    verify(text.contentHeight <= text.height + 0.5, names[i] + " stays in its box")
+                    verify(text.lineCount <= 2, names[i] + " keeps to two lines")
                     verify(text.height <= row.height + 0.5, names[i] + " stays in its row")
                     const right = text.mapToItem(list, text.width, 0).x
                     verify(right <= indicator.x + 0.5,

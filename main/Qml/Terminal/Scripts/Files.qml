@@ -47,17 +47,11 @@ Rectangle {
             required property string name
 
             width: list.rowWidth
-            // A cell high, or as high as a name that needs more lines: a
-            // name is shown whole, however narrow the panel.
-            height: nameText.height
+            height: list.modelStyle.size.height.cell
             radius: 2
             color: ListView.isCurrentItem ? list.modelStyle.color.general.secondary : "transparent"
 
             Text.Cell {
-                id: nameText
-
-                height: Math.max(list.modelStyle.size.height.cell, implicitHeight)
-                maximumLineCount: undefined
                 text: row.name
                 fontShift: 2
             }
