@@ -25,7 +25,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QMetaEnum>
-#include <QPointer>
 #include <QQmlPropertyMap>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -33,15 +32,12 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QTextStream>
 #include <QTimer>
 
 #include <models/core/Enums.h>
 
 #include <cstdio>
-#include <algorithm>
 #include <functional>
-#include <limits>
 
 namespace {
 
