@@ -4,9 +4,12 @@
 // none narrower than its `least` width (the widest text it must show whole).
 // A column whose least width is more than its share takes that width, and the
 // others share what is left in their proportions, so columns whose texts fit
-// keep exactly their share. Where even the least widths do not fit, each gets
-// a part of the room in proportion to its least width.
-function share(room, weights, least) {
+// keep exactly their share. Where even the least widths do not fit, each
+// column takes its least width and the row is wider than the room: the
+// caller scrolls it, as a squeezed column would break or cut its text. A
+// caller that cannot scroll yet asks for `squeezed`: each column then gets a
+// part of the room in proportion to its least width.
+function share(room, weights, least, squeezed) {
     const n = weights.length
     const widths = []
     const fixed = []
@@ -18,7 +21,7 @@ function share(room, weights, least) {
     }
     if (need >= room) {
         for (let i = 0; i < n; ++i)
-            widths[i] = need > 0 ? (least[i] || 0) * room / need : room / n
+            widths[i] = !squeezed ? least[i] || 0 : need > 0 ? (least[i] || 0) * room / need : room / n
         return widths
     }
     let left = room
@@ -87,7 +90,7 @@ function advanceIn(font, text) {
 // no word of either is cut short, nor set up against its neighbour.
 function nameAndValue(room, asked, fonts, texts, clearance) {
     const least = [0, 1].map(i => widestWordIn(fonts[i], texts[i]) + clearance + advanceIn(fonts[i], " "))
-    return share(room, asked, least)
+    return share(room, asked, least, true)
 }
 
 // The wider line of `text` set on two lines in `font`, broken between the
@@ -108,4 +111,17 @@ function widerOfTwoLines(font, text) {
         }
     }
     return wider
+}
+
+// The smallest size a text of a table may take, a column's title where its
+// column is narrow: its least width is measured there.
+function smallest(style) {
+    return style.size.text.label - 2
+}
+
+// The room a text of a column keeps clear of either edge of its column in
+// `font`: half a space, so that the texts of two columns side by side are
+// never closer than a space and never read as one.
+function padding(font) {
+    return advanceIn(font, " ") / 2
 }

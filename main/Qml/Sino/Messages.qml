@@ -26,7 +26,7 @@ Item {
     // their proportions.
     readonly property var widths: Columns.share(width - 2 * margin.betweenGroups,
                                                 [width * 0.28, width * 0.36, width * 0.36 - 2 * margin.betweenGroups],
-                                                least)
+                                                least, true)
     // Taken once the contents have laid out: a row that comes may widen a
     // panel's content while the panels are being laid out.
     property var least: [0, 0, 0]

@@ -1,9 +1,14 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtTest
+import "qrc:/main/Qml/Components" as Components
+import "qrc:/main/Qml/Components/Text" as Text
+import "qrc:/main/Qml/Components/Columns.js" as Columns
 
-// The columns of a table share its width, but a column whose share is
-// narrower than its widest word takes that word's width: "GLONASS" and
-// "2027-06-30" are never cut or broken, whatever the shares.
+// The shared table: its columns share its width, but a column whose share is
+// narrower than its widest word or its title takes that width, and a table
+// narrower than its columns' least widths keeps them and scrolls sideways.
+// "GLONASS" and "2027-06-30" are never cut or broken, whatever the shares.
 Item {
     id: root
 
@@ -20,8 +25,55 @@ Item {
     Component {
         id: table
 
-        Table {
+        Components.Table {
+            id: made
+
+            required property var shares
+            property string titleName: "Name"
+            property string titleDate: "Date"
+
+            height: 200
             model: options
+            columns: Components.ColumnSet {
+                rows: options
+                columns: [{ title: made.titleName, role: "name", share: made.shares[0], wraps: true },
+                          { title: made.titleDate, role: "date", share: made.shares[1] }]
+            }
+
+            header: Row {
+                Text.ColumnTitle {
+                    width: made.columns.widths[0]
+                    text: made.titleName
+                }
+
+                Text.ColumnTitle {
+                    width: made.columns.widths[1]
+                    text: made.titleDate
+                }
+            }
+
+            delegate: Row {
+                id: row
+
+                required property string name
+                required property string date
+
+                height: 40
+
+                Text.Cell {
+                    anchors.verticalCenter: undefined
+                    width: made.columns.widths[0]
+                    height: parent.height
+                    text: row.name
+                }
+
+                Text.Cell {
+                    anchors.verticalCenter: undefined
+                    width: made.columns.widths[1]
+                    height: parent.height
+                    text: row.date
+                }
+            }
         }
     }
 
@@ -29,41 +81,104 @@ Item {
         name: "Columns"
         when: windowShown
 
-        function cellTexts(table) {
-            const cells = []
-            for (let i = 0; i < table.children.length; ++i) {
-                const row = table.children[i]
-                if (row.name !== undefined)
-                    cells.push(...row.children)
+        // The texts of the table's header and rows.
+        function texts(item) {
+            const found = []
+            for (const child of item.children) {
+                if (child.lineCount !== undefined && child.text !== "")
+                    found.push(child)
+                found.push(...texts(child))
             }
-            return cells
+            return found
         }
 
-        function test_aColumnKeepsItsWidestWordWhole_data() {
-            return [
-                { tag: "shares that hold every word", width: 400, weights: [1, 1], shared: true },
-                { tag: "a date's share narrower than the date", width: 160, weights: [3, 1], shared: false },
-                { tag: "a name's share narrower than its widest word", width: 170, weights: [1, 6], shared: false },
-            ]
-        }
-
-        function test_aColumnKeepsItsWidestWordWhole(data) {
-            const made = createTemporaryObject(table, root, { width: data.width, weights: data.weights })
-            verify(made)
-            const cells = cellTexts(made)
-            compare(cells.length, 4)
-            tryVerify(() => made.widths[0] > 0 && made.widths[1] > 0)
-            fuzzyCompare(made.widths[0] + made.widths[1], data.width, 0.01)
+        function verifyWhole(made) {
+            const cells = texts(made.list.contentItem).concat(texts(made.list.headerItem))
+            verify(cells.length >= 6, cells.length + " texts")
             for (const cell of cells) {
                 verify(!cell.truncated, cell.text + " cut short")
                 // A single word on a second line was broken inside it.
                 const words = cell.text.split(" ").length
                 verify(cell.lineCount <= words, cell.text + " broken: " + cell.lineCount + " lines")
-                verify(cell.contentWidth <= cell.width + 0.5, cell.text + " wider than its column")
+                verify(cell.contentWidth <= cell.width - cell.leftPadding - cell.rightPadding + 0.5,
+                       cell.text + " wider than its column")
             }
+        }
+
+        function test_aColumnKeepsItsWidestWordWhole_data() {
+            return [
+                { tag: "shares that hold every word", width: 400, shares: [1, 1], shared: true },
+                { tag: "a date's share narrower than the date", width: 190, shares: [4, 1], shared: false },
+                { tag: "a name's share narrower than its widest word", width: 200, shares: [1, 6], shared: false },
+            ]
+        }
+
+        function test_aColumnKeepsItsWidestWordWhole(data) {
+            const made = createTemporaryObject(table, root, { width: data.width, shares: data.shares })
+            verify(made)
+            const widths = made.columns.widths
+            tryVerify(() => made.columns.least[1] > 0)
+            verify(!made.sideways)
+            fuzzyCompare(widths[0] + widths[1], made.rowWidth, 0.01)
+            widths.forEach((w, i) => verify(w >= made.columns.least[i] - 1e-9, w + " holds " + made.columns.least[i]))
+            verifyWhole(made)
             // Where every word fits its share, the shares stand as they are.
-            const equal = data.width * data.weights[0] / (data.weights[0] + data.weights[1])
-            compare(Math.abs(made.widths[0] - equal) < 0.01, data.shared)
+            const equal = made.rowWidth * data.shares[0] / (data.shares[0] + data.shares[1])
+            compare(Math.abs(made.columns.widths[0] - equal) < 0.01, data.shared)
+        }
+
+        // A column's least width comes from its title where that is wider
+        // than its values, measured at the smallest size a title takes.
+        function test_aTitleWiderThanItsValues() {
+            const title = "Authorization"
+            const made = createTemporaryObject(table, root, { width: 160, shares: [1, 1], titleDate: title })
+            verify(made)
+            tryVerify(() => made.columns.least[1] > 0)
+            const set = made.columns
+            const titleLeast = Columns.widestWordIn(set.smallestTitleFont, title) + 2 * set.titlePadding
+            const dateLeast = Columns.advanceIn(set.font, "2027-06-30") + 2 * set.padding
+            verify(titleLeast > dateLeast, "the title is the wider")
+            fuzzyCompare(set.least[1], titleLeast, 0.01)
+            verify(set.widths[1] >= titleLeast - 1e-9)
+            // The title shows whole, at a size no smaller than the smallest.
+            const heading = texts(made.list.headerItem).find(t => t.text === title)
+            verify(heading)
+            verify(!heading.truncated)
+            compare(heading.lineCount, 1)
+            verify(heading.fontInfo.pointSize >= Columns.smallest(mainModel.collection.style) - 0.01)
+        }
+
+        // A table narrower than its columns' least widths keeps them and
+        // scrolls sideways; one as wide as them does not.
+        function test_aNarrowTableScrolls_data() {
+            return [{ tag: "narrower than its columns", narrower: true },
+                    { tag: "as wide as its columns", narrower: false }]
+        }
+
+        function test_aNarrowTableScrolls(data) {
+            const made = createTemporaryObject(table, root, { width: 400, shares: [1, 1] })
+            verify(made)
+            tryVerify(() => made.columns.least[1] > 0)
+            const least = made.leastWidth
+            made.width = data.narrower ? least / 2 : least
+            compare(made.sideways, data.narrower)
+            // The rows keep room for the list's scroll indicator: the columns
+            // share no more than that beside their least widths.
+            const spare = made.leastWidth - made.columns.leastWidth
+            made.columns.widths.forEach((w, i) => {
+                verify(w >= made.columns.least[i] - 1e-9, w + " holds " + made.columns.least[i])
+                verify(w <= made.columns.least[i] + spare + 1e-9, w + " squeezes none")
+            })
+            fuzzyCompare(made.contentWidth, data.narrower ? least : made.width, 0.01)
+            fuzzyCompare(made.columns.widths.reduce((a, b) => a + b), made.rowWidth, 0.01)
+            verifyWhole(made)
+            const start = made.contentX
+            made.flick(-4000, 0)
+            tryVerify(() => !made.moving)
+            if (data.narrower)
+                fuzzyCompare(made.contentX, least - made.width, 0.5)
+            else
+                compare(made.contentX, start)
         }
     }
 }

@@ -121,7 +121,7 @@ Item {
             } else {
                 verify(table.contentWidth > data.width, "the list scrolls sideways")
                 compare(list.width, table.contentWidth)
-                widths.forEach((w, i) => verify(w >= table.least[i] - 1e-9, w + " holds " + table.least[i]))
+                widths.forEach((w, i) => verify(w >= table.columns.least[i] - 1e-9, w + " holds " + table.columns.least[i]))
             }
             verify(table.clip)
 

@@ -11,7 +11,7 @@ Item {
     required property var stack
     property string name: model?.name ?? ""
     // Half the row each, but neither narrower than its widest word.
-    property real widthValue: Columns.share(width, [1, 1], [Columns.widestWordIn(label.font, name) + 6, enum_.widthLeast])[1]
+    property real widthValue: Columns.share(width, [1, 1], [Columns.widestWordIn(label.font, name) + 6, enum_.widthLeast], true)[1]
     property real widthName: width - widthValue - 4
 
     implicitWidth: parent ? parent.width : 0

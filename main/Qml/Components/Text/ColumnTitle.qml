@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick as Q
+import "../Columns.js" as Columns
 import "." as Text
 
 // The title of a table column whose neighbours' titles stand edge to edge
@@ -10,16 +11,9 @@ import "." as Text
 Text.Title {
     id: control
 
-    // Read through height, which follows the font: the call alone would not.
-    leftPadding: metrics.height > 0 ? metrics.advanceWidth(" ") / 2 : 0
+    leftPadding: Columns.padding(font)
     rightPadding: leftPadding
     wrapMode: Q.Text.WordWrap
     fontSizeMode: Q.Text.HorizontalFit
-    minimumPointSize: modelSize.text.label - 2
-
-    FontMetrics {
-        id: metrics
-
-        font: control.font
-    }
+    minimumPointSize: Columns.smallest(modelStyle)
 }

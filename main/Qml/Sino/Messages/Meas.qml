@@ -50,7 +50,7 @@ Item {
 
                 param: modelData[0]
                 widthValue: Columns.share(width, [1 - share, share],
-                                          [control.least(param.name), control.least(param.value)])[1]
+                                          [control.least(param.name), control.least(param.value)], true)[1]
             }
         }
     }

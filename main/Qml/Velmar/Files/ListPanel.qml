@@ -33,7 +33,7 @@ Item {
     // The rows' width, the scroll bar's gutter left aside.
     readonly property real room: list.rowWidth
     readonly property var widths: Columns.share(room, [android ? 0.32 : 0.40, android ? 0.34 : 0.26, 0.34],
-                                                [leastSelected, leastPlain].find(least => control.fits(least)) ?? leastTight)
+                                                [leastSelected, leastPlain].find(least => control.fits(least)) ?? leastTight, true)
     readonly property real widthName: widths[0]
     readonly property real widthDate: widths[2]
     readonly property font fontSelected: Qt.font({

@@ -1,5 +1,4 @@
 import QtQuick
-import "../../../Components/Columns.js" as Columns
 import "../../../Components/Text" as Text
 
 // The column titles of the data-link list; the abbreviated ones explain
@@ -17,25 +16,20 @@ Rectangle {
     required property real widthLatency
     required property real widthPeriod
 
-    // The room each title's widest word takes, with its padding: the least
-    // width of its column.
-    readonly property var least: [port, decoder, refStation, time, good, bad, quality, latency, period].map(
-        title => metrics.height > 0 ? Columns.widestWord(metrics, title.text) + title.leftPadding + title.rightPadding : 0)
+    // The titles, for their columns to be measured.
+    readonly property var titles: [port, decoder, refStation, time, good, bad, quality, latency, period].map(t => t.text)
 
     color: mainModel.collection.style.color.general.secondary
-
-    FontMetrics {
-        id: metrics
-
-        font: decoder.font
-    }
 
     Text.Name {
         id: port
 
         width: control.widthPort
         font.bold: true
-        color: mainModel.collection.style.color.general.primary
+        // The titles, for their columns to be measured.
+    readonly property var titles: [port, decoder, refStation, time, good, bad, quality, latency, period].map(t => t.text)
+
+    color: mainModel.collection.style.color.general.primary
         text: qsTr("Port")
     }
 

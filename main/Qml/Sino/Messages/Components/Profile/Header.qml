@@ -1,5 +1,4 @@
 import QtQuick
-import "../../../../Components/Columns.js" as Columns
 import "../../../../Components/Text" as Text
 
 // Column titles of a profile's messages.
@@ -10,25 +9,8 @@ Rectangle {
     required property real widthName
     required property real widthPeriod
     readonly property var modelStyle: mainModel.collection.style
-    // The least room of each title: the whole title on one line at the
-    // smallest size it may take, with its padding (a title's fit to its
-    // width does not heed the padding, so it is not left to break).
-    readonly property var widestWords: [Columns.widestWord(large, port.text)].concat(
-        [name, trigger, period, offset].map(t => Math.ceil(small.advanceWidth(t.text)) + 1 + t.leftPadding + t.rightPadding))
-
-    FontMetrics {
-        id: large
-
-        font: port.font
-    }
-
-    FontMetrics {
-        id: small
-
-        font.family: name.font.family
-        font.pointSize: name.minimumPointSize
-        font.bold: true
-    }
+    // The titles, for their columns to be measured.
+    readonly property var titles: [port, name, trigger, period, offset].map(title => title.text)
 
     required property real widthTrigger
     height: modelStyle.size.height.cell

@@ -47,7 +47,7 @@ ListView {
                                   Math.max(widestOf(model.response.values) + arrow, titles.widestWords[3])]
         .map(w => w + 2 * pad)
     readonly property var widths: Columns.share(room, [0.1 * width, 0.37 * width, 0.37 * width,
-                                                       Math.max(0, room - 0.84 * width)], least)
+                                                       Math.max(0, room - 0.84 * width)], least, true)
     readonly property real widthName: widths[0]
     readonly property real widthRx: widths[1]
     readonly property real widthTx: widths[2]

@@ -1,0 +1,96 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import "Columns.js" as Columns
+import "Text" as Text
+
+// The columns of a table, not drawn: how wide each must be to show its title
+// and its values whole, and how a row's width is shared among them.
+//
+// A column's least width is the widest word of its title at the smallest text
+// size, or the widest of its values (of a value that may wrap between words,
+// its widest word) in the type the rows draw them in, whichever is wider, each
+// with its padding on either side, and whatever stands beside its text. The columns
+// share `width`, less `spacing`, in proportion to their shares; one whose
+// share is narrower than its least width takes that width and the others share
+// the rest. Where even the least widths do not fit, every column keeps its
+// least width and the row is `leastWidth` wide: the table scrolls sideways.
+Instantiator {
+    id: control
+
+    // Each column: { title, role, share, plus, rest, wraps, font, titleFixed,
+    // titleWhole, values, beside, titleBeside }.
+    // `title` the header's text; `role` the rows' role the column shows;
+    // `share` its part of the row: a proportion, or, where one column is the
+    // `rest` and takes what the others leave, a part of the row's width, with
+    // `plus` pixels more; `wraps` whether a value may go on two lines
+    // between its words; `font` the type its values are drawn in where that is
+    // not the rows' usual one; `titleFixed` whether its title keeps its usual
+    // size rather than get smaller; `titleWhole` whether it stays on one line
+    // (a title that gets smaller to fit does not heed its padding in the fit); `values` texts it shows that are not the rows' (the choices
+    // of a list); `beside` and `titleBeside` the width of what stands beside a
+    // value and beside the title (an arrow).
+    required property var columns
+    // The rows whose values the columns show.
+    property var rows: null
+    // The titles as the table's header shows them, where it shows them: they
+    // stand before the columns' own.
+    property var titles: []
+    // What stands beside each title in the header (a sort arrow), where it does.
+    property var titlesBeside: []
+    // The width of a row.
+    property real width: 0
+    // The part of a row that is no column's: the margins around and between
+    // the columns, a control at the row's end.
+    property real spacing: 0
+    readonly property var modelSize: mainModel.collection.style.size
+    // The rows' usual type, the titles' and the titles' at their smallest.
+    readonly property font font: Qt.font({ family: Qt.application.font.family, pointSize: modelSize.text.label })
+    readonly property font titleFont: Qt.font({ family: font.family, bold: true, pointSize: font.pointSize })
+    readonly property font smallestTitleFont: Qt.font({ family: font.family, bold: true,
+                                                        pointSize: Columns.smallest(mainModel.collection.style) })
+    // The rows' type at the smallest size, of a value that gets smaller
+    // rather than break where its column is narrow.
+    readonly property font smallestFont: Qt.font({ family: font.family,
+                                                   pointSize: Columns.smallest(mainModel.collection.style) })
+    // How far a value, and a title in the titles' usual type, keeps from
+    // either edge of its column.
+    readonly property real padding: Columns.padding(font)
+    readonly property real titlePadding: Columns.padding(titleFont)
+    readonly property var least: {
+        const measured = count
+        return columns.map((column, i) => {
+            const values = i < measured ? objectAt(i) : null
+            const font = column.font ?? control.font
+            const listed = (column.values ?? []).map(text => column.wraps ? Columns.widestWordIn(font, text)
+                                                                           : Math.ceil(Columns.advanceIn(font, text)) + 1)
+            const value = Math.max(values ? (column.wraps ? values.widestWord : values.widest) : 0, ...listed)
+            const titleText = titles[i] ?? column.title ?? ""
+            const titleType = column.titleFixed ? titleFont : smallestTitleFont
+            const title = column.titleWhole ? Math.ceil(Columns.advanceIn(titleType, titleText)) + 1
+                                            : Columns.widestWordIn(titleType, titleText)
+            return Math.max(title + 2 * titlePadding + (titlesBeside[i] ?? column.titleBeside ?? 0),
+                            value + 2 * padding + (column.beside ?? 0))
+        })
+    }
+    readonly property real leastWidth: least.reduce((sum, width) => sum + width, spacing)
+    // The room the columns share.
+    readonly property real room: width - spacing
+    // The columns' shares of the row, before their least widths are heeded.
+    readonly property var shares: {
+        if (!columns.some(column => column.rest))
+            return columns.map(column => column.share)
+        const parts = columns.map(column => column.rest ? 0 : column.share * width + (column.plus ?? 0))
+        const rest = Math.max(0, parts.reduce((left, part) => left - part, room))
+        return columns.map((column, i) => column.rest ? rest : parts[i])
+    }
+    readonly property var widths: Columns.share(room, shares, least)
+
+    model: columns
+    delegate: Text.Widest {
+        required property var modelData
+
+        model: control.rows
+        role: modelData.role ?? ""
+        font: modelData.font ?? control.font
+    }
+}
