@@ -17,7 +17,7 @@ Item {
     // is never narrower than the table's columns whole; the other two then
     // share what is left.
     readonly property var widths: Columns.share(width - 2 * margin.betweenGroups, [1, 1, 1],
-                                                [table.need + oaf.leftPadding + oaf.rightPadding, 0, 0], true)
+                                                [table.leastWidth + oaf.leftPadding + oaf.rightPadding, 0, 0])
 
     // The table lays out its own rows and scrolls them: a group of its own
     // rather than a loaded block, so that its least width reaches the menu.

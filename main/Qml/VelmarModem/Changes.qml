@@ -2,10 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import "../Components" as Components
-import "../Components/Columns.js" as Columns
 import "../Components/Text" as Text
 import "Changes" as Changes
-import QtQuick.Controls as Ctrls
 
 // The modem parameter changes waiting to be saved, each with the modem's value
 // and the new one; "Save" sends them behind a progress dialog, and what the
@@ -19,97 +17,40 @@ Item {
     readonly property var modelColorGeneral: modelStyle.color.general
     readonly property real heightCell: modelSize.height.cell
     readonly property real marginDef: modelSize.margin.def
-    // Half the row for the parameter, the rest halved for the values; a column
-    // whose title or value would break inside a word takes the room of its
-    // widest word, the others share the rest. Four margins stand around and
-    // between the columns. Where even those widest words do not fit the
-    // panel, the table is as wide as they need and scrolls sideways.
-    readonly property font fontHead: headSample.font
-    readonly property font fontRow: rowSample.font
     readonly property var titles: [qsTr("Parameter"), qsTr("Initial"), qsTr("New")]
-    // The titles' widest words, measured again when their type changes.
-    readonly property var titleWords: headMetrics.height > 0 ? titles.map(title => Columns.widestWord(headMetrics, title))
-                                                             : [0, 0, 0]
-    readonly property var least: [Math.max(titleWords[0], names.widestWord),
-                                  Math.max(titleWords[1], initValues.widestWord),
-                                  Math.max(titleWords[2], newValues.widestWord)]
-    readonly property real widthTable: Math.max(width, least.reduce((a, b) => a + b) + 4 * marginDef)
-    readonly property var shares: [(widthTable - 4 * marginDef) / 2, (widthTable + 4 * marginDef) / 4,
-                                   (widthTable - 12 * marginDef) / 4]
-    readonly property var widths: Columns.share(widthTable - 4 * marginDef, shares, least)
-    readonly property real widthTitle: widths[0]
-    readonly property real widthDef: widths[1]
+    readonly property var widths: table.columns.widths
 
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
 
-    // The titles' and the rows' type as their texts are drawn, for measures.
-    Text.Cell {
-        id: headSample
-
-        visible: false
-        fontShift: 2
-        font.bold: true
-    }
-
-    Text.Cell {
-        id: rowSample
-
-        visible: false
-    }
-
-    FontMetrics {
-        id: headMetrics
-
-        font: control.fontHead
-    }
-
-    Text.Widest {
-        id: names
-
-        model: control.model
-        role: "title"
-        font: control.fontRow
-    }
-
-    Text.Widest {
-        id: initValues
-
-        model: control.model
-        role: "initValue"
-        font: control.fontRow
-    }
-
-    Text.Widest {
-        id: newValues
-
-        model: control.model
-        role: "newValue"
-        font: control.fontRow
-    }
-
-    ListView {
-        id: list
-
-        Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
-        Ctrls.ScrollIndicator.horizontal: Components.ScrollIndicator {}
+    // Half the row for the parameter, the rest halved for the values, four
+    // margins around and between the columns. A parameter's name may take
+    // as many lines as it needs; a title keeps its type down to the smallest
+    // a text takes.
+    Components.Table {
+        id: table
 
         width: control.width
-        contentWidth: control.widthTable
-        flickableDirection: Flickable.AutoFlickIfNeeded
         anchors.top: control.top
         anchors.bottom: save.visible ? save.top : control.bottom
         anchors.bottomMargin: 4
-        clip: true
         model: control.model
-        headerPositioning: ListView.InlineHeader
+        columns: Components.ColumnSet {
+            rows: control.model
+            spacing: 4 * control.marginDef
+            columns: [{ role: "title", share: 0.5, plus: -2 * control.marginDef, wraps: true, titleFixed: true },
+                      { role: "initValue", share: 0.25, plus: control.marginDef, wraps: true, titleFixed: true },
+                      { role: "newValue", rest: true, wraps: true, titleFixed: true }]
+        }
 
         // The count changes before the new row is laid out: the end is
         // sought once it is.
-        onCountChanged: Qt.callLater(list.positionViewAtEnd)
+        onCountChanged: Qt.callLater(table.list.positionViewAtEnd)
 
         header: Rectangle {
-            width: control.widthTable
+            readonly property var titles: control.titles
+
+            width: table.rowWidth
             height: control.heightCell
             color: control.modelColorGeneral.secondary
 
@@ -117,7 +58,7 @@ Item {
                 id: headTitle
 
                 x: control.marginDef
-                width: control.widthTitle
+                width: control.widths[0]
                 horizontalAlignment: Qt.AlignLeft
                 fontShift: 2
                 font.bold: true
@@ -130,7 +71,7 @@ Item {
 
                 anchors.left: headTitle.right
                 anchors.leftMargin: control.marginDef
-                width: control.widthDef
+                width: control.widths[1]
                 fontShift: 2
                 font.bold: true
                 color: control.modelColorGeneral.primary
@@ -157,7 +98,7 @@ Item {
             required property string initValue
             required property string newValue
 
-            width: control.widthTable
+            width: table.rowWidth
             height: cellTitle.height
 
             // A long parameter name takes as many lines as it needs.
@@ -165,7 +106,7 @@ Item {
                 id: cellTitle
 
                 x: control.marginDef
-                width: control.widthTitle
+                width: control.widths[0]
                 height: Math.max(control.heightCell, implicitHeight)
                 maximumLineCount: undefined
                 horizontalAlignment: Qt.AlignLeft
@@ -177,7 +118,7 @@ Item {
 
                 anchors.left: cellTitle.right
                 anchors.leftMargin: control.marginDef
-                width: control.widthDef
+                width: control.widths[1]
                 text: row.initValue
             }
 

@@ -89,9 +89,9 @@ Item {
             compare(oaf.name, "Option Authorization File")
             compare(language.name, "Language")
             compare(about.name, "About Program")
-            const table = Tree.find(oaf, i => i.need !== undefined)
+            const table = Tree.find(oaf, i => i.leastWidth !== undefined && i.marginHor !== undefined)
             verify(table)
-            const least = table.need + oaf.leftPadding + oaf.rightPadding
+            const least = table.leastWidth + oaf.leftPadding + oaf.rightPadding
             const first = data.equal ? room / 3 : least
             if (data.equal)
                 verify(least < room / 3, least + " fits " + room / 3)
@@ -99,7 +99,7 @@ Item {
                 verify(least > room / 3, least + " is more than " + room / 3)
             fuzzyCompare(oaf.width, first, 0.01)
             if (!data.equal)
-                fuzzyCompare(table.width, table.need, 0.01)
+                fuzzyCompare(table.width, table.leastWidth, 0.01)
             for (const p of [language, about])
                 fuzzyCompare(p.width, (room - first) / 2, 0.01)
             for (const p of [oaf, language, about]) {

@@ -222,7 +222,7 @@ Item {
             for (let i = 0; i < 40; ++i)
                 fill([["COM1", "MSG" + i]])
             const list = make()
-            list.positionViewAtEnd()
+            list.list.positionViewAtEnd()
             waitForRendering(list)
             const top = header(list).mapToItem(list, 0, 0).y
             verify(top + header(list).height <= 0, "the header is out of view")

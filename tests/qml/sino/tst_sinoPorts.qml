@@ -248,7 +248,7 @@ Item {
             const titles = list.headerItem.children
             fuzzyCompare(titles[1].x, rx.x, 0.01)
             fuzzyCompare(titles[2].x, tx.x, 0.01)
-            fuzzyCompare(titles[3].x - list.pad, rsp.x, 0.01)
+            fuzzyCompare(titles[3].x - Tree.find(section, i => i.pad !== undefined && i.columns !== undefined).pad, rsp.x, 0.01)
             for (let r = 0; r < data.rows; ++r) {
                 for (const text of Tree.all(list.itemAtIndex(r), i => i.truncated !== undefined && i.visible && i.text !== ""))
                     verify(!text.truncated && text.lineCount === 1, text.text + " in " + text.width)

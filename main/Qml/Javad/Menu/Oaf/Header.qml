@@ -9,9 +9,10 @@ Rectangle {
     required property var widths
     required property int marginHor
     readonly property var modelStyle: mainModel.collection.style
-    // The widest word of each head, the least room its column needs.
-    readonly property var widestWords: [name.widestWord, current.widestWord, purchased.widestWord,
-                                        leased.widestWord, date.widestWord]
+    // The heads, for their columns to be measured, and what stands beside
+    // each: its sort arrow.
+    readonly property var titles: [name, current, purchased, leased, date].map(head => head.text)
+    readonly property var besides: [name, current, purchased, leased, date].map(head => head.beside)
 
     height: modelStyle.size.height.cell
     color: modelStyle.color.general.secondary

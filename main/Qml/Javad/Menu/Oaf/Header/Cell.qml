@@ -13,12 +13,8 @@ Item {
     required property string text
     readonly property bool android: Qt.platform.os == "android"
     property int horizontalAlignment: Qt.AlignHCenter
-    // The room the head's widest word takes in its own type, with the text's
-    // padding and the sort arrow beside it: narrower than that, the head
-    // would be cut short.
-    readonly property real widestWord: metrics.height > 0
-                                       ? Columns.widestWord(metrics, text) + label.leftPadding + label.rightPadding + arrow.width
-                                       : 0
+    // The room the sort arrow takes beside the head.
+    readonly property real beside: arrow.width
 
     height: parent ? parent.height : 0
     clip: true
@@ -37,18 +33,12 @@ Item {
         // half a space clear on a side that has a neighbour, so two heads
         // never read as one word. A head too wide for the rest breaks between
         // words and, if need be, gets smaller, as the other tables' titles do.
-        rightPadding: metrics.height > 0 ? metrics.advanceWidth(" ") / 2 : 0
+        rightPadding: Columns.padding(font)
         leftPadding: control.horizontalAlignment === Qt.AlignLeft ? 0 : rightPadding
         wrapMode: Q.Text.WordWrap
         fontSizeMode: Q.Text.HorizontalFit
-        minimumPointSize: modelStyle.size.text.label - 2
+        minimumPointSize: Columns.smallest(modelStyle)
         text: control.text
-    }
-
-    FontMetrics {
-        id: metrics
-
-        font: label.font
     }
 
     Image {

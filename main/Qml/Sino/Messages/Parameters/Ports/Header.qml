@@ -16,26 +16,8 @@ Rectangle {
     required property string nameRsp
     // How far a title keeps from its column's edges.
     property real pad: 0
-    // The least room of each title: the port's and the response's whole at
-    // their smallest size, the modes' widest word.
-    readonly property var widestWords: [Math.ceil(small.advanceWidth(port.text)) + 1, Columns.widestWord(large, rx.text),
-                                        Columns.widestWord(large, tx.text), Math.ceil(small.advanceWidth(rsp.text)) + 1]
-
-    FontMetrics {
-        id: small
-
-        font.family: Qt.application.font.family
-        font.pointSize: port.minimumPointSize
-        font.bold: true
-    }
-
-    FontMetrics {
-        id: large
-
-        font.family: Qt.application.font.family
-        font.pointSize: rx.font.pointSize
-        font.bold: true
-    }
+    // The titles, for their columns to be measured.
+    readonly property var titles: [port, rx, tx, rsp].map(title => title.text)
 
     color: mainModel.collection.style.color.general.secondary
 
@@ -50,7 +32,7 @@ Rectangle {
         // Narrow columns: a title gets smaller rather than broken inside a word.
         wrapMode: Q.Text.NoWrap
         fontSizeMode: Q.Text.HorizontalFit
-        minimumPointSize: modelSize.text.label - 2
+        minimumPointSize: Columns.smallest(mainModel.collection.style)
         text: qsTr("Port")
     }
 
@@ -85,7 +67,7 @@ Rectangle {
         anchors.rightMargin: 2 + control.pad
         wrapMode: Q.Text.NoWrap
         fontSizeMode: Q.Text.HorizontalFit
-        minimumPointSize: modelSize.text.label - 2
+        minimumPointSize: Columns.smallest(mainModel.collection.style)
         text: control.nameRsp
     }
 }

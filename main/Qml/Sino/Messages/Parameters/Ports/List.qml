@@ -1,90 +1,55 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick as Q
-import "../../../../Components/Columns.js" as Columns
+import "../../../../Components" as Components
 import "../../../../Components/Enum" as Enum
 import "../../../../Components/Text" as Text
 import "." as Ports
-import QtQuick.Controls as Ctrls
-import "../../../../Components" as Components
 
 // The ports table: a port's name and its Rx mode, Tx mode and response
 // choices. One choice model per column serves every row; the row clicked last
-// takes the choice.
-ListView {
+// takes the choice. A port's name, a choice and a title are never cut short
+// nor broken inside a word; a name may get smaller where its column is narrow.
+Components.Table {
     id: control
-
-    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     required property var stack
     readonly property var modelSize: mainModel.collection.style.size
-    // A port's name, a choice and a title are never cut short nor broken
-    // inside a word: where its share of the width is too narrow, a column
-    // takes the room of its widest text at the smallest size that text may
-    // take (a choice with its arrow), and the others share the rest in their
-    // proportions. Each text keeps half a space from its column's edge.
-    readonly property real room: width - 5 * 2
-    readonly property FontMetrics metrics: FontMetrics {
-        font.family: Qt.application.font.family
-        font.pointSize: control.modelSize.text.label
-    }
-    readonly property real pad: Math.ceil(Math.max(0, metrics.advanceWidth(" ") - 2) / 2)
-    readonly property real arrow: Math.ceil(heightCell * 0.34) + 4
-    readonly property var titles: Ports.Header {
-        visible: false
-        widthName: 0
-        widthRx: 0
-        widthTx: 0
-        widthRsp: 0
-        nameRx: control.nameRx
-        nameTx: control.nameTx
-        nameRsp: control.nameRsp
-        pad: control.pad
-    }
-    readonly property var least: [Math.max(names.widest, titles.widestWords[0]),
-                                  Math.max(widestOf(model.rxMode.values) + arrow, titles.widestWords[1]),
-                                  Math.max(widestOf(model.txMode.values) + arrow, titles.widestWords[2]),
-                                  Math.max(widestOf(model.response.values) + arrow, titles.widestWords[3])]
-        .map(w => w + 2 * pad)
-    readonly property var widths: Columns.share(room, [0.1 * width, 0.37 * width, 0.37 * width,
-                                                       Math.max(0, room - 0.84 * width)], least, true)
-    readonly property real widthName: widths[0]
-    readonly property real widthRx: widths[1]
-    readonly property real widthTx: widths[2]
-    readonly property real widthRsp: widths[3]
+    readonly property var widths: columns.widths
+    readonly property real pad: columns.padding
     readonly property string nameRx: qsTr("RxMode")
     readonly property string nameTx: qsTr("TxMode")
     readonly property string textModes: nameRx + " / " + nameTx
     readonly property string nameRsp: qsTr("Response")
     readonly property int heightCell: mainModel.collection.style.size.height.cell
-    function widestOf(texts) {
-        return Math.max(0, ...(texts ?? []).map(t => Math.ceil(metrics.advanceWidth(t)) + 1))
-    }
+    // The arrow beside a choice, with its 4 px.
+    readonly property real arrow: Math.ceil(heightCell * 0.34) + 4
 
     // The port whose choice list was opened last. A refresh of the table while
     // the list is open may move rows; the choice still goes to this port.
     property string editedPort: ""
 
     width: parent ? parent.width : 0
-    height: contentHeight
-    interactive: false
-    clip: true
-
-    Text.Widest {
-        id: names
-
-        model: control.model
-        role: "name"
-        font: Qt.font({ family: Qt.application.font.family, pointSize: control.modelSize.text.label - 2 })
+    height: implicitHeight
+    fitsRows: true
+    // The name takes a tenth of the row, each mode 37 hundredths and the
+    // response the rest, 2 px around and between them.
+    columns: Components.ColumnSet {
+        rows: control.model
+        spacing: 5 * 2
+        columns: [{ role: "name", share: 0.1, font: control.columns.smallestFont },
+                  { share: 0.37, titleFixed: true, values: control.model.rxMode.values, beside: control.arrow },
+                  { share: 0.37, titleFixed: true, values: control.model.txMode.values, beside: control.arrow },
+                  { rest: true, values: control.model.response.values, beside: control.arrow }]
     }
 
     header: Ports.Header {
-        width: control.width
+        width: control.rowWidth
         height: control.heightCell
-        widthName: control.widthName
-        widthRx: control.widthRx
-        widthTx: control.widthTx
-        widthRsp: control.widthRsp
+        widthName: control.widths[0]
+        widthRx: control.widths[1]
+        widthTx: control.widths[2]
+        widthRsp: control.widths[3]
         nameRx: control.nameRx
         nameTx: control.nameTx
         nameRsp: control.nameRsp
@@ -103,7 +68,7 @@ ListView {
         // Marks the row and the row's value in the column's choices before the
         // cell under the click opens them.
         function open(column, value) {
-            control.currentIndex = row.index
+            control.list.currentIndex = row.index
             control.editedPort = row.name
             column.index = column.values.indexOf(value)
         }
@@ -112,7 +77,7 @@ ListView {
             return control.editedPort === row.name
         }
 
-        width: control.width
+        width: control.rowWidth
         height: control.heightCell
 
         Text.Name {
@@ -120,11 +85,11 @@ ListView {
 
             // Half a space short of its column, whose text it then keeps
             // from the next one's.
-            width: control.widthName - control.pad
+            width: control.widths[0] - control.pad
             // A narrow column: the name gets smaller rather than broken.
             wrapMode: Q.Text.NoWrap
             fontSizeMode: Q.Text.HorizontalFit
-            minimumPointSize: modelSize.text.label - 2
+            minimumPointSize: control.columns.smallestFont.pointSize
             text: row.name
         }
 
@@ -133,7 +98,7 @@ ListView {
 
             anchors.left: port.right
             anchors.leftMargin: 2 + control.pad
-            width: control.widthRx
+            width: control.widths[1]
             name: control.model.singleSelection ? control.textModes : control.nameRx
             value: row.rxMode
             model: control.model.rxMode
@@ -155,7 +120,7 @@ ListView {
 
             anchors.left: rx.right
             anchors.leftMargin: 2
-            width: control.widthTx
+            width: control.widths[2]
             name: control.model.singleSelection ? control.textModes : control.nameTx
             value: row.txMode
             model: control.model.txMode
