@@ -56,6 +56,30 @@ Item {
             Item {}
         }
 
+        Component {
+            id: measureComponent
+            QtObject {
+                property string name: "Date"
+                property string value: "1"
+            }
+        }
+
+        FontMetrics {
+            id: rowMetrics
+
+            font.family: Qt.application.font.family
+            font.pointSize: programModel.collection.style.size.text.label
+        }
+
+        // A measurements model of the test's own, whose names and values it sets.
+        function fakeMeas() {
+            const make = () => measureComponent.createObject(root)
+            const group = keys => keys.reduce((out, key) => Object.assign(out, { [key]: make() }), {})
+            return { position: group(["lat", "lon", "hgt", "positionType", "solutionStatus", "latSigma", "lonSigma",
+                                      "hgtSigma", "idBase", "diffAge", "solAge", "sv", "svSolution"]),
+                     velocity: group(["sum"]), dop: group(["gdop", "pdop"]), clock: group(["time", "date"]) }
+        }
+
         function test_pageSetMadeOnTheConnectPageCallsNothingUntilShown() {
             device.deviceConnected = true
             const page = make()
@@ -196,6 +220,47 @@ Item {
                 compare(row.widthValue, halves.includes(i) ? 150 : 90)
             })
             compare(meas.height, 18 * cell)
+        }
+
+        // At the least width the measurements give the page, every row's name
+        // and value show whole and a space apart, whichever row holds the
+        // widest texts and however wide they become.
+        function test_measurementsLeastWidthShowsEveryRowWhole_data() {
+            return [{ tag: "a wide value in a half row", row: ["position", "lat"], name: "Latitude",
+                      value: "55°45'20.1234567890\"N" },
+                    { tag: "a wide name in a row of 30 %", row: ["position", "svSolution"],
+                      name: "Satellites in solution", value: "12" },
+                    { tag: "a wide word of both", row: ["clock", "time"], name: "Time (UTC)",
+                      value: "12:34:56.789012345" },
+                    { tag: "a long value of several words", row: ["position", "positionType"],
+                      name: "Position type", value: "RTK fixed narrow lane solution" }]
+        }
+
+        function test_measurementsLeastWidthShowsEveryRowWhole(data) {
+            const model = fakeMeas()
+            const component = device.component("qrc:/main/Qml/Sino/Messages/Meas.qml")
+            const meas = createTemporaryObject(component, root, { model: model, width: 100 })
+            const before = meas.leastWidth
+            verify(before > 0)
+            const param = model[data.row[0]][data.row[1]]
+            param.name = data.name
+            param.value = data.value
+            tryVerify(() => meas.leastWidth > before, 1000, "the least width follows the texts: " + meas.leastWidth)
+            meas.width = meas.leastWidth
+            waitForRendering(meas)
+            const space = rowMetrics.advanceWidth(" ")
+            for (const row of Tree.all(meas, i => i.param !== undefined && i.widthValue !== undefined)) {
+                const [name, value] = Tree.all(row, i => i.truncated !== undefined)
+                for (const text of [name, value]) {
+                    verify(!text.truncated, text.text + " is whole")
+                    verify(text.lineCount <= text.text.split(/\s+/).length, text.text + " breaks between its words")
+                    verify(text.contentWidth <= text.width + 0.5, text.text + " in " + text.width)
+                }
+                const nameEnd = name.x + name.contentWidth
+                const valueStart = value.x + value.width - value.contentWidth
+                verify(valueStart - nameEnd >= space - 0.5,
+                       row.param.name + " and " + row.param.value + " are " + (valueStart - nameEnd) + " apart")
+            }
         }
     }
 }

@@ -201,7 +201,8 @@ Item {
 
         function test_theSwitchWritesOncePerToggle() {
             const section = make()
-            const row = Tree.find(section, i => i.model === ports && i.children.length === 2 && i.stack === undefined)
+            const row = Tree.find(section, i => i.model === ports && i.children.length === 2 && i.stack === undefined
+                                          && i.contentItem === undefined)
             const sw = Tree.find(row, i => i.checked !== undefined && i.toggle !== undefined)
             compare(Tree.texts(row), ["Single selection for both Rx/Tx modes"])
             let writes = 0
@@ -220,11 +221,14 @@ Item {
         }
 
         // The columns keep their shares where the widest texts fit them; in a
-        // narrower section every name, choice and title still shows whole.
+        // narrower section every name, choice and title still shows whole, and
+        // a section narrower than that scrolls the table sideways below its
+        // rows rather than squeeze a column.
         function test_layoutOfTheTable_data() {
-            return [{ tag: "three ports", rows: 3, width: 640, shares: true },
-                    { tag: "three ports, narrow", rows: 3, width: 300, shares: false },
-                    { tag: "no port", rows: 0, width: 640, shares: true }]
+            return [{ tag: "three ports", rows: 3, width: 640, shares: true, sideways: false },
+                    { tag: "three ports, narrow", rows: 3, width: 300, shares: false, sideways: false },
+                    { tag: "three ports, too narrow", rows: 3, width: 200, shares: false, sideways: true },
+                    { tag: "no port", rows: 0, width: 640, shares: true, sideways: false }]
         }
 
         function test_layoutOfTheTable(data) {
@@ -233,8 +237,16 @@ Item {
             const section = make(data.width)
             compare(section.width, data.width)
             const list = table(section)
+            const view = Tree.find(section, i => i.pad !== undefined && i.columns !== undefined)
             compare(list.height, (data.rows + 1) * cell, "the header alone when there is no port")
-            compare(section.height, list.height + 2 + cell + 3 * programModel.collection.style.size.margin.bottomInsideGroup)
+            compare(view.contentWidth > view.width, data.sideways, "scrolls sideways")
+            compare(view.interactive, data.sideways)
+            // The sideways indicator stands below the rows, over none of them.
+            const below = data.sideways ? view.ScrollIndicator.horizontal.height : 0
+            if (data.sideways)
+                verify(below > 0)
+            compare(view.height, list.height + below)
+            compare(section.height, view.height + 2 + cell + 3 * programModel.collection.style.size.margin.bottomInsideGroup)
             if (data.rows === 0)
                 return
             const W = section.width
@@ -244,11 +256,11 @@ Item {
                 fuzzyCompare(tx.x, rx.x + 0.37 * W + 2, 0.01)
                 fuzzyCompare(rsp.width, 0.16 * W - 10, 0.01)
             }
-            fuzzyCompare(rsp.x + rsp.width, W - 2, 0.01)
+            fuzzyCompare(rsp.x + rsp.width, (data.sideways ? view.contentWidth : W) - 2, 0.01)
             const titles = list.headerItem.children
             fuzzyCompare(titles[1].x, rx.x, 0.01)
             fuzzyCompare(titles[2].x, tx.x, 0.01)
-            fuzzyCompare(titles[3].x - Tree.find(section, i => i.pad !== undefined && i.columns !== undefined).pad, rsp.x, 0.01)
+            fuzzyCompare(titles[3].x - view.pad, rsp.x, 0.01)
             for (let r = 0; r < data.rows; ++r) {
                 for (const text of Tree.all(list.itemAtIndex(r), i => i.truncated !== undefined && i.visible && i.text !== ""))
                     verify(!text.truncated && text.lineCount === 1, text.text + " in " + text.width)

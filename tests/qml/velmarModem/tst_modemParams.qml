@@ -334,7 +334,7 @@ Item {
         }
 
         function rowTexts(panel) {
-            const list = Tree.find(panel, i => i.headerItem !== undefined)
+            const list = Tree.listView(panel)
             list.forceLayout()
             const out = []
             for (let n = 0; n < list.count; ++n) {
@@ -352,7 +352,7 @@ Item {
             readModem()
             const panel = changesPanel(params.changes)
             const save = Tree.find(panel, i => i.objectName === "modemSave")
-            const list = Tree.find(panel, i => i.headerItem !== undefined)
+            const list = Tree.listView(panel)
             verify(!save.visible)
             compare(list.height, panel.height - 4, "the list reaches to the bottom")
             const m = 10, w = 600
@@ -389,7 +389,7 @@ Item {
         function test_changesWordsWhole(data) {
             const area = holder(data.width, 400)
             const panel = make("qrc:/main/Qml/VelmarModem/Changes.qml", { model: data.model }, area)
-            const list = Tree.find(panel, i => i.headerItem !== undefined)
+            const list = Tree.listView(panel)
             list.forceLayout()
             waitForPolish(list)
             const texts = Tree.all(list.headerItem, i => i.truncated !== undefined)
@@ -398,7 +398,9 @@ Item {
             compare(texts.length, 3 + 3 * list.count)
             for (const text of texts)
                 verify(!text.truncated, text.text + " is whole")
-            compare(list.contentWidth > list.width, data.scrolls)
+            const table = Tree.find(panel, i => i.leastWidth !== undefined && i.columns !== undefined)
+            compare(table.contentWidth > table.width, data.scrolls)
+            compare(table.interactive, data.scrolls)
         }
 
         function test_saveWithRefusalsThenSuccess() {
@@ -478,7 +480,7 @@ Item {
         function test_newestChangeStaysInViewAsTheListGrows() {
             growingChanges.clear()
             const panel = changesPanel(growingChanges)
-            const list = Tree.find(panel, i => i.headerItem !== undefined)
+            const list = Tree.listView(panel)
             const inView = index => {
                 const row = list.itemAtIndex(index)
                 return row !== null && row.y >= list.contentY - 0.5

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import "../../Components/Columns.js" as Columns
+import "../../Components" as Components
 import "../../Components/Text" as Text
 
 // The receiver's measurements: eighteen read-only rows, names and values as
@@ -10,12 +10,6 @@ Item {
 
     required property var model
     readonly property var pos: model.position
-    readonly property FontMetrics metrics: FontMetrics {
-        font.family: Qt.application.font.family
-        font.pointSize: mainModel.collection.style.size.text.label
-    }
-    // A name and its value keep a space and their margins apart.
-    readonly property real gap: Math.ceil(metrics.advanceWidth(" ")) + 2
     // Each row's measurement and the value's share of the row: the
     // positions, DOPs and speed take half, the others less.
     readonly property var rows: [[pos.lat, 0.5], [pos.lon, 0.5], [pos.hgt, 0.5], [pos.positionType, 0.5],
@@ -24,12 +18,8 @@ Item {
                                  [pos.sv, 0.3], [pos.svSolution, 0.3], [model.velocity.sum, 0.5],
                                  [model.dop.gdop, 0.5], [model.dop.pdop, 0.5], [model.clock.time, 0.3],
                                  [model.clock.date, 0.3]]
-    // The least width that shows every name and value whole.
-    readonly property real leastWidth: Math.max(...rows.map(r => least(r[0].name) + least(r[0].value)))
-
-    function least(text) {
-        return Columns.widestWord(metrics, text ?? "") + gap
-    }
+    // The least width that shows every name and value whole: the widest row's.
+    readonly property real leastWidth: column.children.reduce((widest, row) => Math.max(widest, row.leastWidth ?? 0), 0)
 
     implicitHeight: column.height
 
@@ -38,19 +28,30 @@ Item {
 
         width: control.width
 
-        // A name or a value is never broken inside a word nor cut short:
-        // where its share is too narrow for its widest word, it takes that
-        // much and the other the rest.
         Repeater {
             model: control.rows
 
             delegate: Text.Param {
+                id: row
+
                 required property var modelData
-                readonly property real share: modelData[1]
+                readonly property real leastWidth: columns.leastWidth
 
                 param: modelData[0]
-                widthValue: Columns.share(width, [1 - share, share],
-                                          [control.least(param.name), control.least(param.value)], true)[1]
+                widthValue: columns.widths[1]
+
+                // The name and the value, each in from its edge of the row;
+                // the value takes its share of the row and the name the rest.
+                // The row is one line high: one too wide for its share on
+                // that line takes the room it needs from the other.
+                Components.ColumnSet {
+                    id: columns
+
+                    width: row.width
+                    spacing: 2 * 2
+                    columns: [{ rest: true, values: [row.param.name ?? ""] },
+                              { share: row.modelData[1], values: [row.param.value ?? ""] }]
+                }
             }
         }
     }

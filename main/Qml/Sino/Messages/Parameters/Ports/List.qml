@@ -38,9 +38,11 @@ Components.Table {
         rows: control.model
         spacing: 5 * 2
         columns: [{ role: "name", share: 0.1, font: control.columns.smallestFont },
-                  { share: 0.37, titleFixed: true, values: control.model.rxMode.values, beside: control.arrow },
-                  { share: 0.37, titleFixed: true, values: control.model.txMode.values, beside: control.arrow },
-                  { rest: true, values: control.model.response.values, beside: control.arrow }]
+                  { role: "rxMode", share: 0.37, titleFixed: true, values: control.model.rxMode.values,
+                    beside: control.arrow },
+                  { role: "txMode", share: 0.37, titleFixed: true, values: control.model.txMode.values,
+                    beside: control.arrow },
+                  { role: "response", rest: true, values: control.model.response.values, beside: control.arrow }]
     }
 
     header: Ports.Header {
