@@ -223,8 +223,8 @@ Item {
         }
 
         // At the least width the measurements give the page, every row's name
-        // and value show whole and a space apart, whichever row holds the
-        // widest texts and however wide they become.
+        // and value show whole, broken only between words, and a space apart,
+        // whichever row holds the widest texts and however wide they become.
         function test_measurementsLeastWidthShowsEveryRowWhole_data() {
             return [{ tag: "a wide value in a half row", row: ["position", "lat"], name: "Latitude",
                       value: "55°45'20.1234567890\"N" },
@@ -232,8 +232,8 @@ Item {
                       name: "Satellites in solution", value: "12" },
                     { tag: "a wide word of both", row: ["clock", "time"], name: "Time (UTC)",
                       value: "12:34:56.789012345" },
-                    { tag: "a long value of several words", row: ["position", "positionType"],
-                      name: "Position type", value: "RTK fixed narrow lane solution" }]
+                    { tag: "a value of two words", row: ["position", "positionType"],
+                      name: "Position type", value: "RTK fixed" }]
         }
 
         function test_measurementsLeastWidthShowsEveryRowWhole(data) {

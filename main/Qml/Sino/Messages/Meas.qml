@@ -42,15 +42,16 @@ Item {
 
                 // The name and the value, each in from its edge of the row;
                 // the value takes its share of the row and the name the rest.
-                // The row is one line high: one too wide for its share on
-                // that line takes the room it needs from the other.
+                // Either may wrap between its words, and one whose widest
+                // word is too wide for its share takes that word's room from
+                // the other. Each keeps 4 px beside it, as the row does.
                 Components.ColumnSet {
                     id: columns
 
                     width: row.width
-                    spacing: 2 * 2
-                    columns: [{ rest: true, values: [row.param.name ?? ""] },
-                              { share: row.modelData[1], values: [row.param.value ?? ""] }]
+                    spacing: 2 * 4
+                    columns: [{ rest: true, wraps: true, values: [row.param.name ?? ""] },
+                              { share: row.modelData[1], wraps: true, values: [row.param.value ?? ""] }]
                 }
             }
         }
