@@ -89,7 +89,8 @@ Instantiator {
     delegate: Text.Widest {
         required property var modelData
 
-        model: control.rows
+        // A column without a role shows no values of the rows.
+        model: modelData.role ? control.rows : null
         role: modelData.role ?? ""
         font: modelData.font ?? control.font
     }

@@ -39,7 +39,7 @@ Flickable {
     // The least width that shows every column whole, with room for the
     // list's scroll indicator.
     readonly property real leastWidth: columns.leastWidth + (list && list.indicatorInside
-                                                             ? list.Ctrls.ScrollIndicator.vertical.width : 0)
+                                                             ? list.Ctrls.ScrollIndicator.vertical.gutter : 0)
     readonly property bool sideways: leastWidth > width + 0.5
 
     // The row item of the model's `index`, where the list has made it.
