@@ -61,7 +61,8 @@ Instantiator {
     readonly property real titlePadding: Columns.padding(titleFont)
     // The least widths of the columns as declared, then short and shorter
     // where they say how: the first whose row fits `width`, or the last.
-    readonly property var leastForms: [0, 1, 2].map(form => leastIn(form))
+    readonly property var leastForms: columns.some(column => column.shortFont !== undefined || column.shortWraps)
+                                      ? [0, 1, 2].map(form => leastIn(form)) : Array(3).fill(leastIn(0))
     readonly property var least: leastForms.find(form => form.reduce((sum, width) => sum + width, spacing) <= width)
                                  ?? leastForms[2]
     readonly property real leastWidth: leastForms[2].reduce((sum, width) => sum + width, spacing)

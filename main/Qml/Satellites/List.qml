@@ -20,7 +20,7 @@ Components.ScrollList {
     // The systems the rows show, each once: their titles and headings are
     // what the columns are measured by, not every row's values, which
     // change at every epoch.
-    readonly property var systems: sections.shown
+    readonly property var systems: sections.shown === "" ? [] : sections.shown.split("\n")
     // The cells share the row equally, but the system's title over the icons
     // keeps the width of the widest of its titles: where the row is narrow,
     // the other cells give the title what it lacks, and where even that does
@@ -93,15 +93,16 @@ Components.ScrollList {
     Instantiator {
         id: sections
 
-        // Read again as rows come and go or change their system.
-        readonly property var shown: {
+        // Read again as rows come and go or change their system, one name a
+        // line: the columns are measured again only where the names change.
+        readonly property string shown: {
             const names = []
             for (let i = 0; i < count; ++i) {
                 const name = objectAt(i)?.systemText
                 if (name !== undefined && !names.includes(name))
                     names.push(name)
             }
-            return names
+            return names.join("\n")
         }
 
         model: control.model

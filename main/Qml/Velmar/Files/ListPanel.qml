@@ -60,10 +60,21 @@ Item {
                       { role: "date", share: 0.34, titleFixed: true, shortWraps: true,
                         font: control.fontSelected, shortFont: control.fontPlain }]
         }
-        heading: ListPanel.Header {
-            model: control.modelFiles
-            widthName: control.widthName
-            widthDate: control.widthDate
+        // The header's band runs on over the rows' scroll indicator.
+        heading: Item {
+            readonly property var titles: header.titles
+
+            height: header.height
+
+            ListPanel.Header {
+                id: header
+
+                width: table.list ? table.list.width : 0
+                model: control.modelFiles
+                gutter: table.list ? table.list.indicatorGutter : 0
+                widthName: control.widthName
+                widthDate: control.widthDate
+            }
         }
         view: ListPanel.List {
             model: control.modelFiles

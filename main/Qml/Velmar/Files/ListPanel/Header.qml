@@ -8,6 +8,8 @@ Rectangle {
     required property var model
     required property real widthName
     required property real widthDate
+    // The list's scroll bar gutter: the titles stand over their columns.
+    property real gutter: 0
     readonly property var modelStyle: mainModel.collection.style
     // The titles, for their columns to be measured.
     readonly property var titles: [nameCell.text, sizeCell.text, dateCell.text]
@@ -44,7 +46,7 @@ Rectangle {
         id: dateCell
 
         anchors.right: parent.right
-        anchors.rightMargin: 2
+        anchors.rightMargin: 2 + control.gutter
         width: control.widthDate
         model: control.model
         index: 2

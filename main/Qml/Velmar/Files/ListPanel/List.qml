@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../../../Components/Text" as Text
+import QtQuick.Controls as Ctrls
 import "../../../Components" as Components
 
 // One row per file; a click selects the row's file through the model. The
@@ -16,6 +17,8 @@ Components.ScrollList {
     readonly property color colorSelected: modelStyle.color.general.tertiary
     readonly property bool android: Qt.platform.os === "android"
     readonly property int selFontShift: android ? 1 : 2
+    // The room the scroll indicator keeps beside the rows.
+    readonly property real indicatorGutter: Ctrls.ScrollIndicator.vertical.gutter
 
     clip: true
     spacing: 0
