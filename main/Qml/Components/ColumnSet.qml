@@ -28,7 +28,10 @@ Instantiator {
     // size rather than get smaller; `titleWhole` whether it stays on one line
     // (a title that gets smaller to fit does not heed its padding in the fit); `values` texts it shows that are not the rows' (the choices
     // of a list); `beside` and `titleBeside` the width of what stands beside a
-    // value and beside the title (an arrow).
+    // value and beside the title (an arrow). Where the row is too short for
+    // the columns so, a column with a `shortFont` is measured in that smaller
+    // type (a selected row's larger text gets smaller), and where it is too
+    // short even then, one that `shortWraps` by its widest word.
     required property var columns
     // The rows whose values the columns show.
     property var rows: null
@@ -56,14 +59,26 @@ Instantiator {
     // either edge of its column.
     readonly property real padding: Columns.padding(font)
     readonly property real titlePadding: Columns.padding(titleFont)
-    readonly property var least: {
+    // The least widths of the columns as declared, then short and shorter
+    // where they say how: the first whose row fits `width`, or the last.
+    readonly property var leastForms: columns.some(column => column.shortFont !== undefined || column.shortWraps)
+                                      ? [0, 1, 2].map(form => leastIn(form)) : Array(3).fill(leastIn(0))
+    readonly property var least: leastForms.find(form => form.reduce((sum, width) => sum + width, spacing) <= width)
+                                 ?? leastForms[2]
+    readonly property real leastWidth: leastForms[2].reduce((sum, width) => sum + width, spacing)
+
+    function leastIn(form: int): var {
         const measured = count
         return columns.map((column, i) => {
             const values = i < measured ? objectAt(i) : null
-            const font = column.font ?? control.font
-            const listed = (column.values ?? []).map(text => column.wraps ? Columns.widestWordIn(font, text)
-                                                                           : Math.ceil(Columns.advanceIn(font, text)) + 1)
-            const value = Math.max(values ? (column.wraps ? values.widestWord : values.widest) : 0, ...listed)
+            const smaller = form > 0 && column.shortFont !== undefined
+            const wraps = column.wraps || form > 1 && column.shortWraps
+            const font = smaller ? column.shortFont : column.font ?? control.font
+            const listed = (column.values ?? []).map(text => wraps ? Columns.widestWordIn(font, text)
+                                                                   : Math.ceil(Columns.advanceIn(font, text)) + 1)
+            const widest = !values ? 0 : smaller ? (wraps ? values.plainWidestWord : values.plainWidest)
+                                               : (wraps ? values.widestWord : values.widest)
+            const value = Math.max(widest, ...listed)
             const titleText = titles[i] ?? column.title ?? ""
             const titleType = column.titleFixed ? titleFont : smallestTitleFont
             const title = column.titleWhole ? Math.ceil(Columns.advanceIn(titleType, titleText)) + 1
@@ -72,7 +87,6 @@ Instantiator {
                             value + 2 * padding + (column.beside ?? 0))
         })
     }
-    readonly property real leastWidth: least.reduce((sum, width) => sum + width, spacing)
     // The room the columns share.
     readonly property real room: width - spacing
     // The columns' shares of the row, before their least widths are heeded.
@@ -93,5 +107,6 @@ Instantiator {
         model: modelData.role ? control.rows : null
         role: modelData.role ?? ""
         font: modelData.font ?? control.font
+        plainFont: modelData.shortFont ?? font
     }
 }

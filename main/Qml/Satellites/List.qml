@@ -1,8 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../Components" as Components
-import "../Components/Columns.js" as Columns
-import "../Components/Text" as Text
 
 // The frame of the families' satellite tables: rows in sections by system,
 // equal cells, the top row kept in place while rows come and go, and the
@@ -12,22 +10,35 @@ Components.ScrollList {
 
     required property var listDelegate
     required property var listSectionDelegate
-    // The headings a system's header shows over its cells, and their type at
-    // its smallest: a cell is never narrower than its widest heading there.
+    // The headings a system's header shows over its cells, and whether they
+    // keep the titles' usual size where a cell is narrow rather than get
+    // smaller: a cell is never narrower than its widest heading.
     property var headingsOf: section => []
-    property font fontHeading: Qt.font({ family: Qt.application.font.family, bold: true,
-                                         pointSize: mainModel.collection.style.size.text.label - 2 })
-    readonly property real widthLeast: headings.widestWord
-                                       + Columns.advanceIn(Qt.font({ family: Qt.application.font.family, bold: true,
-                                                                     pointSize: mainModel.collection.style.size.text.label }), " ")
+    property bool headingsFixed: false
+    // The system's title over the icons, in its header's type.
+    readonly property font fontTitle: Qt.font({ family: Qt.application.font.family, pointSize: 11, bold: true })
+    // The systems the rows show, each once: their titles and headings are
+    // what the columns are measured by, not every row's values, which
+    // change at every epoch.
+    readonly property var systems: sections.shown === "" ? [] : sections.shown.split("\n")
     // The cells share the row equally, but the system's title over the icons
-    // keeps the width of the widest word of its titles and no cell is narrower than
-    // its headings: where the row is narrow, the other cells give the title
-    // what it lacks, and where even that does not hold them, the rows are as
-    // wide as their cells and the list scrolls sideways.
-    readonly property real widthCell: model ? Math.max(widthLeast, Math.min(rowWidth / model.columns,
-                                                       (rowWidth - titles.widestWord) / (model.columns - 1))) : 0
-    readonly property real widthList: model ? Math.max(rowWidth, titles.widestWord + (model.columns - 1) * widthCell) : rowWidth
+    // keeps the width of the widest of its titles: where the row is narrow,
+    // the other cells give the title what it lacks, and where even that does
+    // not hold them, the rows are as wide as their cells and the list
+    // scrolls sideways.
+    readonly property Components.ColumnSet columns: Components.ColumnSet {
+        width: control.rowWidth
+        columns: {
+            // A bare list, without titles of its systems, leaves their column none.
+            const titles = control.systems.map(section => String(control.model.title?.(section) ?? ""))
+            const headings = control.systems.map(section => control.headingsOf(section).join(" ")).join(" ")
+            return [{ share: 1, values: titles, wraps: true, font: control.fontTitle }]
+                .concat(Array(Math.max(0, (control.model?.columns ?? 1) - 1))
+                        .fill({ share: 1, title: headings, titleFixed: control.headingsFixed }))
+        }
+    }
+    readonly property real widthCell: columns.widths[1] ?? 0
+    readonly property real widthList: Math.max(rowWidth, columns.leastWidth)
     readonly property real heightCell: mainModel.collection.style.size.height.cell
     // The model index of the row to keep at the top of the view.
     property int indexAtPos: -1
@@ -43,14 +54,13 @@ Components.ScrollList {
     // below them, and the sign that they go on down beside them, where the
     // view leaves them room, never over a row.
     // Told from the frame's width, not the list's, which it narrows.
-    readonly property real widthRowLeast: model ? titles.widestWord + (model.columns - 1) * widthLeast : 0
-    readonly property bool sideways: parent ? widthRowLeast > parent.width - down.width : false
+    readonly property bool sideways: parent ? columns.leastWidth > parent.width - down.width : false
     anchors.bottomMargin: sideways ? across.height : 0
     anchors.rightMargin: sideways ? down.width : 0
     indicatorInside: !sideways
     // Read from the least widths alone: the rows' own width follows the
     // indicator's gutter, which follows the content.
-    contentWidth: Math.max(width, widthRowLeast)
+    contentWidth: Math.max(width, columns.leastWidth)
 
     Components.ScrollIndicator {
         id: across
@@ -80,22 +90,25 @@ Components.ScrollList {
         visible: control.sideways
     }
 
-    Text.Widest {
-        id: titles
+    Instantiator {
+        id: sections
+
+        // Read again as rows come and go or change their system, one name a
+        // line: the columns are measured again only where the names change.
+        readonly property string shown: {
+            const names = []
+            for (let i = 0; i < count; ++i) {
+                const name = objectAt(i)?.systemText
+                if (name !== undefined && !names.includes(name))
+                    names.push(name)
+            }
+            return names.join("\n")
+        }
 
         model: control.model
-        role: "systemText"
-        shown: section => control.model.title(section)
-        font: Qt.font({ family: Qt.application.font.family, pointSize: 11, bold: true })
-    }
-
-    Text.Widest {
-        id: headings
-
-        model: control.model
-        role: "systemText"
-        shown: section => control.headingsOf(section).join(" ")
-        font: control.fontHeading
+        delegate: QtObject {
+            required property string systemText
+        }
     }
 
     delegate: listDelegate

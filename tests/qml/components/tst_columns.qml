@@ -22,6 +22,30 @@ Item {
         ListElement { name: "RTK"; date: "2026-01-01" }
     }
 
+    ListModel {
+        id: files
+
+        ListElement { name: "VR_20261215_0802.vmr"; date: "2026-12-15 08:02" }
+        ListElement { name: "VR_1.vmr"; date: "2026-01-01 00:00" }
+    }
+
+    // Columns whose values are drawn larger where the row has room: a name
+    // that gets smaller where it has not, and a date that gets smaller and
+    // then goes on two lines.
+    Component {
+        id: shortColumns
+
+        Components.ColumnSet {
+            readonly property font large: Qt.font({ family: Qt.application.font.family, bold: true, pointSize: 16 })
+            readonly property font small: Qt.font({ family: Qt.application.font.family, bold: true, pointSize: 10 })
+
+            rows: files
+            spacing: 8
+            columns: [{ role: "name", share: 1, font: large, shortFont: small },
+                      { role: "date", share: 1, font: large, shortFont: small, shortWraps: true }]
+        }
+    }
+
     Component {
         id: table
 
@@ -179,6 +203,36 @@ Item {
                 fuzzyCompare(made.contentX, least - made.width, 0.5)
             else
                 compare(made.contentX, start)
+        }
+
+        // Where the row is too short for the columns in their larger type,
+        // they are measured in the smaller one, and where it is too short even
+        // then, a date by its widest word; the table's least width is the last.
+        function test_aShortRowMeasuresInTheSmallerType_data() {
+            return [
+                { tag: "room for the larger type", room: 0, form: 0 },
+                { tag: "room for the smaller type", room: 1, form: 1 },
+                { tag: "room for the date on two lines", room: 2, form: 2 },
+                { tag: "narrower than that", room: 3, form: 2 },
+            ]
+        }
+
+        function test_aShortRowMeasuresInTheSmallerType(data) {
+            const set = createTemporaryObject(shortColumns, root)
+            verify(set)
+            tryVerify(() => set.count === 2 && set.least[0] > 0)
+            const whole = (font, text) => Math.ceil(Columns.advanceIn(font, text)) + 1 + 2 * set.padding
+            const word = (font, text) => Columns.widestWordIn(font, text) + 2 * set.padding
+            const forms = [[whole(set.large, "VR_20261215_0802.vmr"), whole(set.large, "2026-12-15 08:02")],
+                           [whole(set.small, "VR_20261215_0802.vmr"), whole(set.small, "2026-12-15 08:02")],
+                           [whole(set.small, "VR_20261215_0802.vmr"), word(set.small, "2026-12-15")]]
+            const rows = forms.map(form => form[0] + form[1] + set.spacing)
+            verify(rows[0] > rows[1] && rows[1] > rows[2], rows.join(" > "))
+            set.width = data.room < 3 ? rows[data.room] + 1 : rows[2] - 20
+            fuzzyCompare(set.least[0], forms[data.form][0], 0.01)
+            fuzzyCompare(set.least[1], forms[data.form][1], 0.01)
+            fuzzyCompare(set.leastWidth, rows[2], 0.01)
+            set.widths.forEach((w, i) => verify(w >= set.least[i] - 1e-9, w + " holds " + set.least[i]))
         }
     }
 }

@@ -94,6 +94,26 @@ Item {
             verify(list.clip)
         }
 
+        // The columns are measured by the systems the rows show: a row's
+        // values changing, as they do at every epoch, or a row of a system
+        // already shown coming or going measures nothing again; a row of
+        // another system does.
+        function test_onlyAnotherSystemMeasuresTheColumnsAgain() {
+            const measured = list.columns.leastForms
+            const changes = [() => { for (let i = 0; i < 12; ++i) fake.setProperty(i, "elevation", 10 + i) },
+                             () => fake.setProperty(3, "satID", "99"),
+                             () => fake.append(fake.satellite({ systemText: "GPS", satID: "30" })),
+                             () => fake.remove(0)]
+            for (const change of changes) {
+                change()
+                waitForRendering(list)
+                verify(list.columns.leastForms === measured, "measured again")
+            }
+            fake.append(fake.satellite({ systemText: "BeiDou", satID: "7" }))
+            waitForRendering(list)
+            verify(list.columns.leastForms !== measured, "another system is measured")
+        }
+
         function test_rowsAreInSectionsBySystem() {
             const headers = Tree.all(list.contentItem, i => i.objectName.startsWith("header:") && i.visible)
             compare(headers.map(h => h.objectName), ["header:GPS"])

@@ -85,13 +85,17 @@ Item {
             // The sections' heads make the table taller than the view: the
             // rows leave the indicator its gutter and share what is left,
             // but the title over the icons keeps the width of its widest
-            // word ("Navigation"), which is more than an equal share here.
+            // word ("Navigation") and half a space of the rows' type on
+            // either side, which is more than an equal share here.
             const gutter = Tree.find(list, i => i.gutter !== undefined).gutter
             verify(gutter > 0, "the indicator shows")
             const width = root.width - gutter
             const cell = list.widthCell
+            titleMetrics.font = Qt.font({ family: Qt.application.font.family,
+                                          pointSize: programModel.collection.style.size.text.label })
+            const space = titleMetrics.advanceWidth(" ")
             titleMetrics.font = Qt.font({ family: Qt.application.font.family, pointSize: 11, bold: true })
-            fuzzyCompare(cell, (width - Math.ceil(titleMetrics.advanceWidth("Navigation")) - 1) / 8, 1e-9)
+            fuzzyCompare(cell, (width - Math.ceil(titleMetrics.advanceWidth("Navigation")) - 1 - space) / 8, 1e-9)
             verify(cell < width / 9)
             compare(row.width, width)
             compare(row.height, programModel.collection.style.size.height.cell)

@@ -67,6 +67,15 @@ Item {
             return Tree.find(headerCell(index), i => i.objectName === "sortArrow")
         }
 
+        // The table of the header and the rows, and the list of the rows in it.
+        function table() {
+            return Tree.find(panel, i => i.columns !== undefined && i.sideways !== undefined)
+        }
+
+        function rows() {
+            return Tree.find(panel, i => i.rowWidth !== undefined && i.currentIndex !== undefined)
+        }
+
         function row(name) {
             return Tree.find(panel, i => i.name === name && i.selected !== undefined && i.date !== undefined)
         }
@@ -222,7 +231,7 @@ Item {
         function test_namesWholeInANarrowOrLongList(data) {
             files.fill(data.rows)
             holder.width = data.width
-            const list = Tree.find(panel, i => i.rowWidth !== undefined)
+            const list = rows()
             files.insert(0, { name: "VR_20261215_0802.vmr", size: "2.37 MB", date: "2026-12-15 08:02" })
             tryVerify(() => row("VR_20261215_0802.vmr") !== null)
             const line = row("VR_20261215_0802.vmr")
@@ -257,12 +266,13 @@ Item {
             if (data.selected)
                 files.selectedName = "VR_20261214_2233.vmr"
             tryVerify(() => row("VR_20261214_2233.vmr") !== null)
-            const list = Tree.find(panel, i => i.rowWidth !== undefined)
-            // The room the rows get is the holder's less the scroll bar's gutter.
-            const least = panel.leastTight.reduce((a, b) => a + b)
+            const list = rows()
+            // The panel as wide as the table's least width, or wider.
+            const least = table().leastWidth
             const room = data.room === "least" ? least : data.room === "least + 10" ? least + 10 : data.room
-            holder.width = room + (holder.width - panel.room)
-            compare(panel.room, room)
+            holder.width = room
+            compare(table().width, room)
+            verify(!table().sideways)
             const line = row("VR_20261214_2233.vmr")
             tryCompare(line, "width", list.rowWidth)
             waitForItemPolished(line)
@@ -289,14 +299,14 @@ Item {
         // same pass, before the list lays its row out: no frame draws them
         // in columns too narrow for them.
         function test_aNewFileWidensItsColumnsBeforeItsFirstFrame() {
-            const before = [panel.leastSelected, panel.leastPlain]
+            const before = table().columns.least
             files.append({ name: "VR_20261215_0802.vmr", size: "2.37 MB", date: "2026-12-15 08:02" })
-            const atOnce = [panel.leastSelected, panel.leastPlain]
+            const atOnce = table().columns.least
             for (const c of [0, 2])
-                verify(atOnce[0][c] > before[0][c] && atOnce[1][c] > before[1][c], "column " + c + " widened at once")
+                verify(atOnce[c] > before[c], "column " + c + " widened at once")
             tryVerify(() => row("VR_20261215_0802.vmr") !== null)
             waitForItemPolished(row("VR_20261215_0802.vmr"))
-            compare([panel.leastSelected, panel.leastPlain], atOnce)
+            compare(table().columns.least, atOnce)
         }
 
         function test_aClickSelectsTheRowThroughTheModel() {
@@ -446,8 +456,9 @@ Item {
             const list = Tree.find(panel, i => i.widthDate !== undefined && i.currentIndex !== undefined)
             const notice = Tree.find(panel, i => i.text !== undefined && String(i.text).startsWith("The current firmware"))
             const total = Tree.find(panel, i => i.count !== undefined && i.children.length === 2 && i.text === undefined)
+            const bottom = () => list.mapToItem(panel, 0, list.height).y
             verify(!notice.visible)
-            compare(list.y + list.height, 500 - 10)
+            compare(bottom(), 500 - 10)
             verify(Tree.text(total, "5"))
             verify(Tree.text(total, "Total files: "))
             files.total = 120
@@ -455,7 +466,7 @@ Item {
             compare(notice.color, Qt.color("red"))
             compare(notice.height, cell)
             compare(notice.y + notice.height, 500)
-            compare(list.y + list.height, notice.y - 10)
+            compare(bottom(), notice.y - 10)
             verify(Tree.text(total, "120"), "the total is what the receiver holds")
         }
     }

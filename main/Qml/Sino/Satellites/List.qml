@@ -10,8 +10,7 @@ Satellites.List {
 
     headingsOf: section => [1, 2, 3, 4, 5].map(i => String(control.model.freqAbbr(section, i)))
     // Its headings are titles of the label's size, which do not shrink.
-    fontHeading: Qt.font({ family: Qt.application.font.family, bold: true,
-                           pointSize: mainModel.collection.style.size.text.label })
+    headingsFixed: true
 
     listDelegate: Component {
         List.Delegate {

@@ -11,10 +11,8 @@ Rectangle {
     // The list's scroll bar gutter: the titles stand over their columns.
     property real gutter: 0
     readonly property var modelStyle: mainModel.collection.style
-    // The widest word of each title, the least room its column needs.
-    readonly property var widestWords: [nameCell.widestWord, sizeCell.widestWord, dateCell.widestWord]
-    // The same in the smallest type the titles shrink to.
-    readonly property var leastWords: [nameCell.leastWord, sizeCell.leastWord, dateCell.leastWord]
+    // The titles, for their columns to be measured.
+    readonly property var titles: [nameCell.text, sizeCell.text, dateCell.text]
 
     width: parent ? parent.width : 0
     height: modelStyle.size.height.cell

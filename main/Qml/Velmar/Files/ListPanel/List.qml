@@ -1,17 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import "../../../Components/Columns.js" as Columns
 import "../../../Components/Text" as Text
 import QtQuick.Controls as Ctrls
 import "../../../Components" as Components
 
-// One row per file; a click selects the row's file through the model.
-ListView {
+// One row per file; a click selects the row's file through the model. The
+// scroll indicator keeps a gutter of its own beside the rows, never over a
+// date.
+Components.ScrollList {
     id: control
-
-    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {
-        id: indicator
-    }
 
     required property real widthName
     required property real widthDate
@@ -20,10 +17,8 @@ ListView {
     readonly property color colorSelected: modelStyle.color.general.tertiary
     readonly property bool android: Qt.platform.os === "android"
     readonly property int selFontShift: android ? 1 : 2
-    // The rows' width: the scroll bar keeps a gutter of its own beside them,
-    // never over a date.
-    readonly property real indicatorGutter: indicator.gutter
-    readonly property real rowWidth: width - indicatorGutter
+    // The room the scroll indicator keeps beside the rows.
+    readonly property real indicatorGutter: Ctrls.ScrollIndicator.vertical.gutter
 
     clip: true
     spacing: 0
@@ -58,14 +53,9 @@ ListView {
             text: row.name
         }
 
-        // A size keeps a space of its type clear of the name and the date
-        // beside it, which may fill their columns: where its column is
-        // narrow, a selected row's larger size gets smaller instead.
         Text.Selectable {
             anchors.left: nameText.right
             anchors.right: dateText.left
-            leftPadding: Columns.advanceIn(font, " ")
-            rightPadding: leftPadding
             selected: row.selected
             fontShift: nameText.fontShift
             text: row.size

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../../../../Components/Text" as Text
-import "../../../../Components/Columns.js" as Columns
 
 // A column title with the sort arrow right after its text.
 Item {
@@ -12,12 +11,6 @@ Item {
     required property string text
     property int horizontalAlignment: Text.Cell.AlignHCenter
     readonly property bool android: Qt.platform.os === "android"
-    // The title's widest word in its own type: narrower than that, the title
-    // would break inside a word.
-    readonly property real widestWord: metrics.height > 0 ? Columns.widestWord(metrics, text) : 0
-    // The same in the smallest type the title shrinks to where its column is
-    // narrower: the least room it needs at all.
-    readonly property real leastWord: leastMetrics.height > 0 ? Columns.widestWord(leastMetrics, text) : 0
 
     // Chosen again whenever the model announces a new sort, and only then.
     function arrow(sortedColumn: int): string {
@@ -55,20 +48,6 @@ Item {
         anchors.fill: parent
         sourceComponent: titleText
         onLoaded: item.visible = false
-    }
-
-    FontMetrics {
-        id: metrics
-
-        font: copy.item ? copy.item.font : Qt.application.font
-    }
-
-    FontMetrics {
-        id: leastMetrics
-
-        font: copy.item ? Qt.font({ family: copy.item.font.family, bold: copy.item.font.bold,
-                                    pointSize: copy.item.minimumPointSize })
-                        : Qt.application.font
     }
 
     Image {
