@@ -1,4 +1,5 @@
 import QtQuick
+import "Components" as Components
 import Enums
 import "Connection" as Connection
 import "Components/Group" as Group
@@ -21,6 +22,15 @@ Item {
     readonly property real marginIn: margin.betweenGroups
     readonly property real marginOut: margin.def
     readonly property real widthPanel: (width - 2 * marginIn) / 3
+    // The panels' columns, each never narrower than its panels' least width.
+    readonly property Components.PanelRow row: Components.PanelRow {
+        panels: [newConnection, [info, last], recent]
+        width: control.width
+        spacing: 2 * control.marginIn
+    }
+    readonly property real leastWidth: row.leastWidth + 2 * control.marginOut
+    // Whether every panel's content tells what it needs.
+    readonly property bool measured: row.measured
 
     anchors.fill: parent
     anchors.margins: marginOut
@@ -33,7 +43,7 @@ Item {
         anchors.topMargin: control.marginOut
         anchors.bottom: parent.bottom
         anchors.bottomMargin: control.marginOut
-        width: control.widthPanel
+        width: control.row.widths[0]
         name: qsTr("New connection")
         source: "qrc:/main/Qml/Connection/New.qml"
         props: ({
@@ -52,7 +62,7 @@ Item {
         anchors.leftMargin: control.marginIn
         anchors.top: parent.top
         anchors.topMargin: control.marginOut
-        width: control.widthPanel
+        width: control.row.widths[1]
         height: control.height * 0.7
         page: control.page
         modelReceiver: control.modelReceiver
@@ -68,7 +78,7 @@ Item {
         anchors.topMargin: control.marginIn
         anchors.bottom: parent.bottom
         anchors.bottomMargin: control.marginOut
-        width: control.widthPanel
+        width: control.row.widths[1]
         page: control.page
         model: control.modelConnection
         logging: logging_
@@ -76,6 +86,8 @@ Item {
     }
 
     Group.Block {
+        id: recent
+
         anchors.left: last.right
         anchors.leftMargin: control.marginIn
         anchors.right: parent.right

@@ -12,11 +12,18 @@ ApplicationWindow {
     readonly property int defHeight: 820
     readonly property int minWidth: 640
     readonly property int minHeight: 480
-    // The width from which the panels of a page stand side by side whole; the
-    // terminal and the common menu are one column, whole at any width.
-    readonly property int pageWidth: modelMainToolbar.lastActivePage === Enums.LastActivePage.Terminal
-                                     || (modelMainToolbar.lastActivePage === Enums.LastActivePage.Menu && !menu.sideBySide)
-                                     ? 0 : 1000
+    // The least width of the page shown: its panels' least widths and the
+    // margins between them. A page of one column (the terminal, the common
+    // menu) tells none: it is whole at any width. Where a panel's content
+    // does not tell what it needs, the page keeps the width from which every
+    // such panel was seen whole, or its least width where that is more.
+    readonly property int unmeasuredWidth: 1000
+    readonly property real pageWidth: {
+        const pages = [connection.item, menu, ...(loader.item?.children ?? [])]
+        const page = pages.find(page => page && page.visible)
+        const least = page?.leastWidth ?? 0
+        return page?.measured === false ? Math.max(unmeasuredWidth, least) : least
+    }
     // The part of the screen that panels and docks leave free, less the
     // window's frame: the window opens at its size only where that holds it,
     // and its minimum is never larger.
@@ -60,8 +67,8 @@ ApplicationWindow {
         modelLogging: root.modelCollection.receiver.logging
     }
 
-    // The pages' panels stand side by side whole from this width up; in a
-    // narrower window they keep it and scroll sideways rather than squeeze.
+    // The page's panels stand side by side whole from its least width up; in
+    // a narrower window they keep it and scroll sideways rather than squeeze.
     Flickable {
         id: pages
         objectName: "pages"

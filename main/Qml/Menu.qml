@@ -9,9 +9,11 @@ Item {
     // made in the background while the window shows, and finished at once
     // should the menu be shown, or another document be chosen, before then.
     property bool opening: true
-    // The Javad menu sets its option table beside the receiver's information;
-    // the common menu is one column.
-    readonly property bool sideBySide: String(loader.source).endsWith("Javad/Menu.qml")
+    // The least width of the menu shown, with its margins: the Javad menu's
+    // panels stand side by side; the common menu is one column and tells none.
+    readonly property real leastWidth: loader.item?.leastWidth
+                                       ? loader.item.leastWidth + anchors.leftMargin + anchors.rightMargin : 0
+    readonly property bool measured: loader.item?.measured ?? true
 
     // Chooses the menu document: the common one in terminal mode and for the
     // families without a menu of their own, the Javad one for Javad receivers.

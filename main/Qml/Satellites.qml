@@ -19,6 +19,17 @@ Item {
                                          : undefined
     readonly property int marginBetweenGroups: modelCollection.style.size.margin.betweenGroups
     readonly property real widthPanel: (width - marginBetweenGroups) / 2
+    // The table's and the sky plot's panels, each never narrower than its
+    // least width: half the width each, less the gap and the frames' pixel.
+    readonly property Components.PanelRow row: Components.PanelRow {
+        panels: [list, plot]
+        shares: [control.widthPanel, control.widthPanel - 2]
+        width: control.width
+        spacing: control.marginBetweenGroups + 2
+    }
+    readonly property real leastWidth: row.leastWidth
+    // Whether every panel's content tells what it needs.
+    readonly property bool measured: row.measured
 
     // The family's table; "undefined" names no document, so for no family
     // the panel stays empty.
@@ -38,13 +49,16 @@ Item {
     GroupBox {
         id: list
 
+        readonly property real leastWidth: (listLoader.item?.leastWidth ?? 0) + leftPadding + rightPadding
+        readonly property bool measured: listLoader.item?.leastWidth !== undefined
+
         anchors.left: parent.left
         anchors.leftMargin: 1
         anchors.top: parent.top
         anchors.topMargin: 2
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 2
-        width: control.widthPanel
+        width: control.row.widths[0]
         Material.elevation: 1
 
         Loader {

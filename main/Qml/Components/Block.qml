@@ -16,6 +16,8 @@ Flickable {
     // stands in the middle of the room. Without room the content leaves the
     // bar a gutter of its own while the bar shows.
     property real barRoom: 0
+    // The loaded content.
+    readonly property alias item: loader.item
 
     function setSource() {
         if (hideBlock)

@@ -113,8 +113,8 @@ function widerOfTwoLines(font, text) {
     return wider
 }
 
-// The smallest size a text of a table may take, a column's title where its
-// column is narrow: its least width is measured there.
+// The smallest size a text may take where it gets smaller to stay whole (a
+// column's title where its column is narrow): least widths are measured there.
 function smallest(style) {
     return style.size.text.label - 2
 }

@@ -10,6 +10,14 @@ import "Elevation" as Elevation
 GroupBox {
     id: control
 
+    // The least width of what the group holds, where it tells one: the
+    // group's own least width is that within its frame.
+    property real contentLeast: 0
+    // Whether that is what its content needs: a content that tells none
+    // leaves the group only its frame's and its heading's.
+    property bool measured: false
+    readonly property real leastWidth: contentLeast + leftPadding + rightPadding
+
     background: Rectangle {
         id: background
 

@@ -30,7 +30,7 @@ QtQuick.Text {
                   && (implicitHeight > height + 0.5
                       || Columns.widestWordIn(font, text) > width - leftPadding - rightPadding)
                   ? QtQuick.Text.HorizontalFit : QtQuick.Text.FixedSize
-    minimumPointSize: Math.min(font.pointSize, modelSize.text.label, modelSize.text.button)
+    minimumPointSize: Math.min(font.pointSize, Columns.smallest(modelStyle))
     maximumLineCount: 2
     elide: QtQuick.Text.ElideRight
     // Device and model strings are shown as they are: markup in them is not

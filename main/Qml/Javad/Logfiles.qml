@@ -15,6 +15,17 @@ Item {
     readonly property var model: modelCollection.receiver.javad.logfile
     readonly property var margin: modelCollection.style.size.margin
     readonly property real widthColumn: width / 3.7
+    // The list takes what the two columns of a 3.7th of the width leave.
+    readonly property Components.PanelRow row: Components.PanelRow {
+        panels: [listBox, controlBox, [afrm, records]]
+        shares: [control.width - 2 * control.widthColumn - 2 * control.margin.betweenGroups,
+                 control.widthColumn, control.widthColumn]
+        width: control.width
+        spacing: 2 * control.margin.betweenGroups
+    }
+    readonly property real leastWidth: row.leastWidth + 2 * margin.def
+    // Whether every panel's content tells what it needs.
+    readonly property bool measured: row.measured
 
     anchors.fill: parent
     anchors.margins: margin.def
@@ -23,15 +34,21 @@ Item {
     GroupBox {
         id: listBox
 
+        // The least width of its table, where the table tells one, in its frame.
+        readonly property real leastWidth: (table.leastWidth ?? 0) + leftPadding + rightPadding
+        readonly property bool measured: table.leastWidth !== undefined
+
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.topMargin: control.margin.def
         anchors.bottom: parent.bottom
         anchors.bottomMargin: control.margin.def
-        width: control.width - 2 * (control.widthColumn + control.margin.betweenGroups)
+        width: control.row.widths[0]
         Material.elevation: 1
 
         Logfiles.ListPanel {
+            id: table
+
             model: control.model
         }
     }
@@ -43,7 +60,7 @@ Item {
         anchors.leftMargin: control.margin.betweenGroups
         anchors.top: listBox.top
         anchors.bottom: listBox.bottom
-        width: control.widthColumn
+        width: control.row.widths[1]
         Material.elevation: 1
 
         Logfiles.ControlPanel {
@@ -67,6 +84,8 @@ Item {
     }
 
     Group.List {
+        id: records
+
         anchors.left: afrm.left
         anchors.right: parent.right
         anchors.top: afrm.bottom

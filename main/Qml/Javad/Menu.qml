@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
 import "../Components" as Components
-import "../Components/Columns.js" as Columns
 import "../Menu" as Menu
 import "Menu" as JavadMenu
 
@@ -16,8 +15,14 @@ Item {
     // The three groups share the width equally, but the option table's group
     // is never narrower than the table's columns whole; the other two then
     // share what is left.
-    readonly property var widths: Columns.share(width - 2 * margin.betweenGroups, [1, 1, 1],
-                                                [table.leastWidth + oaf.leftPadding + oaf.rightPadding, 0, 0])
+    readonly property real leastWidth: row.leastWidth
+    // Whether every panel's content tells what it needs.
+    readonly property bool measured: row.measured
+    readonly property Components.PanelRow row: Components.PanelRow {
+        panels: [oaf, language, about]
+        width: control.width
+        spacing: 2 * control.margin.betweenGroups
+    }
 
     // The table lays out its own rows and scrolls them: a group of its own
     // rather than a loaded block, so that its least width reaches the menu.
@@ -31,7 +36,9 @@ Item {
         anchors.topMargin: control.margin.def
         anchors.bottom: parent.bottom
         anchors.bottomMargin: control.margin.def
-        width: control.widths[0]
+        width: control.row.widths[0]
+        contentLeast: Math.max(title.leastWidth, table.leastWidth)
+        measured: true
         Material.elevation: Qt.platform.os === "android" ? 0 : 1
         Material.accent: control.modelCollection.style.color.general.primary
 
@@ -62,10 +69,12 @@ Item {
         anchors.leftMargin: control.margin.betweenGroups
         anchors.top: oaf.top
         anchors.bottom: oaf.bottom
-        width: control.widths[1]
+        width: control.row.widths[1]
     }
 
     Menu.About {
+        id: about
+
         anchors.left: language.right
         anchors.leftMargin: control.margin.betweenGroups
         anchors.right: parent.right

@@ -1,4 +1,5 @@
 import QtQuick
+import "../Components" as Components
 import "../Components/Group" as Group
 
 // The receiver-parameter page: measurements (with the data links below them
@@ -16,6 +17,15 @@ Item {
     readonly property real marginIn: margin.betweenGroups
     readonly property real marginOut: margin.def
     readonly property real widthPanel: (width - 2 * marginIn) / 3
+    // The panels' columns, each never narrower than its panels' least width.
+    readonly property Components.PanelRow row: Components.PanelRow {
+        panels: [meas, communication, survey]
+        width: control.width
+        spacing: 2 * control.marginIn
+    }
+    readonly property real leastWidth: row.leastWidth + 2 * control.marginOut
+    // Whether every panel's content tells what it needs.
+    readonly property bool measured: row.measured
 
     anchors.fill: parent
     anchors.margins: marginOut
@@ -29,7 +39,7 @@ Item {
         anchors.topMargin: control.marginOut
         anchors.bottom: dataLink.visible ? dataLink.top : parent.bottom
         anchors.bottomMargin: dataLink.visible ? control.marginIn : control.marginOut
-        width: control.widthPanel
+        width: control.row.widths[0]
         name: qsTr("Measurements")
         source: "qrc:/main/Qml/Javad/ReceiverParams/Meas.qml"
         props: ({ "page": control.page, "model": control.modelJavad.meas })
@@ -44,7 +54,7 @@ Item {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.bottomMargin: control.marginOut
-        width: control.widthPanel
+        width: control.row.widths[0]
         // Tall enough for its title, the table's head and a link whole, with
         // the table's sideways indicator below them.
         height: Math.max((control.height - control.marginOut) * 0.3,
@@ -64,7 +74,7 @@ Item {
         anchors.topMargin: control.marginOut
         anchors.bottom: parent.bottom
         anchors.bottomMargin: control.marginOut
-        width: control.widthPanel
+        width: control.row.widths[1]
         name: qsTr("Communication")
         source: "qrc:/main/Qml/Javad/ReceiverParams/Communication.qml"
         props: ({ "page": control.page, "model": control.modelParams.connectivity })

@@ -1,4 +1,5 @@
 import QtQuick
+import "../Components" as Components
 import Enums
 import "../Components/Group" as Group
 
@@ -11,6 +12,15 @@ Item {
     readonly property var modelTools: mainModel.collection.receiver.javad.tools
     readonly property var margin: mainModel.collection.style.size.margin
     readonly property real widthPanel: (width - 2 * margin.betweenGroups) / 3
+    // The panels' columns, each never narrower than its panels' least width.
+    readonly property Components.PanelRow row: Components.PanelRow {
+        panels: [scatterPlot, additional, null]
+        width: control.width
+        spacing: 2 * control.margin.betweenGroups
+    }
+    readonly property real leastWidth: row.leastWidth + 2 * control.margin.def
+    // Whether every panel's content tells what it needs.
+    readonly property bool measured: row.measured
 
     anchors.fill: parent
     anchors.margins: margin.def
@@ -24,7 +34,7 @@ Item {
         anchors.topMargin: control.margin.def
         anchors.bottom: parent.bottom
         anchors.bottomMargin: control.margin.def
-        width: control.widthPanel
+        width: control.row.widths[0]
         name: qsTr("Scatter Plot")
         source: "qrc:/main/Qml/Tools/ScatterPlot.qml"
         props: ({ "model": control.modelTools.scatterPlot })
@@ -32,11 +42,13 @@ Item {
     }
 
     Group.Block {
+        id: additional
+
         anchors.left: scatterPlot.right
         anchors.leftMargin: control.margin.betweenGroups
         anchors.top: scatterPlot.top
         anchors.bottom: scatterPlot.bottom
-        width: control.widthPanel
+        width: control.row.widths[1]
         name: qsTr("Additional")
         source: "qrc:/main/Qml/Javad/Tools/Additional.qml"
         props: ({ "page": control.page, "model": control.modelTools })

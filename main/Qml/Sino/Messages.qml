@@ -1,6 +1,6 @@
 import QtQuick
 import Enums
-import "../Components/Columns.js" as Columns
+import "../Components" as Components
 import "../Components/Group" as Group
 
 // The Sino receiver's parameter page: measurements, the messages it sends now
@@ -24,33 +24,15 @@ Item {
     // The panels share the width 28 : 36 : 36, but none is narrower than its
     // content needs to show its texts whole; the others share the rest in
     // their proportions.
-    readonly property var widths: Columns.share(width - 2 * margin.betweenGroups,
-                                                [width * 0.28, width * 0.36, width * 0.36 - 2 * margin.betweenGroups],
-                                                least, true)
-    // Taken once the contents have laid out: a row that comes may widen a
-    // panel's content while the panels are being laid out.
-    property var least: [0, 0, 0]
-
-    Binding on least {
-        value: [control.leastOf(meas), control.leastOf(logging), control.leastOf(parameters)]
-        delayed: true
+    readonly property Components.PanelRow row: Components.PanelRow {
+        panels: [meas, logging, parameters]
+        shares: [control.width * 0.28, control.width * 0.36, control.width * 0.36 - 2 * control.margin.betweenGroups]
+        width: control.width
+        spacing: 2 * control.margin.betweenGroups
     }
-
-    // The least width a panel's loaded content asks for, with the panel's frame.
-    function leastOf(panel) {
-        const content = loaded(panel)
-        return content && content.leastWidth !== undefined
-            ? content.leastWidth + panel.leftPadding + panel.rightPadding : 0
-    }
-
-    function loaded(holder) {
-        for (const child of holder.contentChildren ?? []) {
-            const item = child instanceof Loader ? child.item : loaded(child)
-            if (item)
-                return item
-        }
-        return null
-    }
+    readonly property real leastWidth: row.leastWidth + 2 * margin.def
+    // Whether every panel's content tells what it needs.
+    readonly property bool measured: row.measured
 
     function update() {
         modelMeas.update()
@@ -105,7 +87,7 @@ Item {
         anchors.topMargin: control.margin.def
         anchors.bottom: parent.bottom
         anchors.bottomMargin: control.margin.def
-        width: control.widths[0]
+        width: control.row.widths[0]
         name: qsTr("Measurements")
         source: "qrc:/main/Qml/Sino/Messages/Meas.qml"
         props: ({ "model": control.modelMeas })
@@ -118,7 +100,7 @@ Item {
         anchors.leftMargin: control.margin.betweenGroups
         anchors.top: meas.top
         anchors.bottom: meas.bottom
-        width: control.widths[1]
+        width: control.row.widths[1]
         name: qsTr("Current Messages")
         source: "qrc:/main/Qml/Sino/Messages/Logging.qml"
         props: ({ "model": control.modelMessages.logging })

@@ -17,19 +17,36 @@ Item {
     anchors.fill: parent
     anchors.margins: margin.def
     visible: modelCollection.mainToolbar.lastActivePage === page
+    // The list takes what the two columns of a 3.7th of the width leave.
+    readonly property Components.PanelRow row: Components.PanelRow {
+        panels: [list, current.currentItem, session.currentItem]
+        shares: [control.width - 2 * (control.width / 3.7 + control.margin.betweenGroups),
+                 control.width / 3.7, control.width / 3.7]
+        width: control.width
+        spacing: 2 * control.margin.betweenGroups
+    }
+    readonly property real leastWidth: row.leastWidth + 2 * margin.def
+    // Whether every panel's content tells what it needs.
+    readonly property bool measured: row.measured
 
     GroupBox {
         id: list
+
+        // The least width of its table, where the table tells one, in its frame.
+        readonly property real leastWidth: (table.leastWidth ?? 0) + leftPadding + rightPadding
+        readonly property bool measured: table.leastWidth !== undefined
 
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.topMargin: control.margin.def
         anchors.bottom: parent.bottom
         anchors.bottomMargin: control.margin.def
-        width: control.width - 2 * (control.width / 3.7 + control.margin.betweenGroups)
+        width: control.row.widths[0]
         Material.elevation: 1
 
         Files.ListPanel {
+            id: table
+
             model: control.model.list
         }
     }
@@ -41,7 +58,7 @@ Item {
         anchors.leftMargin: control.margin.betweenGroups
         anchors.top: list.top
         anchors.bottom: list.bottom
-        width: control.width / 3.7
+        width: control.row.widths[1]
         clip: true
 
         initialItem: Group.Block {

@@ -1,4 +1,5 @@
 import QtQuick
+import "../Components" as Components
 import Enums
 import "../Components/Group" as Group
 
@@ -12,9 +13,19 @@ Item {
     readonly property int page: Enums.LastActivePage.ReceiverParams
     readonly property var modelCollection: mainModel.collection
     readonly property var modelVelmar: modelCollection.receiver.velmar
+    readonly property real widthPanel: width / 3
     readonly property var modelParams: modelVelmar.params
     // A third of the whole width: the parameters panel takes what the two gaps leave.
-    readonly property real widthPanel: width / 3
+    // The panels' columns, each never narrower than its panels' least width.
+    readonly property Components.PanelRow row: Components.PanelRow {
+        panels: [meas, ports, parameters]
+        shares: [control.widthPanel, control.widthPanel, control.widthPanel - 2 * control.margin.betweenGroups]
+        width: control.width
+        spacing: 2 * control.margin.betweenGroups
+    }
+    readonly property real leastWidth: row.leastWidth + 2 * control.margin.def
+    // Whether every panel's content tells what it needs.
+    readonly property bool measured: row.measured
     readonly property var margin: modelCollection.style.size.margin
 
     anchors.fill: parent
@@ -29,7 +40,7 @@ Item {
         anchors.topMargin: control.margin.def
         anchors.bottom: parent.bottom
         anchors.bottomMargin: control.margin.def
-        width: control.widthPanel
+        width: control.row.widths[0]
         name: qsTr("Measurements")
         source: "qrc:/main/Qml/Velmar/ReceiverParams/Meas.qml"
         props: ({ "page": control.page, "model": control.modelVelmar.meas })
@@ -42,7 +53,7 @@ Item {
         anchors.leftMargin: control.margin.betweenGroups
         anchors.top: meas.top
         anchors.bottom: meas.bottom
-        width: control.widthPanel
+        width: control.row.widths[1]
         name: qsTr("Ports")
         source: "qrc:/main/Qml/Velmar/ReceiverParams/Ports.qml"
         props: ({ "page": control.page, "model": control.modelVelmar.ports })

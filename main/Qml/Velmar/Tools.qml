@@ -1,4 +1,5 @@
 import QtQuick
+import "../Components" as Components
 import Enums
 import "../Components/Group" as Group
 
@@ -13,6 +14,15 @@ Item {
     readonly property var modelMainToolbar: modelCollection.mainToolbar
     readonly property var margin: modelCollection.style.size.margin
     readonly property real widthPanel: (width - 2 * margin.betweenGroups) / 3
+    // The panels' columns, each never narrower than its panels' least width.
+    readonly property Components.PanelRow row: Components.PanelRow {
+        panels: [scatterPlot, additional, firmware]
+        width: control.width
+        spacing: 2 * control.margin.betweenGroups
+    }
+    readonly property real leastWidth: row.leastWidth + 2 * control.margin.def
+    // Whether every panel's content tells what it needs.
+    readonly property bool measured: row.measured
 
     anchors.fill: parent
     anchors.margins: margin.def
@@ -26,7 +36,7 @@ Item {
         anchors.topMargin: control.margin.def
         anchors.bottom: parent.bottom
         anchors.bottomMargin: control.margin.def
-        width: control.widthPanel
+        width: control.row.widths[0]
         name: qsTr("Scatter Plot")
         source: "qrc:/main/Qml/Tools/ScatterPlot.qml"
         props: ({ "model": control.modelTools.scatterPlot })
@@ -40,7 +50,7 @@ Item {
         anchors.leftMargin: control.margin.betweenGroups
         anchors.top: scatterPlot.top
         anchors.bottom: scatterPlot.bottom
-        width: control.widthPanel
+        width: control.row.widths[1]
         name: qsTr("Additional")
         source: "qrc:/main/Qml/Velmar/Tools/Additional.qml"
         props: ({ "page": control.page, "model": control.modelTools })
@@ -48,6 +58,8 @@ Item {
     }
 
     Group.Block {
+        id: firmware
+
         anchors.left: additional.right
         anchors.leftMargin: control.margin.betweenGroups
         anchors.right: parent.right

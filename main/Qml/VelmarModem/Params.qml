@@ -12,6 +12,16 @@ Item {
     readonly property var modelVelmarModem: modelCollection.receiver.velmarModem
     readonly property var modelParams: modelVelmarModem.params
     readonly property real widthPanel: width / 3
+    // The panels' columns, each never narrower than its panels' least width.
+    readonly property Components.PanelRow row: Components.PanelRow {
+        panels: [adc, params, changes]
+        shares: [control.widthPanel, control.widthPanel, control.widthPanel - 2 * control.margin.betweenGroups]
+        width: control.width
+        spacing: 2 * control.margin.betweenGroups
+    }
+    readonly property real leastWidth: row.leastWidth + 2 * control.margin.def
+    // Whether every panel's content tells what it needs.
+    readonly property bool measured: row.measured
     readonly property var margin: modelCollection.style.size.margin
 
     anchors.fill: parent
@@ -26,7 +36,7 @@ Item {
         anchors.topMargin: control.margin.def
         anchors.bottom: parent.bottom
         anchors.bottomMargin: anchors.topMargin
-        width: control.widthPanel
+        width: control.row.widths[0]
         name: qsTr("Information")
         source: "qrc:/main/Qml/VelmarModem/Adc.qml"
         props: ({ "model": control.modelParams.adc })
@@ -41,7 +51,7 @@ Item {
         anchors.topMargin: control.margin.def
         anchors.bottom: parent.bottom
         anchors.bottomMargin: anchors.topMargin
-        width: control.widthPanel
+        width: control.row.widths[1]
         name: qsTr("Parameters")
         source: "qrc:/main/Qml/VelmarModem/Params/Block.qml"
         props: ({ "page": control.page, "model": control.modelParams })
@@ -49,6 +59,8 @@ Item {
     }
 
     Group.Block {
+        id: changes
+
         anchors.left: params.right
         anchors.leftMargin: control.margin.betweenGroups
         anchors.right: parent.right

@@ -11,6 +11,16 @@ Item {
     readonly property var modelVelmarModem: modelCollection.receiver.velmarModem
     readonly property var modelTerminal: modelCollection.terminalMode.terminal
     readonly property real widthPanel: width / 3
+    // The panels' columns, each never narrower than its panels' least width.
+    readonly property Components.PanelRow row: Components.PanelRow {
+        panels: [firmware, additional, null]
+        shares: [control.widthPanel, control.widthPanel, control.widthPanel - 2 * control.margin.betweenGroups]
+        width: control.width
+        spacing: 2 * control.margin.betweenGroups
+    }
+    readonly property real leastWidth: row.leastWidth + 2 * control.margin.def
+    // Whether every panel's content tells what it needs.
+    readonly property bool measured: row.measured
     readonly property var margin: modelCollection.style.size.margin
 
     anchors.fill: parent
@@ -25,18 +35,20 @@ Item {
         anchors.topMargin: control.margin.def
         anchors.bottom: parent.bottom
         anchors.bottomMargin: control.margin.def
-        width: control.widthPanel
+        width: control.row.widths[0]
         name: qsTr("Firmware")
         source: "qrc:/main/Qml/VelmarModem/Tools/FwLoader.qml"
         props: ({ "model": control.modelTerminal.tools.velmarModem })
     }
 
     Group.Block {
+        id: additional
+
         anchors.left: firmware.right
         anchors.leftMargin: control.margin.betweenGroups
         anchors.top: firmware.top
         anchors.bottom: firmware.bottom
-        width: control.widthPanel
+        width: control.row.widths[1]
         name: qsTr("Additional")
         source: "qrc:/main/Qml/VelmarModem/Tools/Additional.qml"
         props: ({ "page": control.page, "model": control.modelVelmarModem.tools })

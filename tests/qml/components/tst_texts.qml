@@ -176,6 +176,8 @@ Item {
         function test_aTextTooWideShrinksAndBreaksOnlyBetweenWords_data() {
             return [
                 { tag: "a heading's word shrinks into its cell", text: "Messages", shift: 4, fits: 0.95, lines: 1, cut: false },
+                { tag: "a label-size word shrinks into its cell", text: "Messages", shift: 0, fits: 0.9, lines: 1, cut: false },
+                { tag: "a word a point below the label shrinks too", text: "Messages", shift: -1, fits: 0.9, lines: 1, cut: false },
                 { tag: "two words wrap between them", text: "Base Rover", shift: 0, fits: 1.2, lines: 2, cut: false },
                 { tag: "a heading's words that fit wrap at its own size", url: "Text.qml", text: "Base Rover", shift: 4, fits: 1.2, lines: 2, cut: false, kept: true },
                 { tag: "a word wider than the cell at the smallest size is cut, not broken", text: "GLONASS", shift: 0, fits: 0.5, lines: 1, cut: true },
@@ -191,8 +193,11 @@ Item {
             compare(cell.lineCount, data.lines)
             if (!data.cut)
                 verify(cell.contentWidth <= cell.width + 0.5, "within its cell: " + cell.contentWidth + " of " + cell.width)
-            // Never below the style's smallest text size: the label's.
-            compare(cell.minimumPointSize, 12)
+            // Never below the style's smallest text size, two points below
+            // the label's: the size a table's titles get down to.
+            compare(cell.minimumPointSize, 10)
+            if (!data.cut)
+                verify(cell.fontInfo.pointSize >= 10 - 0.25, "at " + cell.fontInfo.pointSize)
             if (data.kept)
                 compare(cell.fontSizeMode, Text.FixedSize)
         }
@@ -228,7 +233,7 @@ Item {
             verify(text.contentWidth <= text.width + 0.5, "within its box: " + text.contentWidth + " of " + text.width)
             if (data.broken) {
                 // Only the word too wide breaks, and at the smallest size.
-                compare(text.fontInfo.pointSize, 12)
+                fuzzyCompare(text.fontInfo.pointSize, 10, 0.25)
                 verify(text.lineCount > wordWrapped.lineCount, text.lineCount + " lines, " + wordWrapped.lineCount + " unbroken")
             } else {
                 compare(text.lineCount, wordWrapped.lineCount)

@@ -155,7 +155,12 @@ Item {
 
             const flick = pages()
             compare(flick.width, 640)
-            compare(flick.contentWidth, 1000)
+            // The page needs more than the window: it keeps its panels' least
+            // widths and the margins between them, or, while its parameters
+            // do not tell theirs, the width from which they were seen whole.
+            const least = page().leastWidth
+            verify(least > flick.width, "the page's least width " + least)
+            compare(flick.contentWidth, page().measured ? least : Math.max(least, 1000))
             verify(flick.interactive, "the pages scroll sideways")
             const [meas, logging, parameters] = panels()
             verify(parameters, "three panels")

@@ -34,7 +34,7 @@ Item {
     // arrow, a space clear of the cell's left edge: the value's box reaches
     // 4 px past it, where a name beside the cell may end.
     readonly property real widthLeast: Columns.widestWordIn(textValue.font, textValue.text) + image.width + 4
-                                       + Columns.advanceIn(textValue.font, " ")
+                                       + 2 * Columns.padding(textValue.font)
 
     implicitWidth: parent ? parent.width / 2 : 0
     implicitHeight: modelSize.height.cell

@@ -10,7 +10,8 @@ Item {
     required property var model
     required property var stack
     property string name: model?.name ?? ""
-    // Half the row each, but neither narrower than its widest word.
+    // Half the row each, but neither narrower than its widest word; the name
+    // and the value each keep their padding clear of the other.
     property real widthValue: Columns.share(width, [1, 1], [Columns.widestWordIn(label.font, name) + 6, enum_.widthLeast], true)[1]
     property real widthName: width - widthValue - 4
 
@@ -33,7 +34,7 @@ Item {
         anchors.rightMargin: 2
         anchors.top: parent.top
         width: control.widthValue
-        clearance: 4 + Columns.advanceIn(label.font, " ")
+        clearance: 4 + 2 * Columns.padding(label.font)
         name: control.name
         model: control.model
         stack: control.stack

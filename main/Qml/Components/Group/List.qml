@@ -11,6 +11,9 @@ Components.GroupBox {
     required property var props
     readonly property bool android: Qt.platform.os === "android"
 
+    // Its heading's widest word and its content, where the content tells its least width.
+    contentLeast: Math.max(title.leastWidth, content.item?.leastWidth ?? 0)
+    measured: content.item?.leastWidth !== undefined
     Material.elevation: android ? 0 : 1
     Material.accent: mainModel.collection.style.color.general.primary
 
@@ -24,6 +27,8 @@ Components.GroupBox {
     }
 
     Loader {
+        id: content
+
         anchors.top: title.bottom
         anchors.bottom: parent.bottom
         width: parent.width

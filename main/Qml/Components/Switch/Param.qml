@@ -1,6 +1,7 @@
 import QtQuick
 import "../" as Components
 import "../Text" as Text
+import "../Columns.js" as Columns
 
 Item {
     id: control
@@ -8,6 +9,12 @@ Item {
     required property var param
 
     signal paramValueChanged(bool checked)
+
+    // The name's widest word whole at the smallest size beside the switch.
+    readonly property real leastWidth: name.anchors.leftMargin + 2 * Columns.padding(name.font) + switch_.width
+                                       + Columns.widestWordIn(Qt.font({ family: name.font.family,
+                                                                        pointSize: Columns.smallest(name.modelStyle) }),
+                                                              name.text)
 
     implicitWidth: parent ? parent.width : 0
     implicitHeight: mainModel.collection.style.size.height.cell

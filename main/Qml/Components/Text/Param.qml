@@ -13,6 +13,11 @@ Item {
     readonly property var widths: Columns.nameAndValue(width, [widthName, widthValue], [name.font, value.font],
                                                        [name.text, value.text], 4)
 
+    // The width at which neither the name nor the value gives up room to the
+    // other: each keeps its widest word whole.
+    readonly property real leastWidth: [name, value].reduce((sum, text) => sum + Columns.widestWordIn(text.font, text.text)
+                                                                    + 4 + 2 * Columns.padding(text.font), 0)
+
     implicitWidth: parent ? parent.width : 0
     implicitHeight: mainModel.collection.style.size.height.cell
 

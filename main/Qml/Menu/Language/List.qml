@@ -13,6 +13,8 @@ ListView {
     readonly property int heightCell: style.size.height.cell
     readonly property int pointSize: style.size.text.label
     readonly property ButtonGroup radioGroup: ButtonGroup {}
+    // The widest language's button whole, on one line.
+    readonly property real leastWidth: Math.max(0, ...Array.from(contentItem.children, row => row.leastWidth ?? 0))
 
     clip: true
     Material.accent: style.color.general.primary
@@ -22,11 +24,14 @@ ListView {
 
         required property int index
         required property string name
+        readonly property real leastWidth: button.implicitWidth
 
         width: ListView.view.width
         height: control.heightCell
 
         RadioButton {
+            id: button
+
             anchors.fill: parent
             text: row.name
             font.pointSize: control.pointSize

@@ -18,14 +18,7 @@ Item {
     // The least width of the row that shows the name whole at its smallest
     // size: the seconds' field takes a fifth of the row.
     readonly property real leastWidth: Math.ceil((direction.width + second.signWidth + minute.width + degree.width
-                                                  + Columns.widestWord(metrics, name) + 2) / 0.8)
-
-    FontMetrics {
-        id: metrics
-
-        font.family: Qt.application.font.family
-        font.pointSize: mainModel.collection.style.size.text.label - 2
-    }
+                                                  + Columns.widestWordIn(nameText.smallestFont, name) + 2) / 0.8)
 
     // Writes what a field handed up, then lets the field follow the model again.
     function write(member, item, text) {
@@ -75,10 +68,14 @@ Item {
     // A phone's row leaves the name less room than it needs: it gets smaller
     // rather than breaking inside the word.
     Text.Name {
+        id: nameText
+
+        readonly property font smallestFont: Qt.font({ family: font.family, pointSize: minimumPointSize })
+
         anchors.right: degree.left
         wrapMode: Q.Text.WordWrap
         fontSizeMode: Q.Text.HorizontalFit
-        minimumPointSize: modelSize.text.label - 2
+        minimumPointSize: Columns.smallest(modelStyle)
         text: control.name
     }
 }
