@@ -131,8 +131,9 @@ Item {
             const table = makeTable(data.width)
             const share = (data.width - 2 * (data.columns + 1)) / data.columns
             const widths = table.widths
+            // The date's cell reaches the right edge: its place is checked below.
             if (data.equal) {
-                for (let c = 0; c < 5; ++c)
+                for (let c = 0; c < 4; ++c)
                     fuzzyCompare(widths[c], share, 0.01)
             } else {
                 verify(widths.some(w => w > share + 0.5), "a column takes more than its share")

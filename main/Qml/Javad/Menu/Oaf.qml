@@ -16,8 +16,8 @@ Components.Table {
                                                  pointSize: mainModel.collection.style.size.text.label + 2 })
 
     // The model's columns share the rows' width equally, each with a margin
-    // on its left and the last on its right too; a column the model counts
-    // beyond the five shown takes its share empty.
+    // on its left and the last on its right too; the date's column reaches
+    // over the columns the model counts beyond the five shown.
     columns: Components.ColumnSet {
         rows: control.model
         spacing: control.marginHor * (control.model.columns + 1)
@@ -25,8 +25,7 @@ Components.Table {
                   { role: "current", share: 1, font: control.fontMarked },
                   { role: "purchased", share: 1, font: control.fontMarked },
                   { role: "leased", share: 1, font: control.fontMarked },
-                  { role: "date", share: 1, font: control.fontMarked }]
-            .concat(Array(Math.max(0, control.model.columns - 5)).fill({ share: 1 }))
+                  { role: "date", share: Math.max(1, control.model.columns - 4), font: control.fontMarked }]
     }
 
     heading: Oaf.Header {
