@@ -18,7 +18,7 @@ Instantiator {
     id: control
 
     // Each column: { title, role, share, plus, rest, wraps, font, titleFixed,
-    // titleWhole, values, beside, titleBeside }.
+    // titleFont, titleWhole, values, beside, titleBeside }.
     // `title` the header's text; `role` the rows' role the column shows;
     // `share` its part of the row: a proportion, or, where one column is the
     // `rest` and takes what the others leave, a part of the row's width, with
@@ -28,7 +28,8 @@ Instantiator {
     // size rather than get smaller; `titleWhole` whether it stays on one line
     // (a title that gets smaller to fit does not heed its padding in the fit); `values` texts it shows that are not the rows' (the choices
     // of a list); `beside` and `titleBeside` the width of what stands beside a
-    // value and beside the title (an arrow).
+    // value and beside the title (an arrow); `titleFont` the type its title
+    // is drawn in where that is a size of its own, which it keeps.
     required property var columns
     // The rows whose values the columns show.
     property var rows: null
@@ -65,7 +66,7 @@ Instantiator {
                                                                            : Math.ceil(Columns.advanceIn(font, text)) + 1)
             const value = Math.max(values ? (column.wraps ? values.widestWord : values.widest) : 0, ...listed)
             const titleText = titles[i] ?? column.title ?? ""
-            const titleType = column.titleFixed ? titleFont : smallestTitleFont
+            const titleType = column.titleFont ?? (column.titleFixed ? titleFont : smallestTitleFont)
             const title = column.titleWhole ? Math.ceil(Columns.advanceIn(titleType, titleText)) + 1
                                             : Columns.widestWordIn(titleType, titleText)
             return Math.max(title + 2 * titlePadding + (titlesBeside[i] ?? column.titleBeside ?? 0),

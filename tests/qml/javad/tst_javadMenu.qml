@@ -100,6 +100,11 @@ Item {
             fuzzyCompare(oaf.width, first, 0.01)
             if (!data.equal)
                 fuzzyCompare(table.width, table.leastWidth, 0.01)
+            // At its least width as wider, every head keeps the size it has
+            // in a roomy table.
+            const sizes = t => heads(t).map(h => Tree.find(h, i => i.fontShift !== undefined).fontInfo.pointSize)
+            const roomy = sizes(makeTable(1200))
+            tryVerify(() => String(sizes(table)) === String(roomy), 1000, sizes(table) + " against " + roomy)
             for (const p of [language, about])
                 fuzzyCompare(p.width, (room - first) / 2, 0.01)
             for (const p of [oaf, language, about]) {

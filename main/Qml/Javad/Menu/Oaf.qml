@@ -17,15 +17,19 @@ Components.Table {
 
     // The model's columns share the rows' width equally, each with a margin
     // on its left and the last on its right too; the date's column reaches
-    // over the columns the model counts beyond the five shown.
+    // over the columns the model counts beyond the five shown. The heads
+    // keep their own size.
     columns: Components.ColumnSet {
+        readonly property var fontHead: control.headerItem?.fontHead
+
         rows: control.model
         spacing: control.marginHor * (control.model.columns + 1)
-        columns: [{ role: "name", share: 1, wraps: true, font: control.fontMarked },
-                  { role: "current", share: 1, font: control.fontMarked },
-                  { role: "purchased", share: 1, font: control.fontMarked },
-                  { role: "leased", share: 1, font: control.fontMarked },
-                  { role: "date", share: Math.max(1, control.model.columns - 4), font: control.fontMarked }]
+        columns: [{ role: "name", share: 1, wraps: true, font: control.fontMarked, titleFont: fontHead },
+                  { role: "current", share: 1, font: control.fontMarked, titleFont: fontHead },
+                  { role: "purchased", share: 1, font: control.fontMarked, titleFont: fontHead },
+                  { role: "leased", share: 1, font: control.fontMarked, titleFont: fontHead },
+                  { role: "date", share: Math.max(1, control.model.columns - 4), font: control.fontMarked,
+                    titleFont: fontHead }]
     }
 
     heading: Oaf.Header {
