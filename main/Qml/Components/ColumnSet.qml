@@ -18,7 +18,7 @@ Instantiator {
     id: control
 
     // Each column: { title, role, share, plus, rest, wraps, font, titleFixed,
-    // titleFont, titleWhole, values, beside, titleBeside }.
+    // titleFont, titleWhole, values, beside, titleBeside, padded }.
     // `title` the header's text; `role` the rows' role the column shows;
     // `share` its part of the row: a proportion, or, where one column is the
     // `rest` and takes what the others leave, a part of the row's width, with
@@ -29,7 +29,9 @@ Instantiator {
     // (a title that gets smaller to fit does not heed its padding in the fit); `values` texts it shows that are not the rows' (the choices
     // of a list); `beside` and `titleBeside` the width of what stands beside a
     // value and beside the title (an arrow); `titleFont` the type its title
-    // is drawn in where that is a size of its own, which it keeps.
+    // is drawn in where that is a size of its own, which it keeps; `padded`
+    // false where its values keep no padding, their cells standing apart by
+    // margins of the row's own.
     required property var columns
     // The rows whose values the columns show.
     property var rows: null
@@ -70,7 +72,7 @@ Instantiator {
             const title = column.titleWhole ? Math.ceil(Columns.advanceIn(titleType, titleText)) + 1
                                             : Columns.widestWordIn(titleType, titleText)
             return Math.max(title + 2 * titlePadding + (titlesBeside[i] ?? column.titleBeside ?? 0),
-                            value + 2 * padding + (column.beside ?? 0))
+                            value + ((column.padded ?? true) ? 2 * padding : 0) + (column.beside ?? 0))
         })
     }
     readonly property real leastWidth: least.reduce((sum, width) => sum + width, spacing)

@@ -18,18 +18,18 @@ Components.Table {
     // The model's columns share the rows' width equally, each with a margin
     // on its left and the last on its right too; the date's column reaches
     // over the columns the model counts beyond the five shown. The heads
-    // keep their own size.
+    // keep their own size; the values stand apart by those margins alone.
     columns: Components.ColumnSet {
         readonly property var fontHead: control.headerItem?.fontHead
 
         rows: control.model
         spacing: control.marginHor * (control.model.columns + 1)
-        columns: [{ role: "name", share: 1, wraps: true, font: control.fontMarked, titleFont: fontHead },
-                  { role: "current", share: 1, font: control.fontMarked, titleFont: fontHead },
-                  { role: "purchased", share: 1, font: control.fontMarked, titleFont: fontHead },
-                  { role: "leased", share: 1, font: control.fontMarked, titleFont: fontHead },
-                  { role: "date", share: Math.max(1, control.model.columns - 4), font: control.fontMarked,
-                    titleFont: fontHead }]
+        columns: [{ role: "name", share: 1, wraps: true, padded: false, font: control.fontMarked, titleFont: fontHead },
+                  { role: "current", share: 1, padded: false, font: control.fontMarked, titleFont: fontHead },
+                  { role: "purchased", share: 1, padded: false, font: control.fontMarked, titleFont: fontHead },
+                  { role: "leased", share: 1, padded: false, font: control.fontMarked, titleFont: fontHead },
+                  { role: "date", share: Math.max(1, control.model.columns - 4), padded: false,
+                    font: control.fontMarked, titleFont: fontHead }]
     }
 
     heading: Oaf.Header {
