@@ -29,7 +29,8 @@ Instantiator {
     // (a title that gets smaller to fit does not heed its padding in the fit); `values` texts it shows that are not the rows' (the choices
     // of a list); `beside` and `titleBeside` the width of what stands beside a
     // value and beside the title (an arrow); `titleFont` the type its title
-    // is drawn in where that is a size of its own, which it keeps; `padded`
+    // is drawn in where that is a size of its own, which it keeps, with its
+    // padding in that type; `padded`
     // false where its values keep no padding, their cells standing apart by
     // margins of the row's own.
     required property var columns
@@ -71,7 +72,8 @@ Instantiator {
             const titleType = column.titleFont ?? (column.titleFixed ? titleFont : smallestTitleFont)
             const title = column.titleWhole ? Math.ceil(Columns.advanceIn(titleType, titleText)) + 1
                                             : Columns.widestWordIn(titleType, titleText)
-            return Math.max(title + 2 * titlePadding + (titlesBeside[i] ?? column.titleBeside ?? 0),
+            const titleRoom = column.titleFont ? Columns.padding(column.titleFont) : titlePadding
+            return Math.max(title + 2 * titleRoom + (titlesBeside[i] ?? column.titleBeside ?? 0),
                             value + ((column.padded ?? true) ? 2 * padding : 0) + (column.beside ?? 0))
         })
     }
