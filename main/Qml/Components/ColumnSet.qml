@@ -43,6 +43,9 @@ Instantiator {
     property var titlesBeside: []
     // The width of a row.
     property real width: 0
+    // The room between two columns of a row, where they stand apart: part
+    // of the space their texts keep between them.
+    property real gap: 0
     // The part of a row that is no column's: the margins around and between
     // the columns, a control at the row's end.
     property real spacing: 0
@@ -58,8 +61,8 @@ Instantiator {
                                                    pointSize: Columns.smallest(mainModel.collection.style) })
     // How far a value, and a title in the titles' usual type, keeps from
     // either edge of its column.
-    readonly property real padding: Columns.padding(font)
-    readonly property real titlePadding: Columns.padding(titleFont)
+    readonly property real padding: Columns.padding(font, gap)
+    readonly property real titlePadding: Columns.padding(titleFont, gap)
     readonly property var least: {
         const measured = count
         return columns.map((column, i) => {
@@ -72,7 +75,7 @@ Instantiator {
             const titleType = column.titleFont ?? (column.titleFixed ? titleFont : smallestTitleFont)
             const title = column.titleWhole ? Math.ceil(Columns.advanceIn(titleType, titleText)) + 1
                                             : Columns.widestWordIn(titleType, titleText)
-            const titleRoom = column.titleFont ? Columns.padding(column.titleFont) : titlePadding
+            const titleRoom = column.titleFont ? Columns.padding(column.titleFont, gap) : titlePadding
             return Math.max(title + 2 * titleRoom + (titlesBeside[i] ?? column.titleBeside ?? 0),
                             value + ((column.padded ?? true) ? 2 * padding : 0) + (column.beside ?? 0))
         })

@@ -221,6 +221,29 @@ Item {
             id: space
         }
 
+        FontMetrics {
+            id: title
+
+            font.bold: true
+            font.pointSize: programModel.collection.style.size.text.label
+        }
+
+        // Two titles keep a space apart, the 2 px between their columns part
+        // of it, and no more: a title whose column has just that room beside
+        // it keeps its size.
+        function test_aTitleThatFitsWithASpaceKeepsItsSize() {
+            fill([["COM1", "GPGGA"]])
+            const room = Math.ceil(title.advanceWidth("Offset, s") + title.advanceWidth(" ") - 2) + 1
+            const list = make(room / 0.7 * 6)
+            const titles = header(list).children.filter(i => i.elide !== undefined)
+            const offset = titles[4]
+            compare(offset.text, "Offset, s")
+            fuzzyCompare(offset.width, room, 0.5)
+            compare(offset.lineCount, 1)
+            verify(!offset.truncated)
+            compare(offset.fontInfo.pointSize, titles[1].fontInfo.pointSize, "set as large as the Type title")
+        }
+
         function test_theHeaderScrollsAwayWithTheRows() {
             for (let i = 0; i < 40; ++i)
                 fill([["COM1", "MSG" + i]])

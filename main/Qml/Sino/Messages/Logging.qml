@@ -23,9 +23,11 @@ Components.Table {
 
     // The others share the row in sixths. The switch at the row's end, the
     // name's 4 px on either side and the 2 px after each of the others are
-    // no column's. The name's title keeps its size.
+    // no column's; those 2 px are part of the space between two texts. The
+    // name's title keeps its size.
     columns: Components.ColumnSet {
         rows: control.model
+        gap: 2
         spacing: Controls.switchWidth() + 4 + 4 + 4 * 2
         columns: [{ role: "name", rest: true, titleFixed: true },
                   { role: "type", share: 0.9 / 6 },
