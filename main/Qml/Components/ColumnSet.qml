@@ -18,7 +18,7 @@ Instantiator {
     id: control
 
     // Each column: { title, role, share, plus, rest, wraps, font, titleFixed,
-    // titleWhole, values, beside, titleBeside }.
+    // titleFont, titleWhole, values, beside, titleBeside, padded }.
     // `title` the header's text; `role` the rows' role the column shows;
     // `share` its part of the row: a proportion, or, where one column is the
     // `rest` and takes what the others leave, a part of the row's width, with
@@ -28,10 +28,14 @@ Instantiator {
     // size rather than get smaller; `titleWhole` whether it stays on one line
     // (a title that gets smaller to fit does not heed its padding in the fit); `values` texts it shows that are not the rows' (the choices
     // of a list); `beside` and `titleBeside` the width of what stands beside a
-    // value and beside the title (an arrow). Where the row is too short for
-    // the columns so, a column with a `shortFont` is measured in that smaller
-    // type (a selected row's larger text gets smaller), and where it is too
-    // short even then, one that `shortWraps` by its widest word.
+    // value and beside the title (an arrow); `titleFont` the type its title
+    // is drawn in where that is a size of its own, which it keeps, with its
+    // padding in that type; `padded` false where its values keep no padding,
+    // their cells standing apart by margins of the row's own. Where the row
+    // is too short for the columns so, a column with a `shortFont` is
+    // measured in that smaller type (a selected row's larger text gets
+    // smaller), and where it is too short even then, one that `shortWraps`
+    // by its widest word.
     required property var columns
     // The rows whose values the columns show.
     property var rows: null
@@ -42,6 +46,9 @@ Instantiator {
     property var titlesBeside: []
     // The width of a row.
     property real width: 0
+    // The room between two columns of a row, where they stand apart: part
+    // of the space their texts keep between them.
+    property real gap: 0
     // The part of a row that is no column's: the margins around and between
     // the columns, a control at the row's end.
     property real spacing: 0
@@ -57,8 +64,8 @@ Instantiator {
                                                    pointSize: Columns.smallest(mainModel.collection.style) })
     // How far a value, and a title in the titles' usual type, keeps from
     // either edge of its column.
-    readonly property real padding: Columns.padding(font)
-    readonly property real titlePadding: Columns.padding(titleFont)
+    readonly property real padding: Columns.padding(font, gap)
+    readonly property real titlePadding: Columns.padding(titleFont, gap)
     // The least widths of the columns as declared, then short and shorter
     // where they say how: the first whose row fits `width`, or the last.
     readonly property var leastForms: columns.some(column => column.shortFont !== undefined || column.shortWraps)
@@ -80,11 +87,12 @@ Instantiator {
                                                : (wraps ? values.widestWord : values.widest)
             const value = Math.max(widest, ...listed)
             const titleText = titles[i] ?? column.title ?? ""
-            const titleType = column.titleFixed ? titleFont : smallestTitleFont
+            const titleType = column.titleFont ?? (column.titleFixed ? titleFont : smallestTitleFont)
             const title = column.titleWhole ? Math.ceil(Columns.advanceIn(titleType, titleText)) + 1
                                             : Columns.widestWordIn(titleType, titleText)
-            return Math.max(title + 2 * titlePadding + (titlesBeside[i] ?? column.titleBeside ?? 0),
-                            value + 2 * padding + (column.beside ?? 0))
+            const titleRoom = column.titleFont ? Columns.padding(column.titleFont, gap) : titlePadding
+            return Math.max(title + 2 * titleRoom + (titlesBeside[i] ?? column.titleBeside ?? 0),
+                            value + ((column.padded ?? true) ? 2 * padding : 0) + (column.beside ?? 0))
         })
     }
     // The room the columns share.

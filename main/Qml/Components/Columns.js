@@ -121,7 +121,8 @@ function smallest(style) {
 
 // The room a text of a column keeps clear of either edge of its column in
 // `font`: half a space, so that the texts of two columns side by side are
-// never closer than a space and never read as one.
-function padding(font) {
-    return advanceIn(font, " ") / 2
+// never closer than a space and never read as one. Where the columns stand
+// `gap` pixels apart, the gap is part of that space.
+function padding(font, gap) {
+    return Math.max(0, advanceIn(font, " ") - (gap || 0)) / 2
 }

@@ -80,11 +80,11 @@ Flickable {
         value: control.headerItem?.besides ?? []
     }
 
+    // As tall as its header, which keeps its own height.
     Loader {
         id: heading
 
         width: control.rowWidth
-        height: item ? item.height : 0
     }
 
     Loader {

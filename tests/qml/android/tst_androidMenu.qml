@@ -94,6 +94,15 @@ Item {
             const table = optionTable(page)
             verify(table, "the option table is made with its tab")
             compare(table.model, device.oaf)
+            // Its heads stand above its rows, one cell high.
+            waitForRendering(table)
+            const heads = Tree.all(table, i => i.index !== undefined && i.text !== undefined && i.android !== undefined)
+            compare(heads.length, 5)
+            const top = Tree.listView(table).mapToItem(table, 0, 0).y
+            for (const head of heads) {
+                compare(head.height, mainModel.collection.style.size.height.cell, head.text)
+                verify(head.mapToItem(table, 0, head.height).y <= top, head.text + " above the rows")
+            }
             compare(oafCalls(), ["oaf.update"], "polled while the Menu page is shown")
             compare(view(page).currentIndex, device.pagesStore.menu)
 

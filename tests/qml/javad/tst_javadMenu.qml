@@ -100,6 +100,11 @@ Item {
             fuzzyCompare(oaf.width, first, 0.01)
             if (!data.equal)
                 fuzzyCompare(table.width, table.leastWidth, 0.01)
+            // At its least width as wider, every head keeps the size it has
+            // in a roomy table.
+            const sizes = t => heads(t).map(h => Tree.find(h, i => i.fontShift !== undefined).fontInfo.pointSize)
+            const roomy = sizes(makeTable(1200))
+            tryVerify(() => String(sizes(table)) === String(roomy), 1000, sizes(table) + " against " + roomy)
             for (const p of [language, about])
                 fuzzyCompare(p.width, (room - first) / 2, 0.01)
             for (const p of [oaf, language, about]) {
@@ -123,16 +128,28 @@ Item {
                 { tag: "five columns", columns: 5, width: 600, equal: true },
                 { tag: "six columns", columns: 6, width: 700, equal: true },
                 { tag: "narrow", columns: 5, width: 320, equal: false },
+                { tag: "a marked date that just fits", columns: 5, fits: "2027-06-30", equal: true },
             ]
+        }
+
+        FontMetrics {
+            id: marked
+
+            font.bold: true
+            font.pointSize: mainModel.collection.style.size.text.label + 2
         }
 
         function test_cellsFollowTheColumnCount(data) {
             device.oaf.columns = data.columns
-            const table = makeTable(data.width)
-            const share = (data.width - 2 * (data.columns + 1)) / data.columns
+            // A share a pixel wider than the date in a marked row's type.
+            const width = data.width ?? 5 * (Math.ceil(marked.advanceWidth(data.fits)) + 2) + 2 * 6
+            device.oaf.selectedName = data.fits ? "Galileo E1/E5" : ""
+            const table = makeTable(width)
+            const share = (width - 2 * (data.columns + 1)) / data.columns
             const widths = table.widths
+            // The date's cell reaches the right edge: its place is checked below.
             if (data.equal) {
-                for (let c = 0; c < 5; ++c)
+                for (let c = 0; c < 4; ++c)
                     fuzzyCompare(widths[c], share, 0.01)
             } else {
                 verify(widths.some(w => w > share + 0.5), "a column takes more than its share")
@@ -153,7 +170,7 @@ Item {
             }
             // A table narrower than its columns' least widths scrolls sideways.
             const list = Tree.listView(table)
-            compare(list.width > data.width, !data.equal)
+            compare(list.width > width, !data.equal)
             fuzzyCompare(h[4].x + h[4].width, list.rowWidth - 2, 0.01)
             fuzzyCompare(texts[4].x + texts[4].width, list.rowWidth - 2, 0.01)
             compare(texts[0].horizontalAlignment, Text.AlignLeft)

@@ -16,17 +16,20 @@ Components.Table {
                                                  pointSize: mainModel.collection.style.size.text.label + 2 })
 
     // The model's columns share the rows' width equally, each with a margin
-    // on its left and the last on its right too; a column the model counts
-    // beyond the five shown takes its share empty.
+    // on its left and the last on its right too; the date's column reaches
+    // over the columns the model counts beyond the five shown. The heads
+    // keep their own size; the values stand apart by those margins alone.
     columns: Components.ColumnSet {
+        readonly property var fontHead: control.headerItem?.fontHead
+
         rows: control.model
         spacing: control.marginHor * (control.model.columns + 1)
-        columns: [{ role: "name", share: 1, wraps: true, font: control.fontMarked },
-                  { role: "current", share: 1, font: control.fontMarked },
-                  { role: "purchased", share: 1, font: control.fontMarked },
-                  { role: "leased", share: 1, font: control.fontMarked },
-                  { role: "date", share: 1, font: control.fontMarked }]
-            .concat(Array(Math.max(0, control.model.columns - 5)).fill({ share: 1 }))
+        columns: [{ role: "name", share: 1, wraps: true, padded: false, font: control.fontMarked, titleFont: fontHead },
+                  { role: "current", share: 1, padded: false, font: control.fontMarked, titleFont: fontHead },
+                  { role: "purchased", share: 1, padded: false, font: control.fontMarked, titleFont: fontHead },
+                  { role: "leased", share: 1, padded: false, font: control.fontMarked, titleFont: fontHead },
+                  { role: "date", share: Math.max(1, control.model.columns - 4), padded: false,
+                    font: control.fontMarked, titleFont: fontHead }]
     }
 
     heading: Oaf.Header {

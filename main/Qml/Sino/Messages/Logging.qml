@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../../Components" as Components
+import "../../Components/Controls.js" as Controls
 import "../../Components/Text" as Text
 import "Logging" as Logging
 
@@ -13,15 +14,22 @@ Components.Table {
 
     readonly property var widths: columns.widths
     readonly property real widthCell: rowWidth / 6
+    readonly property real widthType: widths[1]
+    readonly property real widthTriger: widths[2]
+    readonly property real widthPeriod: widths[3]
+    readonly property real widthOffset: widths[4]
     readonly property real pad: columns.padding
     readonly property real heightCell: mainModel.collection.style.size.height.cell
 
-    // The others share the row in sixths. The switch, the name's margins
-    // and the 2 px between the others' columns are no column's.
+    // The others share the row in sixths. The switch at the row's end, the
+    // name's 4 px on either side and the 2 px after each of the others are
+    // no column's; those 2 px are part of the space between two texts. The
+    // name's title keeps its size.
     columns: Components.ColumnSet {
         rows: control.model
-        spacing: (control.headerItem?.widthSwitch ?? 0) + 4 * 2 + 4 * 2
-        columns: [{ role: "name", rest: true },
+        gap: 2
+        spacing: Controls.switchWidth() + 4 + 4 + 4 * 2
+        columns: [{ role: "name", rest: true, titleFixed: true },
                   { role: "type", share: 0.9 / 6 },
                   { role: "trigger", share: 1.3 / 6 },
                   { role: "period", share: 0.8 / 6 },
@@ -35,10 +43,10 @@ Components.Table {
             width: control.rowWidth
             model: control.model
             pad: control.pad
-            widthType: control.widths[1]
-            widthTriger: control.widths[2]
-            widthPeriod: control.widths[3]
-            widthOffset: control.widths[4]
+            widthType: control.widthType
+            widthTriger: control.widthTriger
+            widthPeriod: control.widthPeriod
+            widthOffset: control.widthOffset
         }
 
         section.property: "port"
@@ -72,7 +80,7 @@ Components.Table {
 
                 anchors.right: trigger.left
                 anchors.rightMargin: 2
-                width: control.widths[1]
+                width: control.widthType
                 leftPadding: control.pad
                 rightPadding: control.pad
                 text: row.type
@@ -83,7 +91,7 @@ Components.Table {
 
                 anchors.right: period.left
                 anchors.rightMargin: 2
-                width: control.widths[2]
+                width: control.widthTriger
                 leftPadding: control.pad
                 rightPadding: control.pad
                 text: row.trigger
@@ -94,7 +102,7 @@ Components.Table {
 
                 anchors.right: offset.left
                 anchors.rightMargin: 2
-                width: control.widths[3]
+                width: control.widthPeriod
                 leftPadding: control.pad
                 rightPadding: control.pad
                 text: row.period
@@ -105,7 +113,7 @@ Components.Table {
 
                 anchors.right: switch_.left
                 anchors.rightMargin: 2
-                width: control.widths[4]
+                width: control.widthOffset
                 leftPadding: control.pad
                 rightPadding: control.pad
                 text: row.offset

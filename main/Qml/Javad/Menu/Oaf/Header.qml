@@ -13,6 +13,8 @@ Rectangle {
     // each: its sort arrow.
     readonly property var titles: [name, current, purchased, leased, date].map(head => head.text)
     readonly property var besides: [name, current, purchased, leased, date].map(head => head.beside)
+    // The type the heads are drawn in.
+    readonly property font fontHead: name.font
 
     height: modelStyle.size.height.cell
     color: modelStyle.color.general.secondary

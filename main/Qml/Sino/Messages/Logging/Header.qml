@@ -21,10 +21,8 @@ Rectangle {
     // gets smaller, rather than breaking inside a word.
     readonly property color colorTitle: "white"
     readonly property real smallest: Columns.smallest(modelStyle)
-    // The titles, for their columns to be measured, and the room of the
-    // switch that every row has at its end.
+    // The titles, for their columns to be measured.
     readonly property var titles: [name, type, trigger, period, offset].map(title => title.text)
-    readonly property real widthSwitch: switch_.implicitWidth
 
     width: parent ? parent.width : 0
     height: modelStyle.size.height.cell + 8

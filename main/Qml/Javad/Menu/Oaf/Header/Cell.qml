@@ -13,8 +13,9 @@ Item {
     required property string text
     readonly property bool android: Qt.platform.os == "android"
     property int horizontalAlignment: Qt.AlignHCenter
-    // The room the sort arrow takes beside the head.
+    // The room the sort arrow takes beside the head, and the head's type.
     readonly property real beside: arrow.width
+    readonly property font font: label.font
 
     height: parent ? parent.height : 0
     clip: true
