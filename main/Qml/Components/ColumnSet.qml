@@ -30,9 +30,8 @@ Instantiator {
     // of a list); `beside` and `titleBeside` the width of what stands beside a
     // value and beside the title (an arrow); `titleFont` the type its title
     // is drawn in where that is a size of its own, which it keeps, with its
-    // padding in that type; `padded`
-    // false where its values keep no padding, their cells standing apart by
-    // margins of the row's own.
+    // padding in that type; `padded` false where its values keep no padding,
+    // their cells standing apart by margins of the row's own.
     required property var columns
     // The rows whose values the columns show.
     property var rows: null
