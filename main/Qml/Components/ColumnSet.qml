@@ -17,25 +17,28 @@ import "Text" as Text
 Instantiator {
     id: control
 
-    // Each column: { title, role, share, plus, rest, wraps, font, titleFixed,
-    // titleFont, titleWhole, values, beside, titleBeside, padded }.
-    // `title` the header's text; `role` the rows' role the column shows;
-    // `share` its part of the row: a proportion, or, where one column is the
-    // `rest` and takes what the others leave, a part of the row's width, with
-    // `plus` pixels more; `wraps` whether a value may go on two lines
-    // between its words; `font` the type its values are drawn in where that is
-    // not the rows' usual one; `titleFixed` whether its title keeps its usual
-    // size rather than get smaller; `titleWhole` whether it stays on one line
-    // (a title that gets smaller to fit does not heed its padding in the fit); `values` texts it shows that are not the rows' (the choices
-    // of a list); `beside` and `titleBeside` the width of what stands beside a
-    // value and beside the title (an arrow); `titleFont` the type its title
-    // is drawn in where that is a size of its own, which it keeps, with its
-    // padding in that type; `padded` false where its values keep no padding,
-    // their cells standing apart by margins of the row's own. Where the row
-    // is too short for the columns so, a column with a `shortFont` is
-    // measured in that smaller type (a selected row's larger text gets
-    // smaller), and where it is too short even then, one that `shortWraps`
-    // by its widest word.
+    // Each column is an object of these keys, all but `share` optional:
+    //   title        the header's text
+    //   role         the rows' role the column shows
+    //   share        its part of the row: a proportion, or, where one column
+    //                is the `rest` and takes what the others leave, a part of
+    //                the row's width, with `plus` pixels more
+    //   wraps        a value may go on two lines between its words
+    //   font         the type its values are drawn in, where not the rows' usual
+    //   titleFixed   its title keeps its usual size rather than get smaller
+    //   titleFont    the type of a title drawn in a size of its own, kept,
+    //                with its padding in that type
+    //   titleWhole   its title stays on one line (a title that gets smaller
+    //                to fit does not heed its padding in the fit)
+    //   values       texts it shows that are not the rows' (a list's choices)
+    //   beside, titleBeside  the width of what stands beside a value and
+    //                beside the title (an arrow)
+    //   padded       false where its values keep no padding, their cells
+    //                standing apart by margins of the row's own
+    //   shortFont    where the row is too short for the columns so, the
+    //                smaller type it is measured in (a selected row's larger
+    //                text gets smaller)
+    //   shortWraps   where it is too short even then, measured by its widest word
     required property var columns
     // The rows whose values the columns show.
     property var rows: null
