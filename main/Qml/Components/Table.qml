@@ -39,7 +39,7 @@ Flickable {
     // The least width that shows every column whole, with room for the
     // list's scroll indicator.
     readonly property real leastWidth: columns.leastWidth + (list && list.indicatorInside
-                                                             ? list.Ctrls.ScrollIndicator.vertical.gutter : 0)
+                                                             ? list.Ctrls.ScrollIndicator.vertical.width : 0)
     readonly property bool sideways: leastWidth > width + 0.5
 
     // The row item of the model's `index`, where the list has made it.
@@ -93,7 +93,7 @@ Flickable {
         anchors.top: heading.bottom
         width: control.contentWidth
         // The last row stands clear of the sideways indicator.
-        height: control.height - heading.height - (across.contentItem.visible ? across.height : 0)
+        height: control.height - heading.height - (control.sideways ? across.height : 0)
         sourceComponent: control.view
     }
 }
