@@ -550,7 +550,13 @@ QQuickItem *Walk::findSection(const Section &section)
 void Walk::openSection(qsizetype index)
 {
     const Section section = sections.at(index);
-    QPointer<QQuickItem> title = findSection(section);
+    // A section closed just before may still be folding up on a loaded
+    // machine, moving the titles below it as it goes.
+    QPointer<QQuickItem> title;
+    until([&] {
+        title = findSection(section);
+        return title && !shownArea(title).isEmpty();
+    });
     if (!title || shownArea(title).isEmpty()) {
         complain(QStringLiteral("the section '%1' could not be brought into sight").arg(section.label));
         return;
