@@ -49,7 +49,7 @@ Flickable {
 
     implicitHeight: fitsRows && list ? heading.height + list.contentHeight + (sideways ? across.height : 0) : 0
     clip: true
-    contentWidth: Math.max(width, leastWidth)
+    contentWidth: sideways ? leastWidth : width
     contentHeight: height
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
