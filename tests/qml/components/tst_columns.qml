@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtTest
+import QtQuick.Controls as Ctrls
 import "qrc:/main/Qml/Components" as Components
 import "qrc:/main/Qml/Components/Text" as Text
 import "qrc:/main/Qml/Components/Columns.js" as Columns
@@ -176,7 +177,8 @@ Item {
         // scrolls sideways; one as wide as them does not.
         function test_aNarrowTableScrolls_data() {
             return [{ tag: "narrower than its columns", narrower: true },
-                    { tag: "as wide as its columns", narrower: false }]
+                    { tag: "as wide as its columns", narrower: false },
+                    { tag: "a rounding narrower than its columns", narrower: false, short: 0.3 }]
         }
 
         function test_aNarrowTableScrolls(data) {
@@ -184,8 +186,11 @@ Item {
             verify(made)
             tryVerify(() => made.columns.least[1] > 0)
             const least = made.leastWidth
-            made.width = data.narrower ? least / 2 : least
+            made.width = data.narrower ? least / 2 : least - (data.short ?? 0)
             compare(made.sideways, data.narrower)
+            // The sign of a sideways scroll shows only where the rows scroll
+            // sideways, as they leave room below them for it only then.
+            compare(made.Ctrls.ScrollIndicator.horizontal.contentItem.visible, data.narrower)
             // The rows keep room for the list's scroll indicator: the columns
             // share no more than that beside their least widths.
             const spare = made.leastWidth - made.columns.leastWidth
