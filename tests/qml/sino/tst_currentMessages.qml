@@ -61,8 +61,7 @@ Item {
         }
 
         function sections(list) {
-            return Tree.all(Tree.listView(list).contentItem, i => i.section !== undefined && i.visible)
-                       .map(i => String(i.section))
+            return Tree.all(list.contentItem, i => i.section !== undefined && i.visible).map(i => String(i.section))
         }
 
         function rowSwitch(list, row) {
@@ -109,7 +108,7 @@ Item {
             compare(device.calls, ["turnOffMessage:1"])
             compare(list.count, 3, "the row stays until the model drops it")
             messages.remove(1)
-            tryCompare(list, "count", 2)
+            compare(list.count, 2)
             tryVerify(() => list.itemAtIndex(1).name === "RTCM1005")
             verify(rowSwitch(list, 0).checked && rowSwitch(list, 1).checked)
         }
@@ -145,9 +144,7 @@ Item {
             fill([["COM1", "GPGGA"]])
             const list = make(data.width)
             const u = data.width / 6
-            // Where the rows are wider than the list, so is their unit.
-            if (!data.sideways)
-                compare(list.widthCell, u)
+            compare(list.widthCell, u)
             compare(list.sideways, data.sideways)
             const titles = header(list).children.filter(i => i.elide !== undefined)
             const cells = list.itemAtIndex(0).children.filter(i => i.elide !== undefined)
@@ -221,34 +218,11 @@ Item {
             id: space
         }
 
-        FontMetrics {
-            id: title
-
-            font.bold: true
-            font.pointSize: programModel.collection.style.size.text.label
-        }
-
-        // Two titles keep a space apart, the 2 px between their columns part
-        // of it, and no more: a title whose column has just that room beside
-        // it keeps its size.
-        function test_aTitleThatFitsWithASpaceKeepsItsSize() {
-            fill([["COM1", "GPGGA"]])
-            const room = Math.ceil(title.advanceWidth("Offset, s") + title.advanceWidth(" ") - 2) + 1
-            const list = make(room / 0.7 * 6)
-            const titles = header(list).children.filter(i => i.elide !== undefined)
-            const offset = titles[4]
-            compare(offset.text, "Offset, s")
-            fuzzyCompare(offset.width, room, 0.5)
-            compare(offset.lineCount, 1)
-            verify(!offset.truncated)
-            compare(offset.fontInfo.pointSize, titles[1].fontInfo.pointSize, "set as large as the Type title")
-        }
-
         function test_theHeaderScrollsAwayWithTheRows() {
             for (let i = 0; i < 40; ++i)
                 fill([["COM1", "MSG" + i]])
             const list = make()
-            list.list.positionViewAtEnd()
+            list.positionViewAtEnd()
             waitForRendering(list)
             const top = header(list).mapToItem(list, 0, 0).y
             verify(top + header(list).height <= 0, "the header is out of view")

@@ -20,9 +20,18 @@ Rectangle {
     // A title too wide for its column breaks between words and, if need be,
     // gets smaller, rather than breaking inside a word.
     readonly property color colorTitle: "white"
-    readonly property real smallest: Columns.smallest(modelStyle)
-    // The titles, for their columns to be measured.
-    readonly property var titles: [name, type, trigger, period, offset].map(title => title.text)
+    readonly property real smallest: modelStyle.size.text.label - 2
+    // The widest word of each title at its smallest size, the least room its
+    // column needs.
+    readonly property var widestWords: [name, type, trigger, period, offset].map(t => Columns.widestWord(metrics, t.text))
+
+    FontMetrics {
+        id: metrics
+
+        font.family: Qt.application.font.family
+        font.pointSize: control.smallest
+        font.bold: true
+    }
 
     width: parent ? parent.width : 0
     height: modelStyle.size.height.cell + 8
