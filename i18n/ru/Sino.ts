@@ -69,6 +69,29 @@
     </message>
 </context>
 <context>
+    <name>Logging</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Триггер</translation>
+    </message>
+    <message>
+        <source>Period, s</source>
+        <translation>Период, с</translation>
+    </message>
+    <message>
+        <source>Offset, s</source>
+        <translation>Сдвиг, с</translation>
+    </message>
+</context>
+<context>
     <name>MessageSet</name>
     <message>
         <source>Port</source>

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as Controls
 import QtTest
 import "../shared/Tree.js" as Tree
 
@@ -52,8 +53,9 @@ Item {
             return list
         }
 
+        // The titles' row, inside the list's header.
         function header(list) {
-            return list.headerItem
+            return Tree.find(list.headerItem, i => i.widthTriger !== undefined)
         }
 
         function headerSwitch(list) {
@@ -61,7 +63,8 @@ Item {
         }
 
         function sections(list) {
-            return Tree.all(list.contentItem, i => i.section !== undefined && i.visible).map(i => String(i.section))
+            return Tree.all(Tree.listView(list).contentItem, i => i.section !== undefined && i.visible)
+                       .map(i => String(i.section))
         }
 
         function rowSwitch(list, row) {
@@ -108,7 +111,7 @@ Item {
             compare(device.calls, ["turnOffMessage:1"])
             compare(list.count, 3, "the row stays until the model drops it")
             messages.remove(1)
-            compare(list.count, 2)
+            tryCompare(list, "count", 2)
             tryVerify(() => list.itemAtIndex(1).name === "RTCM1005")
             verify(rowSwitch(list, 0).checked && rowSwitch(list, 1).checked)
         }
@@ -144,7 +147,9 @@ Item {
             fill([["COM1", "GPGGA"]])
             const list = make(data.width)
             const u = data.width / 6
-            compare(list.widthCell, u)
+            // Where the rows are wider than the list, so is their unit.
+            if (!data.sideways)
+                compare(list.widthCell, u)
             compare(list.sideways, data.sideways)
             const titles = header(list).children.filter(i => i.elide !== undefined)
             const cells = list.itemAtIndex(0).children.filter(i => i.elide !== undefined)
@@ -218,11 +223,59 @@ Item {
             id: space
         }
 
+        FontMetrics {
+            id: title
+
+            font.bold: true
+            font.pointSize: programModel.collection.style.size.text.label
+        }
+
+        // Two titles keep a space apart, the 2 px between their columns part
+        // of it, and no more: a title whose column has just that room beside
+        // it keeps its size.
+        function test_aTitleThatFitsWithASpaceKeepsItsSize() {
+            fill([["COM1", "GPGGA"]])
+            const room = Math.ceil(title.advanceWidth("Offset, s") + title.advanceWidth(" ") - 2) + 1
+            const list = make(room / 0.7 * 6)
+            const titles = header(list).children.filter(i => i.elide !== undefined)
+            const offset = titles[4]
+            compare(offset.text, "Offset, s")
+            fuzzyCompare(offset.width, room, 0.5)
+            compare(offset.lineCount, 1)
+            verify(!offset.truncated)
+            compare(offset.fontInfo.pointSize, titles[1].fontInfo.pointSize, "set as large as the Type title")
+        }
+
+        // A page gives the list the least width its texts need, which grows
+        // as rows with wider texts come; rows that come past the list's
+        // height bring the scroll indicator, which narrows the rows. Neither
+        // width waits on the other, in either language.
+        function test_rowsThatWidenAndOverfillTheListLeaveNoLoop_data() {
+            return [{ tag: "en", language: 0 }, { tag: "ru", language: 1 }]
+        }
+
+        function test_rowsThatWidenAndOverfillTheListLeaveNoLoop(data) {
+            failOnWarning(/Binding loop/)
+            programModel.collection.language.selectLanguage(data.language)
+            const list = make()
+            list.height = 200
+            list.width = Qt.binding(() => list.leastWidth)
+            for (let i = 0; i < 12; ++i) {
+                fill([["COM" + (1 + i % 2), "GP" + "G".repeat(i) + "A"]])
+                messages.setProperty(i, "trigger", "ON" + "T".repeat(i))
+            }
+            waitForRendering(list)
+            verify(list.list.Controls.ScrollIndicator.vertical.gutter > 0, "the rows overfill the list")
+            compare(list.itemAtIndex(0).width, list.rowWidth)
+            compare(header(list).width, list.rowWidth, "the titles are as wide as the rows")
+            fuzzyCompare(list.width, list.leastWidth, 0.01)
+        }
+
         function test_theHeaderScrollsAwayWithTheRows() {
             for (let i = 0; i < 40; ++i)
                 fill([["COM1", "MSG" + i]])
             const list = make()
-            list.positionViewAtEnd()
+            list.list.positionViewAtEnd()
             waitForRendering(list)
             const top = header(list).mapToItem(list, 0, 0).y
             verify(top + header(list).height <= 0, "the header is out of view")

@@ -1,180 +1,156 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls as Ctrls
 import "../../Components" as Components
-import "../../Components/Columns.js" as Columns
+import "../../Components/Controls.js" as Controls
 import "../../Components/Text" as Text
 import "Logging" as Logging
 
 // The messages the receiver sends now, by port; a switch turns one off, the
 // header's switch all of them. A row goes when the receiver's table drops it.
-Components.ScrollList {
+// A name, type, trigger, period or offset is never broken nor cut short; the
+// name takes what the others leave.
+Components.Table {
     id: control
 
+    readonly property var widths: columns.widths
     readonly property real widthCell: rowWidth / 6
-    readonly property font fontCell: Qt.font({ family: Qt.application.font.family,
-                                               pointSize: mainModel.collection.style.size.text.label })
-    readonly property FontMetrics metricsCell: FontMetrics { font: control.fontCell }
-    // Letters of two neighbouring columns keep a space apart: each text keeps
-    // half a space, less the 2 px between the columns, from its column's edge.
-    readonly property real pad: Math.ceil(Math.max(0, metricsCell.advanceWidth(" ") - 2) / 2)
-    // The titles as the header shows them, measured apart from the list's
-    // header, whose width follows the columns.
-    readonly property Item titles: Logging.Header {
-        visible: false
-        model: control.model
-        pad: control.pad
-        widthType: 0
-        widthTriger: 0
-        widthPeriod: 0
-        widthOffset: 0
-    }
-    readonly property Item switchSize: Components.Switch { visible: false }
-    readonly property real widthSwitch: switchSize.implicitWidth
-    // The room of the five columns: the switch, the name's margins and the
-    // 2 px between the others' columns are what is not theirs.
-    readonly property real room: tableWidth - widthSwitch - 8 - 4 * 2
-    // A name, type, trigger, period or offset is never broken nor cut short,
-    // nor is a title broken inside a word: where its share is too narrow, a
-    // column takes the room of its widest one and the others share the rest
-    // in their proportions. The name takes what the others leave.
-    readonly property var least: [names.widest, types.widest, triggers.widest, periods.widest, offsets.widest]
-        .map((w, i) => Math.max(w, titles.widestWords[i]) + 2 * pad)
-    readonly property real leastRoom: least.reduce((a, b) => a + b)
-    readonly property var widths: {
-        const shares = [0.9, 1.3, 0.8, 0.7].map(w => w * widthCell)
-        return Columns.share(room, [Math.max(0, room - shares.reduce((a, b) => a + b))].concat(shares), least)
-    }
-    // Where even the widest texts do not fit (a phone), the table keeps them
-    // whole and scrolls sideways. The least width of the list, room for its
-    // scroll indicator with it, whether that shows or not, for the page to
-    // give it.
-    readonly property real leastTable: leastRoom + widthSwitch + 8 + 4 * 2
-    readonly property real leastWidth: leastTable + Ctrls.ScrollIndicator.vertical.implicitWidth
-    // A page that gives the list its least width gives it that much, give
-    // or take a rounding.
-    readonly property bool sideways: leastWidth > width + 0.5
-    readonly property real tableWidth: sideways ? leastTable : rowWidth
     readonly property real widthType: widths[1]
     readonly property real widthTriger: widths[2]
     readonly property real widthPeriod: widths[3]
     readonly property real widthOffset: widths[4]
+    readonly property real pad: columns.padding
     readonly property real heightCell: mainModel.collection.style.size.height.cell
 
-    // Set only while the rows scroll sideways: a content width that follows
-    // the rows' would follow the scroll indicator's gutter too.
-    contentWidth: sideways ? leastTable : -1
-    flickableDirection: Flickable.AutoFlickIfNeeded
-
-    // The bar would stand over the columns that scroll under it; the rows
-    // cut at the list's edge show that there is more.
-    Binding {
-        when: control.sideways
-        target: control.Ctrls.ScrollIndicator.vertical.contentItem
-        property: "visible"
-        value: false
+    // The others share the row in sixths. The switch at the row's end, the
+    // name's 4 px on either side and the 2 px after each of the others are
+    // no column's; those 2 px are part of the space between two texts. The
+    // name's title keeps its size. The titles are the header's: declared
+    // here, they are measured before the list makes its header.
+    columns: Components.ColumnSet {
+        rows: control.model
+        gap: 2
+        spacing: Controls.switchWidth() + 4 + 4 + 4 * 2
+        columns: [{ role: "name", title: qsTr("Name"), rest: true, titleFixed: true },
+                  { role: "type", title: qsTr("Type"), share: 0.9 / 6 },
+                  { role: "trigger", title: qsTr("Trigger"), share: 1.3 / 6 },
+                  { role: "period", title: qsTr("Period, s"), share: 0.8 / 6 },
+                  { role: "offset", title: qsTr("Offset, s"), share: 0.7 / 6 }]
     }
 
-    Text.Widest { id: names; model: control.model; role: "name"; font: control.fontCell }
-    Text.Widest { id: types; model: control.model; role: "type"; font: control.fontCell }
-    Text.Widest { id: triggers; model: control.model; role: "trigger"; font: control.fontCell }
-    Text.Widest { id: periods; model: control.model; role: "period"; font: control.fontCell }
-    Text.Widest { id: offsets; model: control.model; role: "offset"; font: control.fontCell }
+    view: Components.ScrollList {
+        id: messages
 
-    header: Logging.Header {
-        width: control.tableWidth
         model: control.model
-        pad: control.pad
-        widthType: control.widthType
-        widthTriger: control.widthTriger
-        widthPeriod: control.widthPeriod
-        widthOffset: control.widthOffset
-    }
 
-    section.property: "port"
-    section.delegate: Components.SectionDelegate {}
+        // The titles are as wide as the rows, short of the scroll
+        // indicator's gutter, inside an item as wide as the list. The list
+        // measures its rows again whenever its header's width changes: a
+        // header as wide as the rows would have it learn whether the
+        // indicator shows, which decides the rows' width, while that width
+        // is being set.
+        header: Item {
+            width: messages.width
+            height: titles.height
 
-    delegate: Item {
-        id: row
+            Logging.Header {
+                id: titles
 
-        required property int index
-        required property string name
-        required property string type
-        required property string trigger
-        required property string period
-        required property string offset
-
-        width: control.tableWidth
-        height: control.heightCell
-
-        Text.Cell {
-            anchors.left: parent.left
-            anchors.leftMargin: 4
-            anchors.right: type.left
-            anchors.rightMargin: 4
-            rightPadding: control.pad
-            horizontalAlignment: Qt.AlignLeft
-            text: row.name
+                width: control.rowWidth
+                model: control.model
+                columns: control.columns.columns
+                pad: control.pad
+                widthType: control.widthType
+                widthTriger: control.widthTriger
+                widthPeriod: control.widthPeriod
+                widthOffset: control.widthOffset
+            }
         }
 
-        Text.Cell {
-            id: type
+        section.property: "port"
+        section.delegate: Components.SectionDelegate {}
 
-            anchors.right: trigger.left
-            anchors.rightMargin: 2
-            width: control.widthType
-            leftPadding: control.pad
-            rightPadding: control.pad
-            text: row.type
-        }
+        delegate: Item {
+            id: row
 
-        Text.Cell {
-            id: trigger
+            required property int index
+            required property string name
+            required property string type
+            required property string trigger
+            required property string period
+            required property string offset
 
-            anchors.right: period.left
-            anchors.rightMargin: 2
-            width: control.widthTriger
-            leftPadding: control.pad
-            rightPadding: control.pad
-            text: row.trigger
-        }
+            width: control.rowWidth
+            height: control.heightCell
 
-        Text.Cell {
-            id: period
+            Text.Cell {
+                anchors.left: parent.left
+                anchors.leftMargin: 4
+                anchors.right: type.left
+                anchors.rightMargin: 4
+                rightPadding: control.pad
+                horizontalAlignment: Qt.AlignLeft
+                text: row.name
+            }
 
-            anchors.right: offset.left
-            anchors.rightMargin: 2
-            width: control.widthPeriod
-            leftPadding: control.pad
-            rightPadding: control.pad
-            text: row.period
-        }
+            Text.Cell {
+                id: type
 
-        Text.Cell {
-            id: offset
+                anchors.right: trigger.left
+                anchors.rightMargin: 2
+                width: control.widthType
+                leftPadding: control.pad
+                rightPadding: control.pad
+                text: row.type
+            }
 
-            anchors.right: switch_.left
-            anchors.rightMargin: 2
-            width: control.widthOffset
-            leftPadding: control.pad
-            rightPadding: control.pad
-            text: row.offset
-        }
+            Text.Cell {
+                id: trigger
 
-        Components.Switch {
-            id: switch_
+                anchors.right: period.left
+                anchors.rightMargin: 2
+                width: control.widthTriger
+                leftPadding: control.pad
+                rightPadding: control.pad
+                text: row.trigger
+            }
 
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            checked: true
+            Text.Cell {
+                id: period
 
-            // Off until the receiver's table drops the message: there is no
-            // turning it on again from here.
-            onClicked: {
-                if (checked)
-                    return
-                control.model.turnOffMessage(row.index)
-                enabled = false
+                anchors.right: offset.left
+                anchors.rightMargin: 2
+                width: control.widthPeriod
+                leftPadding: control.pad
+                rightPadding: control.pad
+                text: row.period
+            }
+
+            Text.Cell {
+                id: offset
+
+                anchors.right: switch_.left
+                anchors.rightMargin: 2
+                width: control.widthOffset
+                leftPadding: control.pad
+                rightPadding: control.pad
+                text: row.offset
+            }
+
+            Components.Switch {
+                id: switch_
+
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                checked: true
+
+                // Off until the receiver's table drops the message: there is no
+                // turning it on again from here.
+                onClicked: {
+                    if (checked)
+                        return
+                    control.model.turnOffMessage(row.index)
+                    enabled = false
+                }
             }
         }
     }

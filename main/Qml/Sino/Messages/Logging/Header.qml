@@ -10,6 +10,9 @@ Rectangle {
     id: control
 
     required property var model
+    // The table's columns, whose titles it shows: the column set measures
+    // them as declared, not as the header draws them.
+    required property var columns
     required property real widthType
     required property real widthTriger
     required property real widthPeriod
@@ -20,18 +23,7 @@ Rectangle {
     // A title too wide for its column breaks between words and, if need be,
     // gets smaller, rather than breaking inside a word.
     readonly property color colorTitle: "white"
-    readonly property real smallest: modelStyle.size.text.label - 2
-    // The widest word of each title at its smallest size, the least room its
-    // column needs.
-    readonly property var widestWords: [name, type, trigger, period, offset].map(t => Columns.widestWord(metrics, t.text))
-
-    FontMetrics {
-        id: metrics
-
-        font.family: Qt.application.font.family
-        font.pointSize: control.smallest
-        font.bold: true
-    }
+    readonly property real smallest: Columns.smallest(modelStyle)
 
     width: parent ? parent.width : 0
     height: modelStyle.size.height.cell + 8
@@ -47,7 +39,7 @@ Rectangle {
         rightPadding: control.pad
         horizontalAlignment: Qt.AlignLeft
         color: control.colorTitle
-        text: qsTr("Name")
+        text: control.columns[0].title
     }
 
     Text.Title {
@@ -62,7 +54,7 @@ Rectangle {
         anchors.rightMargin: 2
         width: control.widthType
         color: control.colorTitle
-        text: qsTr("Type")
+        text: control.columns[1].title
     }
 
     Text.Title {
@@ -77,7 +69,7 @@ Rectangle {
         anchors.rightMargin: 2
         width: control.widthTriger
         color: control.colorTitle
-        text: qsTr("Trigger")
+        text: control.columns[2].title
     }
 
     Text.Title {
@@ -92,7 +84,7 @@ Rectangle {
         anchors.rightMargin: 2
         width: control.widthPeriod
         color: control.colorTitle
-        text: qsTr("Period, s")
+        text: control.columns[3].title
     }
 
     Text.Title {
@@ -107,7 +99,7 @@ Rectangle {
         anchors.rightMargin: 2
         width: control.widthOffset
         color: control.colorTitle
-        text: qsTr("Offset, s")
+        text: control.columns[4].title
     }
 
     Components.Switch {
