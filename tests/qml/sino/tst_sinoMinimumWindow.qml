@@ -26,6 +26,9 @@ Item {
         property var window: null
 
         function initTestCase() {
+            // The page opens, its messages come and its panels take their
+            // least widths with no binding going round through itself.
+            failOnWarning(/Binding loop/)
             const component = Qt.createComponent("qrc:/main/Qml/MainWindow.qml")
             compare(component.status, Component.Ready, component.errorString())
             window = component.createObject(harness)
@@ -43,6 +46,9 @@ Item {
             mainModel.openNewPort()
             connectedSpy.wait(10000)
             collection.mainToolbar.lastActivePage = Enums.LastActivePage.ReceiverParams
+            tryVerify(() => page() && sino.messages.logging.count > 0 && panels()[1].leastWidth > 0, 5000,
+                      "the current messages come")
+            waitForRendering(window.contentItem)
         }
 
         function cleanupTestCase() {
