@@ -28,6 +28,20 @@ class TextCheckTest : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
 
+    // The check's report on a window of the test data; false where the
+    // window did not show.
+    static bool checkWindow(const QString &file, textcheck::Report &report)
+    {
+        QQmlEngine engine;
+        std::unique_ptr<QObject> object;
+        QQuickWindow *window = nullptr;
+        show(engine, file, object, window);
+        if (QTest::currentTestFailed())
+            return false;
+        report = textcheck::check(window->contentItem());
+        return true;
+    }
+
 private slots:
     void splitsWord_data()
     {
@@ -55,14 +69,9 @@ private slots:
 
     void findsElidedTextsOfTheShownWindow()
     {
-        QQmlEngine engine;
-        std::unique_ptr<QObject> object;
-        QQuickWindow *window = nullptr;
-        show(engine, QStringLiteral("TextCheckWindow.qml"), object, window);
-        if (QTest::currentTestFailed())
+        textcheck::Report report;
+        if (!checkWindow(QStringLiteral("TextCheckWindow.qml"), report))
             return;
-
-        const textcheck::Report report = textcheck::check(window->contentItem());
         QCOMPARE(report.texts, 8);
         QVERIFY2(report.unverified.isEmpty(), qPrintable(report.unverified.join(u'\n')));
         QStringList elided;
@@ -99,14 +108,9 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, broken);
-        QQmlEngine engine;
-        std::unique_ptr<QObject> object;
-        QQuickWindow *window = nullptr;
-        show(engine, QStringLiteral("TextCheckWindow.qml"), object, window);
-        if (QTest::currentTestFailed())
+        textcheck::Report report;
+        if (!checkWindow(QStringLiteral("TextCheckWindow.qml"), report))
             return;
-
-        const textcheck::Report report = textcheck::check(window->contentItem());
         QVERIFY2(!report.unverified.contains(text), qPrintable(text));
         QStringList found;
         for (const textcheck::Break &each : report.broken)
@@ -195,14 +199,9 @@ private slots:
     {
         QFETCH(QString, value);
         QFETCH(QString, by);
-        QQmlEngine engine;
-        std::unique_ptr<QObject> object;
-        QQuickWindow *window = nullptr;
-        show(engine, QStringLiteral("ClipCheckWindow.qml"), object, window);
-        if (QTest::currentTestFailed())
+        textcheck::Report report;
+        if (!checkWindow(QStringLiteral("ClipCheckWindow.qml"), report))
             return;
-
-        const textcheck::Report report = textcheck::check(window->contentItem());
         QStringList clipped;
         QString clippedBy;
         for (const textcheck::Clip &clip : report.clipped) {
@@ -241,14 +240,9 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, beside);
-        QQmlEngine engine;
-        std::unique_ptr<QObject> object;
-        QQuickWindow *window = nullptr;
-        show(engine, QStringLiteral("CrowdCheckWindow.qml"), object, window);
-        if (QTest::currentTestFailed())
+        textcheck::Report report;
+        if (!checkWindow(QStringLiteral("CrowdCheckWindow.qml"), report))
             return;
-
-        const textcheck::Report report = textcheck::check(window->contentItem());
         QStringList pairs;
         QStringList neighbours;
         for (const textcheck::Crowd &crowd : report.crowded) {
