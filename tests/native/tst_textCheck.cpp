@@ -4,6 +4,7 @@
 // space beside another on one line, and that hidden or clipped texts are left
 // out.
 #include "TextCheck.h"
+#include "test_paths.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -20,7 +21,7 @@ class TextCheckTest : public QObject
     // Shows one of the test windows; a failure ends the calling test.
     static void show(QQmlEngine &engine, const QString &file, std::unique_ptr<QObject> &object, QQuickWindow *&window)
     {
-        QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(VELMAR_TEST_DATA "/") + file));
+        QQmlComponent component(&engine, QUrl::fromLocalFile(paths::testData(QStringLiteral("/")) + file));
         object.reset(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         window = qobject_cast<QQuickWindow *>(object.get());
