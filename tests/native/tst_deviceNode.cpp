@@ -2,6 +2,7 @@
 // that are only ever set, and list roles that are flags, over a simulated
 // device of test data.
 #include "standin_fixture.h"
+#include "test_paths.h"
 
 #include <models/Main.h>
 #include <models/core/DeviceList.h>
@@ -23,7 +24,7 @@ namespace {
 
 QJsonObject readData(const QString &name)
 {
-    QFile file(QStringLiteral(VELMAR_TEST_DATA "/deviceNode/%1.json").arg(name));
+    QFile file(paths::testData(QStringLiteral("/deviceNode/%1.json")).arg(name));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing test data %s", qPrintable(name));
     return QJsonDocument::fromJson(file.readAll()).object();

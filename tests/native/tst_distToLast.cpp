@@ -2,6 +2,7 @@
 // azimuth on WGS 84 while the process runs, and its end by Stop, by silence and
 // with the connection.
 #include "standin_fixture.h"
+#include "test_paths.h"
 
 #include <models/position/Position.h>
 #include <models/engine/Family.h>
@@ -167,7 +168,7 @@ private slots:
     {
         // Points 0 and 1 of data/geodesic/cartesian.txt, heights on the ellipsoid
         // (no geoid separation given).
-        QFile file(QStringLiteral(VELMAR_TEST_DATA "/geodesic/cartesian.txt"));
+        QFile file(paths::testData(QStringLiteral("/geodesic/cartesian.txt")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> rows = file.readAll().split('\n');
         const QList<QByteArray> p = rows[0].split(' '), q = rows[1].split(' ');

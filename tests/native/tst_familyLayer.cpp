@@ -2,6 +2,7 @@
 // (tree, protocol, device) served by a simulated device through the I/O thread,
 // as the family pages will use it.
 #include "standin_fixture.h"
+#include "test_paths.h"
 
 #include <Logger.h>
 #include <models/Main.h>
@@ -27,7 +28,7 @@ namespace {
 
 QJsonObject readData(const QString &name)
 {
-    QFile file(QStringLiteral(VELMAR_TEST_DATA "/family/%1.json").arg(name));
+    QFile file(paths::testData(QStringLiteral("/family/%1.json")).arg(name));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing test data %s", qPrintable(name));
     return QJsonDocument::fromJson(file.readAll()).object();

@@ -1,6 +1,8 @@
 // Positions read out of NMEA 0183 streams: what a GGA sentence says, dated by
 // RMC, across midnight, and what is refused; then the real receivers'
 // recordings, interleaved binary frames and lost fixes included.
+#include "test_paths.h"
+
 #include <models/position/Fix.h>
 #include <models/simulation/Simulator.h>
 
@@ -201,7 +203,7 @@ private slots:
         QFETCH(double, firstHeight);
         QFETCH(QDate, date);
         QFETCH(int, beforeRmc);
-        const QList<Fix> fixes = readAll(QStringLiteral(VELMAR_TEST_DATA "/captures/") + file);
+        const QList<Fix> fixes = readAll(paths::testData(QStringLiteral("/captures/")) + file);
         QCOMPARE(fixes.size(), count);
         QVERIFY(std::abs(fixes[0].lat - firstLat) < 1e-12);
         QVERIFY(std::abs(fixes[0].lon - firstLon) < 1e-12);

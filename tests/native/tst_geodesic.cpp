@@ -1,6 +1,8 @@
 // Distances and azimuths on the WGS 84 ellipsoid against GeographicLib's own
 // tools (tables made by data/geodesic/make-tables.sh): short, long, nearly
 // antipodal and polar lines agree to a millimetre.
+#include "test_paths.h"
+
 #include <models/position/Geodesic.h>
 #include <models/gnss/Earth.h>
 
@@ -15,7 +17,7 @@ namespace {
 QList<QList<double>> table(const QString &name, int columns)
 {
     QList<QList<double>> rows;
-    QFile file(QStringLiteral(VELMAR_TEST_DATA "/geodesic/") + name);
+    QFile file(paths::testData(QStringLiteral("/geodesic/")) + name);
     if (!file.open(QIODevice::ReadOnly))
         return rows;
     for (const QByteArray &line : file.readAll().split('\n')) {

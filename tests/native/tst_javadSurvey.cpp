@@ -4,6 +4,7 @@
 // receiver reports it, the satellite systems and the positioning mode that
 // change what the receiver streams, the measurements and the reset.
 #include "standin_fixture.h"
+#include "test_paths.h"
 
 #include <models/Main.h>
 #include <models/core/DeviceList.h>
@@ -389,7 +390,7 @@ private slots:
         QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(shown(QStringLiteral("time.value"))).hasMatch());
 
         // A real receiver's error statistics.
-        QFile capture(QStringLiteral(VELMAR_TEST_DATA "/captures/ublox-zed-f9r.log"));
+        QFile capture(paths::testData(QStringLiteral("/captures/ublox-zed-f9r.log")));
         QVERIFY(capture.open(QIODevice::ReadOnly));
         model->closeCurrentPort();
         meas->update();

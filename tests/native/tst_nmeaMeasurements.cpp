@@ -1,6 +1,8 @@
 // Measurements read from NMEA 0183: recordings of real receivers (GPSD's
 // regression captures, see data/captures/COPYING) and the sentences the
 // simulated receivers add, through the Velmar measurement model's data.
+#include "test_paths.h"
+
 #include <models/gnss/NmeaMeasurements.h>
 #include <models/simulation/Simulator.h>
 
@@ -23,7 +25,7 @@ QJsonObject measData()
 
 QStringList capture(const QString &name)
 {
-    QFile file(QStringLiteral(VELMAR_TEST_DATA "/captures/") + name);
+    QFile file(paths::testData(QStringLiteral("/captures/")) + name);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing capture %s", qPrintable(name));
     return QString::fromLatin1(file.readAll()).split(u'\n');

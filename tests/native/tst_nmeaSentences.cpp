@@ -3,6 +3,8 @@
 // the program reads decodes, the values of a known epoch come out as written,
 // a damaged checksum is refused; and the shared formats (fix-quality names,
 // degrees, minutes and seconds) say the same wherever they are used.
+#include "test_paths.h"
+
 #include <models/gnss/Angle.h>
 #include <models/gnss/FixQuality.h>
 #include <models/gnss/Nmea.h>
@@ -20,7 +22,7 @@ namespace {
 
 QStringList capture(const QString &name)
 {
-    QFile file(QStringLiteral(VELMAR_TEST_DATA "/captures/") + name);
+    QFile file(paths::testData(QStringLiteral("/captures/")) + name);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromLatin1(file.readAll()).split(u'\n');

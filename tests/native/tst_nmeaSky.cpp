@@ -1,6 +1,8 @@
 // The stand-in's reading of a receiver's NMEA 0183 stream: which sentences it
 // takes (checksums, noise, binary frames between them), how GSV cycles and GSA
 // lists become the sky, and that no input makes it fail.
+#include "test_paths.h"
+
 #include <models/gnss/Catalogue.h>
 #include <models/gnss/Nmea.h>
 #include <models/gnss/Sky.h>
@@ -68,7 +70,7 @@ bool feed(Sky &sky, const QStringList &lines, qint64 *clock)
 
 QByteArray capture(const QString &name)
 {
-    QFile file(QStringLiteral(VELMAR_TEST_DATA "/captures/") + name);
+    QFile file(paths::testData(QStringLiteral("/captures/")) + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

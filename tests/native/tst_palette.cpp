@@ -6,6 +6,7 @@
 // ratio (relative luminance, as the accessibility guidelines define it) of
 // 4.5:1, or 3:1 for large text: bold from 14 points, any weight from 18.
 #include "standin_fixture.h"
+#include "test_paths.h"
 
 #include <QColor>
 #include <QDir>
@@ -209,7 +210,7 @@ QString flattened(const QString &text)
 
 QString documentText(const QString &file)
 {
-    QFile f(QStringLiteral(VELMAR_SOURCE_DIR "/main/Qml/") + file);
+    QFile f(paths::sourceDir(QStringLiteral("/main/Qml/")) + file);
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return flattened(QString::fromUtf8(f.readAll()));
@@ -287,7 +288,7 @@ private slots:
             if (pair.text == QLatin1String("white"))
                 for (const Drawn &drawn : pair.documents)
                     listed.insert(drawn.file);
-        const QDir root(QStringLiteral(VELMAR_SOURCE_DIR "/main/Qml"));
+        const QDir root(paths::sourceDir(QStringLiteral("/main/Qml")));
         QVERIFY(root.exists());
         static const QRegularExpression white(QStringLiteral("[cC]olou?r\\w*: .*\"white\""));
         int found = 0;

@@ -3,6 +3,7 @@
 // the list's manners towards a view (row by row, only while active).
 #include "loopback_servers.h"
 #include "standin_fixture.h"
+#include "test_paths.h"
 
 #include <models/engine/Family.h>
 #include <models/gnss/SatelliteList.h>
@@ -144,7 +145,7 @@ QStringList lastReported(const QByteArray &file)
 // A recording of tests/native/data, without its leading comment lines.
 QByteArray recording(const QString &path)
 {
-    QFile file(QStringLiteral(VELMAR_TEST_DATA "/") + path);
+    QFile file(paths::testData(QStringLiteral("/")) + path);
     QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     while (data.startsWith('#'))
         data.remove(0, data.indexOf('\n') + 1);

@@ -2,6 +2,7 @@
 // axis ranges, a picked point becomes the information panel's values, and a
 // run ends by Stop, by its time limit, by silence or with the connection.
 #include "standin_fixture.h"
+#include "test_paths.h"
 
 #include <models/engine/Family.h>
 #include <models/position/ScatterPlot.h>
@@ -28,7 +29,7 @@ namespace {
 
 QByteArray recording(const QString &name)
 {
-    QFile file(QStringLiteral(VELMAR_TEST_DATA "/captures/") + name);
+    QFile file(paths::testData(QStringLiteral("/captures/")) + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

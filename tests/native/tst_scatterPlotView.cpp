@@ -2,6 +2,7 @@
 // recording: the markers a click picks, the information panel, and a time
 // axis that reads UTC though the computer's clock runs in another zone.
 #include "qml_window_fixture.h"
+#include "test_paths.h"
 
 #include <models/core/Node.h>
 #include <models/engine/Family.h>
@@ -83,7 +84,7 @@ private slots:
         QTest::mouseClick(window, Qt::LeftButton, {}, action->mapToScene(action->boundingRect().center()).toPoint());
         QVERIFY(plot->isActive());
 
-        QFile file(QStringLiteral(VELMAR_TEST_DATA "/captures/ublox-neo-m9n-nmea.log"));
+        QFile file(paths::testData(QStringLiteral("/captures/ublox-neo-m9n-nmea.log")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         family->take(file.readAll());
         QCOMPARE(plot->fixes().size(), size_t(61));
@@ -152,7 +153,7 @@ private slots:
             QTRY_VERIFY(ownedByTool(qobject_cast<QScatterSeries *>(s)->pointDelegate()));
 
         // The first goes on drawing, with its own clickable markers.
-        QFile file(QStringLiteral(VELMAR_TEST_DATA "/captures/ublox-neo-m9n-nmea.log"));
+        QFile file(paths::testData(QStringLiteral("/captures/ublox-neo-m9n-nmea.log")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         plot->start();
         family->take(file.readAll());

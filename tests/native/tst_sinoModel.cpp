@@ -2,6 +2,7 @@
 // from its stream (and from a real receiver's recording), its output table,
 // ports, base position and message profiles.
 #include "standin_fixture.h"
+#include "test_paths.h"
 
 #include <models/core/DeviceList.h>
 #include <models/core/MessageSet.h>
@@ -30,7 +31,7 @@ namespace {
 
 QJsonObject sinoTree()
 {
-    QFile file(QStringLiteral(VELMAR_SOURCE_DIR "/standin/models/data/sino/tree.json"));
+    QFile file(paths::sourceDir(QStringLiteral("/standin/models/data/sino/tree.json")));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("no Sino tree");
     return QJsonDocument::fromJson(file.readAll()).object();
@@ -157,7 +158,7 @@ private slots:
     // what its last epoch says.
     void measurementsOfARealReceiversRecording()
     {
-        QFile file(QStringLiteral(VELMAR_TEST_DATA "/captures/ublox-neo-m9n-nmea.log"));
+        QFile file(paths::testData(QStringLiteral("/captures/ublox-neo-m9n-nmea.log")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         registerModelTypes();
         Node *root = Node::fromJson(sinoTree(), this);
@@ -467,7 +468,7 @@ private slots:
     // that hid its "all off" switch on the click learns that they do.
     void aRefusedTurnOffOfAllAnnouncesTheMessagesStillOn()
     {
-        QFile file(QStringLiteral(VELMAR_SOURCE_DIR "/standin/simulation/data/sino/device.json"));
+        QFile file(paths::sourceDir(QStringLiteral("/standin/simulation/data/sino/device.json")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QJsonObject device = QJsonDocument::fromJson(file.readAll()).object();
         device.insert(QStringLiteral("refuse"), QJsonObject{{QStringLiteral("msg.off"), QStringLiteral("^ALL$")}});

@@ -1,5 +1,7 @@
 // The program's start-up, log file and crash hook, seen from outside: each case
 // runs the real start-up in a child process with its own data and settings folders.
+#include "test_paths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -36,7 +38,7 @@ class StartupTest : public QObject
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         process.setProcessEnvironment(env);
-        process.start(QStringLiteral(VELMAR_PROBE), args);
+        process.start(paths::probe(), args);
         if (!process.waitForFinished(60000))
             qFatal("the probe did not finish");
         return {process.exitCode(), process.exitStatus(), QString::fromLocal8Bit(process.readAllStandardOutput()),
@@ -104,7 +106,7 @@ private slots:
         QFETCH(QString, style);
         if (!stored.isEmpty())
             QSettings(configFile(), QSettings::IniFormat).setValue("style", stored);
-        const QStringList page{QStringLiteral("--url"), QStringLiteral(VELMAR_TEST_DATA "/StyleWindow.qml"),
+        const QStringList page{QStringLiteral("--url"), paths::testData(QStringLiteral("/StyleWindow.qml")),
                                QStringLiteral("--control-style")};
         static const QRegularExpression control(QStringLiteral(R"(^control \S*/Controls/(\w+)/Button\.qml$)"),
                                                 QRegularExpression::MultilineOption);
@@ -123,7 +125,7 @@ private slots:
     // machine: the application's font and a control's both resolve to it.
     void theInterfaceDrawsWithTheBundledFont()
     {
-        const Run run = probe({QStringLiteral("--url"), QStringLiteral(VELMAR_TEST_DATA "/StyleWindow.qml"),
+        const Run run = probe({QStringLiteral("--url"), paths::testData(QStringLiteral("/StyleWindow.qml")),
                                QStringLiteral("--fonts")});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.contains(QStringLiteral("font application Liberation Sans\n")), qPrintable(run.out));
@@ -192,7 +194,7 @@ private slots:
         const QRegularExpressionMatch name = named.match(run.out);
         QVERIFY2(name.hasMatch(), qPrintable(run.out));
         QCOMPARE(name.captured(1), QStringLiteral("velmargnss"));
-        QVERIFY(QFile::exists(QStringLiteral(VELMAR_SOURCE_DIR "/packaging/") + name.captured(1) + QStringLiteral(".desktop")));
+        QVERIFY(QFile::exists(paths::sourceDir(QStringLiteral("/packaging/")) + name.captured(1) + QStringLiteral(".desktop")));
     }
 
     void logStartsWithQuotedTimeAndFollowsThePattern()
@@ -203,7 +205,7 @@ private slots:
         stale.write("a line of an earlier run\n");
         stale.close();
 
-        QCOMPARE(probe({QStringLiteral("--url"), QStringLiteral(VELMAR_TEST_DATA "/ConsoleWindow.qml")}).exitCode, 0);
+        QCOMPARE(probe({QStringLiteral("--url"), paths::testData(QStringLiteral("/ConsoleWindow.qml"))}).exitCode, 0);
         const QStringList lines = logLines();
         QVERIFY(lines.size() >= 4);
         QVERIFY2(QRegularExpression(QStringLiteral(R"(^"\d\d/\d\d/\d{4}, \d\d:\d\d:\d\d"$)")).match(lines.first()).hasMatch(),
@@ -283,7 +285,7 @@ private slots:
 
     void brokenMainWindowExitsWithMinusOne()
     {
-        const Run run = probe({QStringLiteral("--url"), QStringLiteral(VELMAR_TEST_DATA "/BrokenWindow.qml")});
+        const Run run = probe({QStringLiteral("--url"), paths::testData(QStringLiteral("/BrokenWindow.qml"))});
         QCOMPARE(run.status, QProcess::NormalExit);
         QCOMPARE(run.exitCode, 255);
         QVERIFY(logLines().join(u'\n').contains(QStringLiteral("NoSuchType")));

@@ -7,6 +7,7 @@
 #include "pty_fixture.h"
 #include "qml_window_fixture.h"
 #include "standin_fixture.h"
+#include "test_paths.h"
 
 #include <models/core/Enums.h>
 #include <models/Main.h>
@@ -186,7 +187,7 @@ private slots:
 
     void aRecordingReplayedOverTcp()
     {
-        const QByteArray capture = readFile(QStringLiteral(VELMAR_TEST_DATA "/captures/ublox-neo-m9n-nmea.log"));
+        const QByteArray capture = readFile(paths::testData(QStringLiteral("/captures/ublox-neo-m9n-nmea.log")));
         QVERIFY(capture.size() > 10000);
         DeviceServer server(capture);
 

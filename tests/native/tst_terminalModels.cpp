@@ -2,6 +2,7 @@
 // the options, the family scripts and the modem's command mode, over the real
 // root model and I/O thread where they talk to a device.
 #include "standin_fixture.h"
+#include "test_paths.h"
 
 #include <models/Main.h>
 #include <models/core/Store.h>
@@ -229,8 +230,8 @@ private slots:
     // parameter of a family stays in memory only.
     void historyIsKeptWithoutSecrets()
     {
-        QFile treeFile(QStringLiteral(VELMAR_TEST_DATA "/family/tree.json"));
-        QFile protocolFile(QStringLiteral(VELMAR_TEST_DATA "/family/protocol.json"));
+        QFile treeFile(paths::testData(QStringLiteral("/family/tree.json")));
+        QFile protocolFile(paths::testData(QStringLiteral("/family/protocol.json")));
         QVERIFY(treeFile.open(QIODevice::ReadOnly) && protocolFile.open(QIODevice::ReadOnly));
         model->adopt(new Family(QStringLiteral("secretive"), QJsonDocument::fromJson(treeFile.readAll()).object(),
                                 Protocol(QJsonDocument::fromJson(protocolFile.readAll()).object()), nullptr));

@@ -4,6 +4,7 @@
 // space beside another on one line, and that hidden or clipped texts are left
 // out.
 #include "TextCheck.h"
+#include "test_paths.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -20,12 +21,26 @@ class TextCheckTest : public QObject
     // Shows one of the test windows; a failure ends the calling test.
     static void show(QQmlEngine &engine, const QString &file, std::unique_ptr<QObject> &object, QQuickWindow *&window)
     {
-        QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(VELMAR_TEST_DATA "/") + file));
+        QQmlComponent component(&engine, QUrl::fromLocalFile(paths::testData(QStringLiteral("/")) + file));
         object.reset(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         window = qobject_cast<QQuickWindow *>(object.get());
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    // The check's report on a window of the test data; false where the
+    // window did not show.
+    static bool checkWindow(const QString &file, textcheck::Report &report)
+    {
+        QQmlEngine engine;
+        std::unique_ptr<QObject> object;
+        QQuickWindow *window = nullptr;
+        show(engine, file, object, window);
+        if (QTest::currentTestFailed())
+            return false;
+        report = textcheck::check(window->contentItem());
+        return true;
     }
 
 private slots:
@@ -55,14 +70,9 @@ private slots:
 
     void findsElidedTextsOfTheShownWindow()
     {
-        QQmlEngine engine;
-        std::unique_ptr<QObject> object;
-        QQuickWindow *window = nullptr;
-        show(engine, QStringLiteral("TextCheckWindow.qml"), object, window);
-        if (QTest::currentTestFailed())
+        textcheck::Report report;
+        if (!checkWindow(QStringLiteral("TextCheckWindow.qml"), report))
             return;
-
-        const textcheck::Report report = textcheck::check(window->contentItem());
         QCOMPARE(report.texts, 8);
         QVERIFY2(report.unverified.isEmpty(), qPrintable(report.unverified.join(u'\n')));
         QStringList elided;
@@ -99,14 +109,9 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, broken);
-        QQmlEngine engine;
-        std::unique_ptr<QObject> object;
-        QQuickWindow *window = nullptr;
-        show(engine, QStringLiteral("TextCheckWindow.qml"), object, window);
-        if (QTest::currentTestFailed())
+        textcheck::Report report;
+        if (!checkWindow(QStringLiteral("TextCheckWindow.qml"), report))
             return;
-
-        const textcheck::Report report = textcheck::check(window->contentItem());
         QVERIFY2(!report.unverified.contains(text), qPrintable(text));
         QStringList found;
         for (const textcheck::Break &each : report.broken)
@@ -195,14 +200,9 @@ private slots:
     {
         QFETCH(QString, value);
         QFETCH(QString, by);
-        QQmlEngine engine;
-        std::unique_ptr<QObject> object;
-        QQuickWindow *window = nullptr;
-        show(engine, QStringLiteral("ClipCheckWindow.qml"), object, window);
-        if (QTest::currentTestFailed())
+        textcheck::Report report;
+        if (!checkWindow(QStringLiteral("ClipCheckWindow.qml"), report))
             return;
-
-        const textcheck::Report report = textcheck::check(window->contentItem());
         QStringList clipped;
         QString clippedBy;
         for (const textcheck::Clip &clip : report.clipped) {
@@ -241,14 +241,9 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, beside);
-        QQmlEngine engine;
-        std::unique_ptr<QObject> object;
-        QQuickWindow *window = nullptr;
-        show(engine, QStringLiteral("CrowdCheckWindow.qml"), object, window);
-        if (QTest::currentTestFailed())
+        textcheck::Report report;
+        if (!checkWindow(QStringLiteral("CrowdCheckWindow.qml"), report))
             return;
-
-        const textcheck::Report report = textcheck::check(window->contentItem());
         QStringList pairs;
         QStringList neighbours;
         for (const textcheck::Crowd &crowd : report.crowded) {

@@ -1,5 +1,7 @@
 // Every text the interface marks for translation, and every "tr:" text of the
 // stand-in's model data, has a finished Russian entry under the same context.
+#include "test_paths.h"
+
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -99,7 +101,7 @@ class TranslationsTest : public QObject
 private slots:
     void initTestCase()
     {
-        QDirIterator it(QStringLiteral(VELMAR_SOURCE_DIR "/i18n/ru"), {QStringLiteral("*.ts")});
+        QDirIterator it(paths::sourceDir(QStringLiteral("/i18n/ru")), {QStringLiteral("*.ts")});
         while (it.hasNext()) {
             const QString path = it.next();
             for (const auto &[key, translation] : readCatalogue(path)) {
@@ -130,24 +132,24 @@ private slots:
 
     void everyInterfaceTextHasItsRussianEntry()
     {
-        requireAllScanned({QStringLiteral("-extensions"), QStringLiteral("qml,js"), QStringLiteral(VELMAR_SOURCE_DIR "/main/Qml")});
+        requireAllScanned({QStringLiteral("-extensions"), QStringLiteral("qml,js"), paths::sourceDir(QStringLiteral("/main/Qml"))});
     }
 
     void everyModelMessageHasItsRussianEntry()
     {
         // The include path lets lupdate see the namespaces, which name the contexts.
         requireAllScanned({QStringLiteral("-extensions"), QStringLiteral("cpp,h"), QStringLiteral("-I"),
-                           QStringLiteral(VELMAR_SOURCE_DIR "/standin"), QStringLiteral("-I"),
-                           QStringLiteral(VELMAR_SOURCE_DIR "/standin/simulation"),
-                           QStringLiteral(VELMAR_SOURCE_DIR "/standin/models"),
-                           QStringLiteral(VELMAR_SOURCE_DIR "/standin/simulation")});
+                           paths::sourceDir(QStringLiteral("/standin")), QStringLiteral("-I"),
+                           paths::sourceDir(QStringLiteral("/standin/simulation")),
+                           paths::sourceDir(QStringLiteral("/standin/models")),
+                           paths::sourceDir(QStringLiteral("/standin/simulation"))});
     }
 
     void everyModelTextHasItsRussianEntry()
     {
         QSet<Key> marked;
         for (const char *folder : {"/standin/models/data", "/standin/simulation/data"}) {
-            QDirIterator it(QStringLiteral(VELMAR_SOURCE_DIR) + QLatin1String(folder), {QStringLiteral("*.json")},
+            QDirIterator it(paths::sourceDir() + QLatin1String(folder), {QStringLiteral("*.json")},
                             QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 QFile file(it.next());

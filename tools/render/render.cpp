@@ -289,10 +289,15 @@ QByteArray layoutOf(QQuickItem *root, bool *loading)
     const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
         if (!item->isVisible())
             return;
-        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        const qreal values[] = {box.x(), box.y(), box.width(), box.height(),
-                                item->implicitWidth(), item->implicitHeight(), item->opacity()};
-        hash.addData(QByteArrayView(reinterpret_cast<const char *>(values), sizeof values));
+        // An item that draws nothing and holds nothing shows nowhere: a
+        // list's own highlight, for one, glides after its current row for
+        // seconds after the rows moved.
+        if (item->flags().testFlag(QQuickItem::ItemHasContents) || !item->childItems().isEmpty()) {
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            const qreal values[] = {box.x(), box.y(), box.width(), box.height(),
+                                    item->implicitWidth(), item->implicitHeight(), item->opacity()};
+            hash.addData(QByteArrayView(reinterpret_cast<const char *>(values), sizeof values));
+        }
         if ((item->inherits("QQuickLoader") || item->inherits("QQuickImageBase")) && item->property("status").toInt() == 2)
             *loading = true; // Loader.Loading, Image.Loading
         if ((item->inherits("QQuickStackView") && item->property("busy").toBool())
