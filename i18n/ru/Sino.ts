@@ -26,22 +26,6 @@
 <context>
     <name>Header</name>
     <message>
-        <source>Type</source>
-        <translation>Тип</translation>
-    </message>
-    <message>
-        <source>Trigger</source>
-        <translation>Триггер</translation>
-    </message>
-    <message>
-        <source>Period, s</source>
-        <translation>Период, с</translation>
-    </message>
-    <message>
-        <source>Offset, s</source>
-        <translation>Сдвиг, с</translation>
-    </message>
-    <message>
         <source>Port</source>
         <translation>Порт</translation>
     </message>
