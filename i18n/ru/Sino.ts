@@ -26,6 +26,14 @@
 <context>
     <name>Header</name>
     <message>
+        <source>Trigger</source>
+        <translation>Триггер</translation>
+    </message>
+    <message>
+        <source>Offset, s</source>
+        <translation>Сдвиг, с</translation>
+    </message>
+    <message>
         <source>Port</source>
         <translation>Порт</translation>
     </message>
