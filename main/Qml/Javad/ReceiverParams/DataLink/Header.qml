@@ -26,10 +26,7 @@ Rectangle {
 
         width: control.widthPort
         font.bold: true
-        // The titles, for their columns to be measured.
-    readonly property var titles: [port, decoder, refStation, time, good, bad, quality, latency, period].map(t => t.text)
-
-    color: mainModel.collection.style.color.general.primary
+        color: mainModel.collection.style.color.general.primary
         text: qsTr("Port")
     }
 
