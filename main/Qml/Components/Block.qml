@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import "Columns.js" as Columns
 
 // A scrolling area that loads its content by URL; it loads again only when
 // hideBlock changes or setSource() is called.
@@ -18,6 +19,12 @@ Flickable {
     property real barRoom: 0
     // The loaded content.
     readonly property alias item: loader.item
+    // What the content needs: its own least width where it tells one, else
+    // the widest of its rows', and whether every text of it is in a row that
+    // tells one.
+    readonly property var rows: Columns.rowsLeast(loader.item)
+    readonly property real leastWidth: rows.least
+    readonly property bool measured: loader.item !== null && rows.measured
 
     function setSource() {
         if (hideBlock)

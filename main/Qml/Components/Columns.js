@@ -126,3 +126,32 @@ function smallest(style) {
 function padding(font, gap) {
     return Math.max(0, advanceIn(font, " ") - (gap || 0)) / 2
 }
+
+// What the rows of `item` need: the widest least width any of its shown
+// rows tells, and whether every text it shows stands in a row that tells
+// one. A row is the first item down each branch that tells its least width;
+// a text or a control with a text met before any such row tells nothing, so
+// the content is not measured. Read in a binding, every `children`,
+// `visible` and `leastWidth` met is a dependency: rows that come, go or
+// change their texts measure the content again.
+function rowsLeast(item) {
+    let least = 0, measured = true
+    const walk = node => {
+        if (!node || node.visible === false)
+            return
+        if (typeof node.leastWidth === "number") {
+            least = Math.max(least, node.leastWidth)
+            if (node.measured === false)
+                measured = false
+            return
+        }
+        if (typeof node.text === "string" && node.text !== "" && node.font !== undefined) {
+            measured = false
+            return
+        }
+        for (const child of Array.from(node.children ?? []))
+            walk(child)
+    }
+    walk(item)
+    return { least: least, measured: measured }
+}

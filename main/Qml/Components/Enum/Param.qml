@@ -14,6 +14,8 @@ Item {
     // and the value each keep their padding clear of the other.
     property real widthValue: Columns.share(width, [1, 1], [Columns.widestWordIn(label.font, name) + 6, enum_.widthLeast], true)[1]
     property real widthName: width - widthValue - 4
+    // The name's widest word and the cell's least, each whole.
+    readonly property real leastWidth: Columns.widestWordIn(label.font, name) + 6 + enum_.widthLeast
 
     implicitWidth: parent ? parent.width : 0
     implicitHeight: mainModel.collection.style.size.height.cell

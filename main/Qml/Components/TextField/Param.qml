@@ -1,6 +1,7 @@
 import QtQuick
 import "." as TextField
 import "../Text" as Text
+import "../Columns.js" as Columns
 
 Item {
     id: control
@@ -13,6 +14,11 @@ Item {
     property real valueMaxLength: 32767
     property bool passwordMode: false
 
+    // The name's widest word and the value's, each whole in its box.
+    readonly property real leastWidth: 4 + 2 * Columns.padding(name.font) + Columns.widestWordIn(name.font, name.text)
+                                       + Columns.widestWordIn(textField.font, textField.text)
+                                       + textField.leftPadding + textField.rightPadding
+
     signal checkValid(string text)
     signal valid()
     signal outOfBounds()
@@ -23,6 +29,8 @@ Item {
     onOutOfBounds: textField.showValue()
 
     Text.Name {
+        id: name
+
         width: control.widthName
         height: control.height
         anchors.verticalCenter: textField.verticalCenter
