@@ -12,18 +12,15 @@ ApplicationWindow {
     readonly property int defHeight: 820
     readonly property int minWidth: 640
     readonly property int minHeight: 480
-    // The least width of the page shown: its panels' least widths and the
+    // The page shown, and its least width: its panels' least widths and the
     // margins between them. A page of one column (the terminal, the common
-    // menu) tells none: it is whole at any width. Where a panel's content
-    // does not tell what it needs, the page keeps the width from which every
-    // such panel was seen whole, or its least width where that is more.
-    readonly property int unmeasuredWidth: 1000
-    readonly property real pageWidth: {
-        const pages = [connection.item, menu, ...(loader.item?.children ?? [])]
-        const page = pages.find(page => page && page.visible)
-        const least = page?.leastWidth ?? 0
-        return page?.measured === false ? Math.max(unmeasuredWidth, least) : least
-    }
+    // menu) tells none: it is whole at any width.
+    readonly property Item page: [connection.item, menu, ...(loader.item?.children ?? [])].find(
+        page => page && page.visible) ?? null
+    readonly property real pageWidth: page?.leastWidth ?? 0
+    // The texts of the page shown that no row of its panels measures, which
+    // its least width may leave too little room.
+    readonly property var unmeasured: page?.row?.unmeasured ?? []
     // The part of the screen that panels and docks leave free, less the
     // window's frame: the window opens at its size only where that holds it,
     // and its minimum is never larger.

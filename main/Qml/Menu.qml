@@ -13,7 +13,7 @@ Item {
     // panels stand side by side; the common menu is one column and tells none.
     readonly property real leastWidth: loader.item?.leastWidth
                                        ? loader.item.leastWidth + anchors.leftMargin + anchors.rightMargin : 0
-    readonly property bool measured: loader.item?.measured ?? true
+    readonly property var row: loader.item?.row ?? null
 
     // Chooses the menu document: the common one in terminal mode and for the
     // families without a menu of their own, the Javad one for Javad receivers.

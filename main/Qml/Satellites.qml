@@ -28,8 +28,6 @@ Item {
         spacing: control.marginBetweenGroups + 2
     }
     readonly property real leastWidth: row.leastWidth
-    // Whether every panel's content tells what it needs.
-    readonly property bool measured: row.measured
 
     // The family's table; "undefined" names no document, so for no family
     // the panel stays empty.
@@ -46,11 +44,8 @@ Item {
     anchors.fill: parent
     visible: modelCollection.mainToolbar.lastActivePage === page
 
-    GroupBox {
+    Components.GroupBox {
         id: list
-
-        readonly property real leastWidth: (listLoader.item?.leastWidth ?? 0) + leftPadding + rightPadding
-        readonly property bool measured: listLoader.item?.leastWidth !== undefined
 
         anchors.left: parent.left
         anchors.leftMargin: 1
@@ -71,7 +66,7 @@ Item {
         }
     }
 
-    GroupBox {
+    Components.GroupBox {
         id: plot
 
         anchors.left: list.right

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJSValue>
+#include <QQuickWindow>
 #include <QTextStream>
 
 #include <algorithm>
@@ -57,6 +59,19 @@ void Verdict::complain(const QString &what, const QString &state)
     std::fprintf(stderr, "velmar-render: %s\n", qPrintable(what));
     lines << Line{QStringLiteral("walk"), QStringLiteral("walk\t") + what + QStringLiteral("\tat ") + state};
     ++counts[QStringLiteral("walk")];
+}
+
+void Verdict::measure(const QQuickWindow *window, const QString &state)
+{
+    QVariant texts = window ? window->property("unmeasured") : QVariant();
+    if (texts.canConvert<QJSValue>())
+        texts = texts.value<QJSValue>().toVariant();
+    for (const QString &text : texts.toStringList()) {
+        if (unmeasured.contains(text))
+            continue;
+        unmeasured << text;
+        complain(QStringLiteral("the page's least width does not measure the text '%1'").arg(text), state);
+    }
 }
 
 bool Verdict::write(const QString &image) const

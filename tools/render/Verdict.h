@@ -7,7 +7,10 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
+
+class QQuickWindow;
 
 class Verdict
 {
@@ -19,6 +22,11 @@ public:
     // A state the walk could not reach or leave as an operator would: a
     // section that did not open, a view too long to walk. A fault as well.
     void complain(const QString &what, const QString &state);
+
+    // A text of the page shown that the page's least width does not
+    // measure (the window's `unmeasured`): in a narrow window the page may
+    // give it too little room. A fault as well, told once per text.
+    void measure(const QQuickWindow *window, const QString &state);
 
     // NAME.txt beside the image, and the summary line on standard output.
     bool write(const QString &image) const;
@@ -32,6 +40,7 @@ private:
     QList<Line> lines;
     QHash<QString, int> most; // per fault, the most times one state showed it
     QHash<QString, int> counts;
+    QSet<QString> unmeasured;
     int texts = 0; // the most texts one state showed
     int states = 0;
 };

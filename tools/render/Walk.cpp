@@ -290,6 +290,7 @@ void Walk::look()
     ++step;
     const QString shot = QFileInfo(image).completeBaseName() + u'@' + QString::number(step) + QStringLiteral(".png");
     std::fprintf(stderr, "velmar-render: state %d: %s\n", step, qPrintable(state()));
+    verdict.measure(window, state());
     if (verdict.add(textcheck::check(checked), state() + QStringLiteral(" [") + shot + u']')
         && !grab().save(QFileInfo(image).dir().filePath(shot)))
         std::fprintf(stderr, "velmar-render: could not write %s\n", qPrintable(shot));

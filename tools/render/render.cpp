@@ -535,6 +535,7 @@ int main(int argc, char *argv[])
         if ((parser.isSet(QStringLiteral("check")) || parser.isSet(QStringLiteral("walk"))) && result == 0) {
             Verdict verdict;
             verdict.add(textcheck::check(window->contentItem()), QStringLiteral("the page as it opens"));
+            verdict.measure(window, QStringLiteral("the page as it opens"));
             if (parser.isSet(QStringLiteral("walk")))
                 Walk(window, [&] { settled(QDeadlineTimer(settleLimitMs), walkQuietMs); },
                      [&] { return grabSettled(walkQuietMs); }, verdict, out)

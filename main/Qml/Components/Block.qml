@@ -20,11 +20,10 @@ Flickable {
     // The loaded content.
     readonly property alias item: loader.item
     // What the content needs: its own least width where it tells one, else
-    // the widest of its rows', and whether every text of it is in a row that
-    // tells one.
+    // the widest of its rows', and the texts of it in no row that tells one.
     readonly property var rows: Columns.rowsLeast(loader.item)
     readonly property real leastWidth: rows.least
-    readonly property bool measured: loader.item !== null && rows.measured
+    readonly property var unmeasured: rows.unmeasured
 
     function setSource() {
         if (hideBlock)

@@ -32,6 +32,8 @@ Ctrls.Button {
                                        && Columns.advanceIn(contentItem.font, contentItem.text ?? text) > availableWidth
     verticalPadding: labelWraps ? 0 : Math.max(0, Math.min(Material.buttonVerticalPadding, (height - implicitContentHeight) / 2))
     font.capitalization: Font.MixedCase
+    // Its label wraps between its words: the widest of them whole.
+    readonly property real leastWidth: Columns.widestWordIn(font, text) + leftPadding + rightPadding
     font.pointSize: modelSize.text.button
     Material.roundedScale: roundedScale
     Material.elevation: down ? 2 : 0

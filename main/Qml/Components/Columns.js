@@ -127,31 +127,39 @@ function padding(font, gap) {
     return Math.max(0, advanceIn(font, " ") - (gap || 0)) / 2
 }
 
+// The least room of a text item that wraps between its words: its widest
+// word whole in its font, within its own paddings and the one padding on
+// either side, clear of whatever stands beside it.
+function textLeast(item) {
+    return widestWordIn(item.font, item.text) + item.leftPadding + item.rightPadding + 2 * padding(item.font)
+}
+
 // What the rows of `item` need: the widest least width any of its shown
-// rows tells, and whether every text it shows stands in a row that tells
-// one. A row is the first item down each branch that tells its least width;
-// a text or a control with a text met before any such row tells nothing, so
-// the content is not measured. Read in a binding, every `children`,
-// `visible` and `leastWidth` met is a dependency: rows that come, go or
-// change their texts measure the content again.
+// rows tells, and the texts it shows that stand in no row that tells one. A
+// row is the first item down each branch that tells its least width (and the
+// texts of its own it could not measure, if any); a text or a control with a
+// text met before any such row tells nothing, and the content is not
+// measured: a page that holds it may be too narrow for it. Read in a binding,
+// every `children`, `visible` and `leastWidth` met is a dependency: rows that
+// come, go or change their texts measure the content again.
 function rowsLeast(item) {
-    let least = 0, measured = true
+    let least = 0
+    const unmeasured = []
     const walk = node => {
         if (!node || node.visible === false)
             return
         if (typeof node.leastWidth === "number") {
             least = Math.max(least, node.leastWidth)
-            if (node.measured === false)
-                measured = false
+            unmeasured.push(...(node.unmeasured ?? []))
             return
         }
         if (typeof node.text === "string" && node.text !== "" && node.font !== undefined) {
-            measured = false
+            unmeasured.push(node.text)
             return
         }
         for (const child of Array.from(node.children ?? []))
             walk(child)
     }
     walk(item)
-    return { least: least, measured: measured }
+    return { least: least, unmeasured: unmeasured }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
 import "." as Components
+import "Columns.js" as Columns
 import "Elevation" as Elevation
 
 // The Material group box, its raised background drawn without offscreen layers
@@ -10,12 +11,12 @@ import "Elevation" as Elevation
 GroupBox {
     id: control
 
-    // The least width of what the group holds, where it tells one: the
-    // group's own least width is that within its frame.
-    property real contentLeast: 0
-    // Whether that is what its content needs: a content that tells none
-    // leaves the group only its frame's and its heading's.
-    property bool measured: false
+    // What the group holds needs the widest least width its rows tell (a
+    // heading, a table, a block of rows), and the group that within its
+    // frame; the texts of it that no row measures may not have that room.
+    readonly property var rows: Columns.rowsLeast(contentItem)
+    readonly property real contentLeast: rows.least
+    readonly property var unmeasured: rows.unmeasured
     readonly property real leastWidth: contentLeast + leftPadding + rightPadding
 
     background: Rectangle {

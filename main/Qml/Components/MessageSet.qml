@@ -11,6 +11,9 @@ Item {
     required property var model
     property string title: qsTr("Messages")
 
+    // The title's widest word beside the cell's least.
+    readonly property real leastWidth: Columns.widestWordIn(label.font, control.title) + 4 + cell.widthLeast + 2
+
     implicitWidth: parent ? parent.width : 0
     implicitHeight: mainModel.collection.style.size.height.cell
 

@@ -26,10 +26,13 @@ QtObject {
     readonly property var least: Array.from(panels, column => Math.max(0, ...control.panelsOf(column).map(
         panel => panel && panel.visible !== false ? panel.leastWidth ?? 0 : 0)))
     readonly property real leastWidth: least.reduce((sum, width) => sum + width, spacing)
-    // Whether every panel that shows tells its least width and that is what
-    // its content needs.
-    readonly property bool measured: Array.from(panels).every(column => control.panelsOf(column).every(
-        panel => !panel || panel.visible === false || (panel.leastWidth !== undefined && panel.measured !== false)))
+    // The texts of the panels that show which no row of theirs measures, and
+    // the title of a panel that tells no least width at all: the row may be
+    // too narrow for them.
+    readonly property var unmeasured: Array.from(panels).reduce((texts, column) => texts.concat(
+        ...control.panelsOf(column).map(panel => !panel || panel.visible === false ? []
+                                        : panel.leastWidth === undefined ? [panel.title || panel.name || String(panel)]
+                                        : panel.unmeasured ?? [])), [])
     readonly property var widths: Columns.share(width - spacing, shares, least)
 
     // The panels of a column, whether it holds one or a list.

@@ -24,19 +24,13 @@ Item {
         spacing: 2 * control.margin.betweenGroups
     }
     readonly property real leastWidth: row.leastWidth + 2 * margin.def
-    // Whether every panel's content tells what it needs.
-    readonly property bool measured: row.measured
 
     anchors.fill: parent
     anchors.margins: margin.def
     visible: modelCollection.mainToolbar.lastActivePage === page
 
-    GroupBox {
+    Components.GroupBox {
         id: listBox
-
-        // The least width of its table, where the table tells one, in its frame.
-        readonly property real leastWidth: (table.leastWidth ?? 0) + leftPadding + rightPadding
-        readonly property bool measured: table.leastWidth !== undefined
 
         anchors.left: parent.left
         anchors.top: parent.top
@@ -53,7 +47,7 @@ Item {
         }
     }
 
-    GroupBox {
+    Components.GroupBox {
         id: controlBox
 
         anchors.left: listBox.right

@@ -16,8 +16,6 @@ Item {
     // is never narrower than the table's columns whole; the other two then
     // share what is left.
     readonly property real leastWidth: row.leastWidth
-    // Whether every panel's content tells what it needs.
-    readonly property bool measured: row.measured
     readonly property Components.PanelRow row: Components.PanelRow {
         panels: [oaf, language, about]
         width: control.width
@@ -37,8 +35,6 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: control.margin.def
         width: control.row.widths[0]
-        contentLeast: Math.max(title.leastWidth, table.leastWidth)
-        measured: true
         Material.elevation: Qt.platform.os === "android" ? 0 : 1
         Material.accent: control.modelCollection.style.color.general.primary
 

@@ -24,8 +24,6 @@ Item {
         spacing: 2 * control.marginIn
     }
     readonly property real leastWidth: row.leastWidth + 2 * control.marginOut
-    // Whether every panel's content tells what it needs.
-    readonly property bool measured: row.measured
 
     anchors.fill: parent
     anchors.margins: marginOut

@@ -19,8 +19,6 @@ Item {
         spacing: 2 * control.margin.betweenGroups
     }
     readonly property real leastWidth: row.leastWidth + 2 * control.margin.def
-    // Whether every panel's content tells what it needs.
-    readonly property bool measured: row.measured
 
     anchors.fill: parent
     anchors.margins: margin.def

@@ -31,8 +31,6 @@ Item {
         spacing: 2 * control.margin.betweenGroups
     }
     readonly property real leastWidth: row.leastWidth + 2 * margin.def
-    // Whether every panel's content tells what it needs.
-    readonly property bool measured: row.measured
 
     function update() {
         modelMeas.update()

@@ -26,15 +26,9 @@ Item {
         spacing: 2 * control.margin.betweenGroups
     }
     readonly property real leastWidth: row.leastWidth + 2 * margin.def
-    // Whether every panel's content tells what it needs.
-    readonly property bool measured: row.measured
 
-    GroupBox {
+    Components.GroupBox {
         id: list
-
-        // The least width of its table, where the table tells one, in its frame.
-        readonly property real leastWidth: (table.leastWidth ?? 0) + leftPadding + rightPadding
-        readonly property bool measured: table.leastWidth !== undefined
 
         anchors.left: parent.left
         anchors.top: parent.top

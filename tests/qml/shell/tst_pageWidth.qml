@@ -134,9 +134,8 @@ Item {
                 for (const width of [800, 640]) {
                     page = show(name, width, 480)
                     const least = page.leastWidth
-                    // A page whose panels' contents do not all tell what they
-                    // need keeps the width from which they were seen whole.
-                    tryCompare(flick, "contentWidth", Math.max(width, least, page.measured ? 0 : 1000))
+                    compare(window.unmeasured, [], name + "'s rows measure every text it shows")
+                    tryCompare(flick, "contentWidth", Math.max(width, least))
                     compare(flick.interactive, flick.contentWidth > width + 0.5,
                             name + " at " + width + " px, its least width " + least)
                     verifyWhole(page, name + " at " + width + " px")
@@ -150,7 +149,7 @@ Item {
         function test_aPageWhosePanelsFitDoesNotScroll() {
             connectTo("SIM-JAVAD")
             let page = show("Menu", 1000, 520)
-            verify(page.measured, "the menu's panels tell their least widths")
+            compare(window.unmeasured, [], "the menu's rows measure every text it shows")
             const least = page.leastWidth
             verify(least < 1000 - 10, "its least width " + least)
             const flick = pages()

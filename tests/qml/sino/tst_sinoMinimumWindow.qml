@@ -162,11 +162,11 @@ Item {
             const flick = pages()
             compare(flick.width, 640)
             // The page needs more than the window: it keeps its panels' least
-            // widths and the margins between them, or, while its parameters
-            // do not tell theirs, the width from which they were seen whole.
+            // widths and the margins between them, which measure every text.
             const least = page().leastWidth
             verify(least > flick.width, "the page's least width " + least)
-            compare(flick.contentWidth, page().measured ? least : Math.max(least, 1000))
+            compare(window.unmeasured, [])
+            compare(flick.contentWidth, least)
             verify(flick.interactive, "the pages scroll sideways")
             const [meas, logging, parameters] = panels()
             verify(parameters, "three panels")

@@ -1,5 +1,6 @@
 import QtQuick
 import "../Text" as Text
+import "../Columns.js" as Columns
 import "." as Enum
 
 // A parameter row whose name wraps onto as many lines as it needs.
@@ -11,6 +12,9 @@ Item {
     property string name: model?.name ?? ""
     property real widthValue: width * 0.5
     property real widthName: width - widthValue - 4
+
+    // The name wraps between its words beside the cell's least.
+    readonly property real leastWidth: Columns.textLeast(name) + 4 + enum_.widthLeast + 2
 
     implicitWidth: parent ? parent.width : 0
     // The row holds both the wrapped name and the cell, so rows stacked under

@@ -13,9 +13,6 @@ Components.GroupBox {
     property bool dynamicHeight: true
     property bool hideBlock: false
 
-    // Its heading's widest word and its content's rows.
-    contentLeast: Math.max(title.leastWidth, block.leastWidth)
-    measured: block.measured
     Material.elevation: android ? 0 : 1
     Material.accent: mainModel.collection.style.color.general.primary
 

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
 import "../" as Components
-import "../Columns.js" as Columns
 
 // A raised group with a heading over content that scrolls by itself; loaded once.
 Components.GroupBox {
@@ -12,10 +11,6 @@ Components.GroupBox {
     required property var props
     readonly property bool android: Qt.platform.os === "android"
 
-    // Its heading's widest word and its content's rows.
-    readonly property var rows: Columns.rowsLeast(content.item)
-    contentLeast: Math.max(title.leastWidth, rows.least)
-    measured: content.item !== null && rows.measured
     Material.elevation: android ? 0 : 1
     Material.accent: mainModel.collection.style.color.general.primary
 

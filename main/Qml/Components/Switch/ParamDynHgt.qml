@@ -1,6 +1,7 @@
 import QtQuick
 import "../" as Components
 import "../Text" as Text
+import "../Columns.js" as Columns
 
 Item {
     id: control
@@ -8,6 +9,9 @@ Item {
     required property var param
 
     signal paramValueChanged(bool checked)
+
+    // The name wraps between its words beside the switch.
+    readonly property real leastWidth: Columns.textLeast(name) + switch_.width
 
     implicitWidth: parent ? parent.width : 0
     height: Math.max(name.height, switch_.height)

@@ -17,6 +17,9 @@ Item {
     readonly property var widths: Columns.nameAndValue(width, [widthName, widthValue], [name.font, value.font],
                                                        [name.text, value.text], 4 + 2 * paddingWidth)
 
+    // The name and the value wrap between their words: each its widest whole.
+    readonly property real leastWidth: Columns.textLeast(name) + Columns.textLeast(value) + 4
+
     implicitWidth: parent ? parent.width : 0
     height: Math.max(name.height, value.height)
 

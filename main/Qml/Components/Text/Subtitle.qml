@@ -1,5 +1,6 @@
 import QtQuick
 import "." as Text
+import "../Columns.js" as Columns
 
 Text.Cell {
     id: control
@@ -11,4 +12,6 @@ Text.Cell {
     fontShift: 2
     font.bold: true
     color: modelStyle.color.general.tertiary
+    // A heading stands on a line of its own.
+    readonly property real leastWidth: Columns.textLeast(control)
 }

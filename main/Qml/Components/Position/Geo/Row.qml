@@ -21,6 +21,9 @@ Item {
     readonly property bool stacked: widthName + widthFields + second.widthLeast > width
     readonly property real heightCell: mainModel.collection.style.size.height.cell
 
+    // Where the label does not fit beside the fields, it stands above them.
+    readonly property real leastWidth: Math.max(widthName, widthFields + second.widthLeast)
+
     width: parent ? parent.width : 0
     height: stacked ? 2 * heightCell : heightCell
 
