@@ -139,22 +139,28 @@ function textLeast(item) {
 // row is the first item down each branch that tells its least width (and the
 // texts of its own it could not measure, if any); a text or a control with a
 // text met before any such row tells nothing, and the content is not
-// measured: a page that holds it may be too narrow for it. Read in a binding,
-// every `children`, `visible` and `leastWidth` met is a dependency: rows that
+// measured: a page that holds it may be too narrow for it. Only rows and
+// texts are asked whether they show (a hidden branch hides them too): an
+// item that shows at some widths only, as a scroll indicator does, must not
+// make the least width depend on the width it follows. Read in a binding,
+// every `children`, `leastWidth` and `text` met is a dependency: rows that
 // come, go or change their texts measure the content again.
 function rowsLeast(item) {
     let least = 0
     const unmeasured = []
     const walk = node => {
-        if (!node || node.visible === false)
+        if (!node)
             return
         if (typeof node.leastWidth === "number") {
-            least = Math.max(least, node.leastWidth)
-            unmeasured.push(...(node.unmeasured ?? []))
+            if (node.visible) {
+                least = Math.max(least, node.leastWidth)
+                unmeasured.push(...(node.unmeasured ?? []))
+            }
             return
         }
-        if (typeof node.text === "string" && node.text !== "" && node.font !== undefined) {
-            unmeasured.push(node.text)
+        if (typeof node.text === "string" && node.font !== undefined) {
+            if (node.text !== "" && node.visible)
+                unmeasured.push(node.text)
             return
         }
         for (const child of Array.from(node.children ?? []))

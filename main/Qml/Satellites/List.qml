@@ -39,6 +39,8 @@ Components.ScrollList {
     }
     readonly property real widthCell: columns.widths[1] ?? 0
     readonly property real widthList: Math.max(rowWidth, columns.leastWidth)
+    // Every column whole, beside the indicator that the rows then leave room for.
+    readonly property real leastWidth: columns.leastWidth + down.width
     readonly property real heightCell: mainModel.collection.style.size.height.cell
     // The model index of the row to keep at the top of the view.
     property int indexAtPos: -1

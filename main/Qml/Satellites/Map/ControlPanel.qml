@@ -29,9 +29,16 @@ Item {
         return trimmed === "" || !isFinite(number) ? 0 : Math.trunc(number)
     }
 
+    // The systems' row pages through its cells; the mask's name and field
+    // keep their widths.
+    readonly property real leastWidth: systems.leastWidth + systems.anchors.rightMargin + textElMask.width
+                                       + textElMask.anchors.rightMargin + editElMask.width
+
     height: 60
 
     ControlPanel.Systems {
+        id: systems
+
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom

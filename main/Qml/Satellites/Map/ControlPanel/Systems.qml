@@ -27,6 +27,8 @@ Item {
         return least
     }
     readonly property real leastRow: leasts.reduce((a, b) => a + b, 0)
+    // A row too narrow for every cell pages through them: one whole cell.
+    readonly property real leastWidth: Math.max(0, ...leasts)
     // Where every cell fits the row at its least, the cells share it: each
     // its whole-pixel share, or where a name needs more, the room of its box,
     // which the others give up.
