@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtTest
+import "qrc:/main/Qml/Components" as Components
+
+// A panel is as wide as the widest row it shows says it must be, and names
+// every text it shows outside such a row: a page whose least width does not
+// measure a text may leave that text too little room.
+Item {
+    id: root
+
+    width: 800
+    height: 400
+
+    Components.GroupBox {
+        id: group
+
+        title: "Group"
+        width: 300
+        height: 300
+
+        Column {
+            Item {
+                readonly property real leastWidth: 120
+            }
+
+            Item {
+                id: wideRow
+
+                readonly property real leastWidth: 500
+
+                visible: false
+            }
+
+            Item {
+                id: looseHolder
+
+                Text {
+                    text: "loose words"
+                }
+            }
+
+            Item {
+                visible: false
+
+                Text {
+                    text: "hidden"
+                }
+            }
+
+            // A row that tells its least width but could not measure a text
+            // of its own.
+            Item {
+                readonly property real leastWidth: 80
+                readonly property var unmeasured: ["inner"]
+
+                Text {
+                    text: "not read: its row speaks for it"
+                }
+            }
+        }
+    }
+
+    GroupBox {
+        id: untold
+
+        title: "Untold"
+        x: 400
+    }
+
+    Components.PanelRow {
+        id: row
+
+        panels: [group, [untold, null]]
+        spacing: 10
+        width: 800
+    }
+
+    TestCase {
+        name: "PanelLeast"
+        when: windowShown
+
+        function cleanup() {
+            wideRow.visible = false
+            looseHolder.visible = true
+        }
+
+        function test_aPanelTakesItsWidestShownRow() {
+            compare(group.contentLeast, 120)
+            compare(group.leastWidth, 120 + group.leftPadding + group.rightPadding)
+            wideRow.visible = true
+            compare(group.contentLeast, 500, "a row that shows measures the panel again")
+        }
+
+        function test_aTextInNoRowIsNamed() {
+            compare(group.unmeasured, ["loose words", "inner"])
+            looseHolder.visible = false
+            compare(group.unmeasured, ["inner"], "a hidden text needs no room")
+        }
+
+        function test_aRowOfPanelsNamesWhatItsPanelsDoNotMeasure() {
+            compare(row.unmeasured, ["loose words", "inner", "Untold"])
+            compare(row.leastWidth, group.leastWidth + 10)
+            untold.visible = false
+            compare(row.unmeasured, ["loose words", "inner"])
+            untold.visible = true
+        }
+    }
+}
