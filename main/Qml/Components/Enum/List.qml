@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import "../Columns.js" as Columns
 import "../Text" as Text
 import ".." as Components
 
@@ -9,6 +10,14 @@ Item {
 
     required property var model
     required property var stack
+    readonly property var choices: control.model?.aliases ?? control.model?.values ?? []
+    readonly property font fontChoice: Qt.font({ family: Qt.application.font.family,
+                                                 pointSize: mainModel.collection.style.size.text.label })
+    // Each choice stands on a line of its own: the widest word of any of
+    // them, not only of the rows the list has made, whole.
+    readonly property real leastWidth: Array.from(choices).reduce(
+        (widest, choice) => Math.max(widest, Columns.widestWordIn(fontChoice, String(choice))), 0)
+        + 2 * Columns.padding(fontChoice)
 
     function choose(row) {
         const enumModel = control.model
@@ -36,7 +45,7 @@ Item {
 
         anchors.fill: parent
         currentIndex: control.model?.index ?? -1
-        model: control.model?.aliases ?? control.model?.values ?? []
+        model: control.choices
 
         delegate: Rectangle {
             id: row

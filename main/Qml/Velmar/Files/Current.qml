@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Components" as Components
+import "../../Components/Columns.js" as Columns
 import "../../Components/Enum" as Enum
 import "../../Components/Switch" as Switch
 import "Current" as Current
@@ -19,6 +20,9 @@ Item {
 
     Components.Text {
         id: noData
+
+        // A line of its own.
+        readonly property real leastWidth: Columns.textLeast(noData)
 
         anchors.top: parent.top
         width: control.width

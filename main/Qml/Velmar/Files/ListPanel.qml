@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Components" as Components
+import "../../Components/Columns.js" as Columns
 import "../../Components/Text" as Text
 import "ListPanel" as ListPanel
 
@@ -85,6 +86,9 @@ Item {
 
     Text.Cell {
         id: notice
+
+        // A line of its own.
+        readonly property real leastWidth: Columns.textLeast(notice)
 
         anchors.verticalCenter: undefined
         anchors.bottom: parent.bottom

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../../Components" as Components
+import "../../Components/Columns.js" as Columns
 import "../../Components/Text" as Text
 import "Ports" as Ports
 
@@ -18,8 +19,49 @@ Components.ScrollList {
     // Moves with every change of the rows, so a port's switch is asked again
     // whether the port still has messages to switch off.
     property int revision: 0
+    readonly property real widthSwitch: switchProbe.implicitWidth
+    readonly property Item switchProbe: Components.Switch {
+        visible: false
+    }
+    readonly property font fontCell: Qt.font({ family: Qt.application.font.family,
+                                               pointSize: modelStyle.size.text.label })
+    readonly property font fontTitle: Qt.font({ family: Qt.application.font.family, bold: true,
+                                                pointSize: modelStyle.size.text.label })
+    // The least width of every row, not only of those the list has made: the
+    // period column is 30 % of the list, so both its widest word and the
+    // name's in the rest less the switch and the margins ask for room.
+    readonly property real nameLeast: Math.max(messages.widestWord + 2 * Columns.padding(fontCell),
+                                               headerItem ? headerItem.leastMessage : 0)
+    readonly property real periodLeast: Math.max(periods.widestWord + 2 * Columns.padding(fontCell),
+                                                 headerItem ? headerItem.leastPeriod : 0)
+    readonly property real leastWidth: Math.max((nameLeast + 8 + widthSwitch) / 0.7, periodLeast / 0.3,
+                                                ports.widestWord + 2 * Columns.padding(fontTitle) + widthSwitch)
 
     boundsBehavior: Flickable.StopAtBounds
+
+    Text.Widest {
+        id: messages
+
+        model: control.model
+        role: "message"
+        font: control.fontCell
+    }
+
+    Text.Widest {
+        id: periods
+
+        model: control.model
+        role: "period"
+        font: control.fontCell
+    }
+
+    Text.Widest {
+        id: ports
+
+        model: control.model
+        role: "port"
+        font: control.fontTitle
+    }
 
     header: Ports.Header {
         width: control.rowWidth

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../../Components/Columns.js" as Columns
 import "../../../Components/Text" as Text
 
 Rectangle {
@@ -7,6 +8,9 @@ Rectangle {
     required property var modelStyle
     required property real widthCell
     readonly property color colorFont: modelStyle.color.general.primary
+    // Three equal columns, 8 px of the row no column's: each title's widest word whole.
+    readonly property real leastWidth: 3 * Math.max(Columns.textLeast(nameText), Columns.textLeast(createdText),
+                                                    Columns.textLeast(sizeText)) + 8
 
     color: modelStyle.color.general.secondary
 
@@ -33,6 +37,8 @@ Rectangle {
     }
 
     Text.Cell {
+        id: sizeText
+
         anchors.left: createdText.right
         anchors.leftMargin: nameText.anchors.leftMargin
         width: control.widthCell

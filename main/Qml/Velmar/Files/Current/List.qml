@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import "../../../Components/Columns.js" as Columns
 import "../../../Components/Text" as Text
 import "." as Current
 import QtQuick.Controls as Ctrls
@@ -34,6 +35,11 @@ ListView {
         required property string createTime
         required property string size
 
+        // Three equal columns, 8 px of the row no column's: the widest
+        // word of any of them whole in each.
+        readonly property real leastWidth: 3 * Math.max(Columns.textLeast(nameText), Columns.textLeast(createTimeText),
+                                                        Columns.textLeast(sizeText)) + 8
+
         width: ListView.view.width
         height: control.heightCell
 
@@ -56,6 +62,8 @@ ListView {
         }
 
         Text.Cell {
+            id: sizeText
+
             anchors.left: createTimeText.right
             anchors.leftMargin: nameText.anchors.leftMargin
             width: control.widthCell

@@ -1,5 +1,6 @@
 import QtQuick
 import "../../../Components" as Components
+import "../../../Components/Columns.js" as Columns
 import "../../../Components/Text" as Text
 
 // The column titles of the ports list, aligned with its rows.
@@ -9,12 +10,16 @@ Rectangle {
     required property real widthPeriod
     readonly property var modelStyle: mainModel.collection.style
     readonly property color colorText: "white"
+    readonly property real leastMessage: Columns.textLeast(message)
+    readonly property real leastPeriod: Columns.textLeast(period)
 
     width: ListView.view ? ListView.view.width : (parent ? parent.width : 0)
     height: modelStyle.size.height.cell + 8
     color: modelStyle.color.general.tertiary
 
     Text.Title {
+        id: message
+
         anchors.left: parent.left
         anchors.leftMargin: 4
         anchors.right: period.left

@@ -1,5 +1,6 @@
 import QtQuick
 import "../../../../Components" as Components
+import "../../../../Components/Columns.js" as Columns
 import "../../../../Components/Text" as Text
 
 // One choice for both the Rx and the Tx mode of a port, or one each.
@@ -7,6 +8,8 @@ Item {
     id: control
 
     required property var model
+    // The name's widest word beside the switch, within the name's margin.
+    readonly property real leastWidth: label.anchors.leftMargin + Columns.textLeast(label) + switch_.width
 
     Components.Switch {
         id: switch_
@@ -22,6 +25,8 @@ Item {
     }
 
     Text.Name {
+        id: label
+
         anchors.right: switch_.left
         anchors.verticalCenter: switch_.verticalCenter
         text: qsTr("Single selection for both Rx/Tx modes")

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../../../Components/Columns.js" as Columns
 import "../../../../Components/Text" as Text
 
 // "Total files: N" at the right of the toolbar.
@@ -6,8 +7,13 @@ Item {
     id: control
 
     required property int count
+    // The label's widest word beside the whole number, with the margins between.
+    readonly property real leastWidth: Columns.textLeast(label) + 8 + Columns.widestWordIn(number.font, number.text)
+                                       + number.anchors.rightMargin
 
     Text.Value {
+        id: label
+
         anchors.left: parent.left
         anchors.right: number.left
         anchors.rightMargin: 8

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../../../Components/Columns.js" as Columns
 import "../../../../Components/Text" as Text
 
 // One TCP port; a port in use stands out.
@@ -7,11 +8,15 @@ Item {
 
     required property string unparsed
     required property bool active
+    // The line stands alone: its widest word whole, in the larger type of a port in use.
+    readonly property real leastWidth: Columns.textLeast(line)
 
     width: ListView.view ? ListView.view.width : 0
     height: mainModel.collection.style.size.height.cell
 
     Text.Cell {
+        id: line
+
         text: control.unparsed
         font.bold: control.active
         fontShift: control.active ? 1 : 0

@@ -8,8 +8,8 @@ Item {
     required property var model
     required property var stack
 
-    // The least width that shows both coordinates' names whole.
-    readonly property real leastWidth: Math.max(latitude.leastWidth, longitude.leastWidth)
+    // The least width that shows both coordinates' names and the height's whole.
+    readonly property real leastWidth: Math.max(latitude.leastWidth, longitude.leastWidth, height_.leastWidth)
 
     height: mainModel.collection.style.size.height.cell * 3 + 6
 
@@ -34,6 +34,8 @@ Item {
     }
 
     Position.Height {
+        id: height_
+
         anchors.top: longitude.bottom
         model: control.model
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../../../../Components/Columns.js" as Columns
 import "../../../../../Components/Text" as Text
 import "../../../../../Components/TextField" as TextField
 
@@ -8,11 +9,18 @@ Item {
     id: control
 
     required property var model
+    // The field takes 40 % of the row and the name the rest less its margin:
+    // each keeps its widest word whole there.
+    readonly property real leastWidth: Math.max((Columns.textLeast(label) + label.anchors.leftMargin) / 0.6,
+                                                (Columns.widestWordIn(field.font, field.text) + field.leftPadding
+                                                 + field.rightPadding) / 0.4)
 
     width: parent ? parent.width : 0
     height: mainModel.collection.style.size.height.cell
 
     Text.Name {
+        id: label
+
         anchors.right: field.left
         text: qsTr("Height, m")
     }
