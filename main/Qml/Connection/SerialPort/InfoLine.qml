@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Components/Text" as Text
+import "../../Components/Columns.js" as Columns
 
 // A label on the left half, its value on the right half; "none" for no value.
 Item {
@@ -9,6 +10,8 @@ Item {
     required property string value
 
     readonly property string none: qsTr("none")
+    // The label and the value each take half the row, 6 px apart.
+    readonly property real leastWidth: 2 * Math.max(Columns.textLeast(textName), Columns.textLeast(textValue)) + 6
 
     function valueText(text) {
         return text === "" ? none : text
