@@ -13,7 +13,7 @@ Item {
     readonly property string currentConnection: qsTr("Current connection")
     readonly property string titleName: title.name
     // The heading's widest word at the least size it shrinks to, between the
-    // switch and a margin as wide.
+    // switch and a margin as wide: its box holds two lines of that size.
     readonly property real leastWidth: 2 * action.implicitWidth + 2 * Columns.padding(title.font)
                                        + Columns.widestWordIn(Qt.font({ family: title.font.family, bold: true,
                                                                         pointSize: title.minimumPointSize }), title.name)

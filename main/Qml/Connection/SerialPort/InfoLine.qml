@@ -10,8 +10,11 @@ Item {
     required property string value
 
     readonly property string none: qsTr("none")
-    // The label and the value each take half the row, 6 px apart.
-    readonly property real leastWidth: 2 * Math.max(Columns.textLeast(textName), Columns.textLeast(textValue)) + 6
+    // The label and the value each take half the row, 6 px apart, and each
+    // stands whole on the two lines its box holds.
+    readonly property real leastWidth: 6 + 2 * Math.max(...[textName, textValue].map(
+        text => Math.ceil(Columns.advanceIn(text.font, Columns.widerOfTwoLines(text.font, text.text))) + 1
+                + 2 * Columns.padding(text.font)))
 
     function valueText(text) {
         return text === "" ? none : text
