@@ -2,11 +2,19 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import "ExpandedList" as ExpandedList
 import "." as Components
+import "Columns.js" as Columns
+import QtQuick.Controls as Ctrls
 
 // A list of collapsible sections; each entry is {title, source, props}, the
 // source an ExpandedList.Actions document that keeps its open state in its model.
 Components.ScrollList {
     id: control
+
+    // The widest least width its sections' rows tell, beside the scroll
+    // indicator's gutter, which their rows give up while it shows.
+    readonly property var rows: Columns.rowsLeast(contentItem)
+    readonly property real leastWidth: rows.least + (Ctrls.ScrollIndicator.vertical?.width ?? 0)
+    readonly property var unmeasured: rows.unmeasured
 
     delegate: Item {
         id: item

@@ -3,12 +3,18 @@ import QtQuick
 import "../Components" as Components
 import "Bluetooth" as Bluetooth
 import QtQuick.Controls as Ctrls
+import "../Components/Columns.js" as Columns
 
 // The Bluetooth devices the model reports; a double-click connects at once.
 Item {
     id: control
 
     required property var model
+
+    // The devices' rows, and the scan button within its margins.
+    readonly property var rows: Columns.rowsLeast(list)
+    readonly property real leastWidth: Math.max(rows.least, btnScan.leastWidth + 8)
+    readonly property var unmeasured: rows.unmeasured
 
     signal connectToDevice()
 
@@ -51,11 +57,17 @@ Item {
             height: list.heightCell
             radius: 2
             color: Number(control.model.selectedIndex) === index ? list.colorSelectedItem : "transparent"
+            // The device's name over its address, each a line of its own as
+            // wide as it is drawn: neither has a width to wrap in.
+            readonly property real leastWidth: Math.max(...[deviceName, deviceAddress].map(
+                text => Columns.advanceIn(text.font, text.text) + 2 * Columns.padding(text.font)))
 
             Column {
                 anchors.centerIn: parent
 
                 Components.Text {
+                    id: deviceName
+
                     anchors.horizontalCenter: parent.horizontalCenter
                     // Read again whenever the device count changes, even if the view keeps the row.
                     text: list.devices, control.model.deviceName(row.index)
@@ -63,6 +75,8 @@ Item {
                 }
 
                 Components.Text {
+                    id: deviceAddress
+
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: list.devices, control.model.deviceAddress(row.index)
                     font.pointSize: 10

@@ -52,6 +52,8 @@ Components.GroupBox {
     Flickable {
         id: list
 
+        // The block between a margin as wide as the scroll indicator on either side.
+        readonly property real leastWidth: block.leastWidth + 2 * indicator.width
         Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {
             id: indicator
         }

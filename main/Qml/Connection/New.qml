@@ -1,5 +1,6 @@
 import QtQuick
 import "New" as New
+import "../Components/Columns.js" as Columns
 
 // Source toolbar, the chosen source's page and the connect button.
 Item {
@@ -9,6 +10,12 @@ Item {
     required property var modelConnection
     required property var modelMainToolbar
     required property var logging
+
+    // The chosen source's rows, and the connect button 6 px narrower than the
+    // panel; the source buttons scroll sideways and need no room of their own.
+    readonly property var rows: Columns.rowsLeast(pageLoader)
+    readonly property real leastWidth: Math.max(rows.least, connect.labelLeast + 6)
+    readonly property var unmeasured: rows.unmeasured
 
     New.Toolbar {
         id: toolbar

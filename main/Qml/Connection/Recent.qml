@@ -1,5 +1,6 @@
 import QtQuick
 import "Recent" as Recent
+import "../Components/Columns.js" as Columns
 
 // The remembered connections; hidden while there are none. While a connection
 // attempt started here runs, the delete button is held disabled.
@@ -8,6 +9,12 @@ Item {
 
     required property var model
     required property var logging
+
+    // The listed connections' rows, and the connect button 6 px narrower than
+    // the panel.
+    readonly property var rows: Columns.rowsLeast(list)
+    readonly property real leastWidth: Math.max(rows.least, connect.labelLeast + 6)
+    readonly property var unmeasured: rows.unmeasured
 
     visible: model.count > 0
 

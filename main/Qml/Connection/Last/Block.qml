@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Components" as Components
+import "../../Components/Columns.js" as Columns
 
 // The kind of connection over its parameters.
 Item {
@@ -8,6 +9,8 @@ Item {
     required property var model
 
     readonly property bool android: Qt.platform.os == "android"
+    // The kind and the parameters each wrap between their words.
+    readonly property real leastWidth: Math.max(Columns.textLeast(type), Columns.textLeast(params))
 
     function update(connected) {
         type.text = model.currentConnectionType

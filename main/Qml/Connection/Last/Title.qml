@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Components" as Components
+import "../../Components/Columns.js" as Columns
 
 // The heading of the last-connection panel and its open/close switch.
 Item {
@@ -11,6 +12,11 @@ Item {
     readonly property string lastConnection: qsTr("Last connection")
     readonly property string currentConnection: qsTr("Current connection")
     readonly property string titleName: title.name
+    // The heading's widest word at the least size it shrinks to, between the
+    // switch and a margin as wide: its box holds two lines of that size.
+    readonly property real leastWidth: 2 * action.implicitWidth + 2 * Columns.padding(title.font)
+                                       + Columns.widestWordIn(Qt.font({ family: title.font.family, bold: true,
+                                                                        pointSize: title.minimumPointSize }), title.name)
 
     function update(connected) {
         title.name = connected ? currentConnection : lastConnection

@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Components" as Components
+import "../../Components/Columns.js" as Columns
 
 // Connects to the current entry and shows its text.
 Components.Button {
@@ -9,18 +10,23 @@ Components.Button {
     required property var logging
     required property int currentIndex
 
+    // The label on at most two lines, broken where the wider is narrowest.
+    readonly property real labelLeast: Math.ceil(Columns.advanceIn(contentItem.font, Columns.widerOfTwoLines(contentItem.font, text)))
+                                       + 1 + leftPadding + rightPadding + 2 * Columns.padding(contentItem.font)
+
     signal openRecentPortStarted()
 
     function updateText() {
-        btnText.text = currentIndex !== -1 ? model.info(currentIndex) : ""
+        text = currentIndex !== -1 ? model.info(currentIndex) : ""
     }
 
     implicitHeight: 80
+    // The label's size, set on the button, whose least width measures it.
+    font.pointSize: 16
 
     contentItem: Components.Text {
-        id: btnText
-
-        font.pointSize: 16
+        text: control.text
+        font.pointSize: control.font.pointSize
     }
 
     onCurrentIndexChanged: updateText()

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import "../../Components" as Components
 import QtQuick.Controls as Ctrls
+import "../../Components/Columns.js" as Columns
 
 // The remembered connections under a heading per kind.
 ListView {
@@ -32,7 +33,11 @@ ListView {
     section.property: "title"
     section.criteria: ViewSection.FullString
     section.delegate: Components.Text {
+        id: heading
+
         required property string section
+        // A heading on a line of its own.
+        readonly property real leastWidth: Columns.textLeast(heading)
 
         width: control.width
         height: control.heightSection
@@ -47,6 +52,7 @@ ListView {
 
         required property int index
         required property string info
+        readonly property real leastWidth: Columns.textLeast(label)
 
         width: control.width
         height: control.heightCell
@@ -54,6 +60,8 @@ ListView {
         color: ListView.isCurrentItem ? control.colorCell : "transparent"
 
         Components.Text {
+            id: label
+
             anchors.fill: parent
             text: row.info
             fontShift: 1

@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Components/Text" as Text
+import "../../Components/Columns.js" as Columns
 
 // A label on the left half, its value on the right half; "none" for no value.
 Item {
@@ -9,6 +10,11 @@ Item {
     required property string value
 
     readonly property string none: qsTr("none")
+    // The label and the value each take half the row, 6 px apart, and each
+    // stands whole on the two lines its box holds.
+    readonly property real leastWidth: 6 + 2 * Math.max(...[textName, textValue].map(
+        text => Math.ceil(Columns.advanceIn(text.font, Columns.widerOfTwoLines(text.font, text.text))) + 1
+                + 2 * Columns.padding(text.font)))
 
     function valueText(text) {
         return text === "" ? none : text

@@ -17,6 +17,9 @@ ExpandedList.Actions {
         mainModel.reconnectEx(10)
     }
 
+    // The button takes three quarters of the width.
+    readonly property real leastWidth: button.leastWidth / 0.75
+
     height: button.height + 2 * 8
 
     Components.ConfirmButton {

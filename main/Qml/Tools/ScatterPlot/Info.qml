@@ -6,6 +6,7 @@ Item {
     id: control
 
     required property var model
+    readonly property real leastWidth: Math.max(lat.leastWidth, lon.leastWidth, hgt.leastWidth, sol.leastWidth, time.leastWidth)
 
     implicitWidth: parent ? parent.width : 0
     implicitHeight: childrenRect.height
@@ -42,6 +43,8 @@ Item {
     }
 
     Info.Line {
+        id: time
+
         anchors.top: sol.bottom
         name: qsTr("Time (UTC)")
         value: control.model.time

@@ -21,6 +21,9 @@ ExpandedList.Actions {
         main.reconnectEx(main.bluetooth() ? 90 : 60)
     }
 
+    // The buttons take three quarters of the width.
+    readonly property real leastWidth: Math.max(reset.leastWidth, factory.leastWidth) / 0.75
+
     height: childrenRect.height + 2 * 8
 
     Components.ConfirmButton {
@@ -37,6 +40,8 @@ ExpandedList.Actions {
     }
 
     Components.ConfirmButton {
+        id: factory
+
         anchors.top: reset.bottom
         anchors.topMargin: 8
         anchors.horizontalCenter: parent.horizontalCenter

@@ -2,6 +2,7 @@ import QtQuick
 import Enums
 import "../../Components" as Components
 import "FwLoader" as FwLoader
+import "../../Components/Columns.js" as Columns
 
 // Firmware upload on the Tools page: offered over a serial port only, and
 // followed by a reconnection once the modem has taken the firmware.
@@ -9,6 +10,9 @@ Item {
     id: control
 
     required property var model
+    // The note, the warning while it shows, and the button, half the width.
+    readonly property real leastWidth: Math.max(Columns.textLeast(info), serialPort.visible ? Columns.textLeast(serialPort) : 0,
+                                                2 * start.leastWidth)
 
     height: childrenRect.height
 

@@ -9,6 +9,9 @@ import "../../Components/ExpandedList" as ExpandedList
 ExpandedList.Actions {
     id: control
 
+    // The button takes three quarters of the width.
+    readonly property real leastWidth: restart.leastWidth / 0.75
+
     height: childrenRect.height + 2 * restart.anchors.topMargin
 
     function reconnect() {

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import "../../../Components" as Components
 import QtQuick.Controls as Ctrls
+import "../../../Components/Columns.js" as Columns
 
 // The ports, each with what the system reports of it on a second line.
 Item {
@@ -13,7 +14,9 @@ Item {
     ListView {
         id: list
 
-        Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
+        Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {
+            id: indicator
+        }
 
         readonly property var modelStyle: mainModel.collection.style
         readonly property real heightCell: modelStyle.size.height.cell * 1.3
@@ -40,6 +43,11 @@ Item {
             required property int index
             required property string modelData
             readonly property string information: control.modelPort.valueInfo(index)
+            // The port's name over what the system says of it, each whole on
+            // its line (half the row's height holds no second), clear of the
+            // scroll indicator on either side.
+            readonly property real leastWidth: 2 * indicator.width + Math.max(...[name, info].filter(text => text.visible).map(
+                text => Columns.advanceIn(text.font, text.text) + 2 * Columns.padding(text.font)))
 
             width: list.width
             height: list.heightCell
@@ -59,6 +67,8 @@ Item {
             }
 
             Components.Text {
+                id: info
+
                 anchors.top: name.bottom
                 anchors.bottom: parent.bottom
                 width: parent.width

@@ -1,5 +1,6 @@
 import QtQuick
 import "../../../Components" as Components
+import "../../../Components/Columns.js" as Columns
 
 // A name on the left and its value on the right, each wrapping as far as it needs.
 Item {
@@ -7,6 +8,8 @@ Item {
 
     required property string name
     required property string value
+    // The name and the value each take half the line.
+    readonly property real leastWidth: 2 * Math.max(Columns.textLeast(textName), Columns.textLeast(textValue))
 
     implicitWidth: parent ? parent.width : 0
     implicitHeight: childrenRect.height
@@ -25,6 +28,8 @@ Item {
     }
 
     Components.Text {
+        id: textValue
+
         anchors.right: parent.right
         width: textName.width
         height: implicitHeight

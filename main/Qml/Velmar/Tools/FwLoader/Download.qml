@@ -8,6 +8,8 @@ Item {
 
     required property var model
     readonly property var stage: model.downloadStage
+    // The instruction over the two buttons, each half the width less 5 px.
+    readonly property real leastWidth: Math.max(info.leastWidth, 2 * Math.max(select.leastWidth, download.leastWidth) + 10)
 
     width: parent ? parent.width : 0
     height: childrenRect.height
@@ -50,6 +52,8 @@ Item {
     }
 
     Components.Button {
+        id: download
+
         anchors.right: parent.right
         anchors.verticalCenter: select.verticalCenter
         width: select.width

@@ -8,6 +8,8 @@ Item {
 
     required property var model
     readonly property var stage: model.resetStage
+    // The instruction over the button, two thirds of the width.
+    readonly property real leastWidth: Math.max(info.leastWidth, reset.leastWidth * 3 / 2)
 
     width: parent ? parent.width : 0
     height: childrenRect.height

@@ -1,6 +1,7 @@
 import QtQuick
 import "../../../Components" as Components
 import "../../../Components/Text" as Text
+import "../../../Components/Columns.js" as Columns
 import "." as FwLoader
 
 // Stage 2: the file onto the receiver, attached as a USB drive.
@@ -9,6 +10,8 @@ Item {
 
     required property var model
     readonly property var stage: model.uploadStage
+    // The instruction, the file's name and the button, half the width less 5 px.
+    readonly property real leastWidth: Math.max(info.leastWidth, Columns.textLeast(file), 2 * upload.leastWidth + 10)
 
     width: parent ? parent.width : 0
     height: childrenRect.height
@@ -31,6 +34,8 @@ Item {
     }
 
     Components.Button {
+        id: upload
+
         anchors.top: file.bottom
         anchors.topMargin: 15
         anchors.horizontalCenter: parent.horizontalCenter
