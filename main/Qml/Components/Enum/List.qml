@@ -3,7 +3,6 @@ import QtQuick
 import "../Columns.js" as Columns
 import "../Text" as Text
 import ".." as Components
-import "../Columns.js" as Columns
 
 // The choices of an enumeration; a click writes the choice and closes the page.
 Item {
@@ -53,16 +52,12 @@ Item {
 
             required property int index
             required property var modelData
-            // A choice on a line of its own.
-            readonly property real leastWidth: Columns.textLeast(choice)
 
             width: list.rowWidth
             height: list.heightCell
             color: index === control.model?.index ? list.colorRowSelection : "transparent"
 
             Text.Cell {
-                id: choice
-
                 text: row.modelData
             }
 
