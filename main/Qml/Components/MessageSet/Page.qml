@@ -24,8 +24,11 @@ Components.ScrollList {
     readonly property real widthDescription: widthRow * 0.58
     // Told from the frame's width, not the list's, which it narrows.
     readonly property bool sideways: parent ? widthRowLeast > parent.width - down.width : false
-    // A row whole beside the list's sign of scrolling.
-    readonly property real leastWidth: widthRowLeast + down.width
+    // A row whole beside the list's sign of scrolling. Told once the rows
+    // have been measured, never while the list lays them out: the page's
+    // panels then make room, and the list, no longer sideways, takes its
+    // sign inside, which would feed back into the layout under way.
+    property real leastWidth: 0
     readonly property Item switchProbe: Components.Switch {
         visible: false
     }
@@ -34,11 +37,18 @@ Components.ScrollList {
     readonly property font fontDescription: Qt.font({ family: Qt.application.font.family,
                                                       pointSize: mainModel.collection.style.size.text.label })
 
+    function tellLeast() {
+        leastWidth = widthRowLeast + down.width
+    }
+
     anchors.fill: parent
     anchors.bottomMargin: sideways ? across.height : 0
     anchors.rightMargin: sideways ? down.width : 0
     indicatorInside: !sideways
     contentWidth: widthRow
+
+    onWidthRowLeastChanged: Qt.callLater(tellLeast)
+    Component.onCompleted: tellLeast()
 
     Text.Widest {
         id: names
@@ -57,32 +67,41 @@ Components.ScrollList {
         font: control.fontDescription
     }
 
-    Components.ScrollIndicator {
-        id: across
+    // The signs of scrolling stand beside the list, out of its clip. They
+    // show no text and ask no width of the page's: the walk that measures the
+    // page stops here and never reads their showing, which follows the
+    // page's width.
+    Item {
+        readonly property real leastWidth: 0
 
         parent: control.parent
-        x: control.x
-        y: control.y + control.height
-        width: control.width
-        orientation: Qt.Horizontal
-        size: control.visibleArea.widthRatio
-        position: control.visibleArea.xPosition
-        active: control.movingHorizontally
-        visible: control.sideways
-    }
+        anchors.fill: parent
 
-    Components.ScrollIndicator {
-        id: down
+        Components.ScrollIndicator {
+            id: across
 
-        parent: control.parent
-        x: control.x + control.width
-        y: control.y
-        height: control.height
-        orientation: Qt.Vertical
-        size: control.visibleArea.heightRatio
-        position: control.visibleArea.yPosition
-        active: control.movingVertically
-        visible: control.sideways
+            x: control.x
+            y: control.y + control.height
+            width: control.width
+            orientation: Qt.Horizontal
+            size: control.visibleArea.widthRatio
+            position: control.visibleArea.xPosition
+            active: control.movingHorizontally
+            visible: control.sideways
+        }
+
+        Components.ScrollIndicator {
+            id: down
+
+            x: control.x + control.width
+            y: control.y
+            height: control.height
+            orientation: Qt.Vertical
+            size: control.visibleArea.heightRatio
+            position: control.visibleArea.yPosition
+            active: control.movingVertically
+            visible: control.sideways
+        }
     }
 
     header: MessageSet.Header {
