@@ -134,6 +134,16 @@ function textLeast(item) {
     return widestWordIn(item.font, item.text) + item.leftPadding + item.rightPadding + 2 * padding(item.font)
 }
 
+// The least room of a text item whose box holds two of its lines: the wider
+// of them, broken between the words where that is narrowest, whole within
+// the item's paddings and the one padding on either side. Its widest word
+// alone would leave a text of three or more words more lines than the box
+// holds, and it would get smaller and be cut short.
+function twoLinesLeast(item) {
+    return Math.ceil(advanceIn(item.font, widerOfTwoLines(item.font, item.text))) + 1 + item.leftPadding
+            + item.rightPadding + 2 * padding(item.font)
+}
+
 // What the rows of `item` need: the widest least width any of its shown
 // rows tells, and the texts it shows that stand in no row that tells one. A
 // row is the first item down each branch that tells its least width (and the

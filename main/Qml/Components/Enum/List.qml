@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import "../Columns.js" as Columns
 import "../Text" as Text
 import ".." as Components
 
@@ -43,12 +44,17 @@ Item {
 
             required property int index
             required property var modelData
+            // A choice stands whole in its row, on two lines at most, beside
+            // the list's scroll indicator.
+            readonly property real leastWidth: Columns.twoLinesLeast(choice) + list.gutter
 
             width: list.rowWidth
             height: list.heightCell
             color: index === control.model?.index ? list.colorRowSelection : "transparent"
 
             Text.Cell {
+                id: choice
+
                 text: row.modelData
             }
 

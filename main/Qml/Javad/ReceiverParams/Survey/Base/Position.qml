@@ -1,4 +1,5 @@
 import QtQuick
+import "../../../../Components/Columns.js" as Columns
 import "../../../../Components/Enum" as Enum
 import "../../../../Components/Text" as Text
 import "Position" as Position
@@ -34,6 +35,9 @@ Item {
     Text.Name {
         id: apcTitle
 
+        // A heading on its own line, of two lines at most.
+        readonly property real leastWidth: anchors.leftMargin + Columns.twoLinesLeast(apcTitle)
+
         anchors.top: csType.bottom
         anchors.verticalCenter: undefined
         width: control.width
@@ -58,6 +62,9 @@ Item {
 
     Text.Name {
         id: arpTitle
+
+        // A heading on its own line, of two lines at most.
+        readonly property real leastWidth: anchors.leftMargin + Columns.twoLinesLeast(arpTitle)
 
         anchors.top: apcXyz.bottom
         anchors.topMargin: 8
