@@ -138,9 +138,14 @@ function textLeast(item) {
 // of them, broken between the words where that is narrowest, whole within
 // the item's paddings and the one padding on either side. Its widest word
 // alone would leave a text of three or more words more lines than the box
-// holds, and it would get smaller and be cut short.
-function twoLinesLeast(item) {
-    return Math.ceil(advanceIn(item.font, widerOfTwoLines(item.font, item.text))) + 1 + item.leftPadding
+// holds, and it would get smaller and be cut short. Where `smallest`, at the
+// smallest size the item gets to stay whole: a text with nothing beside it
+// on its line (a heading) may be set that small.
+function twoLinesLeast(item, smallest) {
+    const font = smallest && item.minimumPointSize > 0 && item.minimumPointSize < item.font.pointSize
+               ? Qt.font({ family: item.font.family, bold: item.font.bold, pointSize: item.minimumPointSize })
+               : item.font
+    return Math.ceil(advanceIn(font, widerOfTwoLines(font, item.text))) + 1 + item.leftPadding
             + item.rightPadding + 2 * padding(item.font)
 }
 

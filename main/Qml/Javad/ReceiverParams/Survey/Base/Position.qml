@@ -35,8 +35,9 @@ Item {
     Text.Name {
         id: apcTitle
 
-        // A heading on its own line, of two lines at most.
-        readonly property real leastWidth: anchors.leftMargin + Columns.twoLinesLeast(apcTitle)
+        // A heading on its own line, of two lines at most, which may get
+        // smaller to stay whole.
+        readonly property real leastWidth: anchors.leftMargin + Columns.twoLinesLeast(apcTitle, true)
 
         anchors.top: csType.bottom
         anchors.verticalCenter: undefined
@@ -63,8 +64,9 @@ Item {
     Text.Name {
         id: arpTitle
 
-        // A heading on its own line, of two lines at most.
-        readonly property real leastWidth: anchors.leftMargin + Columns.twoLinesLeast(arpTitle)
+        // A heading on its own line, of two lines at most, which may get
+        // smaller to stay whole.
+        readonly property real leastWidth: anchors.leftMargin + Columns.twoLinesLeast(arpTitle, true)
 
         anchors.top: apcXyz.bottom
         anchors.topMargin: 8

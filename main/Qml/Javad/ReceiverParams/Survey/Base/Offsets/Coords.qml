@@ -16,8 +16,9 @@ Item {
     Text.Name {
         id: title
 
-        // A heading on its own line, of two lines at most.
-        readonly property real leastWidth: anchors.leftMargin + Columns.twoLinesLeast(title)
+        // A heading on its own line, of two lines at most, which may get
+        // smaller to stay whole.
+        readonly property real leastWidth: anchors.leftMargin + Columns.twoLinesLeast(title, true)
 
         anchors.top: parent.top
         anchors.verticalCenter: undefined
