@@ -32,8 +32,11 @@ Ctrls.Button {
                                        && Columns.advanceIn(contentItem.font, contentItem.text ?? text) > availableWidth
     verticalPadding: labelWraps ? 0 : Math.max(0, Math.min(Material.buttonVerticalPadding, (height - implicitContentHeight) / 2))
     font.capitalization: Font.MixedCase
-    // Its label wraps between its words: the widest of them whole.
-    readonly property real leastWidth: Columns.widestWordIn(font, text) + leftPadding + rightPadding
+    // Its label wraps between its words: the widest of them whole, in the
+    // label's own font where a page sets a label of its own.
+    readonly property real leastWidth: (contentItem && contentItem.font !== undefined
+                                        ? Columns.widestWordIn(contentItem.font, contentItem.text ?? text)
+                                        : Columns.widestWordIn(font, text)) + leftPadding + rightPadding
     font.pointSize: modelSize.text.button
     Material.roundedScale: roundedScale
     Material.elevation: down ? 2 : 0

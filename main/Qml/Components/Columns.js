@@ -134,6 +134,21 @@ function textLeast(item) {
     return widestWordIn(item.font, item.text) + item.leftPadding + item.rightPadding + 2 * padding(item.font)
 }
 
+// The least room of a text item whose box holds two of its lines: the wider
+// of them, broken between the words where that is narrowest, whole within
+// the item's paddings and the one padding on either side. Its widest word
+// alone would leave a text of three or more words more lines than the box
+// holds, and it would get smaller and be cut short. Where `smallest`, at the
+// smallest size the item gets to stay whole: a text with nothing beside it
+// on its line (a heading) may be set that small.
+function twoLinesLeast(item, smallest) {
+    const font = smallest && item.minimumPointSize > 0 && item.minimumPointSize < item.font.pointSize
+               ? Qt.font({ family: item.font.family, bold: item.font.bold, pointSize: item.minimumPointSize })
+               : item.font
+    return Math.ceil(advanceIn(font, widerOfTwoLines(font, item.text))) + 1 + item.leftPadding
+            + item.rightPadding + 2 * padding(item.font)
+}
+
 // What the rows of `item` need: the widest least width any of its shown
 // rows tells, and the texts it shows that stand in no row that tells one. A
 // row is the first item down each branch that tells its least width (and the

@@ -1,5 +1,6 @@
 import QtQuick
 import "." as Components
+import "Columns.js" as Columns
 
 // Title bar of a drill-down page: the back arrow closes the page.
 Item {
@@ -7,6 +8,12 @@ Item {
 
     required property string name
     required property var stack
+    // The title between the arrow and as much room on its right, on two lines
+    // at most at the smallest size it takes.
+    readonly property var fontLeast: Qt.font({ family: title.font.family, bold: true,
+                                               pointSize: Columns.smallest(title.modelStyle) })
+    readonly property real leastWidth: 2 * (back.width + title.anchors.leftMargin)
+                                       + Math.ceil(Columns.advanceIn(fontLeast, Columns.widerOfTwoLines(fontLeast, name))) + 1
 
     // Only the page on top closes: a page still leaving under a pop transition
     // must not close the one that is now shown.
@@ -47,6 +54,8 @@ Item {
     }
 
     Components.Title {
+        id: title
+
         anchors.left: back.right
         anchors.leftMargin: 2
         anchors.right: parent.right

@@ -11,8 +11,10 @@ ListView {
     // Whether the indicator stands in the list: a list whose rows scroll
     // sideways shows its own beside it instead.
     property bool indicatorInside: true
+    // The room the indicator keeps free of rows.
+    readonly property real gutter: indicatorInside ? indicator.gutter : 0
     // The width a row of the list takes.
-    readonly property real rowWidth: width - (indicatorInside ? indicator.gutter : 0)
+    readonly property real rowWidth: width - gutter
 
     Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {
         id: indicator

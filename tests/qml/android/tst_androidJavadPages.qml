@@ -107,7 +107,7 @@ Item {
                          { title: "Survey", source: "qrc:/main/Qml/Javad/ReceiverParams/Survey.qml",
                            model: () => javadModel.params.survey, dynamicHeight: false }] },
                 { tag: "Logfiles", name: "Logfiles", page: P.Files,
-                  tabs: [{ title: "Files", has: { "model": () => javadModel.logfile, "widthName": null, "android": () => true } },
+                  tabs: [{ title: "Files", has: { "model": () => javadModel.logfile, "shareName": null, "android": () => true } },
                          { title: "Slots", has: { "model": () => javadModel.logfile, "page": () => P.Files } },
                          { title: "AFRM", source: "qrc:/main/Qml/Javad/Logfiles/Afrm.qml",
                            model: () => javadModel.logfile.file.afrmData, dynamicHeight: true },

@@ -135,10 +135,12 @@ Item {
             compare(geometry(meas), [0, 10, 328, 590])
         }
 
+        // The narrow page is still wide enough for every panel's least
+        // width in equal thirds: the survey's coordinate rows need most.
         function test_columnsFollowTheSizeAndTheMargins_data() {
             return [
                 { tag: "wide", width: 1500, height: 900, def: 10, between: 20 },
-                { tag: "narrow, other margins", width: 700, height: 500, def: 6, between: 12 },
+                { tag: "narrow, other margins", width: 780, height: 500, def: 6, between: 12 },
             ]
         }
 

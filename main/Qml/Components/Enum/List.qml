@@ -42,6 +42,14 @@ Item {
         readonly property var modelStyle: mainModel.collection.style
         readonly property real heightCell: modelStyle.size.height.cell
         readonly property color colorRowSelection: modelStyle.color.general.secondary
+        readonly property font fontRow: Qt.font({ family: Qt.application.font.family,
+                                                  pointSize: modelStyle.size.text.label })
+        // Every choice whole in its row, on two lines at most, beside the
+        // scroll indicator: read from the choices, not from the rows laid
+        // out, which follow the list's height.
+        readonly property real leastWidth: Array.from(control.model?.aliases ?? control.model?.values ?? []).reduce((least, choice) => Math.max(least,
+            Columns.twoLinesLeast({ "font": fontRow, "text": String(choice), "leftPadding": 0, "rightPadding": 0 })), 0)
+            + gutter
 
         anchors.fill: parent
         currentIndex: control.model?.index ?? -1

@@ -8,8 +8,10 @@ Item {
 
     required property var model
     readonly property bool android: Qt.platform.os === "android"
-    readonly property real widthName: width * (android ? 0.32 : 0.40)
-    readonly property real widthDate: width * 0.34
+    // The parts of the width the name and the date columns take; the size
+    // takes the rest between them.
+    readonly property real shareName: android ? 0.32 : 0.40
+    readonly property real shareDate: 0.34
 
     anchors.fill: parent
 
@@ -25,8 +27,8 @@ Item {
 
         anchors.top: toolbar.bottom
         width: parent.width
-        widthName: control.widthName
-        widthDate: control.widthDate
+        shareName: control.shareName
+        shareDate: control.shareDate
     }
 
     ListPanel.List {
@@ -34,7 +36,7 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         modelLogfile: control.model
-        widthName: control.widthName
-        widthDate: control.widthDate
+        shareName: control.shareName
+        shareDate: control.shareDate
     }
 }

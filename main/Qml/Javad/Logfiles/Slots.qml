@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../../Components" as Components
+import "../../Components/Columns.js" as Columns
 import "../../Components/Text" as Text
 import QtQuick.Controls as Ctrls
 
@@ -13,8 +14,29 @@ ListView {
 
     required property var modelLogfile
     readonly property var modelStyle: mainModel.collection.style
-    readonly property real widthSlot: 0.2 * (parent ? parent.width : 0)
+    // The slot column's part of the width; the file and the size share what
+    // it and the switch leave.
+    readonly property real shareSlot: 0.2
+    readonly property real widthSlot: shareSlot * (parent ? parent.width : 0)
     readonly property int heightCell: modelStyle.size.height.cell
+
+    readonly property font fontRow: Qt.font({ family: Qt.application.font.family,
+                                              pointSize: modelStyle.size.text.label })
+    // The heads, and every record's texts: read from the model, not from the
+    // rows laid out, which follow the list's height.
+    readonly property real leastWidth: headerItem ? Math.max(headerItem.leastWidth,
+                                                             leastOf(rowLeast(slots), rowLeast(files),
+                                                                     rowLeast(sizes), headerItem.widthSwitch))
+                                                  : 0
+
+    // The width of a row whose columns hold texts of these least widths.
+    function leastOf(slot: real, file: real, size: real, widthSwitch: real): real {
+        return Math.max(slot / shareSlot, (2 * Math.max(file, size) + widthSwitch) / (1 - shareSlot))
+    }
+
+    function rowLeast(texts: Text.Widest): real {
+        return texts.widestWord + 2 * Columns.padding(fontRow)
+    }
 
     anchors.fill: parent
     clip: true
@@ -24,6 +46,10 @@ ListView {
     opacity: enabled ? 1 : 0.4
 
     header: Rectangle {
+        readonly property real widthSwitch: columnSwitch.width
+        readonly property real leastWidth: control.leastOf(Columns.twoLinesLeast(slotTitle), Columns.twoLinesLeast(fileTitle),
+                                                           Columns.twoLinesLeast(sizeTitle), widthSwitch)
+
         width: control.width
         height: control.heightCell
         color: control.modelStyle.color.general.secondary
@@ -37,6 +63,8 @@ ListView {
         }
 
         Text.Title {
+            id: fileTitle
+
             anchors.left: slotTitle.right
             anchors.right: sizeTitle.left
             text: qsTr("File")
@@ -110,5 +138,29 @@ ListView {
                 checked = Qt.binding(() => row.active)
             }
         }
+    }
+
+    Text.Widest {
+        id: slots
+
+        model: control.model
+        role: "slot"
+        font: control.fontRow
+    }
+
+    Text.Widest {
+        id: files
+
+        model: control.model
+        role: "file"
+        font: control.fontRow
+    }
+
+    Text.Widest {
+        id: sizes
+
+        model: control.model
+        role: "size"
+        font: control.fontRow
     }
 }

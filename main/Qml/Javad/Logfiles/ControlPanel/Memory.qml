@@ -1,4 +1,5 @@
 import QtQuick
+import "../../../Components/Columns.js" as Columns
 import "../../../Components/Text" as Text
 import "../../../Components/Figures.js" as Figures
 
@@ -12,6 +13,11 @@ Item {
     readonly property color primary: mainModel.collection.style.color.general.primary
     readonly property real free: Number(memory.free.value)
     readonly property real available: Number(memory.available.value)
+    // The name and the figures take half the width each, and wrap between
+    // their words as deep as they need: each half holds its widest word.
+    readonly property real leastWidth: Math.max(2 * Columns.textLeast(name) + 2 * name.anchors.leftMargin,
+                                                2 * (Columns.textLeast(figures) + figures.anchors.leftMargin
+                                                     + figures.anchors.rightMargin))
 
     // A figure as shown: the integer its text starts with, as a data size or
     // as a count of bytes; empty when the text holds no number.

@@ -5,9 +5,18 @@ import "Header" as Header
 Rectangle {
     id: control
 
-    required property real widthName
-    required property real widthDate
+    required property real shareName
+    required property real shareDate
+    readonly property real widthName: width * shareName
+    readonly property real widthDate: width * shareDate
     readonly property var modelStyle: mainModel.collection.style
+    // The columns take their parts of the width: the width at which each of
+    // them holds its head whole, the size's between the margins of its
+    // neighbours.
+    readonly property real leastWidth: Math.max(name.widthLeast / shareName, date.widthLeast / shareDate,
+                                                (size.widthLeast + name.anchors.leftMargin + size.anchors.leftMargin
+                                                 + size.anchors.rightMargin + date.anchors.rightMargin)
+                                                / (1 - shareName - shareDate))
 
     width: parent ? parent.width : 0
     height: modelStyle.size.height.cell
@@ -25,6 +34,8 @@ Rectangle {
     }
 
     Header.Cell {
+        id: size
+
         anchors.left: name.right
         anchors.leftMargin: 2
         anchors.right: date.left

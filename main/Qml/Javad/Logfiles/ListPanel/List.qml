@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import "../../../Components/Columns.js" as Columns
 import "../../../Components/Text" as Text
 import QtQuick.Controls as Ctrls
 import "../../../Components" as Components
@@ -12,12 +13,28 @@ ListView {
     Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     required property var modelLogfile
-    required property real widthName
-    required property real widthDate
+    required property real shareName
+    required property real shareDate
+    readonly property real widthName: width * shareName
+    readonly property real widthDate: width * shareDate
     readonly property var files: modelLogfile.list.files
     readonly property var modelStyle: mainModel.collection.style
     readonly property bool android: Qt.platform.os === "android"
     readonly property color colorSelected: modelStyle.color.general.tertiary
+    // Any row may be the selected one, set larger and bold.
+    readonly property font fontSelected: Qt.font({ family: Qt.application.font.family, bold: true,
+                                                   pointSize: modelStyle.size.text.label + (android ? 1 : 2) })
+    // The columns take their parts of the width: the width at which each of
+    // them holds the widest word of every file's text, clear of its
+    // neighbours, the size's within its margins. Read from the model, not
+    // from the rows laid out: which of them are laid out follows the list's
+    // height, which a sideways scroll of the page changes.
+    readonly property real leastWidth: Math.max(columnLeast(names) / shareName, columnLeast(dates) / shareDate,
+                                                (columnLeast(sizes) + 4) / (1 - shareName - shareDate))
+
+    function columnLeast(texts: Text.Widest): real {
+        return texts.widestWord + 2 * Columns.padding(fontSelected)
+    }
 
     clip: true
     model: files
@@ -74,6 +91,30 @@ ListView {
             acceptedButtons: Qt.LeftButton
             onClicked: control.files.selectedName = row.name
         }
+    }
+
+    Text.Widest {
+        id: names
+
+        model: control.files
+        role: "name"
+        font: control.fontSelected
+    }
+
+    Text.Widest {
+        id: sizes
+
+        model: control.files
+        role: "size"
+        font: control.fontSelected
+    }
+
+    Text.Widest {
+        id: dates
+
+        model: control.files
+        role: "date"
+        font: control.fontSelected
     }
 
     Connections {

@@ -7,6 +7,10 @@ Rectangle {
 
     required property var model
     readonly property var modelStyle: mainModel.collection.style
+    // The buttons and the count side by side with the margins between them.
+    readonly property real leastWidth: deleteButton.anchors.leftMargin + deleteButton.width
+                                       + downloadButton.anchors.leftMargin + downloadButton.width
+                                       + total.anchors.leftMargin + total.leastWidth + total.anchors.rightMargin
 
     width: parent ? parent.width : 0
     height: modelStyle.size.height.pageToolbar
@@ -30,6 +34,8 @@ Rectangle {
     }
 
     Toolbar.Total {
+        id: total
+
         anchors.left: downloadButton.right
         anchors.leftMargin: 8
         anchors.right: parent.right

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../../../Components/Columns.js" as Columns
 import "../../../../Components/Text" as Text
 
 // "Total files: N" at the right end of the toolbar.
@@ -6,6 +7,9 @@ Item {
     id: control
 
     required property int count
+    // The words on their two lines, then the count whole.
+    readonly property real leastWidth: Columns.twoLinesLeast(label) + label.anchors.rightMargin
+                                       + Columns.widestWordIn(value.font, value.text) + value.anchors.rightMargin
 
     Text.Value {
         id: value
@@ -19,6 +23,8 @@ Item {
     }
 
     Text.Value {
+        id: label
+
         anchors.left: parent.left
         anchors.right: value.left
         anchors.rightMargin: 8

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../../../Components/Columns.js" as Columns
 import "../../../../Components/Enum" as Enum
 import "../../../../Components/Text" as Text
 import "Position" as Position
@@ -34,6 +35,10 @@ Item {
     Text.Name {
         id: apcTitle
 
+        // A heading on its own line, of two lines at most, which may get
+        // smaller to stay whole.
+        readonly property real leastWidth: anchors.leftMargin + Columns.twoLinesLeast(apcTitle, true)
+
         anchors.top: csType.bottom
         anchors.verticalCenter: undefined
         width: control.width
@@ -58,6 +63,10 @@ Item {
 
     Text.Name {
         id: arpTitle
+
+        // A heading on its own line, of two lines at most, which may get
+        // smaller to stay whole.
+        readonly property real leastWidth: anchors.leftMargin + Columns.twoLinesLeast(arpTitle, true)
 
         anchors.top: apcXyz.bottom
         anchors.topMargin: 8

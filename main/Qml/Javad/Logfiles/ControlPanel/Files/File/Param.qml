@@ -1,4 +1,5 @@
 import QtQuick
+import "../../../../../Components/Columns.js" as Columns
 import "../../../../../Components/Text" as Text
 import "../../../../../Components/TextField" as TextField
 
@@ -7,6 +8,15 @@ Item {
     id: control
 
     required property var param
+    // The part of the width the field takes; the name has the rest.
+    readonly property real shareField: 0.3
+    // The width at which the field holds its text and the name its two
+    // lines whole, within their margins.
+    readonly property real leastWidth: Math.max((Columns.widestWordIn(field.font, field.text) + field.leftPadding
+                                                 + field.rightPadding) / shareField,
+                                                (Columns.twoLinesLeast(name) + name.anchors.leftMargin
+                                                 + name.anchors.rightMargin + field.anchors.rightMargin)
+                                                / (1 - shareField))
 
     TextField.Accepted {
         id: field
@@ -14,13 +24,15 @@ Item {
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.rightMargin: 2
-        width: control.width * 0.3
+        width: control.width * control.shareField
         value: control.param.value === undefined || control.param.value === null ? "" : String(control.param.value)
 
         onSetValue: Reflect.set(control.param, "value", text)
     }
 
     Text.Name {
+        id: name
+
         anchors.right: field.left
         anchors.rightMargin: 2
         anchors.verticalCenter: field.verticalCenter

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../../../../Components/Columns.js" as Columns
 import "../../../../../Components/Text" as Text
 import "../../../../../Components/Figures.js" as Figures
 
@@ -11,6 +12,10 @@ Item {
     readonly property var file: model.file
     readonly property var entry: file.dynamicData[index]
     property bool polling: false
+    // The file and its size take half the width each: each half holds its
+    // text on two lines at most.
+    readonly property real leastWidth: Math.max(2 * Columns.twoLinesLeast(name) + 6,
+                                                2 * Columns.twoLinesLeast(size) + 6)
 
     // Polls the slot's status while the line shows (and afresh after a
     // download, which pauses the receiver's other traffic).
@@ -71,6 +76,8 @@ Item {
     }
 
     Text.Value {
+        id: size
+
         anchors.verticalCenter: undefined
         anchors.left: name.right
         anchors.leftMargin: 2

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../../../../Components/Columns.js" as Columns
 
 // The row that asks the caster for its source table and opens it.
 Item {
@@ -8,6 +9,9 @@ Item {
     required property var model
     required property var modelMountPoint
     readonly property var modelSize: mainModel.collection.style.size
+    // The label stands on one line: all of it whole, clear of the arrow.
+    readonly property real leastWidth: label.anchors.leftMargin + Math.ceil(Columns.advanceIn(label.font, label.text)) + 1
+                                       + 2 * Columns.padding(label.font) + arrow.width
 
     width: parent ? parent.width : 0
     height: modelSize.height.cell

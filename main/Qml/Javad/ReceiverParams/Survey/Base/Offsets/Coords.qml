@@ -1,4 +1,5 @@
 import QtQuick
+import "../../../../../Components/Columns.js" as Columns
 import "../../../../../Components/Text" as Text
 import "../../../../../Components/TextField" as TextField
 
@@ -14,6 +15,10 @@ Item {
 
     Text.Name {
         id: title
+
+        // A heading on its own line, of two lines at most, which may get
+        // smaller to stay whole.
+        readonly property real leastWidth: anchors.leftMargin + Columns.twoLinesLeast(title, true)
 
         anchors.top: parent.top
         anchors.verticalCenter: undefined

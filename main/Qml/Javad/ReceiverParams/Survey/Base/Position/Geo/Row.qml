@@ -14,6 +14,10 @@ Item {
     required property var degreeValidator
     // The room the label takes whole: the fields leave it that.
     required property real widthName
+    // The label's room and every field at its narrowest: the seconds are the
+    // field that gives up room.
+    readonly property real leastWidth: widthName + degree.width + minute.width + second.widthLeast
+                                       + second.anchors.rightMargin + direction.width
 
     width: parent ? parent.width : 0
     height: mainModel.collection.style.size.height.cell

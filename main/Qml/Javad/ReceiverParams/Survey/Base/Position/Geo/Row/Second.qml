@@ -1,4 +1,5 @@
 import QtQuick
+import "../../../../../../../Components/Columns.js" as Columns
 import "../../../../../../../Components/TextField" as TextField
 
 // Seconds as typed: the model reads and checks them.
@@ -10,6 +11,9 @@ Item {
     // that is there, narrower where the row's label needs the room, but never
     // narrower than its text.
     required property real room
+    // The narrowest it gets: its field as wide as its text.
+    readonly property real widthLeast: Columns.widestWordIn(field.font, field.text) + field.leftPadding
+                                       + field.rightPadding + 2 + sign.width
 
     implicitWidth: field.width + 2 + sign.width
     implicitHeight: parent ? parent.height : 0
