@@ -11,13 +11,6 @@ Item {
     required property var model
     required property var stack
     readonly property var choices: control.model?.aliases ?? control.model?.values ?? []
-    readonly property font fontChoice: Qt.font({ family: Qt.application.font.family,
-                                                 pointSize: mainModel.collection.style.size.text.label })
-    // Each choice stands on a line of its own: the widest word of any of
-    // them, not only of the rows the list has made, whole.
-    readonly property real leastWidth: Array.from(choices).reduce(
-        (widest, choice) => Math.max(widest, Columns.widestWordIn(fontChoice, String(choice))), 0)
-        + 2 * Columns.padding(fontChoice)
 
     function choose(row) {
         const enumModel = control.model
@@ -47,9 +40,9 @@ Item {
         // Every choice whole in its row, on two lines at most, beside the
         // scroll indicator: read from the choices, not from the rows laid
         // out, which follow the list's height.
-        readonly property real leastWidth: Array.from(control.model?.aliases ?? control.model?.values ?? []).reduce((least, choice) => Math.max(least,
-            Columns.twoLinesLeast({ "font": fontRow, "text": String(choice), "leftPadding": 0, "rightPadding": 0 })), 0)
-            + gutter
+        readonly property real leastWidth: Array.from(control.choices).reduce((least, choice) => Math.max(
+            least, Columns.twoLinesLeast({ "font": fontRow, "text": String(choice), "leftPadding": 0,
+                                           "rightPadding": 0 })), 0) + gutter
 
         anchors.fill: parent
         currentIndex: control.model?.index ?? -1
