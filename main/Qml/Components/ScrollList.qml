@@ -12,9 +12,9 @@ ListView {
     // sideways shows its own beside it instead.
     property bool indicatorInside: true
     // The room the indicator keeps free of rows.
-    readonly property real gutter: indicatorInside ? indicator.gutter : 0
+    readonly property real indicatorRoom: indicatorInside ? indicator.gutter : 0
     // The width a row of the list takes.
-    readonly property real rowWidth: width - gutter
+    readonly property real rowWidth: width - indicatorRoom
 
     Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {
         id: indicator
