@@ -149,6 +149,14 @@ function twoLinesLeast(item, smallest) {
             + item.rightPadding + 2 * padding(item.font)
 }
 
+// The least room of a name in a parameter row, whose box holds two of its
+// lines: the whole name on two lines at its own size. A name of three words
+// or more that needs a third line is cut short there, not set smaller: its
+// two lines fit the box's height.
+function nameLeast(item) {
+    return twoLinesLeast(item)
+}
+
 // What the rows of `item` need: the widest least width any of its shown
 // rows tells, and the texts it shows that stand in no row that tells one. A
 // row is the first item down each branch that tells its least width (and the

@@ -16,6 +16,11 @@ Components.ScrollList {
     readonly property real leastWidth: rows.least + (Ctrls.ScrollIndicator.vertical?.width ?? 0)
     readonly property var unmeasured: rows.unmeasured
 
+    // Every section is made, however far down the view stands: the least
+    // width is read from all of them, never from those a scroll position
+    // or a width happens to keep, which would change it as it is applied.
+    cacheBuffer: 1000000
+
     delegate: Item {
         id: item
 

@@ -13,9 +13,12 @@ Item {
 
     // The plots are at least as tall as their upright titles are long: in a
     // shorter panel they keep that height and the panel scrolls.
-    // The plots take any width: the values of the picked point and the
-    // button, half the width, are what must show whole.
-    readonly property real leastWidth: Math.max(info.visible ? info.leastWidth : 0, 2 * action.leastWidth)
+    // The plots' titles below them, clear of the scroll indicator either
+    // side, the values of the picked point and the button, half the width,
+    // are what must show whole.
+    readonly property real leastWidth: Math.max(info.visible ? info.leastWidth : 0, 2 * action.leastWidth,
+                                                Math.max(plane.widthLeast, height_.widthLeast)
+                                                + 2 * view.Ctrls.ScrollIndicator.vertical.width)
     readonly property real heightLeast: 2 * Math.max(plane.heightLeast, height_.heightLeast + 8) + 4
                                         + (info.visible ? info.height + 4 : 0) + action.height + 4
 

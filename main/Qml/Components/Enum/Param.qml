@@ -10,12 +10,13 @@ Item {
     required property var model
     required property var stack
     property string name: model?.name ?? ""
-    // Half the row each, but neither narrower than its widest word; the name
-    // and the value each keep their padding clear of the other.
-    property real widthValue: Columns.share(width, [1, 1], [Columns.widestWordIn(label.font, name) + 6, enum_.widthLeast], true)[1]
+    // Half the row each, but neither narrower than it needs; the name and
+    // the value each keep their padding clear of the other.
+    property real widthValue: Columns.share(width, [1, 1], [nameNeed, enum_.widthLeast], true)[1]
     property real widthName: width - widthValue - 4
-    // The name's widest word and the cell's least, each whole.
-    readonly property real leastWidth: Columns.widestWordIn(label.font, name) + 6 + enum_.widthLeast
+    // The name on two lines at most beside it, and the cell's least, each whole.
+    readonly property real nameNeed: Columns.nameLeast(label) - 2 * Columns.padding(label.font) + 6
+    readonly property real leastWidth: nameNeed + 4 + enum_.widthLeast
 
     implicitWidth: parent ? parent.width : 0
     implicitHeight: mainModel.collection.style.size.height.cell

@@ -11,10 +11,7 @@ Item {
     signal paramValueChanged(bool checked)
 
     // The name's widest word whole at the smallest size beside the switch.
-    readonly property real leastWidth: name.anchors.leftMargin + 2 * Columns.padding(name.font) + switch_.width
-                                       + Columns.widestWordIn(Qt.font({ family: name.font.family,
-                                                                        pointSize: Columns.smallest(name.modelStyle) }),
-                                                              name.text)
+    readonly property real leastWidth: name.anchors.leftMargin + switch_.width + Columns.nameLeast(name)
 
     implicitWidth: parent ? parent.width : 0
     implicitHeight: mainModel.collection.style.size.height.cell

@@ -10,13 +10,12 @@ Item {
     property real widthName: width - widthValue
     // The columns as laid out: each is as wide as asked where its text's
     // widest word fits, and takes that word's room from the other where not.
-    readonly property var widths: Columns.nameAndValue(width, [widthName, widthValue], [name.font, value.font],
-                                                       [name.text, value.text], 4)
+    readonly property var widths: Columns.share(width, [widthName, widthValue],
+                                                [Columns.nameLeast(name) + 4, Columns.nameLeast(value) + 4], true)
 
     // The width at which neither the name nor the value gives up room to the
     // other: each keeps its widest word whole.
-    readonly property real leastWidth: [name, value].reduce((sum, text) => sum + Columns.widestWordIn(text.font, text.text)
-                                                                    + 4 + 2 * Columns.padding(text.font), 0)
+    readonly property real leastWidth: Columns.nameLeast(name) + Columns.nameLeast(value) + 8
 
     implicitWidth: parent ? parent.width : 0
     implicitHeight: mainModel.collection.style.size.height.cell

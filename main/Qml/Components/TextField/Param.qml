@@ -7,17 +7,20 @@ Item {
     id: control
 
     required property var param
-    property real widthValue: width * 0.3
+    // The value's part of the row (the name's is the rest), but neither
+    // narrower than its text needs: the name on two lines at most.
+    property real shareValue: 0.3
+    readonly property real nameNeed: Columns.nameLeast(name) + 4
+    readonly property real valueNeed: Columns.widestWordIn(textField.font, textField.text) + textField.leftPadding
+                                      + textField.rightPadding
+    property real widthValue: Columns.share(width, [1 - shareValue, shareValue], [nameNeed, valueNeed], true)[1]
     property real widthName: width - widthValue - 4
     property var valueValidator: null
     property string valueMask: ""
     property real valueMaxLength: 32767
     property bool passwordMode: false
 
-    // The name's widest word and the value's, each whole in its box.
-    readonly property real leastWidth: 4 + 2 * Columns.padding(name.font) + Columns.widestWordIn(name.font, name.text)
-                                       + Columns.widestWordIn(textField.font, textField.text)
-                                       + textField.leftPadding + textField.rightPadding
+    readonly property real leastWidth: nameNeed + valueNeed
 
     signal checkValid(string text)
     signal valid()

@@ -12,11 +12,13 @@ Item {
     readonly property string lastConnection: qsTr("Last connection")
     readonly property string currentConnection: qsTr("Current connection")
     readonly property string titleName: title.name
-    // The heading's widest word at the least size it shrinks to, between the
-    // switch and a margin as wide: its box holds two lines of that size.
+    // The heading on one line at the least size it shrinks to, between the
+    // switch and a margin as wide: a second line would run into the block
+    // under it.
     readonly property real leastWidth: 2 * action.implicitWidth + 2 * Columns.padding(title.font)
-                                       + Columns.widestWordIn(Qt.font({ family: title.font.family, bold: true,
-                                                                        pointSize: title.minimumPointSize }), title.name)
+                                       + Math.ceil(Columns.advanceIn(Qt.font({ family: title.font.family, bold: true,
+                                                                               pointSize: title.minimumPointSize }),
+                                                                     title.name)) + 1
 
     function update(connected) {
         title.name = connected ? currentConnection : lastConnection

@@ -2,6 +2,7 @@ import QtQuick
 import QtGraphs
 import "." as ScatterPlot
 import "../../Components/Figures.js" as Figures
+import "../../Components/Columns.js" as Columns
 
 // Height against time, titled with the spread of the heights and the duration.
 Item {
@@ -11,6 +12,9 @@ Item {
 
     // How tall the plot must be for its upright title to stand whole.
     readonly property real heightLeast: yAxis.heightLeast
+    // How wide, for its title below it to stand whole beside the upright one.
+    readonly property real widthLeast: Math.max(...time.titleText.split("\n").map(
+        line => Columns.advanceIn(time.titleFont, line))) + 60
 
     width: parent ? parent.width : 0
 
@@ -18,6 +22,8 @@ Item {
         model: control.model
 
         axisX: DateTimeAxis {
+            id: time
+
             min: control.model.xAxis.min
             max: control.model.xAxis.max
             labelFormat: "hh:mm"

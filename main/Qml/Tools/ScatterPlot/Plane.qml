@@ -16,6 +16,8 @@ Item {
 
     // How tall the plot must be for its upright title to stand whole.
     readonly property real heightLeast: yAxis.heightLeast
+    // How wide, for its title below it to stand whole beside the upright one.
+    readonly property real widthLeast: longitude.heightLeast
 
     width: parent ? parent.width : 0
 
@@ -23,6 +25,8 @@ Item {
         model: control.model
 
         axisX: ScatterPlot.ValueAxis {
+            id: longitude
+
             min: control.model.xAxis.min
             max: control.model.xAxis.max
             labelDecimals: 8

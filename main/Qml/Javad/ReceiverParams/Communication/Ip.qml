@@ -26,7 +26,7 @@ Item {
         id: ipAddress
 
         anchors.top: subtitle.bottom
-        widthValue: width * control.widthKoef
+        shareValue: control.widthKoef
         enabled: !control.dhcp
         param: control.model.ipAddress
     }
@@ -35,7 +35,7 @@ Item {
         id: defaultGateway
 
         anchors.top: ipAddress.bottom
-        widthValue: width * control.widthKoef
+        shareValue: control.widthKoef
         enabled: !control.dhcp
         param: control.model.defaultGateway
     }
@@ -44,7 +44,7 @@ Item {
         id: networkMask
 
         anchors.top: defaultGateway.bottom
-        widthValue: width * control.widthKoef
+        shareValue: control.widthKoef
         enabled: !control.dhcp
         param: control.model.networkMask
     }
@@ -53,7 +53,7 @@ Item {
         id: mtu
 
         anchors.top: networkMask.bottom
-        widthValue: width * control.widthKoef
+        shareValue: control.widthKoef
         enabled: !control.dhcp
         param: control.model.maxTransUnit
     }
@@ -62,7 +62,7 @@ Item {
         id: macAddress
 
         anchors.top: mtu.bottom
-        widthValue: width * control.widthKoef
+        shareValue: control.widthKoef
         enabled: !control.dhcp
         param: control.model.macAddress
     }
