@@ -8,14 +8,15 @@ Item {
     required property var param
     property real widthValue: width * 0.3
     property real widthName: width - widthValue
-    // The columns as laid out: each is as wide as asked where its text's
-    // widest word fits, and takes that word's room from the other where not.
+    // The columns as laid out: each is as wide as asked where its text fits
+    // (the name on its two lines, the value's widest word, a longer value
+    // cut short), and takes that room from the other where not.
     readonly property var widths: Columns.share(width, [widthName, widthValue],
-                                                [Columns.nameLeast(name) + 4, Columns.nameLeast(value) + 4], true)
+                                                [Columns.nameLeast(name) + 4, Columns.textLeast(value) + 4], true)
 
     // The width at which neither the name nor the value gives up room to the
-    // other: each keeps its widest word whole.
-    readonly property real leastWidth: Columns.nameLeast(name) + Columns.nameLeast(value) + 8
+    // other.
+    readonly property real leastWidth: Columns.nameLeast(name) + Columns.textLeast(value) + 8
 
     implicitWidth: parent ? parent.width : 0
     implicitHeight: mainModel.collection.style.size.height.cell
