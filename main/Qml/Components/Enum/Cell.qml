@@ -30,11 +30,13 @@ Item {
     // cell gives it 4 px and a space.
     property real clearance: 0
 
-    // The width at which the value's widest word stands whole before the
-    // arrow, a space clear of the cell's left edge: the value's box reaches
-    // 4 px past it, where a name beside the cell may end.
-    readonly property real widthLeast: Columns.widestWordIn(textValue.font, textValue.text) + image.width + 4
-                                       + 2 * Columns.padding(textValue.font)
+    // The width at which the value stands whole on its two lines before the
+    // arrow (a third would be cut short), a space clear of the cell's left
+    // edge: the value's box reaches 4 px past it, where a name beside the
+    // cell may end.
+    readonly property real widthLeast: Columns.twoLinesLeast({ "font": textValue.font, "text": textValue.text,
+                                                               "leftPadding": 0, "rightPadding": 0 })
+                                       + image.width + 4
 
     implicitWidth: parent ? parent.width / 2 : 0
     implicitHeight: modelSize.height.cell

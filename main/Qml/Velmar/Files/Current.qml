@@ -21,8 +21,8 @@ Item {
     Components.Text {
         id: noData
 
-        // A line of its own.
-        readonly property real leastWidth: Columns.textLeast(noData)
+        // Two lines of its own.
+        readonly property real leastWidth: Columns.nameLeast(noData)
 
         anchors.top: parent.top
         width: control.width
