@@ -134,6 +134,12 @@ function textLeast(item) {
     return widestWordIn(item.font, item.text) + item.leftPadding + item.rightPadding + 2 * padding(item.font)
 }
 
+// The least room of a text field's value: its widest word within the
+// field's paddings.
+function fieldLeast(field) {
+    return widestWordIn(field.font, field.text) + field.leftPadding + field.rightPadding
+}
+
 // The least room of a text item whose box holds two of its lines: the wider
 // of them, broken between the words where that is narrowest, whole within
 // the item's paddings and the one padding on either side. Its widest word

@@ -11,8 +11,7 @@ Item {
     // narrower than its text needs: the name on two lines at most.
     property real shareValue: 0.3
     readonly property real nameNeed: Columns.nameLeast(name) + 4
-    readonly property real valueNeed: Columns.widestWordIn(textField.font, textField.text) + textField.leftPadding
-                                      + textField.rightPadding
+    readonly property real valueNeed: Columns.fieldLeast(textField)
     property real widthValue: Columns.share(width, [1 - shareValue, shareValue], [nameNeed, valueNeed], true)[1]
     property real widthName: width - widthValue - 4
     property var valueValidator: null

@@ -13,8 +13,7 @@ Item {
     // The field takes 30 % of the row and the name the rest less the three
     // margins: each keeps its widest word whole there.
     readonly property real leastWidth: Math.max((Columns.textLeast(label) + 3 * label.anchors.leftMargin) / 0.7,
-                                                (Columns.widestWordIn(field.font, field.text) + field.leftPadding
-                                                 + field.rightPadding) / 0.3)
+                                                Columns.fieldLeast(field) / 0.3)
 
     implicitWidth: parent ? parent.width : 0
     implicitHeight: childrenRect.height

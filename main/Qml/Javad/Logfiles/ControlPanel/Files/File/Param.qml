@@ -12,8 +12,7 @@ Item {
     readonly property real shareField: 0.3
     // The width at which the field holds its text and the name its two
     // lines whole, within their margins.
-    readonly property real leastWidth: Math.max((Columns.widestWordIn(field.font, field.text) + field.leftPadding
-                                                 + field.rightPadding) / shareField,
+    readonly property real leastWidth: Math.max(Columns.fieldLeast(field) / shareField,
                                                 (Columns.twoLinesLeast(name) + name.anchors.leftMargin
                                                  + name.anchors.rightMargin + field.anchors.rightMargin)
                                                 / (1 - shareField))

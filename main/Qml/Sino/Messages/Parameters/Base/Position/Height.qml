@@ -12,8 +12,7 @@ Item {
     // The field takes 40 % of the row and the name the rest less its margin:
     // each keeps its widest word whole there.
     readonly property real leastWidth: Math.max((Columns.textLeast(label) + label.anchors.leftMargin) / 0.6,
-                                                (Columns.widestWordIn(field.font, field.text) + field.leftPadding
-                                                 + field.rightPadding) / 0.4)
+                                                Columns.fieldLeast(field) / 0.4)
 
     width: parent ? parent.width : 0
     height: mainModel.collection.style.size.height.cell

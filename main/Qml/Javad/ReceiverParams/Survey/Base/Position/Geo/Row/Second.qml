@@ -12,8 +12,7 @@ Item {
     // narrower than its text.
     required property real room
     // The narrowest it gets: its field as wide as its text.
-    readonly property real widthLeast: Columns.widestWordIn(field.font, field.text) + field.leftPadding
-                                       + field.rightPadding + 2 + sign.width
+    readonly property real widthLeast: Columns.fieldLeast(field) + 2 + sign.width
 
     implicitWidth: field.width + 2 + sign.width
     implicitHeight: parent ? parent.height : 0
