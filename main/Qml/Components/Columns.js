@@ -173,7 +173,9 @@ function nameLeast(item) {
 // item that shows at some widths only, as a scroll indicator does, must not
 // make the least width depend on the width it follows. Read in a binding,
 // every `children`, `leastWidth` and `text` met is a dependency: rows that
-// come, go or change their texts measure the content again.
+// come, go or change their texts measure the content again. A row that
+// scrolls sideways itself where it is short (`widensPanel` false) is
+// measured and asks for no width.
 function rowsLeast(item) {
     let least = 0
     const unmeasured = []
@@ -181,7 +183,7 @@ function rowsLeast(item) {
         if (!node)
             return
         if (typeof node.leastWidth === "number") {
-            if (node.visible) {
+            if (node.visible && node.widensPanel !== false) {
                 least = Math.max(least, node.leastWidth)
                 unmeasured.push(...(node.unmeasured ?? []))
             }

@@ -32,6 +32,10 @@ Flickable {
     // Whether the table is as tall as its rows, for a view around it to
     // scroll, rather than scrolling them itself.
     property bool fitsRows: false
+    // Whether the panel around the table takes its least width. A table as
+    // tall as its rows stands in a section of a panel and scrolls sideways
+    // itself: a drill-down's wide table would otherwise widen the whole page.
+    property bool widensPanel: !fitsRows
     readonly property ListView list: rows.item
     readonly property int count: list ? list.count : 0
     // The width of a row.

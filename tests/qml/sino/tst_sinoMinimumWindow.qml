@@ -62,6 +62,8 @@ Item {
                                    sino.parameters.rawData])
                 section.expanded = false
             pages().contentX = 0
+            window.width = window.minWidth
+            window.height = window.minHeight
         }
 
         function pages() {
@@ -150,7 +152,7 @@ Item {
             return rows
         }
 
-        function test_everyTextWholeOnceScrolledIntoView(data) {
+        function open(data) {
             collection.language.selectLanguage(data.language)
             for (const path of data.open)
                 path.split(".").reduce((model, member) => model[member], sino).expanded = true
@@ -158,6 +160,10 @@ Item {
                 sino.parameters.base.profile.open(data.profile)
             if (data.rawProfile)
                 sino.parameters.rawData.profile.open(data.rawProfile)
+        }
+
+        function test_everyTextWholeOnceScrolledIntoView(data) {
+            open(data)
 
             const flick = pages()
             compare(flick.width, 640)
@@ -199,6 +205,28 @@ Item {
                 }
                 tryVerify(() => faults(panel).length === 0, 3000, panel.name + ": " + faults(panel).join("; "))
             }
+        }
+
+        // From 1000 px up the pages stand whole whatever is open: a profile's
+        // table too wide for its panel scrolls sideways itself.
+        function test_aSmallWindowDoesNotScrollSideways_data() {
+            return test_everyTextWholeOnceScrolledIntoView_data()
+        }
+
+        function test_aSmallWindowDoesNotScrollSideways(data) {
+            window.width = 1000
+            window.height = 520
+            open(data)
+            const flick = pages()
+            tryCompare(flick, "width", 1000)
+            for (const text of data.shows)
+                tryVerify(() => shows(panels()[2], text), 5000, text + " shows in the open section")
+            compare(window.unmeasured, [])
+            verify(page().leastWidth <= flick.width, "the page's least width " + page().leastWidth)
+            compare(flick.contentWidth, flick.width)
+            verify(!flick.interactive, "the pages stand still")
+            for (const panel of panels())
+                tryVerify(() => faults(panel).length === 0, 3000, panel.name + ": " + faults(panel).join("; "))
         }
     }
 }
