@@ -24,11 +24,12 @@ Components.ScrollList {
     readonly property real widthDescription: widthRow * 0.58
     // Told from the frame's width, not the list's, which it narrows.
     readonly property bool sideways: parent ? widthRowLeast > parent.width - down.width : false
-    // A row whole beside the list's sign of scrolling. Told once the rows
-    // have been measured, never while the list lays them out: the page's
-    // panels then make room, and the list, no longer sideways, takes its
-    // sign inside, which would feed back into the layout under way.
-    property real leastWidth: 0
+    // A row whole beside the list's sign of scrolling. The list scrolls
+    // sideways itself below it, as a table in a section does, and widens
+    // no panel: a panel made wider would take the list out of its sideways
+    // scrolling, and its sign inside, narrowing the rows being measured.
+    readonly property real leastWidth: widthRowLeast + down.width
+    readonly property bool widensPanel: false
     readonly property Item switchProbe: Components.Switch {
         visible: false
     }
@@ -37,18 +38,11 @@ Components.ScrollList {
     readonly property font fontDescription: Qt.font({ family: Qt.application.font.family,
                                                       pointSize: mainModel.collection.style.size.text.label })
 
-    function tellLeast() {
-        leastWidth = widthRowLeast + down.width
-    }
-
     anchors.fill: parent
     anchors.bottomMargin: sideways ? across.height : 0
     anchors.rightMargin: sideways ? down.width : 0
     indicatorInside: !sideways
     contentWidth: widthRow
-
-    onWidthRowLeastChanged: Qt.callLater(tellLeast)
-    Component.onCompleted: tellLeast()
 
     Text.Widest {
         id: names
