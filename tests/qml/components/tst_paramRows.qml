@@ -41,6 +41,16 @@ Item {
     }
 
     Component {
+        id: enumModel
+
+        QtObject {
+            property string name
+            property int index: 0
+            property var values: ["Not synchronized", "Synchronized"]
+        }
+    }
+
+    Component {
         id: switchRow
         Switch.Param {
             property var emitted: []
@@ -163,6 +173,35 @@ Item {
             const nameRight = nameItem.x + nameItem.leftPadding + nameItem.contentWidth
             const valueLeft = valueItem.x + valueItem.width - valueItem.rightPadding - valueItem.contentWidth
             verify(valueLeft - nameRight >= space, "only " + (valueLeft - nameRight) + " px between the two")
+        }
+
+        // A row whose value is given a share too large for the name beside
+        // it takes the name's room from the value: the name is neither cut
+        // short nor set smaller, and keeps to its two lines where its row
+        // holds two.
+        function test_aNarrowNameShareGivesWay_data() {
+            return [
+                { tag: "field", url: "TextField/Param.qml", lines: 2 },
+                { tag: "enumeration", url: "Enum/Param.qml", lines: 2 },
+                { tag: "enumeration, name on many lines", url: "Enum/ParamDynHgt.qml" },
+            ]
+        }
+
+        function test_aNarrowNameShareGivesWay(data) {
+            column.width = 300
+            const name = "Clock Synchronization State"
+            const props = data.url.startsWith("Enum")
+                ? { model: createTemporaryObject(enumModel, root, { name: name }), stack: null }
+                : { param: { name: name, value: "12" } }
+            const row = make(data.url, Object.assign(props, { shareValue: 0.7 }))
+            verify(row.leastWidth <= row.width, "the row has room for both: " + row.leastWidth)
+            const label = row.children.find(item => item.text === name)
+            waitForRendering(row)
+            verify(row.widthValue < row.width * 0.7 - 1, "the value gave way: " + row.widthValue)
+            verify(!label.truncated, name + " is cut short in " + label.width)
+            compare(label.fontSizeMode, Q.Text.FixedSize)
+            if (data.lines)
+                compare(label.lineCount, data.lines)
         }
 
         function test_fixedRowElidesAndDynamicRowGrows() {

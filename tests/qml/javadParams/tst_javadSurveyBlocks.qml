@@ -476,12 +476,12 @@ Item {
         }
 
         // The ambiguity-fixing confidence keeps its name whole on its two
-        // lines: where the choice's share leaves too little, the choice gives
-        // up the room.
+        // lines, and its choice whole, at its share and at the row's least
+        // width, below which the page scrolls rather than squeeze either.
         function test_theConfidenceNameStaysWhole_data() {
             return [
                 { tag: "500 px", width: 500, share: true },
-                { tag: "150 px", width: 150, share: false },
+                { tag: "at the row's least width", width: 500, share: false },
             ]
         }
 
@@ -492,11 +492,14 @@ Item {
             verify(row)
             const name = Tree.text(row, rtk.confLevelAmbigFix.name)
             verify(name)
+            if (!data.share)
+                block.width = row.leastWidth
             if (data.share)
                 fuzzyCompare(row.widthValue, data.width * 0.4, 1e-6)
             else
-                verify(row.widthValue < data.width * 0.4, row.widthValue)
-            compare(row.widthName, data.width - row.widthValue - 4)
+                verify(row.widthValue >= Tree.find(row, i => i.widthLeast !== undefined).widthLeast - 1e-6,
+                       "the choice keeps its own least width: " + row.widthValue)
+            compare(row.widthName, row.width - row.widthValue - 4)
             verify(!name.truncated, name.text + " in " + name.width)
             verify(name.lineCount <= 2)
         }

@@ -10,9 +10,11 @@ Item {
     required property var model
     required property var stack
     property string name: model?.name ?? ""
-    // Half the row each, but neither narrower than it needs; the name and
-    // the value each keep their padding clear of the other.
-    property real widthValue: Columns.share(width, [1, 1], [nameNeed, enum_.widthLeast], true)[1]
+    // The value's part of the row (the name's is the rest), but neither
+    // narrower than it needs; the name and the value each keep their padding
+    // clear of the other.
+    property real shareValue: 0.5
+    property real widthValue: Columns.share(width, [1 - shareValue, shareValue], [nameNeed, enum_.widthLeast], true)[1]
     property real widthName: width - widthValue - 4
     // The name on two lines at most beside it, and the cell's least, each whole.
     readonly property real nameNeed: Columns.nameLeast(label) - 2 * Columns.padding(label.font) + 6

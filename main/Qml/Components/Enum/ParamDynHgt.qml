@@ -10,11 +10,15 @@ Item {
     required property var model
     required property var stack
     property string name: model?.name ?? ""
-    property real widthValue: width * 0.5
+    // The value's part of the row (the name's is the rest), but neither
+    // narrower than it needs: the name wraps between its words beside the
+    // cell's least.
+    property real shareValue: 0.5
+    readonly property real nameNeed: Columns.textLeast(name) + 6
+    property real widthValue: Columns.share(width, [1 - shareValue, shareValue], [nameNeed, enum_.widthLeast], true)[1]
     property real widthName: width - widthValue - 4
 
-    // The name wraps between its words beside the cell's least.
-    readonly property real leastWidth: Columns.textLeast(name) + 4 + enum_.widthLeast + 2
+    readonly property real leastWidth: nameNeed + enum_.widthLeast
 
     implicitWidth: parent ? parent.width : 0
     // The row holds both the wrapped name and the cell, so rows stacked under

@@ -45,7 +45,7 @@ Item {
         name: qsTr("Default message set period, s")
         model: control.model.startPeriod
         stack: control.stack
-        widthValue: width * 0.3
+        shareValue: 0.3
     }
 
     Components.Button {

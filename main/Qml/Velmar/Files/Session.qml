@@ -27,7 +27,7 @@ Item {
 
         anchors.top: emmMode.bottom
         param: control.model.fileDuration
-        widthValue: width * 0.2
+        shareValue: 0.2
         valueValidator: IntValidator {
             id: durationValidator
 

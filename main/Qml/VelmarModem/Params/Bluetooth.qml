@@ -23,7 +23,7 @@ ExpandedList.Actions {
         id: passPhrase
 
         anchors.top: mode.bottom
-        widthValue: width / 2
+        shareValue: 0.5
         passwordMode: true
         param: control.model.passPhrase
     }
@@ -38,7 +38,7 @@ ExpandedList.Actions {
 
     TextField.Param {
         anchors.top: pin.bottom
-        widthValue: width / 2
+        shareValue: 0.5
         param: control.model.destName
     }
 }

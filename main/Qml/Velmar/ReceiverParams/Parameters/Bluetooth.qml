@@ -42,7 +42,7 @@ ExpandedList.Actions {
 
         anchors.top: mode.bottom
         anchors.topMargin: 6
-        widthValue: width * 0.5
+        shareValue: 0.5
         param: ({ "name": qsTr("Name"), "value": control.modelName.value })
 
         onValid: {

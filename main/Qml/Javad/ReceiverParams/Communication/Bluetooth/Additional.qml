@@ -41,7 +41,7 @@ Item {
         id: remoteAddress
 
         anchors.top: outMsgs.bottom
-        widthValue: width * 0.4
+        shareValue: 0.4
         valueMask: "NNNNNNNNNNNN"
         param: control.model.remoteAddress
     }

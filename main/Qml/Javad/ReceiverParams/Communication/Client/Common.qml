@@ -20,7 +20,7 @@ Item {
 
     Enum.Param {
         anchors.top: suspend.bottom
-        widthValue: width * 0.2
+        shareValue: 0.2
         model: control.model.port
         stack: control.stack
     }

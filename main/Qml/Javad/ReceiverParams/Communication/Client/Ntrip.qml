@@ -28,7 +28,7 @@ Item {
         id: casterHostName
 
         anchors.top: title.bottom
-        widthValue: width * 0.4
+        shareValue: 0.4
         valueMaxLength: 64
         param: control.model.casterHostName
     }
@@ -37,7 +37,7 @@ Item {
         id: ipAddress
 
         anchors.top: casterHostName.bottom
-        widthValue: width * 0.4
+        shareValue: 0.4
         valueMaxLength: 32
         param: control.model.ipAddress
     }
@@ -53,7 +53,7 @@ Item {
         id: mountPoint
 
         anchors.top: port.bottom
-        widthValue: width * 0.4
+        shareValue: 0.4
         param: control.model.mountPoint
     }
 
@@ -72,7 +72,7 @@ Item {
         id: userName
 
         anchors.top: control.server ? mountPoint.bottom : sourceTable.bottom
-        widthValue: width * 0.4
+        shareValue: 0.4
         valueMaxLength: 32
         param: control.model.userName
     }
@@ -81,7 +81,7 @@ Item {
         id: password
 
         anchors.top: userName.bottom
-        widthValue: width * 0.4
+        shareValue: 0.4
         valueMaxLength: 32
         passwordMode: true
         param: control.model.password
@@ -91,7 +91,7 @@ Item {
         id: hostName
 
         anchors.top: password.bottom
-        widthValue: width * 0.4
+        shareValue: 0.4
         valueMaxLength: 64
         param: control.model.hostName
     }
@@ -100,7 +100,7 @@ Item {
         id: version
 
         anchors.top: hostName.bottom
-        widthValue: width * 0.2
+        shareValue: 0.2
         model: control.model.version
         stack: control.stack
     }
@@ -117,7 +117,7 @@ Item {
         id: ggaPeriod
 
         TextField.Param {
-            widthValue: width * 0.2
+            shareValue: 0.2
             param: control.model.nmeaGgaPeriod
         }
     }

@@ -22,7 +22,7 @@ Item {
         id: hostName
 
         anchors.top: subtitle.bottom
-        widthValue: width * 0.4
+        shareValue: 0.4
         valueMaxLength: 64
         param: control.model.hostName
     }
@@ -31,7 +31,7 @@ Item {
         id: ipAddress
 
         anchors.top: hostName.bottom
-        widthValue: width * 0.4
+        shareValue: 0.4
         valueMaxLength: 32
         param: control.model.ipAddress
     }
@@ -55,14 +55,14 @@ Item {
         id: login
 
         anchors.top: establishRawConnection.bottom
-        widthValue: width * 0.4
+        shareValue: 0.4
         valueMaxLength: 32
         param: control.model.login
     }
 
     TextField.Param {
         anchors.top: login.bottom
-        widthValue: width * 0.4
+        shareValue: 0.4
         valueMaxLength: 32
         passwordMode: true
         param: control.model.password

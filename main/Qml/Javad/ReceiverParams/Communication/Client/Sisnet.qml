@@ -21,7 +21,7 @@ Item {
         id: hostName
 
         anchors.top: subtitle.bottom
-        widthValue: width * 0.4
+        shareValue: 0.4
         valueMaxLength: 64
         param: control.model.hostName
     }
@@ -30,7 +30,7 @@ Item {
         id: ipAddress
 
         anchors.top: hostName.bottom
-        widthValue: width * 0.4
+        shareValue: 0.4
         valueMaxLength: 32
         param: control.model.ipAddress
     }
@@ -46,14 +46,14 @@ Item {
         id: userName
 
         anchors.top: port.bottom
-        widthValue: width * 0.4
+        shareValue: 0.4
         valueMaxLength: 32
         param: control.model.userName
     }
 
     TextField.Param {
         anchors.top: userName.bottom
-        widthValue: width * 0.4
+        shareValue: 0.4
         valueMaxLength: 32
         passwordMode: true
         param: control.model.password

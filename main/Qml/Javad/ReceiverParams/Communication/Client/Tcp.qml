@@ -56,7 +56,7 @@ Item {
         id: timeout
 
         anchors.top: mode.bottom
-        widthValue: width * 0.2
+        shareValue: 0.2
         param: control.model.timeout
     }
 

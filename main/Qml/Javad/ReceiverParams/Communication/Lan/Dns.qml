@@ -21,7 +21,7 @@ Item {
         id: defaultDnsServer
 
         anchors.top: subtitle.bottom
-        widthValue: width * 0.4
+        shareValue: 0.4
         param: control.model.defaultDnsServer
     }
 

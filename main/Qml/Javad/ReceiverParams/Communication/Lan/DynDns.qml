@@ -36,7 +36,7 @@ Item {
         id: alias
 
         anchors.top: state_.bottom
-        widthValue: width * 0.5
+        shareValue: 0.5
         valueMaxLength: 32
         param: control.model.alias
     }
@@ -45,14 +45,14 @@ Item {
         id: user
 
         anchors.top: alias.bottom
-        widthValue: width * 0.4
+        shareValue: 0.4
         valueMaxLength: alias.valueMaxLength
         param: control.model.user
     }
 
     TextField.Param {
         anchors.top: user.bottom
-        widthValue: width * 0.4
+        shareValue: 0.4
         valueMaxLength: alias.valueMaxLength
         passwordMode: true
         param: control.model.password

@@ -45,7 +45,7 @@ Item {
         id: dataBits
 
         anchors.top: cts.bottom
-        widthValue: width * 0.4
+        shareValue: 0.4
         model: control.model.dataBits
         stack: control.stack
     }
@@ -54,14 +54,14 @@ Item {
         id: stopBits
 
         anchors.top: dataBits.bottom
-        widthValue: width * 0.4
+        shareValue: 0.4
         model: control.model.stopBits
         stack: control.stack
     }
 
     Enum.Param {
         anchors.top: stopBits.bottom
-        widthValue: width * 0.4
+        shareValue: 0.4
         model: control.model.parity
         stack: control.stack
     }

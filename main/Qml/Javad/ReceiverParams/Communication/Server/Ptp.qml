@@ -53,7 +53,7 @@ Item {
         id: version
 
         anchors.top: oneStep.bottom
-        widthValue: width * 0.2
+        shareValue: 0.2
         model: control.model.version
         stack: control.stack
     }

@@ -26,7 +26,7 @@ Item {
         id: id_
 
         anchors.top: subtitle.bottom
-        widthValue: width * 0.4
+        shareValue: 0.4
         param: control.model.id
     }
 
@@ -34,7 +34,7 @@ Item {
         id: ssid
 
         anchors.top: id_.bottom
-        widthValue: width * 0.4
+        shareValue: 0.4
         valueMaxLength: 32
         param: control.model.ssid
     }
@@ -52,7 +52,7 @@ Item {
 
         anchors.top: mode.bottom
         visible: Boolean(control.model.modePassphrase)
-        widthValue: width * 0.4
+        shareValue: 0.4
         valueMaxLength: 63
         passwordMode: true
         param: control.model.passphrase

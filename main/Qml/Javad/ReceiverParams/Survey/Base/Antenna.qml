@@ -21,7 +21,7 @@ Item {
         id: id
 
         anchors.top: title.bottom
-        widthValue: width * 0.5
+        shareValue: 0.5
         param: control.model.id
     }
 
@@ -29,7 +29,7 @@ Item {
         id: setup
 
         anchors.top: id.bottom
-        widthValue: width * 0.2
+        shareValue: 0.2
         param: control.model.setupId
     }
 

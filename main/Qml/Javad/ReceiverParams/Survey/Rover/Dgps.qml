@@ -40,7 +40,7 @@ Item {
         id: max
 
         anchors.top: src.bottom
-        widthValue: width * 0.2
+        shareValue: 0.2
         param: control.model.maxAge
     }
 
@@ -56,7 +56,7 @@ Item {
         id: imax
 
         anchors.top: ifree.bottom
-        widthValue: width * 0.2
+        shareValue: 0.2
         param: control.model.ionoMaxAge
     }
 
@@ -64,7 +64,7 @@ Item {
         id: id
 
         anchors.top: imax.bottom
-        widthValue: width * 0.2
+        shareValue: 0.2
         param: control.model.fixedRefStationId
     }
 
@@ -72,7 +72,7 @@ Item {
         id: port
 
         anchors.top: id.bottom
-        widthValue: width * 0.2
+        shareValue: 0.2
         param: control.model.sourcePort
     }
 }

@@ -11,25 +11,8 @@ Item {
     required property var model
     required property var stack
 
-    // The least width a name takes on the two lines its row holds: the
-    // narrower of its two halves split between words.
-    function twoLines(name: string): real {
-        const words = name.split(" ")
-        let least = metrics.advanceWidth(name)
-        for (let i = 1; i < words.length; ++i)
-            least = Math.min(least, Math.max(metrics.advanceWidth(words.slice(0, i).join(" ")),
-                                             metrics.advanceWidth(words.slice(i).join(" "))))
-        return Math.ceil(least) + 1
-    }
-
     width: parent ? parent.width : 0
     height: childrenRect.height
-
-    FontMetrics {
-        id: metrics
-
-        font: Qt.font({ family: Qt.application.font.family, pointSize: mainModel.collection.style.size.text.label })
-    }
 
     Text.Subtitle {
         id: title
@@ -49,7 +32,7 @@ Item {
         id: ext
 
         anchors.top: comp.bottom
-        widthValue: width * 0.2
+        shareValue: 0.2
         param: control.model.maxExtrapolationTime
     }
 
@@ -57,7 +40,7 @@ Item {
         id: delay
 
         anchors.top: ext.bottom
-        widthValue: width * 0.4
+        shareValue: 0.4
         model: control.model.delayMode
         stack: control.stack
     }
@@ -66,7 +49,7 @@ Item {
         id: ref
 
         anchors.top: delay.bottom
-        widthValue: width * 0.2
+        shareValue: 0.2
         param: control.model.updateIntervalRefStation
     }
 
@@ -74,7 +57,7 @@ Item {
         id: dyn
 
         anchors.top: ref.bottom
-        widthValue: width * 0.2
+        shareValue: 0.2
         param: control.model.roverDynamics
     }
 
@@ -82,8 +65,7 @@ Item {
         id: conf
 
         anchors.top: dyn.bottom
-        // The long name keeps its two lines whole: the choice gives up room.
-        widthValue: Math.min(width * 0.4, width - 4 - (metrics.height > 0 ? control.twoLines(name) : 0))
+        shareValue: 0.4
         model: control.model.confLevelAmbigFix
         stack: control.stack
     }
@@ -134,7 +116,7 @@ Item {
         id: env
 
         anchors.top: l1.bottom
-        widthValue: width * 0.4
+        shareValue: 0.4
         model: control.model.envCondFactor
         stack: control.stack
     }

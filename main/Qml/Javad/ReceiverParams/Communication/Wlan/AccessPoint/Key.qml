@@ -5,7 +5,7 @@ import "../../../../../Components/TextField" as TextField
 TextField.Param {
     id: control
 
-    widthValue: width * 0.4
+    shareValue: 0.4
     valueMaxLength: 32
     passwordMode: true
 }

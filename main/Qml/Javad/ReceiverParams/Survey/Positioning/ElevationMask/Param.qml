@@ -7,7 +7,7 @@ import "../../../../../Components/TextField" as TextField
 TextField.Param {
     id: control
 
-    widthValue: width * 0.2
+    shareValue: 0.2
     valueValidator: IntValidator {
         bottom: -1
         top: 90
