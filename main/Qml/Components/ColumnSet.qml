@@ -85,13 +85,13 @@ Instantiator {
             const wraps = column.wraps || form > 1 && column.shortWraps
             const font = smaller ? column.shortFont : column.font ?? control.font
             const listed = (column.values ?? []).map(text => wraps ? Columns.widestWordIn(font, text)
-                                                                   : Math.ceil(Columns.advanceIn(font, text)) + 1)
+                                                                   : Columns.lineLeast(font, text))
             const widest = !values ? 0 : smaller ? (wraps ? values.plainWidestWord : values.plainWidest)
                                                : (wraps ? values.widestWord : values.widest)
             const value = Math.max(widest, ...listed)
             const titleText = titles[i] ?? column.title ?? ""
             const titleType = column.titleFont ?? (column.titleFixed ? titleFont : smallestTitleFont)
-            const title = column.titleWhole ? Math.ceil(Columns.advanceIn(titleType, titleText)) + 1
+            const title = column.titleWhole ? Columns.lineLeast(titleType, titleText)
                                             : Columns.widestWordIn(titleType, titleText)
             const titleRoom = column.titleFont ? Columns.padding(column.titleFont, gap) : titlePadding
             return Math.max(title + 2 * titleRoom + (titlesBeside[i] ?? column.titleBeside ?? 0),

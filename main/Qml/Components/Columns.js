@@ -83,6 +83,11 @@ function advanceIn(font, text) {
     return metricsOf(font).advanceWidth(text)
 }
 
+// The room `text` takes whole on one line in `font`.
+function lineLeast(font, text) {
+    return Math.ceil(advanceIn(font, text)) + 1
+}
+
 // The widths of a row's name and value columns, which share `room` in
 // proportion to the widths `asked` of them ([name, value]). A column whose
 // text's widest word, with `clearance` (the row's margins and paddings) and a
@@ -151,7 +156,7 @@ function twoLinesLeast(item, smallest) {
     const font = smallest && item.minimumPointSize > 0 && item.minimumPointSize < item.font.pointSize
                ? Qt.font({ family: item.font.family, bold: item.font.bold, pointSize: item.minimumPointSize })
                : item.font
-    return Math.ceil(advanceIn(font, widerOfTwoLines(font, item.text))) + 1 + item.leftPadding
+    return lineLeast(font, widerOfTwoLines(font, item.text)) + item.leftPadding
             + item.rightPadding + 2 * padding(item.font)
 }
 

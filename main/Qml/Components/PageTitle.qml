@@ -13,7 +13,7 @@ Item {
     readonly property var fontLeast: Qt.font({ family: title.font.family, bold: true,
                                                pointSize: Columns.smallest(title.modelStyle) })
     readonly property real leastWidth: 2 * (back.width + title.anchors.leftMargin)
-                                       + Math.ceil(Columns.advanceIn(fontLeast, Columns.widerOfTwoLines(fontLeast, name))) + 1
+                                       + Columns.lineLeast(fontLeast, Columns.widerOfTwoLines(fontLeast, name))
 
     // Only the page on top closes: a page still leaving under a pop transition
     // must not close the one that is now shown.

@@ -10,7 +10,7 @@ Item {
 
     signal paramValueChanged(bool checked)
 
-    // The name's widest word whole at the smallest size beside the switch.
+    // The name whole on its two lines beside the switch.
     readonly property real leastWidth: name.anchors.leftMargin + switch_.width + Columns.nameLeast(name)
 
     implicitWidth: parent ? parent.width : 0

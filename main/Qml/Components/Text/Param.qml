@@ -11,12 +11,13 @@ Item {
     // The columns as laid out: each is as wide as asked where its text fits
     // (the name on its two lines, the value's widest word, a longer value
     // cut short), and takes that room from the other where not.
-    readonly property var widths: Columns.share(width, [widthName, widthValue],
-                                                [Columns.nameLeast(name) + 4, Columns.textLeast(value) + 4], true)
+    readonly property real nameNeed: Columns.nameLeast(name) + 4
+    readonly property real valueNeed: Columns.textLeast(value) + 4
+    readonly property var widths: Columns.share(width, [widthName, widthValue], [nameNeed, valueNeed], true)
 
     // The width at which neither the name nor the value gives up room to the
     // other.
-    readonly property real leastWidth: Columns.nameLeast(name) + Columns.textLeast(value) + 8
+    readonly property real leastWidth: nameNeed + valueNeed
 
     implicitWidth: parent ? parent.width : 0
     implicitHeight: mainModel.collection.style.size.height.cell

@@ -16,9 +16,8 @@ Item {
     // switch and a margin as wide: a second line would run into the block
     // under it.
     readonly property real leastWidth: 2 * action.implicitWidth + 2 * Columns.padding(title.font)
-                                       + Math.ceil(Columns.advanceIn(Qt.font({ family: title.font.family, bold: true,
-                                                                               pointSize: title.minimumPointSize }),
-                                                                     title.name)) + 1
+                                       + Columns.lineLeast(Qt.font({ family: title.font.family, bold: true,
+                                                                     pointSize: title.minimumPointSize }), title.name)
 
     function update(connected) {
         title.name = connected ? currentConnection : lastConnection

@@ -12,9 +12,8 @@ Item {
     readonly property string none: qsTr("none")
     // The label and the value each take half the row, 6 px apart, and each
     // stands whole on the two lines its box holds.
-    readonly property real leastWidth: 6 + 2 * Math.max(...[textName, textValue].map(
-        text => Math.ceil(Columns.advanceIn(text.font, Columns.widerOfTwoLines(text.font, text.text))) + 1
-                + 2 * Columns.padding(text.font)))
+    readonly property real leastWidth: 6 + 2 * Math.max(Columns.twoLinesLeast(textName),
+                                                        Columns.twoLinesLeast(textValue))
 
     function valueText(text) {
         return text === "" ? none : text

@@ -14,7 +14,7 @@ Item {
     readonly property var modelStyle: mainModel.collection.style
     readonly property var recordAvailable: file.dynamicData[index].defaultData.recordAvailable
     // The title stands on one line: all of it, a space clear of the switch.
-    readonly property real leastWidth: Math.ceil(Columns.advanceIn(label.font, label.text)) + 1
+    readonly property real leastWidth: Columns.lineLeast(label.font, label.text)
                                        + 2 * Columns.padding(label.font) + switchRecord.width
 
     Text {

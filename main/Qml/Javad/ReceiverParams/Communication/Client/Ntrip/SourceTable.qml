@@ -10,7 +10,7 @@ Item {
     required property var modelMountPoint
     readonly property var modelSize: mainModel.collection.style.size
     // The label stands on one line: all of it whole, clear of the arrow.
-    readonly property real leastWidth: label.anchors.leftMargin + Math.ceil(Columns.advanceIn(label.font, label.text)) + 1
+    readonly property real leastWidth: label.anchors.leftMargin + Columns.lineLeast(label.font, label.text)
                                        + 2 * Columns.padding(label.font) + arrow.width
 
     width: parent ? parent.width : 0
