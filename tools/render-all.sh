@@ -4,9 +4,10 @@
 # every family, the Sino base's message profile open, the connect page and
 # the common menu before a connection and the terminal-only mode, in English
 # and Russian, at the phone and tablet window sizes (and a small phone's and
-# a small tablet's), on a laptop's and a desktop's screen, and in a desktop
-# window made small and at its minimum size. Each page is walked through
-# every state an operator reaches from it (tools/render/Walk.h), not only
+# a small tablet's), each on a screen of its own size as on the device, on
+# a laptop's and a desktop's screen, and in a desktop window made small and
+# at its minimum size. Each page is walked through
+# every state an operator reaches from it (tools/render/StateWalk.h), not only
 # checked as it opens. It fails on every fault the check finds, on every
 # complaint of the walk, and when an image could not be made.
 set -euo pipefail
@@ -28,8 +29,11 @@ usage: tools/dev render-all [options]
                    summary.tsv (default build/renders/all; inside the checkout)
   --sizes LIST     window sizes, of: phone tablet laptop desktop small minimum
                    phone-small tablet-small (default all eight):
-                     phone         the Android phone window, 412x915
+                     phone         the Android phone window, 412x915 (on a
+                                   screen that size, as every Android window:
+                                   its dialogs take the screen's width)
                      tablet        the Android tablet window, 1280x800
+                                   (on a screen that size)
                      laptop        the desktop window on a 1280x720 screen
                      desktop       the desktop window on a 1920x1080 screen
                      small         the desktop window at 1000x520 (on a screen
@@ -37,7 +41,9 @@ usage: tools/dev render-all [options]
                      minimum       the desktop window at its minimum, 640x480
                                    (on a screen that size)
                      phone-small   the Android phone window at 360x640
+                                   (on a screen that size)
                      tablet-small  the Android tablet window at 1024x600
+                                   (on a screen that size)
   --langs LIST     languages, of: en ru (default both)
   --only REGEX     only the images whose name matches (e.g. 'javad-Menu')
   --walk           check every state an operator reaches from each page: each
@@ -46,37 +52,47 @@ usage: tools/dev render-all [options]
                    together; each view that holds more than it shows
                    scrolled from its top to its end, a viewport at a time,
                    also those that show only once a view around them
-                   scrolls sideways; each kind of drill-down page; each
-                   dialog, menu or list, opened and closed unanswered; and
-                   on the connect page each source's panel (the default)
+                   scrolls sideways; every drill-down page, with the views
+                   around it scrolled; every dialog, menu or list, opened
+                   and closed unanswered; each switch and check box flipped
+                   and back; each sorting column title clicked each way;
+                   and on the connect page each source's panel; all of it
+                   found in every scrolled position (the default)
   --no-walk        check each page only as it opens (quicker)
   --jobs N         renders at a time, each on its own virtual display (default 4)
   --font FILE      draw with the font of this file in place of the bundled one
                    (repeat for its other weights), to compare fonts
   --render FILE    the render tool (default the build folder's)
 Images are named SIZE-LANG-FAMILY-PAGE.png (PAGE ReceiverParamsBaseProfile: the
-Sino parameters with the base's message profile open). Each NAME.txt lists the breaks that
+Sino parameters with the base's message profile open; ToolsFirmware: the Velmar
+tools once the firmware file is downloaded). Each NAME.txt lists the breaks that
 split a word that would have fit whole on its line ("broken", the split
 marked |), the texts cut short ("elided", with the text's item and the
-document that placed it), wrapped texts whose lines the check could not lay
+document that placed it, and the lines its whole text needs at its width
+and the most the item shows), wrapped texts whose lines the check could not lay
 out again ("unverified"), texts that an item drawn after them hides in part
 ("covered", with what covers them and the text's own item), texts whose
 letters stand out of their own box and lose part to the edge of a box that
 clips them ("clipped", with the clipping item and the text's own item), pairs
 of texts on one line whose letters come closer than a space of the smaller
-font ("crowded", with the gap and both items), and the states the walk could
-not reach or leave as an operator does ("walk"). Each line ends with the
+font ("crowded", with the gap and both items), texts and controls an
+operator works (buttons, switches, fields, choices, sliders) that stand past
+the window's edge where no view scrolls them into sight ("off", with the
+edges that cut them and their item), and the states the walk could not
+reach or leave as an operator does ("walk"). Each line ends with the
 state the fault was first seen in ("at the page as it opens", or the tabs,
 sections, drill-downs, dialogs and scrolled views that led to it, e.g. "at
 tab 2 'Parameters' / section 'Base' open / ListView of ... scrolled down by
 600 of 1400 [NAME@7.png]"): a state that showed a fault not seen before keeps
 its image as NAME@STEP.png. A fault seen again in another state (the same
 kind, texts and items) counts once.
-The command exits with 1, naming each, on every fault of every kind but two:
-the sky plot's own labels and circles, which stack where satellites stand
-close (a text of it covered by, clipped by or crowded beside another of it),
-and a text cut short in a document that tools/render/elisions.tsv lists,
-where the page means it to be cut short. It exits with 1 as well when an
+The command exits with 1, naming each, on every fault of every kind but two
+(tools/render/verdict.awk judges them): the satellites' labels and circles
+on the sky plot, which stack where satellites stand close (a satellite's
+label covered by, clipped by or crowded beside another satellite's label
+or circle; the plot's ring labels are judged as any text), and a text cut
+short that tools/render/elisions.tsv lists (its document, its item, and the
+lines beyond which the page means it cut). It exits with 1 as well when an
 image failed; with 2 on a wrong option.
 USAGE
   cat <<LOGS
@@ -121,9 +137,13 @@ declare -A pages=(
 list=$(mktemp)
 for size in $sizes; do
   case "$size" in
-    phone|tablet) window=(--android "$size"); screen=1920x1080 ;;
-    phone-small) window=(--android phone --size 360x640); screen=1920x1080 ;;
-    tablet-small) window=(--android tablet --size 1024x600); screen=1920x1080 ;;
+    # A phone's or a tablet's window is its screen: its dialogs take the
+    # screen's width, so the screen is the window's size (and the render
+    # tool refuses any other).
+    phone) window=(--android phone); screen=412x915 ;;
+    tablet) window=(--android tablet); screen=1280x800 ;;
+    phone-small) window=(--android phone --size 360x640); screen=360x640 ;;
+    tablet-small) window=(--android tablet --size 1024x600); screen=1024x600 ;;
     # The desktop window fits itself to the screen's free area as it opens,
     # as on a small screen; its minimum is 640x480.
     laptop) window=(); screen=1280x720 ;;
@@ -149,6 +169,10 @@ for size in $sizes; do
     case "$size" in phone|phone-small) tab="--action click:tab2" ;; esac
     echo "$size-$lang-sino-ReceiverParamsBaseProfile $screen $common --connect sino --page ReceiverParams" \
       "--set receiver.sino.parameters.base.expanded=true --call receiver.sino.parameters.base.profile.open=rtcm3_base $tab" >>"$list"
+    # The firmware loader once its file is downloaded, when it offers to put
+    # the file on the receiver and to reset it, each behind a dialog.
+    echo "$size-$lang-velmar-ToolsFirmware $screen $common --connect velmar --page Tools" \
+      "--call receiver.velmar.tools.fwLoader.downloadFile" >>"$list"
   done
 done
 if [ -n "$only" ]; then
@@ -170,7 +194,7 @@ echo "render-all: $total images into $out, $jobs at a time" >&2
 limit=180
 [ -z "$walk" ] || limit=600
 worker() {
-  local slot=$1 n=0 name screen args data
+  local slot=$1 n=0 name screen args data status
   while read -r name screen args; do
     n=$((n + 1))
     [ $(((n - 1) % jobs)) -eq "$slot" ] || continue
@@ -181,10 +205,13 @@ worker() {
       if XDG_DATA_HOME=$data XDG_CONFIG_HOME=$data QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 \
           timeout $limit xvfb-run -a -n $((140 + slot)) -s "-screen 0 ${screen}x24" \
           "$render" $args "${fonts[@]}" --check $walk --out "$out/$name.png" >"$out/$name.log" 2>&1; then
-        rm -rf "$data"
-        break
+        status=0
+      else
+        status=$?
       fi
       rm -rf "$data"
+      # 4: rendered, with faults its list names; judged below, not tried again.
+      [ "$status" -ne 0 ] && [ "$status" -ne 4 ] || break
       [ "$try" -lt 3 ] || echo "render-all: $name failed (see $out/$name.log)" >&2
     done
   done <"$list"
@@ -197,16 +224,16 @@ rm -f "$list"
 
 # The summary: one row per image, then the sums per window size and language.
 {
-  printf 'image\ttexts\tbroken\telided\tunverified\tcovered\tclipped\tcrowded\tstates\twalk\n'
+  printf 'image\ttexts\tbroken\telided\tunverified\tcovered\tclipped\tcrowded\tstates\twalk\toff\n'
   for log in "$out"/*.log; do
     name=$(basename "$log" .log)
     line=$(grep -m1 '^check ' "$log" || true)
     if [ -z "$line" ]; then
-      printf '%s\tfailed\t\t\t\t\t\t\t\t\n' "$name"
+      printf '%s\tfailed\t\t\t\t\t\t\t\t\t\n' "$name"
     else
-      # check NAME.png: texts T broken B elided E unverified U covered C clipped K crowded R states S walk W
+      # check NAME.png: texts T broken B elided E unverified U covered C clipped K crowded R states S walk W off O
       set -- $line
-      printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$name" "$4" "$6" "$8" "${10}" "${12}" "${14}" "${16}" "${18}" "${20}"
+      printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$name" "$4" "$6" "$8" "${10}" "${12}" "${14}" "${16}" "${18}" "${20}" "${22:-0}"
     fi
   done
 } >"$out/summary.tsv"
@@ -217,21 +244,22 @@ awk -F'\t' '
     # SIZE-LANG, the name less its family and page (a size may hold a dash).
     group = $1; sub(/-[^-]+-[^-]+$/, "", group)
     if ($2 == "failed") { printf "%-48s failed\n", $1; failed++; next }
-    printf "%-48s broken %3d  elided %3d  unverified %3d  covered %3d  clipped %3d  crowded %3d  walk %3d  states %3d\n", $1, $3, $4, $5, $6, $7, $8, $10, $9
-    b[group] += $3; e[group] += $4; u[group] += $5; c[group] += $6; k[group] += $7; r[group] += $8; w[group] += $10; n[group]++
-    tb += $3; te += $4; tu += $5; tc += $6; tk += $7; tr += $8; tw += $10; images++
+    printf "%-48s broken %3d  elided %3d  unverified %3d  covered %3d  clipped %3d  crowded %3d  off %3d  walk %3d  states %3d\n", $1, $3, $4, $5, $6, $7, $8, $11, $10, $9
+    b[group] += $3; e[group] += $4; u[group] += $5; c[group] += $6; k[group] += $7; r[group] += $8; o[group] += $11; w[group] += $10; n[group]++
+    tb += $3; te += $4; tu += $5; tc += $6; tk += $7; tr += $8; to += $11; tw += $10; images++
   }
   END {
     print ""
-    for (g in n) printf "%-19s %3d images  broken %4d  elided %4d  unverified %4d  covered %4d  clipped %4d  crowded %4d  walk %4d\n", g, n[g], b[g], e[g], u[g], c[g], k[g], r[g], w[g] | "sort"
+    for (g in n) printf "%-19s %3d images  broken %4d  elided %4d  unverified %4d  covered %4d  clipped %4d  crowded %4d  off %4d  walk %4d\n", g, n[g], b[g], e[g], u[g], c[g], k[g], r[g], o[g], w[g] | "sort"
     close("sort")
-    printf "%-19s %3d images  broken %4d  elided %4d  unverified %4d  covered %4d  clipped %4d  crowded %4d  walk %4d%s\n", "total", images, tb, te, tu, tc, tk, tr, tw,
+    printf "%-19s %3d images  broken %4d  elided %4d  unverified %4d  covered %4d  clipped %4d  crowded %4d  off %4d  walk %4d%s\n", "total", images, tb, te, tu, tc, tk, tr, to, tw,
            failed ? sprintf("  (%d failed)", failed) : ""
   }' "$out/summary.tsv"
 
-# The verdict: every fault of every kind, named with the state it was first
-# seen in, but the sky plot's own stacked labels and circles and the texts
-# that elisions.tsv lets a page cut short; and every image that failed.
+# The verdict (tools/render/verdict.awk): every fault of every kind, named
+# with the state it was first seen in, but the satellites' own labels and
+# circles stacked on the sky plot and the texts that elisions.tsv lets a page
+# cut short; and every image that failed.
 elisions=tools/render/elisions.tsv
 faults=$(
   for log in "$out"/*.log; do
@@ -240,25 +268,7 @@ faults=$(
       printf '%s: failed (see %s)\n' "$name" "$log"
       continue
     fi
-    awk -F'\t' -v name="$name" '
-      FNR == NR { if ($0 !~ /^#/ && NF >= 2) meant[$1] = 1; next }
-      function sky(what) { return what ~ / of Satellites\/Map\/SkyPlot(\/|\.qml)/ }
-      function at() { return $NF ~ /^at / ? " " $NF : "" }
-      # A text cut short where the document that made it, or the one that
-      # placed it, means it to be.
-      function intended(item,    d) {
-        for (d in meant)
-          if (index(item, " of " d) || index(item, " in " d)) return 1
-        return 0
-      }
-      $1 == "broken" { printf "%s: broken: %s%s\n", name, $2, at() }
-      $1 == "elided" && !intended($3) { printf "%s: elided: %s (%s)%s\n", name, $2, substr($3, 4), at() }
-      $1 == "unverified" { printf "%s: unverified: %s%s\n", name, $2, at() }
-      $1 == "covered" && !(sky($3) && sky($4)) { printf "%s: covered: %s (%s, %s)%s\n", name, $2, $3, $4, at() }
-      $1 == "clipped" && !(sky($3) && sky($4)) { printf "%s: clipped: %s (%s, %s)%s\n", name, $2, $3, $4, at() }
-      $1 == "crowded" && !(sky($4) && sky($5)) { printf "%s: crowded: %s %s (%s, %s)%s\n", name, $2, $3, $4, $5, at() }
-      $1 == "walk" { printf "%s: walk: %s%s\n", name, $2, at() }
-    ' "$elisions" "$out/$name.txt"
+    awk -v name="$name" -f tools/render/verdict.awk "$elisions" "$out/$name.txt"
   done
 )
 

@@ -61,7 +61,11 @@ Item {
         anchors.top: parent.top
         anchors.topMargin: control.marginOut
         width: control.row.widths[1]
-        height: control.height * 0.7
+        // Seven tenths of the page, less what the last connection below needs
+        // of it to show its texts whole: the summary scrolls its rows, and
+        // the connection's lines would be cut by a panel shorter than them.
+        height: Math.min(control.height * 0.7,
+                         control.height - 2 * control.marginOut - control.marginIn - last.heightNeeded)
         page: control.page
         modelReceiver: control.modelReceiver
         modelMainToolbar: control.modelMainToolbar

@@ -1,8 +1,8 @@
 // The render tool's check of a shown window: which line breaks split a word,
 // which texts are cut short, which something drawn over them hides, which lose
 // letters to the edge of a box that clips them, which stand closer than a
-// space beside another on one line, and that hidden or clipped texts are left
-// out.
+// space beside another on one line, which stand past the window's edge out
+// of reach, and that hidden or clipped texts are left out.
 #include "TextCheck.h"
 #include "test_paths.h"
 
@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <functional>
+#include <limits>
 
 class TextCheckTest : public QObject
 {
@@ -82,6 +83,47 @@ private slots:
         }
         QCOMPARE(elided, (QStringList{QStringLiteral("a text much too long for its box"),
                                       QStringLiteral("Identification code of the receiver and of its antenna")}));
+    }
+
+    // A text cut short is told with the lines its whole text needs at its
+    // width, in the font it was set in, and the most its item shows: a
+    // title cut beyond the two lines its page gives it needs a third.
+    void tellsTheLinesACutTextNeeds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("linesNeeded"); // 0: not cut short
+        QTest::addColumn<int>("maximumLineCount");
+        constexpr int none = std::numeric_limits<int>::max();
+        QTest::newRow("three words on two lines at most")
+            << "Identification Registration Verification" << 3 << 2;
+        QTest::newRow("a fitted text cut at its smallest size")
+            << "Antenna Receiver Antenna Receiver Antenna Receiver" << 3 << 2;
+        QTest::newRow("two words in a box one line high") << "Registration Verification" << 2 << none;
+        QTest::newRow("one line too long for its box") << "a line much too long for its box" << 1 << none;
+        QTest::newRow("two words on their two lines") << "Registration Identification" << 0 << 2;
+    }
+
+    void tellsTheLinesACutTextNeeds()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, linesNeeded);
+        QFETCH(int, maximumLineCount);
+        textcheck::Report report;
+        if (!checkWindow(QStringLiteral("ElideCheckWindow.qml"), report))
+            return;
+        QList<textcheck::Elision> found;
+        for (const textcheck::Elision &each : report.elided)
+            if (each.text == text)
+                found << each;
+        if (linesNeeded == 0) {
+            QVERIFY2(found.isEmpty(), qPrintable(text));
+            return;
+        }
+        QCOMPARE(found.size(), 1);
+        QVERIFY2(found.first().item.startsWith(QStringLiteral("Text of ElideCheckWindow.qml")),
+                 qPrintable(found.first().item));
+        QCOMPARE(found.first().linesNeeded, linesNeeded);
+        QCOMPARE(found.first().maximumLineCount, maximumLineCount);
     }
 
     // A break inside a word is a fault where the word would have fit its
@@ -258,6 +300,76 @@ private slots:
             QVERIFY2(neighbours.isEmpty(), qPrintable(text + QStringLiteral(" beside ") + neighbours.join(u',')));
         else
             QVERIFY2(neighbours == QStringList{beside}, qPrintable(pairs.join(u'\n')));
+    }
+
+    // A text or a button counts as off the window only where the window's
+    // edge cuts what is shown of it and no view around it scrolls it into
+    // sight; a row a list scrolled away is not shown at all.
+    void findsWhatStandsOffTheWindow_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("edge"); // the edge the report names; empty: not off
+        QTest::addColumn<QString>("item"); // how the report names its item
+        QTest::newRow("a button half past the right edge") << "Half past the edge" << "right" << "Button of OffCheckWindow.qml";
+        QTest::newRow("a text half past the right edge") << "Text half past the edge" << "right" << "Text of OffCheckWindow.qml";
+        QTest::newRow("a text wholly past the right edge") << "Wholly past the edge" << "right" << "Text of OffCheckWindow.qml";
+        QTest::newRow("a hidden text") << "Hidden past the edge" << "" << "";
+        QTest::newRow("a text its box clips away") << "Clipped away past the edge" << "" << "";
+        QTest::newRow("a button a view scrolls into sight") << "A view scrolls to" << "" << "";
+        QTest::newRow("a text a view scrolls into sight") << "Text a view scrolls to" << "" << "";
+        QTest::newRow("a text past what its view scrolls to") << "Beyond what its view scrolls to" << "right"
+                                                               << "Text of OffCheckWindow.qml";
+        QTest::newRow("a text below a view that scrolls only across") << "Below a view that scrolls across" << "bottom"
+                                                                       << "Text of OffCheckWindow.qml";
+        QTest::newRow("a row scrolled out of a clipping list") << "Clipped row 0" << "" << "";
+        QTest::newRow("a row scrolled half out of a clipping list") << "Clipped row 1" << "" << "";
+        QTest::newRow("a row scrolled out of a list that does not clip") << "Unclipped row 0" << "" << "";
+        QTest::newRow("a row half out of a list that does not clip") << "Unclipped row 1" << "top"
+                                                                      << "Row of OffCheckWindow.qml";
+        QTest::newRow("a row within the window") << "Unclipped row 2" << "" << "";
+    }
+
+    void findsWhatStandsOffTheWindow()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, edge);
+        QFETCH(QString, item);
+        QQmlEngine engine;
+        std::unique_ptr<QObject> object;
+        QQuickWindow *window = nullptr;
+        show(engine, QStringLiteral("OffCheckWindow.qml"), object, window);
+        if (QTest::currentTestFailed())
+            return;
+        // The lists scroll once made: their rows stand where the window shows them.
+        QList<QQuickItem *> lists;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            if (item->inherits("QQuickListView"))
+                lists << item;
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(window->contentItem());
+        QCOMPARE(lists.size(), 2);
+        for (QQuickItem *list : std::as_const(lists))
+            QTRY_COMPARE(list->property("contentY").toReal(), 60.0);
+
+        const textcheck::Report report = textcheck::check(window->contentItem());
+        QStringList all;
+        QList<textcheck::Off> found;
+        for (const textcheck::Off &off : report.off) {
+            all << off.text + QStringLiteral(": ") + off.edges + QStringLiteral(" in ") + off.item;
+            if (off.text == text)
+                found << off;
+        }
+        if (edge.isEmpty()) {
+            QVERIFY2(found.isEmpty(), qPrintable(all.join(u'\n')));
+            return;
+        }
+        // Once: a button's own label is the button, not a fault of its own.
+        QVERIFY2(found.size() == 1, qPrintable(all.join(u'\n')));
+        QVERIFY2(found.first().edges.startsWith(edge + QStringLiteral(" edge by ")), qPrintable(all.join(u'\n')));
+        QVERIFY2(!found.first().edges.contains(u','), qPrintable(found.first().edges));
+        QVERIFY2(found.first().item.startsWith(item), qPrintable(found.first().item));
     }
 };
 

@@ -1,14 +1,22 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
+import "../../main/Qml/Components" as Components
 
 // A window whose faulty texts an operator meets only by going somewhere: in
 // its second tab, in a collapsible section once open and in a section inside
-// it, in the last row of a list longer than a hundred rows, on a page a click
-// drills down to, in a dialog, and in a list that shows only once the row
-// around it scrolls sideways. As it opens, it shows none.
+// it, with two sections open at once, in the last row of a list longer than
+// a hundred rows, on the pages each of two choice rows drills down to, on a
+// page a button drills down to, on a page whose trigger lies below the fold,
+// three drill-downs deep, on a page that opens partly past the window's
+// edge, in a dialog, in a list that shows only once the row around it
+// scrolls sideways, behind a switch, behind a sorted column and behind a
+// connection source's button. A dialog as wide as the screen runs off the
+// window, a list is too long to walk, a fourth drill-down lies too deep, and
+// two texts are cut short. As it opens, it shows none of this.
 Window {
     width: 400
-    height: 300
+    height: 400
     visible: true
 
     FontMetrics {
@@ -48,6 +56,69 @@ Window {
         }
     }
 
+    // A row that drills down to a page, as a choice row does.
+    component DrillRow: Rectangle {
+        id: row
+
+        property alias text: label.text
+        property alias stack: drill.stack
+        property alias page: drill.page
+        property alias props: drill.props
+
+        width: parent ? parent.width : 0
+        height: 24
+        color: "honeydew"
+
+        Text {
+            id: label
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: drill.open()
+        }
+
+        Components.DrillDown {
+            id: drill
+        }
+    }
+
+    // A page of a drill-down that shows one word broken.
+    component WordPage: Item {
+        property string word
+
+        Broken {
+            word: parent.word
+        }
+    }
+
+    // A connection source's button: it tells its source, whether that is
+    // the one shown, and shows it when clicked.
+    component SourceButton: Rectangle {
+        id: button
+
+        required property int source
+        required property string name
+        property bool current: sources.current === source
+
+        signal clicked
+        signal showPage
+
+        width: 60
+        height: 20
+        color: current ? "gold" : "wheat"
+        onClicked: sources.current = source
+
+        Text {
+            text: button.name
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: button.clicked()
+        }
+    }
+
     TabBar {
         id: tabs
 
@@ -55,6 +126,7 @@ Window {
 
         TabButton { text: "First" }
         TabButton { text: "Second" }
+        TabButton { text: "Third" }
     }
 
     StackView {
@@ -104,22 +176,36 @@ Window {
                 }
             }
 
-            // A row that drills down to a page of its own.
-            Rectangle {
-                property var stack: stack
-
+            // Its word shows only with the section above open as well.
+            Item {
                 width: parent.width
-                height: 24
-                color: "honeydew"
+                height: extra.height + (extra.expanded ? 30 : 0)
 
-                Text {
-                    text: "More"
+                SectionTitle {
+                    id: extra
+                    text: "Extra"
                 }
 
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: parent.stack.push(drillPage)
+                Broken {
+                    anchors.top: extra.bottom
+                    visible: extra.expanded && details.expanded
+                    word: "Bothopenword"
                 }
+            }
+
+            // Two choice rows of one kind, each to its own choices.
+            DrillRow {
+                text: "More"
+                stack: stack
+                page: wordPage
+                props: ({ "word": "Drillword" })
+            }
+
+            DrillRow {
+                text: "Other"
+                stack: stack
+                page: wordPage
+                props: ({ "word": "Otherchoiceword" })
             }
 
             // A button that asks in a dialog.
@@ -144,7 +230,7 @@ Window {
 
             ListView {
                 width: parent.width
-                height: 120
+                height: 90
                 clip: true
                 model: 130
                 delegate: Item {
@@ -164,16 +250,49 @@ Window {
                     }
                 }
             }
+
+            // The connection sources, each with its panel.
+            Item {
+                id: sources
+
+                property int current: 0
+
+                width: parent.width
+                height: 44
+
+                Row {
+                    spacing: 4
+
+                    SourceButton {
+                        source: 0
+                        name: "Port"
+                    }
+
+                    SourceButton {
+                        source: 1
+                        name: "Net"
+                    }
+                }
+
+                Loader {
+                    y: 22
+                    sourceComponent: sources.current === 1 ? netPanel : null
+                }
+            }
         }
     }
 
     Component {
-        id: drillPage
+        id: wordPage
 
-        Item {
-            Broken {
-                word: "Drillword"
-            }
+        WordPage {}
+    }
+
+    Component {
+        id: netPanel
+
+        Broken {
+            word: "Sourceword"
         }
     }
 
@@ -199,6 +318,44 @@ Window {
             text: "Elided beyond its box"
         }
 
+        // A view that scrolls both ways: its word at the far end of a row
+        // further down is read whole only when swept sideways down there.
+        Flickable {
+            x: 100
+            y: 110
+            width: 100
+            height: 60
+            contentWidth: 150
+            contentHeight: 150
+            clip: true
+
+            Text {
+                x: 70
+                y: 120
+                text: "Cornerword"
+            }
+        }
+
+        // A box that cuts its text and that no view scrolls: never read whole.
+        Item {
+            y: 80
+            width: 40
+            height: 20
+            clip: true
+
+            Text {
+                text: "Cutoffword"
+            }
+        }
+
+        Text {
+            y: 60
+            width: 60
+            elide: Text.ElideRight
+            objectName: "meantCut"
+            text: "Elided as it means to be"
+        }
+
         ListView {
             x: 800
             width: 150
@@ -222,5 +379,12 @@ Window {
                 }
             }
         }
+    }
+
+    ThirdTab {
+        anchors.top: tabs.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: tabs.currentIndex === 2
     }
 }

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace textcheck {
 
@@ -389,6 +390,9 @@ struct Walk
     // The boxes that clip the item being visited, outermost first: the
     // window (no item), then each clipping ancestor.
     QList<std::pair<QQuickItem *, QRectF>> clips;
+    // The text or control being visited that stands off the window: its
+    // own parts (a button's label) are that one fault, not more.
+    QQuickItem *offControl = nullptr;
 
     // Children in the order they are drawn: by z, then as declared; those
     // below zero under the item's own content.
@@ -407,6 +411,10 @@ struct Walk
         opacity *= item->opacity();
         if (opacity <= 0.0)
             return;
+        // Its own clip cuts what it holds, not itself.
+        const bool off = !offControl && lookOff(item, opacity);
+        if (off)
+            offControl = item;
         if (item->clip()) {
             clips << std::pair{item, item->mapRectToScene(item->clipRect())};
             clip &= clips.constLast().second;
@@ -414,6 +422,8 @@ struct Walk
         visitInside(item, clip, opacity);
         if (item->clip())
             clips.removeLast();
+        if (off)
+            offControl = nullptr;
     }
 
     void visitInside(QQuickItem *item, const QRectF &clip, qreal opacity)
@@ -560,6 +570,138 @@ struct Walk
         }
     }
 
+    // The controls an operator works with a finger, a mouse or the keys.
+    static bool operated(const QQuickItem *item)
+    {
+        for (const char *type : {"QQuickAbstractButton", "QQuickTextInput", "QQuickTextEdit", "QQuickComboBox",
+                                 "QQuickSlider", "QQuickRangeSlider", "QQuickSpinBox", "QQuickDial"})
+            if (item->inherits(type))
+                return true;
+        return false;
+    }
+
+    // What a control says, to name it by: its text, a field's hint where it
+    // holds none, a choice's shown value, a slider's value.
+    static QString saying(const QQuickItem *control)
+    {
+        if (control->inherits("QQuickComboBox"))
+            return control->property("displayText").toString();
+        if (control->inherits("QQuickAbstractButton") || control->inherits("QQuickTextInput")
+            || control->inherits("QQuickTextEdit")) {
+            const QString text = control->property("text").toString();
+            return text.isEmpty() ? control->property("placeholderText").toString() : text;
+        }
+        return control->property("value").toString();
+    }
+
+    // Whether a list or a grid leaves the item undrawn: a view culls each
+    // delegate that lies wholly outside what it shows and its display
+    // margins, whether it clips or not.
+    static bool culled(QQuickItem *item)
+    {
+        for (QQuickItem *delegate = item; delegate->parentItem(); delegate = delegate->parentItem()) {
+            QQuickItem *content = delegate->parentItem();
+            QQuickItem *view = content->parentItem();
+            if (!view || !view->inherits("QQuickItemView") || view->property("contentItem").value<QQuickItem *>() != content)
+                continue;
+            const bool down = view->inherits("QQuickListView") ? view->property("orientation").toInt() == Qt::Vertical
+                              : view->inherits("QQuickGridView") ? view->property("flow").toInt() == 0 // FlowLeftToRight
+                                                                 : true;
+            const qreal before = view->property("displayMarginBeginning").toReal();
+            const qreal after = view->property("displayMarginEnd").toReal();
+            const QRectF at = delegate->mapRectToItem(view, QRectF(0, 0, delegate->width(), delegate->height()));
+            if (down ? at.bottom() < -before || at.top() > view->height() + after
+                     : at.right() < -before || at.left() > view->width() + after)
+                return true;
+        }
+        return false;
+    }
+
+    enum Side { Left, Top, Right, Bottom };
+
+    // How far the views that hold an item can still scroll it toward the
+    // window from past that side, in the scene's measure: an operator
+    // brings into sight what lies within it by scrolling.
+    static qreal room(QQuickItem *item, Side side)
+    {
+        const bool across = side == Left || side == Right;
+        qreal total = 0;
+        for (QQuickItem *view = item->parentItem(); view; view = view->parentItem()) {
+            if (!view->inherits("QQuickFlickable") || !view->property("interactive").toBool())
+                continue;
+            // What it scrolls is what its content item holds, not its scroll bars.
+            const auto *content = view->property("contentItem").value<QQuickItem *>();
+            if (!content || !within(item, content))
+                continue;
+            const int direction = view->property("flickableDirection").toInt();
+            if (direction == (across ? 0x2 : 0x1)) // Flickable.VerticalFlick, Flickable.HorizontalFlick
+                continue;
+            const auto value = [view](const char *name) { return view->property(name).toReal(); };
+            // A size it was never given is its own.
+            const qreal contentSize = value(across ? "contentWidth" : "contentHeight");
+            const qreal size = value(across ? "width" : "height");
+            const qreal extent = contentSize < 0 ? size : contentSize;
+            const qreal at = value(across ? "contentX" : "contentY");
+            const qreal origin = value(across ? "originX" : "originY");
+            const qreal left = side == Left     ? at - (origin - value("leftMargin"))
+                               : side == Top    ? at - (origin - value("topMargin"))
+                               : side == Right  ? origin + extent + value("rightMargin") - size - at
+                                                : origin + extent + value("bottomMargin") - size - at;
+            if (left <= 0)
+                continue;
+            const QRectF scene = view->mapRectToScene(QRectF(0, 0, left, left));
+            total += across ? scene.width() : scene.height();
+        }
+        return total;
+    }
+
+    // Whether a text, or a control an operator works, stands past the
+    // window's edge where no view brings it into sight. Only what the
+    // clipping boxes around it leave shown counts: the window's edge, not
+    // a list's, is what cuts it.
+    bool lookOff(QQuickItem *item, qreal opacity)
+    {
+        const bool text = item->inherits("QQuickText");
+        if ((!text && !operated(item)) || item->width() <= 0 || item->height() <= 0)
+            return false;
+        QRectF local(0, 0, item->width(), item->height());
+        if (text) {
+            if (item->property("text").toString().trimmed().isEmpty()
+                || item->property("color").value<QColor>().alphaF() * opacity <= 0)
+                return false;
+            local = letterBox(item);
+            if (item->property("truncated").toBool()) {
+                local.setLeft(qMax(local.left(), item->property("leftPadding").toReal()));
+                local.setRight(qMin(local.right(), item->width() - item->property("rightPadding").toReal()));
+            }
+        } else if (item->inherits("QQuickControl")) {
+            // A control's insets leave its box's margins undrawn.
+            local.adjust(item->property("leftInset").toReal(), item->property("topInset").toReal(),
+                         -item->property("rightInset").toReal(), -item->property("bottomInset").toReal());
+        }
+        QRectF box = item->mapRectToScene(local);
+        for (qsizetype i = 1; i < clips.size() && !box.isEmpty(); ++i)
+            box &= clips.at(i).second;
+        if (box.isEmpty())
+            return false;
+        const QRectF &window = clips.constFirst().second;
+        constexpr qreal pixel = 1.0; // less is a rounding, not a part shown
+        const qreal past[] = {window.left() - box.left(), window.top() - box.top(), box.right() - window.right(),
+                              box.bottom() - window.bottom()};
+        if (std::none_of(std::begin(past), std::end(past), [](qreal by) { return by >= pixel; }) || culled(item))
+            return false;
+        static const char *const names[] = {"left", "top", "right", "bottom"};
+        QStringList edges;
+        for (int side = Left; side <= Bottom; ++side)
+            if (past[side] >= pixel && past[side] > room(item, Side(side)) + pixel)
+                edges << QStringLiteral("%1 edge by %2 px").arg(QLatin1String(names[side])).arg(past[side], 0, 'f', 0);
+        if (edges.isEmpty())
+            return false;
+        report.off << Off{oneLine(text ? item->property("text").toString() : saying(item)), edges.join(QStringLiteral(", ")),
+                          describe(item)};
+        return true;
+    }
+
     void keepShown(QQuickItem *text, const QRectF &clip, qreal opacity)
     {
         if (text->property("text").toString().trimmed().isEmpty()
@@ -611,36 +753,60 @@ struct Walk
         if (content.trimmed().isEmpty())
             return;
         ++report.texts;
-        if (text->property("truncated").toBool()) {
+        const auto mode = QTextOption::WrapMode(text->property("wrapMode").toInt());
+        const int lineCount = text->property("lineCount").toInt();
+        const bool truncated = text->property("truncated").toBool();
+
+        // The whole text's lines at the item's width, in the font it was set
+        // in, without the item's line limit; laid out once, where asked for.
+        std::optional<Lines> whole;
+        bool laidOut = false;
+        const auto wholeLines = [&]() -> const Lines * {
+            if (!laidOut) {
+                laidOut = true;
+                QFont font;
+                if (laidOutFont(text, &font)) {
+                    const qreal width = text->width() - text->property("leftPadding").toReal()
+                                        - text->property("rightPadding").toReal();
+                    const QTextOption option = wrapOption(mode, text->property("renderType").toInt() != 1);
+                    const int format = text->property("textFormat").toInt();
+                    const bool plain = format == Qt::PlainText || format == Qt::MarkdownText
+                                       || (format == Qt::AutoText && !Qt::mightBeRichText(content));
+                    whole = plain ? plainLines(content, font, width, option) : richLines(content, font, width, option);
+                }
+            }
+            return whole ? &*whole : nullptr;
+        };
+
+        if (truncated) {
             // The nearest enclosing document other than the text's own.
             QString placed;
             for (QQuickItem *above = text->parentItem(); above && placed.isEmpty(); above = above->parentItem())
                 if (documentOf(above) != documentOf(text))
                     placed = documentOf(above);
-            report.elided << Elision{oneLine(content), describe(text) + (placed.isEmpty() ? QString() : QStringLiteral(" in ") + placed)};
+            Elision elision{oneLine(content), describe(text) + (placed.isEmpty() ? QString() : QStringLiteral(" in ") + placed)};
+            // How far short it is cut: a title that needs a third line where
+            // its page gives it two is cut as meant; one that would fit the
+            // two is not.
+            if (const Lines *lines = wholeLines())
+                elision.linesNeeded = int(lines->starts.size());
+            elision.maximumLineCount = text->property("maximumLineCount").toInt();
+            report.elided << elision;
         }
 
-        const auto mode = QTextOption::WrapMode(text->property("wrapMode").toInt());
-        const int lineCount = text->property("lineCount").toInt();
         if (mode == QTextOption::NoWrap || lineCount < 2)
             return;
 
-        QFont font;
-        if (!laidOutFont(text, &font)) {
+        const Lines *laid = wholeLines();
+        if (!laid) {
             report.unverified << oneLine(content);
             return;
         }
+        const Lines &lines = *laid;
         const qreal width = text->width() - text->property("leftPadding").toReal() - text->property("rightPadding").toReal();
-        const bool native = text->property("renderType").toInt() == 1;
-        const QTextOption option = wrapOption(mode, !native);
-        const int format = text->property("textFormat").toInt();
-        const bool plain = format == Qt::PlainText || format == Qt::MarkdownText
-                           || (format == Qt::AutoText && !Qt::mightBeRichText(content));
-        const Lines lines = plain ? plainLines(content, font, width, option) : richLines(content, font, width, option);
 
         // A text cut short shows fewer lines than it has, never more; one
         // that is not must show exactly the lines laid out here.
-        const bool truncated = text->property("truncated").toBool();
         if (truncated ? lines.starts.size() < lineCount : lines.starts.size() != lineCount) {
             report.unverified << oneLine(content);
             return;

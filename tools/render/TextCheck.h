@@ -5,7 +5,8 @@
 // texts that something drawn after them (a scroll indicator, a band, another
 // text) hides in part, texts whose letters reach out of their own box
 // past the edge of a box that clips them, and texts set so close beside
-// another on the same line that the two read as one.
+// another on the same line that the two read as one; and texts and controls
+// that stand past the window's edge, where the operator cannot reach them.
 #include <QList>
 #include <QString>
 
@@ -44,12 +45,27 @@ struct Crowd
     QString besideItem;
 };
 
+struct Off
+{
+    QString text;  // the text, or what the control says (its text, or its value); empty where it says nothing
+    // The window's edges that cut it and by how much, e.g. "right edge by 120 px".
+    QString edges;
+    QString item;  // its own item (for a control, the control)
+};
+
 struct Elision
 {
     QString text; // the text cut short
     // Its own item, and the document that placed it there: where a page
     // means a text to be cut short, that document says so.
     QString item;
+    // The lines its whole text takes at the item's width, in its font and
+    // wrapping, with no limit (0 where they could not be laid out again),
+    // and the most lines the item shows (its maximumLineCount, the largest
+    // int where it sets none). A page that gives a title two lines means it
+    // cut only where the title needs more than two.
+    int linesNeeded = 0;
+    int maximumLineCount = 0;
 };
 
 struct Report
@@ -68,6 +84,13 @@ struct Report
     // Pairs of texts on one line whose letters come closer than a space of
     // the smaller font: "Period, s" touching "Offset, s" reads as one word.
     QList<Crowd> crowded;
+    // Texts and controls an operator works (buttons, switches, check boxes,
+    // fields, choices, sliders) that stand wholly or in part past the
+    // window's edge where no view around them scrolls them into sight: a
+    // dialog wider than its window, its buttons out of reach. What a box
+    // that clips it hides (a row a list scrolled away) is not shown at all,
+    // and is none; a control's own parts count with it, once.
+    QList<Off> off;
     int texts = 0; // visible texts looked at
 };
 

@@ -9,9 +9,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace {
-const char *const kinds[] = {"broken", "elided", "unverified", "covered", "clipped", "crowded", "walk"};
+const char *const kinds[] = {"broken", "elided", "unverified", "covered", "clipped", "crowded", "off", "walk"};
 }
 
 // A fault seen again in a later state (the same kind, texts and items: a row
@@ -34,8 +35,20 @@ bool Verdict::add(const textcheck::Report &report, const QString &state)
     };
     for (const textcheck::Break &broken : report.broken)
         take("broken", broken.shown(), broken.shown());
+    // With the lines its whole text needs and the most the item shows, so
+    // that a cut the page means (beyond a title's two lines) is told from
+    // one it does not.
+    const auto lines = [](const textcheck::Elision &elided) {
+        const QString needs = elided.linesNeeded < 1 ? QStringLiteral("needs lines not laid out")
+                              : elided.linesNeeded == 1 ? QStringLiteral("needs 1 line")
+                                                        : QStringLiteral("needs %1 lines").arg(elided.linesNeeded);
+        return needs + (elided.maximumLineCount == std::numeric_limits<int>::max()
+                            ? QStringLiteral(", no line limit")
+                            : QStringLiteral(", %1 at most").arg(elided.maximumLineCount));
+    };
     for (const textcheck::Elision &elided : report.elided)
-        take("elided", elided.text + u'\t' + elided.item, elided.text + QStringLiteral("\tin ") + elided.item);
+        take("elided", elided.text + u'\t' + elided.item,
+             elided.text + QStringLiteral("\tin ") + elided.item + u'\t' + lines(elided));
     for (const QString &text : report.unverified)
         take("unverified", text, text);
     for (const textcheck::Cover &cover : report.covered)
@@ -51,11 +64,20 @@ bool Verdict::add(const textcheck::Report &report, const QString &state)
                                   : QStringLiteral("%1 px apart").arg(crowd.gap, 0, 'f', 1))
                  + QStringLiteral(" (a space: %1 px)").arg(crowd.space, 0, 'f', 1) + QStringLiteral("\tin ") + crowd.item
                  + QStringLiteral("\tand ") + crowd.besideItem);
+    // By its text and item alone: scrolled on, it is the same one off.
+    for (const textcheck::Off &off : report.off)
+        take("off", off.text + u'\t' + off.item,
+             off.text + QStringLiteral("\tpast the window's ") + off.edges + QStringLiteral("\tin ") + off.item);
     return fresh;
 }
 
 void Verdict::complain(const QString &what, const QString &state)
 {
+    // Told once, where it was first met: a view walked again in a later
+    // state is as long as before.
+    if (complaints.contains(what))
+        return;
+    complaints << what;
     std::fprintf(stderr, "velmar-render: %s\n", qPrintable(what));
     lines << Line{QStringLiteral("walk"), QStringLiteral("walk\t") + what + QStringLiteral("\tat ") + state};
     ++counts[QStringLiteral("walk")];
@@ -89,9 +111,10 @@ bool Verdict::write(const QString &image) const
             if (line.kind == QLatin1String(kind))
                 stream << line.text << '\n';
     const auto count = [this](const char *kind) { return counts.value(QLatin1String(kind)); };
-    std::printf("check %s: texts %d broken %d elided %d unverified %d covered %d clipped %d crowded %d states %d walk %d\n",
+    // "off" last: what reads the fields before it reads them where they were.
+    std::printf("check %s: texts %d broken %d elided %d unverified %d covered %d clipped %d crowded %d states %d walk %d off %d\n",
                 qPrintable(info.fileName()), texts, count("broken"), count("elided"), count("unverified"),
-                count("covered"), count("clipped"), count("crowded"), states, count("walk"));
+                count("covered"), count("clipped"), count("crowded"), states, count("walk"), count("off"));
     std::fflush(stdout);
     return true;
 }

@@ -28,6 +28,10 @@ public:
     // give it too little room. A fault as well, told once per text.
     void measure(const QQuickWindow *window, const QString &state);
 
+    // Whether it holds anything to judge: a fault of the check or a
+    // complaint.
+    bool faulty() const { return !lines.isEmpty(); }
+
     // NAME.txt beside the image, and the summary line on standard output.
     bool write(const QString &image) const;
 
@@ -41,6 +45,7 @@ private:
     QHash<QString, int> most; // per fault, the most times one state showed it
     QHash<QString, int> counts;
     QSet<QString> unmeasured;
+    QSet<QString> complaints;
     int texts = 0; // the most texts one state showed
     int states = 0;
 };

@@ -5,7 +5,8 @@
 #include "MainApplication.h"
 #include "FirstFrame.h"
 #include "Verdict.h"
-#include "Walk.h"
+#include "Openable.h"
+#include "StateWalk.h"
 
 #include <models/Main.h>
 #include <models/core/Store.h>
@@ -31,6 +32,7 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -72,10 +74,7 @@ QQuickItem *sourceButton(QQuickItem *item, int source)
 {
     if (!item)
         return nullptr;
-    const QMetaObject *type = item->metaObject();
-    const QVariant value = item->property("source");
-    if (type->indexOfSignal("showPage()") >= 0 && type->indexOfSignal("clicked()") >= 0
-        && value.typeId() == QMetaType::Int && value.toInt() == source)
+    if (openable::sourceButton(item) && item->property("source").toInt() == source)
         return item;
     for (QQuickItem *child : item->childItems())
         if (QQuickItem *found = sourceButton(child, source))
@@ -351,7 +350,7 @@ int main(int argc, char *argv[])
     const QList<QCommandLineOption> options{
         {QStringLiteral("out"), QStringLiteral("PNG file to write"), QStringLiteral("file")},
         {QStringLiteral("url"), QStringLiteral("window document to load instead of the main window"), QStringLiteral("url")},
-        {QStringLiteral("android"), QStringLiteral("the Android phone (412x915) or tablet (1280x800) window, with the documents as Android sees them; --connect then goes over loopback TCP"), QStringLiteral("phone|tablet")},
+        {QStringLiteral("android"), QStringLiteral("the Android phone (412x915) or tablet (1280x800) window (or --size), with the documents as Android sees them, on a screen of exactly the window's size (refused on any other); --connect then goes over loopback TCP"), QStringLiteral("phone|tablet")},
         {QStringLiteral("lang"), QStringLiteral("language index (0 English, 1 Russian)"), QStringLiteral("n")},
         {QStringLiteral("wait"), QStringLiteral("milliseconds to let the device's data gather before the window, once settled, is taken"), QStringLiteral("ms"), QStringLiteral("0")},
         {QStringLiteral("size"), QStringLiteral("window size"), QStringLiteral("WxH")},
@@ -361,16 +360,18 @@ int main(int argc, char *argv[])
         {QStringLiteral("replay"), QStringLiteral("with --connect: play a recorded stream back as that family's device instead"), QStringLiteral("file")},
         {QStringLiteral("page"), QStringLiteral("page to show (Connect, Menu, ReceiverParams, Terminal, Satellites, Files, Tools)"), QStringLiteral("name")},
         {QStringLiteral("set"), QStringLiteral("set a member of the model tree below `collection` first, e.g. receiver.sino.parameters.ports.expanded=true (repeatable)"), QStringLiteral("path=value")},
-        {QStringLiteral("call"), QStringLiteral("call a method of the model tree with one text argument, e.g. receiver.sino.parameters.base.profile.open=rtcm3_base (repeatable)"), QStringLiteral("path=argument")},
+        {QStringLiteral("call"), QStringLiteral("call a method of the model tree with one text argument, e.g. receiver.sino.parameters.base.profile.open=rtcm3_base, or with none when no \"=\" follows (repeatable)"), QStringLiteral("path[=argument]")},
         {QStringLiteral("font"), QStringLiteral("draw the interface with the font of this file (and of the files of its other weights, repeated) in place of the bundled one, to compare fonts"), QStringLiteral("file")},
-        {QStringLiteral("check"), QStringLiteral("also report the texts broken mid-word, the texts cut short, the texts something drawn over them hides, those whose letters the edge of a box that clips them cuts and those set closer than a space beside another on one line, on standard output and in a .txt file beside the PNG")},
-        {QStringLiteral("walk"), QStringLiteral("check (as --check does) every state an operator reaches from the page as well: each tab, each view scrolled through a viewport at a time, each collapsible section open; a fault names its state, and a state with a new fault keeps its image as NAME@STEP.png")},
+        {QStringLiteral("check"), QStringLiteral("also report the texts broken mid-word, the texts cut short, the texts something drawn over them hides, those whose letters the edge of a box that clips them cuts and those set closer than a space beside another on one line, and the texts and controls past the window's edge that no view scrolls into sight, on standard output and in a .txt file beside the PNG")},
+        {QStringLiteral("walk"), QStringLiteral("check (as --check does) every state an operator reaches from the page as well: each tab; each view scrolled through a viewport at a time, and the views that come into sight as it scrolls; each collapsible section open alone, then all together; every drill-down page, with the views around it scrolled; every dialog, menu or list, opened and closed unanswered; each switch and check box flipped and back; each sorting column title clicked each way; on the connect page each source's panel. What can be opened is found in every scrolled position. A fault names its state, a state with a new fault keeps its image as NAME@STEP.png; a text never seen whole and whatever the walk could not reach, open or leave are faults too")},
         {QStringLiteral("action"), QStringLiteral("after the page is shown, in the order given: click:NAME (an item's objectName), type:TEXT (and Return), key:Up|Down|Escape|Return|SelectAll"), QStringLiteral("step")},
     };
     parser.addOptions(options);
     // Before the application: its start-up loads the window.
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
-        std::printf("usage: velmar-render --out FILE [options]\n");
+        std::printf("usage: velmar-render --out FILE [options]\n"
+                    "exits 0 once the image is written, 4 when it is written but its check (or a\n"
+                    "step before it) found a fault, 1 when no image was made\n");
         for (const QCommandLineOption &option : options)
             std::printf("  --%s%s\n      %s\n", qPrintable(option.names().constFirst()),
                         option.valueName().isEmpty() ? "" : qPrintable(QStringLiteral(" <") + option.valueName() + u'>'),
@@ -419,6 +420,23 @@ int main(int argc, char *argv[])
     QString size = parser.value(QStringLiteral("size"));
     if (size.isEmpty() && !android.isEmpty())
         size = android == QLatin1String("phone") ? QStringLiteral("412x915") : QStringLiteral("1280x800");
+    // On a phone or a tablet the window is the screen: its dialogs take the
+    // screen's width (Screen.desktopAvailableWidth). On a larger screen they
+    // would open wider than the window and run off both its sides, which no
+    // device shows, so such a picture is refused rather than drawn.
+    if (!android.isEmpty()) {
+        const QSize wanted(size.section(u'x', 0, 0).toInt(), size.section(u'x', 1, 1).toInt());
+        const QSize screen = window->screen() ? window->screen()->size() : QSize();
+        if (screen != wanted) {
+            std::fprintf(stderr,
+                         "velmar-render: the Android %s window is %dx%d, but the screen is %dx%d; on a phone or a "
+                         "tablet the window fills the screen, and its dialogs size themselves to the screen: give it "
+                         "a screen of the window's size (xvfb-run -s \"-screen 0 %dx%dx24\", as tools/dev render does)\n",
+                         qPrintable(android), wanted.width(), wanted.height(), screen.width(), screen.height(),
+                         wanted.width(), wanted.height());
+            return 2;
+        }
+    }
     if (!size.isEmpty())
         window->resize(size.section(u'x', 0, 0).toInt(), size.section(u'x', 1, 1).toInt());
 
@@ -432,6 +450,13 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "velmar-render: --out FILE is required\n");
         return 2;
     }
+    // What the command line asked for and the window could not do: each
+    // fails the render, and a check names it among its faults.
+    QStringList setupFaults;
+    const auto setupFault = [&](const QString &what) {
+        std::fprintf(stderr, "velmar-render: %s\n", qPrintable(what));
+        setupFaults << what;
+    };
     if (parser.isSet(QStringLiteral("terminal-mode")) && model)
         if (auto *mode = qobject_cast<QQmlPropertyMap *>(member(model, QStringLiteral("collection.terminalMode"))))
             mode->insert(QStringLiteral("active"), true);
@@ -440,7 +465,7 @@ int main(int argc, char *argv[])
             return;
         const int page = pageValue(parser.value(QStringLiteral("page")));
         if (page < 0)
-            std::fprintf(stderr, "velmar-render: no page %s\n", qPrintable(parser.value(QStringLiteral("page"))));
+            setupFault(QStringLiteral("no page %1").arg(parser.value(QStringLiteral("page"))));
         else
             member(model, QStringLiteral("collection.mainToolbar"))->setProperty("lastActivePage", page);
     };
@@ -474,14 +499,18 @@ int main(int argc, char *argv[])
         const QVariant value = text == QLatin1String("true") ? QVariant(true)
                                : text == QLatin1String("false") ? QVariant(false) : QVariant(text);
         if (!owner || !owner->setProperty(path.section(u'.', -1).toUtf8().constData(), value))
-            std::fprintf(stderr, "velmar-render: could not set %s\n", qPrintable(path));
+            setupFault(QStringLiteral("could not set %1").arg(path));
     }
     for (const QString &call : parser.values(QStringLiteral("call"))) {
         const QString path = call.section(u'=', 0, 0);
         QObject *owner = member(model, QStringLiteral("collection.") + path.section(u'.', 0, -2));
-        if (!owner || !QMetaObject::invokeMethod(owner, path.section(u'.', -1).toUtf8().constData(),
-                                                 Q_ARG(QString, call.section(u'=', 1))))
-            std::fprintf(stderr, "velmar-render: could not call %s\n", qPrintable(path));
+        const QByteArray method = path.section(u'.', -1).toUtf8();
+        // Without "=", the method takes nothing (a download started, say).
+        const bool called = owner
+            && (call.contains(u'=') ? QMetaObject::invokeMethod(owner, method.constData(), Q_ARG(QString, call.section(u'=', 1)))
+                                    : QMetaObject::invokeMethod(owner, method.constData()));
+        if (!called)
+            setupFault(QStringLiteral("could not call %1").arg(path));
     }
     showPage();
     if (parser.isSet(QStringLiteral("page")) && model && parser.isSet(QStringLiteral("connect")))
@@ -507,7 +536,7 @@ int main(int argc, char *argv[])
     for (const QString &step : parser.values(QStringLiteral("action"))) {
         settled(QDeadlineTimer(settleLimitMs));
         if (!act(window, step))
-            std::fprintf(stderr, "velmar-render: could not do %s\n", qPrintable(step));
+            setupFault(QStringLiteral("could not do %1").arg(step));
     }
 
     // The grab lays out what was still to be laid out: where that moved
@@ -525,6 +554,9 @@ int main(int argc, char *argv[])
         return image;
     };
 
+    // 0: the image is written and nothing is wrong with it; 1: no image;
+    // 4: the image is written, but its check or the steps before it found
+    // a fault (named in NAME.txt with --check or --walk).
     int result = 1;
     QTimer::singleShot(parser.value(QStringLiteral("wait")).toInt(), &app, [&] {
         const QImage image = grabSettled(quietMs);
@@ -532,16 +564,22 @@ int main(int argc, char *argv[])
         result = image.save(out) ? 0 : 1;
         std::fprintf(stderr, "velmar-render: %s %s (%dx%d)\n", result ? "could not write" : "wrote",
                      qPrintable(out), image.width(), image.height());
-        if ((parser.isSet(QStringLiteral("check")) || parser.isSet(QStringLiteral("walk"))) && result == 0) {
+        if (result == 0 && !setupFaults.isEmpty())
+            result = 4;
+        if ((parser.isSet(QStringLiteral("check")) || parser.isSet(QStringLiteral("walk"))) && result != 1) {
             Verdict verdict;
+            for (const QString &fault : std::as_const(setupFaults))
+                verdict.complain(fault, QStringLiteral("the page as it opens"));
             verdict.add(textcheck::check(window->contentItem()), QStringLiteral("the page as it opens"));
             verdict.measure(window, QStringLiteral("the page as it opens"));
             if (parser.isSet(QStringLiteral("walk")))
-                Walk(window, [&] { settled(QDeadlineTimer(settleLimitMs), walkQuietMs); },
-                     [&] { return grabSettled(walkQuietMs); }, verdict, out)
+                StateWalk(window, [&] { settled(QDeadlineTimer(settleLimitMs), walkQuietMs); },
+                          [&] { return grabSettled(walkQuietMs); }, verdict, out)
                     .run();
             if (!verdict.write(out))
                 result = 1;
+            else if (verdict.faulty())
+                result = 4;
         }
         QCoreApplication::exit(result);
     });

@@ -9,9 +9,12 @@ Ctrls.ScrollIndicator {
     id: control
 
     readonly property var modelColor: mainModel.collection.style.color
-    // The width that the view's rows leave free for the bar while it shows:
-    // a row as wide as the view would run its right-aligned value under it.
-    readonly property real gutter: contentItem.visible ? width : 0
+    // The width that the view's rows leave free for the bar: a row as wide as
+    // the view would run its right-aligned value under it. Kept whether the
+    // bar shows or not: whether it shows follows from how tall the rows are,
+    // and rows that wrap are as tall as the width they are left, so a room
+    // that came and went with the bar would set the rows' width from itself.
+    readonly property real gutter: width
 
     contentItem: Rectangle {
         implicitWidth: 4

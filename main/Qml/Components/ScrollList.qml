@@ -2,9 +2,11 @@ import QtQuick
 import QtQuick.Controls as Ctrls
 import "." as Components
 
-// A list with its scroll indicator beside the rows, not over them: while the
-// indicator shows, a row takes the list's width less the indicator's, so no
-// letter of a row's text runs under it.
+// A list with its scroll indicator beside the rows, not over them: a row takes
+// the list's width less the indicator's, so no letter of a row's text runs
+// under it. The room stays while the rows all fit and the indicator hides:
+// rows that wrap would otherwise decide, by their height, the width that
+// makes them wrap.
 ListView {
     id: control
 

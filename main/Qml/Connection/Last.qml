@@ -18,6 +18,11 @@ Components.GroupBox {
     readonly property bool activePage: modelMainToolbar.lastActivePage === page
     readonly property string titleName: title.titleName
     readonly property bool android: Qt.platform.os == "android"
+    // The heading over all the block draws, within the frame: a page that
+    // gives the panel this much shows the kind and the parameters whole at
+    // rest. Shorter, the block scrolls; but a view shorter than a line of
+    // them shows no line whole, however far it scrolls.
+    readonly property real heightNeeded: topPadding + title.height + block.heightNeeded + bottomPadding
 
     function updateAll(connected) {
         title.update(connected)

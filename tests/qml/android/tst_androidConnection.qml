@@ -45,6 +45,7 @@ Item {
         readonly property string recentTab: "Recent connections"
 
         function init() {
+            root.height = 800
             device.family = ""
             device.terminalMode.active = false
             device.logging.active = false
@@ -229,6 +230,25 @@ Item {
             const bar = Tree.find(page, i => i instanceof T.TabBar)
             compare(view(page).y, bar.y + bar.height + 4)
             compare(view(page).y + view(page).height, page.height)
+        }
+
+        // On a small phone seven tenths of the page leave the connection
+        // below less than its heading and two lines: the summary, which
+        // scrolls, gives up what the connection needs to show them whole.
+        function test_aShortPageLeavesTheConnectionItsLines() {
+            root.height = 400
+            const page = make({ last: true, recent: 1 })
+            const margin = mainModel.collection.style.size.margin.def
+            const middle = view(page).itemAt(1)
+            const summary = Tree.find(middle, i => i.name === "Receiver Info" && i.hideBlock !== undefined)
+            const last = Tree.find(middle, i => i.titleName !== undefined && i.updateAll !== undefined)
+            verify(summary.height < 0.7 * middle.height, "the summary gave up room")
+            fuzzyCompare(last.height, last.heightNeeded, 0.01)
+            fuzzyCompare(last.y, summary.y + summary.height + 2 * margin, 0.01)
+            fuzzyCompare(last.y + last.height, middle.height - margin, 0.01)
+            const list = Tree.find(last, i => i instanceof Flickable)
+            verify(list.contentHeight <= list.height + 0.5,
+                   "a content of " + list.contentHeight + " in a view of " + list.height)
         }
 
         // Also the pages taken out at start: they are put back with the notice they had.

@@ -199,7 +199,12 @@ Item {
                 verify(w <= made.columns.least[i] + spare + 1e-9, w + " squeezes none")
             })
             fuzzyCompare(made.contentWidth, data.narrower ? least : made.width, 0.01)
-            fuzzyCompare(made.columns.widths.reduce((a, b) => a + b), made.rowWidth, 0.01)
+            // The columns fill the rows; a table a rounding short of its
+            // least width keeps them at theirs, no more than that rounding
+            // into the room its rows leave the indicator.
+            fuzzyCompare(made.columns.widths.reduce((a, b) => a + b),
+                         Math.max(made.rowWidth, made.columns.leastWidth), 0.01)
+            verify(made.rowWidth > made.columns.leastWidth - 0.5, made.rowWidth + " against " + made.columns.leastWidth)
             verifyWhole(made)
             const start = made.contentX
             made.flick(-4000, 0)

@@ -80,7 +80,9 @@ Item {
             const closed = list.itemAtIndex(1)
             tryCompare(open, "height", cell + 120)
             compare(closed.height, cell)
-            compare(open.width, 400)
+            // The sections leave the scroll indicator its room, whether it shows or not.
+            verify(list.indicatorRoom > 0)
+            compare(open.width, 400 - list.indicatorRoom)
             compare(titleBar(open).expanded, true)
             compare(titleBar(closed).expanded, false)
             compare(String(Tree.image(open, "up.svg").source), "qrc:/assets/up.svg")
@@ -92,7 +94,7 @@ Item {
         function test_titleBarLayout() {
             const list = makeList(entries(model("a", false), model("b", false)))
             const bar = titleBar(list.itemAtIndex(0))
-            compare(bar.width, 400)
+            compare(bar.width, 400 - list.indicatorRoom)
             compare(bar.height, cell)
             verify(Qt.colorEqual(bar.color, style.color.general.tertiary))
             const arrow = Tree.image(bar, "down.svg")

@@ -189,7 +189,10 @@ Item {
             const list = makeList()
             verify(list.headerItem)
             compare(list.headerItem.height, style.size.height.cell + 8)
-            compare(list.headerItem.width, list.width)
+            // As wide as the rows, which leave the scroll indicator its room
+            // though nothing is there to scroll.
+            verify(list.indicatorRoom > 0)
+            compare(list.headerItem.width, list.width - list.indicatorRoom)
             compare(bands(list), [])
             compare(list.count, 0)
         }

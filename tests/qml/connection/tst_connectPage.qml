@@ -45,6 +45,7 @@ Item {
         readonly property int terminal: Enums.LastActivePage.Terminal
 
         function init() {
+            root.height = 700
             device.family = ""
             device.terminalMode.active = false
             device.logging.active = false
@@ -106,6 +107,24 @@ Item {
             fuzzyCompare(left.width, right.width, 0.01)
             fuzzyCompare(info.width, (page.width - 2 * gap) / 3, 0.01)
             root.width = 1200
+        }
+
+        // In a small window seven tenths of the page leave the last
+        // connection less than its heading and two lines: the summary, which
+        // scrolls, gives up what the connection needs to show them whole.
+        function test_aShortPageLeavesTheLastConnectionItsLines() {
+            root.height = 360
+            const page = make()
+            const margin = mainModel.collection.style.size.margin
+            const info = group(page, "Receiver Info")
+            const last = lastPanel(page)
+            verify(info.height < 0.7 * page.height, "the summary gave up room")
+            fuzzyCompare(last.height, last.heightNeeded, 0.01)
+            fuzzyCompare(last.y, info.y + info.height + margin.betweenGroups, 0.01)
+            fuzzyCompare(last.y + last.height, page.height - margin.def, 0.01)
+            const list = Tree.find(last, i => i instanceof Flickable)
+            verify(list.contentHeight <= list.height + 0.5,
+                   "a content of " + list.contentHeight + " in a view of " + list.height)
         }
 
         function test_whileDisconnectedTheMiddleShowsTitlesOnly() {

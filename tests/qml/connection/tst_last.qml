@@ -273,5 +273,63 @@ Item {
             verify(params.height >= params.contentHeight / params.lineCount,
                    "a line of " + params.contentHeight / params.lineCount + " in " + params.height)
         }
+
+        function view(panel) {
+            return Tree.find(panel, i => i instanceof Flickable)
+        }
+
+        // Where the letters of the kind (set at the foot of its box) start and
+        // those of the parameters (set at the head of theirs) end, in the
+        // scrolled content.
+        function kindTop(type) {
+            return type.y + type.height - type.bottomPadding - type.contentHeight
+        }
+
+        function paramsBottom(params) {
+            return params.y + params.topPadding + params.contentHeight
+        }
+
+        // A panel too short for its block (a laptop's, a small window's)
+        // scrolls through everything the block draws, the parameters on one
+        // line or wrapped on two; given the height it asks for, it shows all
+        // of it at rest, with nothing to scroll.
+        function test_aShortPanelScrollsToAllItsTextsAndAsksForTheirRoom_data() {
+            return [
+                { tag: "one line, a panel shorter than a line", height: 60,
+                  params: "ttyUSB0, 115200", lines: 1 },
+                { tag: "one line, a laptop's panel", height: 90,
+                  params: "ttyUSB0, 115200", lines: 1 },
+                { tag: "two lines, a panel shorter than a line", height: 60,
+                  params: "192.168.100.200:2101, a mount point of the caster with a long name", lines: 2 },
+                { tag: "two lines, a laptop's panel", height: 134,
+                  params: "192.168.100.200:2101, a mount point of the caster with a long name", lines: 2 },
+            ]
+        }
+
+        function test_aShortPanelScrollsToAllItsTextsAndAsksForTheirRoom(data) {
+            connection.currentConnection = data.params
+            const panel = make(data.height)
+            panel.updateAll(true)
+            const list = view(panel)
+            const type = typeText(panel)
+            const params = paramsText(panel)
+            compare(params.lineCount, data.lines, "the parameters on their lines")
+            verify(list.contentHeight > list.height, "a panel of " + data.height + " has its block scroll")
+            verify(kindTop(type) >= -0.5, "the kind starts " + kindTop(type) + " above the content")
+            verify(paramsBottom(params) <= list.contentHeight + 0.5,
+                   "the parameters end at " + paramsBottom(params) + " in a content of " + list.contentHeight)
+            // Scrolled to its end, the view shows the parameters' last line.
+            list.contentY = list.contentHeight - list.height
+            verify(paramsBottom(params) - list.contentY <= list.height + 0.5)
+
+            panel.height = panel.heightNeeded
+            list.contentY = 0
+            verify(list.contentHeight <= list.height + 0.5,
+                   "a content of " + list.contentHeight + " in a view of " + list.height)
+            verify(kindTop(type) >= -0.5)
+            verify(paramsBottom(params) <= list.height + 0.5,
+                   "the parameters end at " + paramsBottom(params) + " in a view of " + list.height)
+            compare(params.lineCount, data.lines, "the parameters on their lines")
+        }
     }
 }

@@ -141,11 +141,15 @@ Item {
 
         function test_cellsFollowTheColumnCount(data) {
             device.oaf.columns = data.columns
-            // A share a pixel wider than the date in a marked row's type.
-            const width = data.width ?? 5 * (Math.ceil(marked.advanceWidth(data.fits)) + 2) + 2 * 6
             device.oaf.selectedName = data.fits ? "Galileo E1/E5" : ""
-            const table = makeTable(width)
-            const share = (width - 2 * (data.columns + 1)) / data.columns
+            const table = makeTable(data.width)
+            // The rows leave the list's scroll indicator its room.
+            const room = Tree.listView(table).indicatorRoom
+            verify(room > 0)
+            // A share a pixel wider than the date in a marked row's type.
+            const width = data.width ?? 5 * (Math.ceil(marked.advanceWidth(data.fits)) + 2) + 2 * 6 + room
+            table.width = width
+            const share = (width - room - 2 * (data.columns + 1)) / data.columns
             const widths = table.widths
             // The date's cell reaches the right edge: its place is checked below.
             if (data.equal) {

@@ -66,16 +66,21 @@ Item {
             const list = make()
             const row = list.itemAtIndex(0)
             const w = list.widthCell
-            compare(w, 60)
+            // Eleven equal cells in the row, which leaves the scroll
+            // indicator its room beside it.
+            verify(list.indicatorRoom > 0)
+            compare(list.rowWidth, 660 - list.indicatorRoom)
+            fuzzyCompare(w, list.rowWidth / 11, 1e-9)
             const texts = cells(row).sort((a, b) => a.x - b.x)
             compare(texts.map(t => t.text), ["08", "45", "120", "U", "44", "", "", "40", "", ""])
             for (let i = 0; i < texts.length; ++i) {
-                compare(texts[i].x, list.width - (10 - i) * w)
+                fuzzyCompare(texts[i].x, list.rowWidth - (10 - i) * w, 1e-9)
                 compare(texts[i].width, w)
             }
             const icon = Tree.find(row, i => i.sourceSize !== undefined && i.source !== undefined)
             compare(String(icon.source), "qrc:/assets/satellite_blue.svg")
-            compare(icon.mapToItem(row, icon.width / 2, 0).x, w / 2)
+            // Centred in the first cell, on a whole pixel.
+            fuzzyCompare(icon.mapToItem(row, icon.width / 2, 0).x, w / 2, 0.5)
         }
 
         function test_aSatelliteOutOfViewIsDimmed() {
@@ -118,10 +123,11 @@ Item {
         function test_cellsFollowTheWidth() {
             const list = make()
             list.parent.width = 880
-            compare(list.widthCell, 80)
+            const w = (880 - list.indicatorRoom) / 11
+            fuzzyCompare(list.widthCell, w, 1e-9)
             const row = cells(list.itemAtIndex(2)).sort((a, b) => a.x - b.x)
-            compare(row[0].x, 880 - 10 * 80)
-            compare(row[9].width, 80)
+            fuzzyCompare(row[0].x, w, 1e-9)
+            fuzzyCompare(row[9].width, w, 1e-9)
         }
 
         function test_headingsInRussian() {

@@ -115,8 +115,11 @@ Item {
                             table.widthBad, table.widthQuality, table.widthLatency, table.widthPeriod]
             compare(table.heightCell, cell - 6)
             if (data.shares) {
-                fuzzyCompare(table.widthCell, 898 / 9, 1e-9)
-                widths.forEach((w, i) => fuzzyCompare(w, [1.2, 1.7, 0.9, 0.8, 1.2, 0.7, 0.9, 0.8, 0.8][i] * 898 / 9, 1e-9))
+                // The row, less the scroll indicator's room and the port's 2 px.
+                verify(list.indicatorRoom > 0)
+                const row = data.width - list.indicatorRoom - 2
+                fuzzyCompare(table.widthCell, row / 9, 1e-9)
+                widths.forEach((w, i) => fuzzyCompare(w, [1.2, 1.7, 0.9, 0.8, 1.2, 0.7, 0.9, 0.8, 0.8][i] * row / 9, 1e-9))
                 compare(table.contentWidth, data.width)
             } else {
                 verify(table.contentWidth > data.width, "the list scrolls sideways")

@@ -50,6 +50,47 @@ Item {
         }
     }
 
+    // A family's model as its table asks it: rows of two systems, the
+    // second with the widest headings a receiver names, its last heading the
+    // one that ends the header.
+    ListModel {
+        id: signals
+
+        property int columns: 11
+        readonly property var headings: ({
+            GPS: ["L1", "L1P", "L2P", "L2C", "L5", ""],
+            BDS: ["B1I", "B2I", "B1C", "B2a", "B2b", "B3I"]
+        })
+
+        signal rebuildOccured()
+
+        function title(section) { return section }
+        // Counted from 0 (snrAbbr) or from 1 (freqAbbr), as the models do.
+        function snrAbbr(section, index) { return headings[section]?.[index] ?? "" }
+        function freqAbbr(section, index) { return snrAbbr(section, index - 1) }
+        function onStartScrolling() {}
+        function onStopScrolling() {}
+
+        function fill() {
+            clear()
+            for (const [system, ids] of [["GPS", ["05", "08", "11"]], ["BDS", ["09", "11", "23"]]])
+                for (const id of ids) {
+                    const row = fake.satellite({ systemText: system, satID: id, elevation: "45", azimuth: "341" })
+                    for (let i = 1; i <= 6; ++i)
+                        row["sn" + i] = row["snr" + i] = "44"
+                    append(row)
+                }
+        }
+    }
+
+    // Narrower than any family's columns: the table scrolls sideways.
+    Item {
+        id: narrow
+
+        width: 240
+        height: 248
+    }
+
     TestCase {
         name: "SatellitesList"
         when: windowShown
@@ -154,6 +195,77 @@ Item {
             list.movementEnded()
             compare(list.indexAtPos, 12)
             compare(fake.calls, ["stop@12"])
+        }
+
+        // Where the rows scroll sideways, every header's column titles lie
+        // within the width the list scrolls over, their letters within their
+        // boxes: scrolled to its right end the list shows the last title whole.
+        function test_theHeadersColumnsLieWithinTheScrolledWidth_data() {
+            return [
+                { tag: "Javad", table: "qrc:/main/Qml/Javad/Satellites/List.qml", columns: 11,
+                  titles: { GPS: 10, BDS: 11 }, last: { GPS: "L5", BDS: "B3I" } },
+                { tag: "Velmar", table: "qrc:/main/Qml/Velmar/Satellites/List.qml", columns: 11,
+                  titles: { GPS: 10, BDS: 11 }, last: { GPS: "L5", BDS: "B3I" } },
+                // Five signals, no status.
+                { tag: "Sino", table: "qrc:/main/Qml/Sino/Satellites/List.qml", columns: 9,
+                  titles: { GPS: 9, BDS: 9 }, last: { GPS: "L5", BDS: "B2b" } },
+            ]
+        }
+
+        function test_theHeadersColumnsLieWithinTheScrolledWidth(data) {
+            signals.columns = data.columns
+            signals.fill()
+            const component = Qt.createComponent(data.table)
+            compare(component.status, Component.Ready, component.errorString())
+            const table = createTemporaryObject(component, narrow, { model: signals })
+            verify(table)
+            waitForRendering(table)
+            verify(table.contentWidth > table.width + 1, "the rows scroll sideways: " + table.contentWidth)
+            // Where the letters of a centred title start, in `item`.
+            const lettersIn = (text, item) => {
+                const inner = text.width - text.leftPadding - text.rightPadding
+                return text.mapToItem(item, text.leftPadding + (inner - text.contentWidth) / 2, 0).x
+            }
+            // The letters of a title, in the list's content.
+            const letters = text => {
+                const left = lettersIn(text, table.contentItem)
+                return { left: left, right: left + text.contentWidth, item: text }
+            }
+            for (const system of ["GPS", "BDS"]) {
+                const first = system === "GPS" ? 0 : 3
+                table.positionViewAtIndex(first, ListView.Center)
+                waitForRendering(table)
+                const header = Tree.find(table.contentItem, i => i.section === system && i.widthCell !== undefined
+                                                                 && i.visible)
+                verify(header, system + "'s header")
+                compare(header.x, 0)
+                verify(header.width <= table.contentWidth + 0.5,
+                       system + "'s header is " + header.width + " wide in " + table.contentWidth)
+                const titles = Tree.all(header, i => typeof i.text === "string" && i.text !== "" && i.font !== undefined)
+                                   .map(letters).sort((a, b) => a.left - b.left)
+                compare(titles.length, data.titles[system], "titles of " + system)
+                for (const title of titles) {
+                    const name = system + " " + title.item.text
+                    verify(title.item.contentWidth <= title.item.width - title.item.leftPadding
+                           - title.item.rightPadding + 0.5, name + " is wider than its column")
+                    verify(title.left >= -0.5 && title.right <= table.contentWidth + 0.5,
+                           name + " at " + title.left + ".." + title.right + " of " + table.contentWidth)
+                    // Nothing between the title and the list cuts it.
+                    for (let box = title.item.parent; box && box !== table.contentItem; box = box.parent)
+                        if (box.clip) {
+                            const edge = box.mapToItem(table.contentItem, 0, 0).x
+                            verify(title.left >= edge - 0.5 && title.right <= edge + box.width + 0.5,
+                                   name + " is clipped by " + box)
+                        }
+                }
+                table.contentX = table.originX + table.contentWidth - table.width
+                const last = titles[titles.length - 1]
+                compare(last.item.text, data.last[system])
+                const shown = lettersIn(last.item, table)
+                verify(shown >= -0.5 && shown + last.item.contentWidth <= table.width + 0.5,
+                       system + " " + last.item.text + " at " + shown + " in " + table.width)
+                table.contentX = table.originX
+            }
         }
 
         function test_oneDragIsOneStartAndOneStop() {

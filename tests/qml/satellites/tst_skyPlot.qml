@@ -14,6 +14,14 @@ Item {
     FakeSatellites { id: fake }
     FakeSatellites { id: texts }
 
+    // A satellite's number, as the plot sets it.
+    FontMetrics {
+        id: numberMetrics
+
+        font.pointSize: 9
+        font.bold: true
+    }
+
     Component {
         id: plotComponent
         Map.SkyPlot {
@@ -34,6 +42,58 @@ Item {
             plot = createTemporaryObject(plotComponent, root, { model: fake })
         }
 
+        function labels() {
+            return Tree.all(plot, i => i.objectName === "horizontalLabel" || i.objectName === "verticalLabel")
+        }
+
+        // Every item under `item` in the order the scene draws them: siblings
+        // by z, then as they stand among their parent's children; those
+        // below zero under their parent.
+        function paintOrder(item, out) {
+            out = out || []
+            const children = Array.from(item.children).map((child, index) => ({ child: child, index: index }))
+                .sort((a, b) => a.child.z - b.child.z || a.index - b.index).map(entry => entry.child)
+            for (const child of children.filter(c => c.z < 0))
+                paintOrder(child, out)
+            out.push(item)
+            for (const child of children.filter(c => c.z >= 0))
+                paintOrder(child, out)
+            return out
+        }
+
+        // Whether the stroke of a ring (drawn inwards from its box's edge)
+        // passes through a box, both in the plot's coordinates.
+        function strokeCrosses(circle, b) {
+            const c = box(circle)
+            const outer = circle.width / 2
+            const inner = outer - circle.border.width
+            const dx = Math.max(b.x - c.cx, 0, c.cx - b.right)
+            const dy = Math.max(b.y - c.cy, 0, c.cy - b.bottom)
+            const far = Math.hypot(Math.max(Math.abs(b.x - c.cx), Math.abs(b.right - c.cx)),
+                                   Math.max(Math.abs(b.y - c.cy), Math.abs(b.bottom - c.cy)))
+            return Math.hypot(dx, dy) <= outer && far >= inner
+        }
+
+        // Places a satellite on the west side of the disc (azimuth 270°) at
+        // the whole elevation that leaves between the label's right end and
+        // the icon's left edge (where its number starts) a gap within
+        // [from, to] px, and returns that gap.
+        function placeBeside(text, from, to) {
+            const l = box(text)
+            for (let el = 0; el <= 90; ++el) {
+                const left = plot.xCenter - (plot.radius - el * plot.radius / 90) - 20
+                const gap = left - l.right
+                if (gap >= from && gap <= to) {
+                    fake.append(fake.satellite({ azimuth: 270, elevation: el }))
+                    const icon = box(icons()[0])
+                    fuzzyCompare(icon.x - l.right, gap, 0.01)
+                    verify(icon.y < l.cy && icon.bottom > l.cy, "on the label's line")
+                    return gap
+                }
+            }
+            fail("no whole elevation leaves a gap of " + from + " to " + to + " px")
+        }
+
         function icons() {
             return Tree.all(plot, i => i.setSatPos !== undefined)
         }
@@ -45,8 +105,9 @@ Item {
             return out
         }
 
+        // Drawn in a layer of the plot's, under every ring's labels.
         function circleOf(ring) {
-            return Tree.find(ring, i => i !== ring && i.border !== undefined)
+            return ring.stroke
         }
 
         function label(ring, name) {
@@ -192,6 +253,143 @@ Item {
             fuzzyCompare(south.cx, 200, 0.5)
             compare(label(ring, "horizontalLabel").text, data.text)
             compare(label(ring, "verticalLabel").text, data.text)
+        }
+
+        function test_aLabelGivesWayToASatelliteOnIt_data() {
+            // The disc is 300 px across: 1° of elevation is 1.67 px, a ring's
+            // label is some 20 px high and an icon 40 px wide.
+            return [
+                { tag: "no satellite", satellites: [], ring: 0, label: "verticalLabel", shown: true },
+                { tag: "a satellite far from it", satellites: [{ azimuth: 90, elevation: 45 }],
+                  ring: 30, label: "horizontalLabel", shown: true },
+                { tag: "an icon on the 30° west label", satellites: [{ azimuth: 270, elevation: 30 }],
+                  ring: 30, label: "horizontalLabel", shown: false },
+                { tag: "the other label of that ring", satellites: [{ azimuth: 270, elevation: 30 }],
+                  ring: 30, label: "verticalLabel", shown: true },
+                { tag: "an icon on the 60° north label", satellites: [{ azimuth: 0, elevation: 60 }],
+                  ring: 60, label: "verticalLabel", shown: false },
+                { tag: "an icon on the horizon's west label", satellites: [{ azimuth: 270, elevation: 0 }],
+                  ring: 0, label: "horizontalLabel", shown: false },
+                { tag: "an icon half cut off on the horizon's north label", satellites: [{ azimuth: 0, elevation: 2 }],
+                  ring: 0, label: "verticalLabel", shown: false },
+                { tag: "an icon on the mask's east label", mask: 10, satellites: [{ azimuth: 90, elevation: 15 }],
+                  ring: "mask", label: "horizontalLabel", shown: false },
+                { tag: "an icon on the mask's south label", mask: 10, satellites: [{ azimuth: 180, elevation: 12 }],
+                  ring: "mask", label: "verticalLabel", shown: false },
+                { tag: "one of two satellites on it",
+                  satellites: [{ azimuth: 90, elevation: 45 }, { satID: "07", azimuth: 270, elevation: 30 }],
+                  ring: 30, label: "horizontalLabel", shown: false },
+                { tag: "a satellite without signal, drawn faintly, on it",
+                  satellites: [{ azimuth: 270, elevation: 30, visibleStatus: false }],
+                  ring: 30, label: "horizontalLabel", shown: false },
+                { tag: "a satellite of a hidden system on it",
+                  satellites: [{ azimuth: 270, elevation: 30, systemVisible: false }],
+                  ring: 30, label: "horizontalLabel", shown: true },
+                { tag: "a satellite without a place, not drawn", strings: true,
+                  satellites: [{ azimuth: "", elevation: "" }], ring: 0, label: "verticalLabel", shown: true },
+                { tag: "a short number by an icon left of it", satellites: [{ satID: "05", azimuth: 270, elevation: 10 }],
+                  ring: 30, label: "horizontalLabel", shown: true },
+                { tag: "a long number reaching onto it from an icon left of it",
+                  satellites: [{ satID: "G01234567890", azimuth: 270, elevation: 10 }],
+                  ring: 30, label: "horizontalLabel", shown: false },
+            ]
+        }
+
+        function test_aLabelGivesWayToASatelliteOnIt(data) {
+            const model = data.strings ? texts : fake
+            if (data.strings)
+                plot.model = texts
+            if (data.mask !== undefined)
+                fake.elevationMaskUpdated(data.mask)
+            for (const satellite of data.satellites)
+                model.append(model.satellite(satellite))
+            const text = label(rings()[data.ring], data.label)
+            compare(text.visible, data.shown)
+            // The ring itself stays.
+            if (data.ring !== 0)
+                verify(circleOf(rings()[data.ring]).visible)
+        }
+
+        function test_aLabelKeepsASpaceFromASatellitesNumber_data() {
+            const space = numberMetrics.advanceWidth(" ")
+            return [
+                { tag: "less than a space apart", from: 0.5, to: space - 0.5, shown: false },
+                { tag: "more than a space apart", from: space + 0.5, to: space + 4, shown: true },
+            ]
+        }
+
+        function test_aLabelKeepsASpaceFromASatellitesNumber(data) {
+            const text = label(rings()[30], "horizontalLabel")
+            placeBeside(text, data.from, data.to)
+            compare(text.visible, data.shown)
+        }
+
+        function test_aLabelShowsAgainOnceNoSatelliteIsOnIt() {
+            const text = label(rings()[30], "horizontalLabel")
+            fake.append(fake.satellite({ satID: "01", azimuth: 270, elevation: 30 }))
+            verify(!text.visible)
+            fake.setProperty(0, "elevation", 80)
+            verify(text.visible, "the satellite moved off")
+            fake.setProperty(0, "elevation", 31)
+            verify(!text.visible, "and back")
+            fake.append(fake.satellite({ satID: "02", azimuth: 270, elevation: 29 }))
+            fake.setProperty(0, "azimuth", 90)
+            verify(!text.visible, "another satellite is still on it")
+            fake.setProperty(1, "systemVisible", false)
+            verify(text.visible, "its system hidden")
+            fake.setProperty(1, "systemVisible", true)
+            verify(!text.visible)
+            fake.remove(1)
+            verify(text.visible, "the satellite left the list")
+            fake.append(fake.satellite({ satID: "03", azimuth: 270, elevation: 30 }))
+            verify(!text.visible)
+            fake.clear()
+            verify(text.visible, "the list emptied")
+            fake.append(fake.satellite({ satID: "04", azimuth: 270, elevation: 30 }))
+            verify(!text.visible)
+            // Other satellites, as many: every icon is made anew.
+            texts.append(texts.satellite({ satID: "05", azimuth: "90", elevation: "80" }))
+            plot.model = texts
+            verify(text.visible, "another model, its satellite elsewhere")
+            plot.model = fake
+            verify(!text.visible, "the first model again")
+            // The disc grows: the label and the satellite move apart no more
+            // than they grow, the satellite stays on it.
+            plot.width = 800
+            plot.height = 600
+            verify(!text.visible)
+        }
+
+        function test_noRingStrokeIsDrawnOverALabel_data() {
+            // A mask report, and a label that the mask ring then passes through.
+            return [
+                { tag: "before any report", report: null },
+                { tag: "5°, across the horizon's labels", report: 5, crosses: [0, "horizontalLabel"] },
+                { tag: "10°", report: 10, crosses: [0, "verticalLabel"] },
+                { tag: "45°, across the 30° ring's labels", report: 45, crosses: [30, "horizontalLabel"] },
+                { tag: "75°, across the 60° ring's labels", report: 75, crosses: [60, "horizontalLabel"] },
+            ]
+        }
+
+        function test_noRingStrokeIsDrawnOverALabel(data) {
+            if (data.report !== null)
+                fake.elevationMaskUpdated(data.report)
+            const r = rings()
+            if (data.crosses) {
+                const mask = circleOf(r["mask"])
+                verify(mask.visible)
+                verify(strokeCrosses(mask, box(label(r[data.crosses[0]], data.crosses[1]))),
+                       "the mask ring passes through the label")
+            }
+            const order = paintOrder(plot)
+            const all = labels()
+            compare(all.length, 8)
+            for (const key in r) {
+                const stroke = circleOf(r[key])
+                for (const text of all)
+                    verify(order.indexOf(stroke) < order.indexOf(text),
+                           "the " + key + " ring's stroke is drawn before the label " + text.text)
+            }
         }
 
         function test_withoutAModelTheRingsRemain() {

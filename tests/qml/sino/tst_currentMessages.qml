@@ -146,7 +146,10 @@ Item {
         function test_columnsLineUpWithTheirTitles(data) {
             fill([["COM1", "GPGGA"]])
             const list = make(data.width)
-            const u = data.width / 6
+            // The rows leave the list's scroll indicator its room.
+            const room = list.list.indicatorRoom
+            verify(room > 0)
+            const u = (data.width - room) / 6
             // Where the rows are wider than the list, so is their unit.
             if (!data.sideways)
                 compare(list.widthCell, u)
@@ -166,8 +169,9 @@ Item {
             }
             compare(cells[0].x, 4)
             const sw = rowSwitch(list, 0)
-            const table = data.sideways ? list.contentWidth : data.width
+            const table = (data.sideways ? list.contentWidth : data.width) - room
             verify(!data.sideways || table > data.width, "the rows are wider than the list")
+            compare(list.rowWidth, table)
             compare(list.itemAtIndex(0).width, table)
             compare(header(list).width, table)
             compare(sw.x + sw.width, table)
@@ -236,7 +240,9 @@ Item {
         function test_aTitleThatFitsWithASpaceKeepsItsSize() {
             fill([["COM1", "GPGGA"]])
             const room = Math.ceil(title.advanceWidth("Offset, s") + title.advanceWidth(" ") - 2) + 1
-            const list = make(room / 0.7 * 6)
+            const list = make()
+            // Six units of the row beside the scroll indicator's room.
+            list.width = room / 0.7 * 6 + list.list.indicatorRoom
             const titles = header(list).children.filter(i => i.elide !== undefined)
             const offset = titles[4]
             compare(offset.text, "Offset, s")
@@ -265,7 +271,7 @@ Item {
                 messages.setProperty(i, "trigger", "ON" + "T".repeat(i))
             }
             waitForRendering(list)
-            verify(list.list.Controls.ScrollIndicator.vertical.gutter > 0, "the rows overfill the list")
+            verify(list.list.Controls.ScrollIndicator.vertical.contentItem.visible, "the rows overfill the list")
             compare(list.itemAtIndex(0).width, list.rowWidth)
             compare(header(list).width, list.rowWidth, "the titles are as wide as the rows")
             fuzzyCompare(list.width, list.leastWidth, 0.01)

@@ -25,7 +25,8 @@ Item {
         id: profile
 
         property string fileName: ""
-        property var profiles: ["rtcm3_base", "rtcm3_msm4", "radio_rtcm3"]
+        readonly property var offered: ["rtcm3_base", "rtcm3_msm4", "radio_rtcm3"]
+        property var profiles: offered
 
         function open(name) { device.log("open:" + name) }
         function send() { device.log("send") }
@@ -73,6 +74,7 @@ Item {
         function init() {
             profile.clear()
             profile.fileName = ""
+            profile.profiles = profile.offered
             rawData.elevationMask.value = 10
             device.toolbar.lastActivePage = params
             device.clear()
@@ -93,6 +95,10 @@ Item {
             waitForRendering(section)
             device.clear()
             return section
+        }
+
+        function cleanup() {
+            programModel.collection.language.selectLanguage(0)
         }
 
         function button(section, name) {
@@ -165,6 +171,57 @@ Item {
             mouseClick(chooser.itemAtIndex(data.row))
             compare(device.calls, ["open:" + profile.profiles[data.row]])
             tryCompare(stack, "depth", 1)
+        }
+
+        // The page of profiles is as wide as its names need at the least:
+        // the walk of the window finds none of them unmeasured, and at that
+        // width each shows whole on its one line at its own size, beside the
+        // scroll indicator, not under it, the title whole above them.
+        function test_theLeastWidthShowsEveryNameWhole_data() {
+            return [{ tag: "English", language: 0 }, { tag: "Russian", language: 1 }]
+        }
+
+        function test_theLeastWidthShowsEveryNameWhole(data) {
+            programModel.collection.language.selectLanguage(data.language)
+            profile.profiles = ["rtcm3_base", "rtcm3_msm4", "radio_rtcm3", "raw_1hz", "raw_5hz", "raw_bluetooth"]
+            profile.fileName = "raw_bluetooth"
+            const section = make()
+            const chooser = openChooser(section)
+            const page = stack.currentItem
+            compare(page.name, data.language === 1 ? "Профили" : "Profiles")
+            compare(page.unmeasured, [], "every name the page shows is measured")
+            const bar = Tree.find(page, i => i.isTop !== undefined)
+            verify(page.leastWidth >= chooser.leastWidth + page.leftPadding + page.rightPadding)
+            verify(page.leastWidth > bar.leastWidth + page.leftPadding + page.rightPadding,
+                   "the names need more than the title")
+            // Few rows in sight: the indicator shows and takes its gutter.
+            stack.height = 7 * cell
+            stack.width = page.leastWidth
+            tryCompare(page, "width", stack.width)
+            const indicator = chooser.ScrollIndicator.vertical
+            tryVerify(() => indicator.gutter > 0, 5000, "the list holds more than it shows")
+            const title = Tree.text(page, page.name)
+            waitForRendering(page)
+            verify(!title.truncated, title.text + " is cut short")
+            for (let i = 0; i < profile.profiles.length; ++i) {
+                chooser.positionViewAtIndex(i, ListView.Contain)
+                tryVerify(() => chooser.itemAtIndex(i) !== null, 5000, "row " + i)
+                const row = chooser.itemAtIndex(i)
+                const name = Tree.text(row, profile.profiles[i])
+                verify(name, profile.profiles[i] + " shows in its row")
+                waitForRendering(name)
+                verify(!name.truncated, name.text + " is cut short in " + name.width + " px")
+                compare(name.lineCount, 1, name.text)
+                verify(name.implicitWidth <= name.width, name.text + " needs " + name.implicitWidth + " px of " + name.width)
+                compare(name.fontSizeMode, Text.FixedSize, name.text + " keeps its size")
+                // Not set smaller to fit: the size drawn is the nearest whole
+                // pixel to its own, a fitted one a pixel or more below.
+                verify(name.fontInfo.pointSize > name.font.pointSize - 0.4,
+                       name.text + " is set in " + name.fontInfo.pointSize + " pt, not " + name.font.pointSize)
+                verify(name.contentWidth <= name.width + 0.5, name.text + " is " + name.contentWidth + " px in " + name.width)
+                const right = name.mapToItem(chooser, name.width, 0).x
+                verify(right <= indicator.x + 0.5, name.text + " runs under the indicator")
+            }
         }
 
         function test_escapeLeavesWithoutOpening() {

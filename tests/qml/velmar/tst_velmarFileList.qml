@@ -171,11 +171,15 @@ Item {
             const left = headerCell(0)
             const name = Tree.find(left, i => i.text === "Name" && i.visible && i.contentWidth !== undefined)
             fuzzyCompare(arrow(0).x, name.contentWidth, 0.5)
-            // The columns: Name 40 %, Date 34 %, Size between them.
-            fuzzyCompare(left.width, 0.40 * 600, 0.01)
-            fuzzyCompare(centred.width, 0.34 * 600, 0.01)
+            // The columns: Name 40 %, Date 34 %, Size between them, of the
+            // rows' width, which leaves the scroll indicator its room.
+            const span = rows().rowWidth
+            verify(rows().indicatorRoom > 0)
+            compare(span, 600 - rows().indicatorRoom)
+            fuzzyCompare(left.width, 0.40 * span, 0.01)
+            fuzzyCompare(centred.width, 0.34 * span, 0.01)
             compare(left.x, 2)
-            compare(centred.x + centred.width, 598)
+            compare(centred.x + centred.width, span - 2)
             compare(headerCell(1).x, left.x + left.width + 2)
         }
 
@@ -201,7 +205,7 @@ Item {
                 files.selectedName = "VR_20261215_0802.vmr"
             tryVerify(() => row("VR_20261215_0802.vmr") !== null)
             const line = row("VR_20261215_0802.vmr")
-            tryCompare(line, "width", data.width)
+            tryCompare(line, "width", data.width - rows().indicatorRoom)
             for (const shown of ["VR_20261215_0802.vmr", "2.37 MB", "2026-12-15 08:02"]) {
                 const text = Tree.text(line, shown)
                 tryCompare(text, "lineCount", 1, 5000, shown)
@@ -212,8 +216,8 @@ Item {
                 compare(Tree.find(headerCell(c), i => i.visible && i.lineCount !== undefined).lineCount, 1)
             // Where the shares suffice, the columns keep them.
             if (data.width === 760) {
-                fuzzyCompare(headerCell(0).width, 0.40 * 760, 0.01)
-                fuzzyCompare(headerCell(2).width, 0.34 * 760, 0.01)
+                fuzzyCompare(headerCell(0).width, 0.40 * line.width, 0.01)
+                fuzzyCompare(headerCell(2).width, 0.34 * line.width, 0.01)
             }
         }
 
@@ -247,7 +251,9 @@ Item {
             compare(bar.contentItem.visible, data.rows > 5)
             const right = shownDate.mapToItem(list, shownDate.width, 0).x
             verify(right <= list.width - bar.gutter, "the date ends at " + right + " in " + list.width)
-            verify(bar.gutter > 0 || data.rows === 5)
+            // The room stays whether the bar shows or not.
+            verify(bar.gutter > 0)
+            compare(bar.gutter, bar.width)
         }
 
         // A size stands at least a space of its type clear of the name before

@@ -66,7 +66,10 @@ Item {
 
         function test_elevenCellsFillTheRowEdgeToEdge() {
             const list = make()
-            const w = 660 / 11
+            // The row leaves the scroll indicator its room beside it.
+            verify(list.indicatorRoom > 0)
+            compare(list.rowWidth, 660 - list.indicatorRoom)
+            const w = list.rowWidth / 11
             const expected = []
             for (let i = 0; i < 11; ++i)
                 expected.push(Math.round(i * w))
@@ -82,7 +85,7 @@ Item {
         function test_anotherColumnCountKeepsTenCellsAtTheRight() {
             model.columns = 12
             const list = make()
-            const w = 660 / 12
+            const w = (660 - list.indicatorRoom) / 12
             const lefts = cellLefts(row(list, "12"))
             compare(lefts[0], 0)
             compare(lefts.slice(1), [2, 3, 4, 5, 6, 7, 8, 9, 10, 11].map(i => Math.round(i * w)))

@@ -25,7 +25,10 @@ Item {
             rightMargin: anchors.leftMargin
             topMargin: anchors.leftMargin
         }
-        height: control.height * 0.7
+        // Seven tenths of the tab, less what the connection below needs of
+        // it to show its texts whole (its margins: one above the summary,
+        // two between, one below): the summary scrolls its rows.
+        height: Math.min(control.height * 0.7, control.height - 4 * control.marginOut - last.heightNeeded)
         page: control.page
         modelReceiver: control.modelReceiver
         modelMainToolbar: control.modelMainToolbar

@@ -1,4 +1,5 @@
 import QtQuick
+import ".." as Components
 import "../Columns.js" as Columns
 import "../Text" as Text
 
@@ -76,7 +77,15 @@ Item {
             // Taking the focus first lets a field being edited on this page
             // finish its edit before the list covers it.
             control.focus = true
-            control.stack.push([control.source, control.props])
+            drillDown.open()
         }
+    }
+
+    Components.DrillDown {
+        id: drillDown
+
+        stack: control.stack
+        page: control.source
+        props: control.props
     }
 }

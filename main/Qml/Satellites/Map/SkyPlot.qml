@@ -10,6 +10,10 @@ Item {
     readonly property real xCenter: rectSkyPlot.x + rectSkyPlot.width / 2
     readonly property real yCenter: rectSkyPlot.y + rectSkyPlot.height / 2
     readonly property real radius: rectSkyPlot.width / 2
+    // Where the satellites stand, in the disc's coordinates: a ring's label
+    // gives way to a satellite on it.
+    readonly property var satelliteSpots: satellites.spots.map(
+        spot => Qt.rect(spot.x - rectSkyPlot.x, spot.y - rectSkyPlot.y, spot.width, spot.height))
 
     clip: true
 
@@ -22,18 +26,32 @@ Item {
         border.width: 1
         radius: width
 
+        // Every ring's stroke, under every ring's labels: the mask ring, drawn
+        // anywhere, crosses the labels of the fixed rings, and they its own.
+        Item {
+            id: strokes
+
+            anchors.fill: parent
+        }
+
         SkyPlot.PredefinedCircle {
             degrees: 60
+            strokeLayer: strokes
+            obstacles: control.satelliteSpots
         }
 
         SkyPlot.PredefinedCircle {
             degrees: 30
+            strokeLayer: strokes
+            obstacles: control.satelliteSpots
         }
 
         // The horizon is the disc's own border: its labels only.
         SkyPlot.PredefinedCircle {
             degrees: 0
             visibleCircle: false
+            strokeLayer: strokes
+            obstacles: control.satelliteSpots
         }
 
         SkyPlot.PredefinedCircle {
@@ -43,10 +61,14 @@ Item {
             degrees: -1
             staticCircle: false
             visibleCircle: false
+            strokeLayer: strokes
+            obstacles: control.satelliteSpots
         }
     }
 
     SkyPlot.Satellites {
+        id: satellites
+
         model: control.model
         xCenter: control.xCenter
         yCenter: control.yCenter

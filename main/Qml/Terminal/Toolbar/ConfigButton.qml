@@ -1,4 +1,5 @@
 import QtQuick
+import "../../Components" as Components
 import "../../Toolbar" as Toolbar
 
 // Opens the terminal's configuration in the side panel, or closes it.
@@ -14,18 +15,25 @@ Toolbar.PageButton {
     srcDisable: "qrc:/assets/settingsX.svg"
 
     onClicked: {
-        const name = qsTr("Config")
         if (stack.depth > 1) {
-            const own = stack.currentItem.name === name
+            const own = stack.currentItem.name === drillDown.props.name
             stack.pop()
             if (own)
                 return
         }
-        stack.push("qrc:/main/Qml/Components/Group/PageBlock.qml", {
-            "name": name,
-            "stack": stack,
-            "source": source,
-            "props": { "model": model }
+        drillDown.open()
+    }
+
+    Components.DrillDown {
+        id: drillDown
+
+        stack: control.stack
+        page: "qrc:/main/Qml/Components/Group/PageBlock.qml"
+        props: ({
+            "name": qsTr("Config"),
+            "stack": control.stack,
+            "source": control.source,
+            "props": { "model": control.model }
         })
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../Components" as Components
 import "../../Toolbar" as Toolbar
 
 // Opens the connected family's recent commands in the side panel, or closes them.
@@ -33,6 +34,14 @@ Toolbar.PageButton {
             if (own)
                 return
         }
-        stack.push("qrc:/main/Qml/Components/Enum/Page.qml", { "stack": stack, "model": model })
+        drillDown.open()
+    }
+
+    Components.DrillDown {
+        id: drillDown
+
+        stack: control.stack
+        page: "qrc:/main/Qml/Components/Enum/Page.qml"
+        props: ({ "stack": control.stack, "model": control.model })
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../Components" as Components
 import "../../Toolbar" as Toolbar
 
 // Opens the connected family's scripts in the side panel, or closes them.
@@ -28,18 +29,25 @@ Toolbar.PageButton {
     srcDisable: "qrc:/assets/scriptX.svg"
 
     onClicked: {
-        const name = qsTr("Scripts")
         if (stack.depth > 1) {
-            const own = stack.currentItem.name === name
+            const own = stack.currentItem.name === drillDown.props.name
             stack.pop()
             if (own)
                 return
         }
-        stack.push("qrc:/main/Qml/Components/Group/PageBlock.qml", {
-            "name": name,
-            "stack": stack,
+        drillDown.open()
+    }
+
+    Components.DrillDown {
+        id: drillDown
+
+        stack: control.stack
+        page: "qrc:/main/Qml/Components/Group/PageBlock.qml"
+        props: ({
+            "name": qsTr("Scripts"),
+            "stack": control.stack,
             "source": "qrc:/main/Qml/Terminal/Scripts/Block.qml",
-            "props": { "modelTerminal": modelTerminal, "model": model, "stack": stack },
+            "props": { "modelTerminal": control.modelTerminal, "model": control.model, "stack": control.stack },
             "dynamicHeight": false
         })
     }

@@ -10,6 +10,40 @@ Repeater {
     required property real yCenter
     required property real radius
     readonly property int heightCell: mainModel.collection.style.size.height.cell
+    // The font of a satellite's number, and what measures it where no number
+    // is laid out.
+    readonly property FontMetrics numberMetrics: FontMetrics {
+        font.pointSize: 9
+        font.bold: true
+    }
+    // The boxes the satellites drawn take, each icon with its number and a
+    // space of the number's font around both, in the coordinates the icons
+    // are placed in: what lies under one is drawn over, or so close beside a
+    // number that it reads as one text with it. Worked out from the rows, as
+    // the icons are placed, not from where the icons stand.
+    readonly property var spots: {
+        generation // delegates renewed at a reset, whose count may stay
+        const out = []
+        for (let i = 0; i < count; ++i) {
+            const satellite = itemAt(i)
+            if (satellite && satellite.shown)
+                out.push(satellite.spot)
+        }
+        return out
+    }
+    // Counts the delegates made and dropped, for `spots` to follow them.
+    property int generation: 0
+
+    // The centre of a satellite's icon: azimuth clockwise from north (up),
+    // elevation inwards from the edge.
+    function place(elevation, azimuth) {
+        const phi = Math.PI * (azimuth - 90) / 180
+        const rho = radius - elevation * radius / 90
+        return Qt.point(xCenter + rho * Math.cos(phi), yCenter + rho * Math.sin(phi))
+    }
+
+    onItemAdded: ++generation
+    onItemRemoved: ++generation
 
     delegate: Image {
         id: item
@@ -30,13 +64,23 @@ Repeater {
         readonly property real xCenter: control.xCenter
         readonly property real yCenter: control.yCenter
         readonly property real radius: control.radius
+        readonly property bool shown: systemVisible && placed
+        // The icon's box with its number's, a space around them (see `spots`).
+        readonly property rect spot: {
+            const centre = control.place(el, az)
+            const metrics = control.numberMetrics
+            const space = metrics.advanceWidth(" ")
+            const size = control.heightCell
+            const across = Math.max(size, metrics.advanceWidth(satID))
+            const down = Math.max(size, metrics.height)
+            return Qt.rect(centre.x - size / 2 - space, centre.y - size / 2 - space,
+                           across + 2 * space, down + 2 * space)
+        }
 
-        // Azimuth clockwise from north (up), elevation inwards from the edge.
         function setSatPos() {
-            const phi = Math.PI * (az - 90) / 180
-            const rho = radius - el * radius / 90
-            x = xCenter - width / 2 + rho * Math.cos(phi)
-            y = yCenter - height / 2 + rho * Math.sin(phi)
+            const centre = control.place(el, az)
+            x = centre.x - width / 2
+            y = centre.y - height / 2
         }
 
         height: control.heightCell
@@ -44,7 +88,7 @@ Repeater {
         sourceSize.width: width
         sourceSize.height: height
         opacity: visibleStatus ? 1 : 0.1
-        visible: systemVisible && placed
+        visible: shown
         source: systemImage
 
         onElChanged: setSatPos()
@@ -60,8 +104,7 @@ Repeater {
             anchors.top: parent.top
             text: item.satID
             textFormat: QtQuick.Text.PlainText
-            font.pointSize: 9
-            font.bold: true
+            font: control.numberMetrics.font
             color: item.systemColor
         }
     }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../../../../Components" as Components
+import "../../../../Components/Columns.js" as Columns
 import QtQuick.Controls as Ctrls
 
 // The profiles to open, the open one marked; a click opens a profile and
@@ -8,7 +9,9 @@ import QtQuick.Controls as Ctrls
 ListView {
     id: control
 
-    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {
+        id: indicator
+    }
 
     required property var modelProfile
     required property var stack
@@ -16,6 +19,19 @@ ListView {
     readonly property int heightCell: Math.round(modelStyle.size.height.cell)
     readonly property color colorSelected: modelStyle.color.general.secondary
     readonly property color colorDefault: "transparent"
+    // How much larger than the style's label a name is drawn.
+    readonly property int fontShift: 3
+    readonly property font fontName: Qt.font({ family: Qt.application.font.family,
+                                               pointSize: modelStyle.size.text.label + fontShift })
+    // A name is a file's: it shows whole on its one line at its own size,
+    // half a space clear of either edge of its row, and the scroll indicator
+    // keeps a gutter of its own beside the rows. Read from the names
+    // offered, not from the rows laid out, which follow the list's height.
+    readonly property real leastWidth: Array.from(modelProfile.profiles).reduce(
+        (least, name) => Math.max(least, Columns.lineLeast(fontName, name)), 0)
+        + 2 * Columns.padding(fontName) + indicator.width
+    // The width a row takes: none runs under the indicator while it shows.
+    readonly property real rowWidth: width - indicator.gutter
     readonly property string curProfile: modelProfile.fileName
     readonly property int curIndex: {
         const names = modelProfile.profiles
@@ -36,13 +52,13 @@ ListView {
         required property int index
         required property string modelData
 
-        width: ListView.view.width
+        width: control.rowWidth
         height: control.heightCell
         color: index === control.curIndex ? control.colorSelected : control.colorDefault
 
         Components.Text {
             anchors.fill: parent
-            fontShift: 3
+            fontShift: control.fontShift
             text: row.modelData
         }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../../../Components" as Components
 import "../../../../Components/Columns.js" as Columns
 import "../../../../Components/Text" as Text
 import "Toolbar" as Toolbar
@@ -31,10 +32,15 @@ Rectangle {
         srcUp: "qrc:/assets/openU.svg"
         srcFocus: "qrc:/assets/openF.svg"
 
-        onClicked: {
-            const page = Qt.platform.os === "android" ? "qrc:/main/Qml/Components/Page.qml"
-                                                      : "qrc:/main/Qml/Components/Group/Page.qml"
-            control.stack.push(page, {
+        onClicked: drillDown.open()
+
+        Components.DrillDown {
+            id: drillDown
+
+            stack: control.stack
+            page: Qt.platform.os === "android" ? "qrc:/main/Qml/Components/Page.qml"
+                                               : "qrc:/main/Qml/Components/Group/Page.qml"
+            props: ({
                 "name": qsTr("Profiles"),
                 "source": "qrc:/main/Qml/Sino/Messages/Components/Profile/OpenFilePage.qml",
                 "props": { "modelProfile": control.model, "stack": control.stack },

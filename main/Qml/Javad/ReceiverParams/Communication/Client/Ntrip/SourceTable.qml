@@ -1,4 +1,5 @@
 import QtQuick
+import "../../../../../Components" as Components
 import "../../../../../Components/Columns.js" as Columns
 
 // The row that asks the caster for its source table and opens it.
@@ -52,14 +53,21 @@ Item {
             // A mount point still being edited is written before the table is asked for.
             control.forceActiveFocus()
             control.model.update()
-            const page = Qt.platform.os === "android" ? "qrc:/main/Qml/Components/Page.qml"
-                                                      : "qrc:/main/Qml/Components/Group/Page.qml"
-            control.stack.push([page, {
-                "name": label.text,
-                "stack": control.stack,
-                "source": "qrc:/main/Qml/Javad/ReceiverParams/Communication/Client/Ntrip/SourceTable/Block.qml",
-                "props": { "stack": control.stack, "model": control.model, "modelMountPoint": control.modelMountPoint }
-            }])
+            drillDown.open()
         }
+    }
+
+    Components.DrillDown {
+        id: drillDown
+
+        stack: control.stack
+        page: Qt.platform.os === "android" ? "qrc:/main/Qml/Components/Page.qml"
+                                           : "qrc:/main/Qml/Components/Group/Page.qml"
+        props: ({
+            "name": label.text,
+            "stack": control.stack,
+            "source": "qrc:/main/Qml/Javad/ReceiverParams/Communication/Client/Ntrip/SourceTable/Block.qml",
+            "props": { "stack": control.stack, "model": control.model, "modelMountPoint": control.modelMountPoint }
+        })
     }
 }

@@ -1,9 +1,12 @@
 import QtQuick
+import "../../../../../../Components" as Components
+import "../../../../../../Components/Columns.js" as Columns
 import "../../../../../../Components/Text" as Text
 import "." as SourceTable
 
 // The source-table page: waiting for the caster, then its mount points, or
-// why there are none.
+// why there are none. Each view tells the page the least width that shows
+// its texts whole.
 Item {
     id: control
 
@@ -15,6 +18,11 @@ Item {
     readonly property bool showErrors: !showTable && model.error.count !== 0
 
     Text.Title {
+        id: waiting
+
+        // Whole on its two lines at its own size.
+        readonly property real leastWidth: Columns.twoLinesLeast(waiting)
+
         anchors.fill: parent
         anchors.verticalCenter: undefined
         visible: !control.showTable && !control.showErrors
@@ -23,17 +31,43 @@ Item {
         color: control.modelColor.general.tertiary
     }
 
-    SourceTable.List {
+    // The mount points and their formats in two columns that share the row
+    // equally; a title keeps its size and goes on two lines between its
+    // words, a mount point or a format is never broken.
+    Components.Table {
+        id: table
+
         anchors.fill: parent
         visible: control.showTable
         model: control.model
-        stack: control.stack
-        modelMountPoint: control.modelMountPoint
+        columns: Components.ColumnSet {
+            readonly property var fontTitle: table.headerItem?.titleFont
+
+            rows: control.model
+            columns: [{ role: "mountPoint", share: 1, titleFont: fontTitle },
+                      { role: "dataFormat", share: 1, titleFont: fontTitle }]
+        }
+        view: SourceTable.List {
+            model: control.model
+            stack: control.stack
+            modelMountPoint: control.modelMountPoint
+            widths: table.columns.widths
+        }
     }
 
-    SourceTable.Error {
+    // A reason a row, each whole on the one line its row holds.
+    Components.Table {
+        id: errors
+
         anchors.fill: parent
         visible: control.showErrors
         model: control.model.error
+        columns: Components.ColumnSet {
+            rows: control.model.error
+            columns: [{ role: "name", share: 1 }]
+        }
+        view: SourceTable.Error {
+            model: control.model.error
+        }
     }
 }

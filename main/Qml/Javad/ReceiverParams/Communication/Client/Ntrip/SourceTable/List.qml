@@ -5,17 +5,30 @@ import QtQuick.Controls as Ctrls
 import "../../../../../../Components" as Components
 
 // The caster's mount points with their data formats; a click takes the mount
-// point into the NTRIP client and closes the page.
+// point into the NTRIP client and closes the page. The rows of a
+// Components.Table, which shares the row between the two columns so that a
+// title stays whole on its two lines and a mount point or a format whole on
+// its one; the scroll indicator keeps a gutter of its own beside the rows,
+// never over a title or a format.
 ListView {
     id: control
 
-    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
+    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {
+        id: indicator
+    }
 
     required property var stack
     required property var modelMountPoint
     readonly property var modelStyle: mainModel.collection.style
-    readonly property real widthCell: width / 2
     readonly property real heightCell: modelStyle.size.height.cell
+    // The indicator stands in the list, beside the rows: the table leaves it
+    // its room in its least width.
+    readonly property bool indicatorInside: true
+    // The width a row takes.
+    readonly property real rowWidth: width - indicator.gutter
+    // The widths of the mount point's and the format's columns: the table's
+    // shares, where the list is a table's; else half the row each.
+    property var widths: [rowWidth / 2, rowWidth / 2]
     property bool showSelection: false
 
     clip: true
@@ -24,13 +37,18 @@ ListView {
         id: header
 
         readonly property color textColor: "white"
+        // The titles, for their columns to be measured as they are set.
+        readonly property var titles: [mountPointTitle.text, dataFormatTitle.text]
+        readonly property font titleFont: mountPointTitle.font
 
-        width: control.width
+        width: control.rowWidth
         height: control.heightCell
         color: control.modelStyle.color.general.tertiary
 
         Text.Title {
-            width: control.widthCell
+            id: mountPointTitle
+
+            width: control.widths[0]
             height: header.height
             text: qsTr("Mount Point")
             fontShift: 1
@@ -38,8 +56,10 @@ ListView {
         }
 
         Text.Title {
-            x: control.widthCell
-            width: control.widthCell
+            id: dataFormatTitle
+
+            x: control.widths[0]
+            width: control.widths[1]
             height: header.height
             text: qsTr("Data Format")
             fontShift: 1
@@ -54,19 +74,19 @@ ListView {
         required property string mountPoint
         required property string dataFormat
 
-        width: control.width
+        width: control.rowWidth
         height: control.heightCell
         radius: 2
         color: control.showSelection && ListView.isCurrentItem ? control.modelStyle.color.general.secondary : "transparent"
 
         Text.Cell {
-            width: control.widthCell
+            width: control.widths[0]
             text: row.mountPoint
         }
 
         Text.Cell {
-            x: control.widthCell
-            width: control.widthCell
+            x: control.widths[0]
+            width: control.widths[1]
             text: row.dataFormat
         }
 

@@ -1,0 +1,273 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtTest
+import QtQuick.Controls as Ctrls
+import "qrc:/main/Qml/Components" as Components
+
+// A list keeps its scroll indicator a room beside the rows, and that room
+// never follows from how tall the rows grow at the width it leaves them:
+// rows that wrap at one width and not at the other would otherwise decide
+// whether the indicator shows, and so their own width, round and round.
+Item {
+    id: root
+
+    width: 600
+    height: 600
+
+    // Rows that take a second line when they are narrower than `wideFrom`
+    // (as wrapped texts do), or, with `tallWhenWide`, when they are wider.
+    Component {
+        id: stepList
+
+        Components.ScrollList {
+            id: list
+
+            property real wideFrom: 0
+            property bool tallWhenWide: false
+            readonly property real short_: 20
+            readonly property real tall: 40
+
+            height: 100
+            model: 5
+            delegate: Item {
+                required property int index
+
+                width: list.rowWidth
+                height: (width >= list.wideFrom) !== list.tallWhenWide ? list.short_ : list.tall
+            }
+        }
+    }
+
+    // A row of text that wraps between its words where the row is narrower
+    // than the text.
+    Component {
+        id: textList
+
+        Components.ScrollList {
+            id: list
+
+            required property string line
+            readonly property font font: Qt.font({ family: Qt.application.font.family, pointSize: 12 })
+
+            model: 4
+            delegate: Text {
+                required property int index
+
+                width: list.rowWidth
+                font: list.font
+                wrapMode: Text.WordWrap
+                text: list.line
+            }
+        }
+    }
+
+    // A table whose header's titles wrap where the row is narrow: the
+    // header's height, and with it whether the rows overfill the list,
+    // follows from the rows' width.
+    Component {
+        id: table
+
+        Components.Table {
+            id: made
+
+            required property string title
+            readonly property font font: Qt.font({ family: Qt.application.font.family, pointSize: 12 })
+
+            height: 120
+            model: 3
+            columns: Components.ColumnSet {
+                columns: [{ share: 1 }]
+            }
+            header: Text {
+                width: made.rowWidth
+                font: made.font
+                wrapMode: Text.WordWrap
+                text: made.title
+            }
+            delegate: Item {
+                required property int index
+
+                width: made.rowWidth
+                height: 30
+            }
+        }
+    }
+
+    // A table whose heading over the list wraps where the row is narrow: a
+    // taller heading leaves the list less height, and whether its rows
+    // overfill it follows from the rows' width.
+    Component {
+        id: headedTable
+
+        Components.Table {
+            id: made
+
+            required property string title
+            readonly property font font: Qt.font({ family: Qt.application.font.family, pointSize: 12 })
+
+            model: 3
+            columns: Components.ColumnSet {
+                columns: [{ share: 1 }]
+            }
+            heading: Text {
+                width: made.rowWidth
+                font: made.font
+                wrapMode: Text.WordWrap
+                text: made.title
+            }
+            delegate: Item {
+                required property int index
+
+                width: made.rowWidth
+                height: 30
+            }
+        }
+    }
+
+    TextMetrics {
+        id: metrics
+    }
+
+    TestCase {
+        name: "ScrollListRoom"
+        when: windowShown
+
+        function indicatorOf(list) {
+            return list.Ctrls.ScrollIndicator.vertical
+        }
+
+        // Settled: no frame later moves the rows' width again.
+        function settled(list) {
+            waitForRendering(list)
+            const width = list.rowWidth
+            wait(50)
+            waitForRendering(list)
+            compare(list.rowWidth, width, "the rows' width stays")
+        }
+
+        function test_roomStaysWhateverTheRowsHeight_data() {
+            const bar = 8
+            return [
+                // Short at the full width, tall once the room is taken.
+                { tag: "rows that grow taller as they narrow", width: 300, wideFrom: 300 - bar / 2, tallWhenWide: false,
+                  shows: true },
+                // Tall at the full width, short once the room is taken.
+                { tag: "rows that grow shorter as they narrow", width: 300, wideFrom: 300 - bar / 2, tallWhenWide: true,
+                  shows: false },
+                { tag: "rows short at any width", width: 300, wideFrom: 0, tallWhenWide: false, shows: false },
+                { tag: "rows tall at any width", width: 300, wideFrom: 1000, tallWhenWide: false, shows: true },
+            ]
+        }
+
+        function test_roomStaysWhateverTheRowsHeight(data) {
+            failOnWarning(/Binding loop|polish\(\) loop/)
+            const list = createTemporaryObject(stepList, root, { width: data.width, wideFrom: data.wideFrom,
+                                                                tallWhenWide: data.tallWhenWide })
+            verify(list)
+            const indicator = indicatorOf(list)
+            tryCompare(list, "count", 5)
+            settled(list)
+            verify(indicator.width > 0)
+            compare(list.indicatorRoom, indicator.width, "the room is the indicator's, shown or not")
+            compare(list.rowWidth, data.width - indicator.width)
+            compare(list.itemAtIndex(0).width, list.rowWidth)
+            compare(indicator.contentItem.visible, data.shows)
+            // The list narrows and widens across the rows' step: the room stays.
+            for (const width of [data.width - 20, data.width + 20, data.width]) {
+                list.width = width
+                settled(list)
+                compare(list.rowWidth, width - indicator.width)
+            }
+        }
+
+        // Text that just fits a list as wide as the rows would be without the
+        // room, and goes on two lines beside it: its rows fill the list on one
+        // line, and overfill it on two.
+        function test_wrappedTextsBesideTheIndicator() {
+            failOnWarning(/Binding loop|polish\(\) loop/)
+            const line = "Navigation messages by port"
+            const probe = createTemporaryObject(textList, root, { line: line, width: 300, height: 300 })
+            tryCompare(probe, "count", 4)
+            waitForRendering(probe)
+            const oneLine = probe.itemAtIndex(0).implicitHeight
+            metrics.font = probe.itemAtIndex(0).font
+            metrics.text = line
+            const textWidth = Math.ceil(metrics.advanceWidth)
+            probe.destroy()
+
+            const list = createTemporaryObject(textList, root, { line: line, width: textWidth + 2,
+                                                                height: 4 * oneLine })
+            tryCompare(list, "count", 4)
+            settled(list)
+            const indicator = indicatorOf(list)
+            compare(list.rowWidth, list.width - indicator.width)
+            const row = list.itemAtIndex(0)
+            compare(row.width, list.rowWidth)
+            compare(row.lineCount, 2, "narrower than its text, the row wraps")
+            verify(indicator.contentItem.visible, "two-line rows overfill the list")
+            verify(!row.truncated)
+            // No letter of a row under the bar.
+            const right = row.mapToItem(list, row.contentWidth, 0).x
+            verify(right <= indicator.x + indicator.leftPadding, "the text ends at " + right)
+        }
+
+        // The header of a table wraps beside the indicator: the list, its
+        // header and its columns keep one width.
+        function test_tableWithAWrappingHeader() {
+            failOnWarning(/Binding loop|polish\(\) loop/)
+            const title = "Messages the receiver sends now"
+            metrics.font = Qt.font({ family: Qt.application.font.family, pointSize: 12 })
+            metrics.text = title
+            const width = Math.ceil(metrics.advanceWidth) + 2
+            const made = createTemporaryObject(table, root, { title: title, width: width })
+            verify(made)
+            tryVerify(() => made.list !== null && made.count === 3)
+            settled(made.list)
+            const indicator = indicatorOf(made.list)
+            verify(made.list.indicatorInside)
+            compare(made.rowWidth, width - indicator.width)
+            compare(made.columns.width, made.rowWidth)
+            compare(made.list.headerItem.width, made.rowWidth)
+            compare(made.list.headerItem.lineCount, 2)
+            verify(!made.sideways, "the least width counts the indicator's room once")
+            fuzzyCompare(made.leastWidth, made.columns.leastWidth + indicator.width, 0.01)
+        }
+
+        // Narrowed until its heading wraps, the table's list loses the height
+        // of a line and its rows overfill it: the rows' width, which made the
+        // heading wrap, stays as it is.
+        function test_tableWhoseHeadingWrapsAsItNarrows() {
+            failOnWarning(/Binding loop|polish\(\) loop/)
+            const title = "Messages the receiver sends now"
+            metrics.font = Qt.font({ family: Qt.application.font.family, pointSize: 12 })
+            metrics.text = title
+            const wide = 2 * Math.ceil(metrics.advanceWidth)
+            const made = createTemporaryObject(headedTable, root, { title: title, width: wide })
+            tryVerify(() => made.list !== null && made.count === 3)
+            const heading = made.headerItem
+            waitForRendering(made)
+            compare(heading.lineCount, 1)
+            // One line of heading and the three rows fill the table.
+            made.height = heading.height + 3 * 30
+            settled(made.list)
+            const indicator = indicatorOf(made.list)
+            verify(!indicator.contentItem.visible, "the rows fit under a heading of one line")
+            compare(made.rowWidth, wide - indicator.width)
+            // Now too narrow for the heading on one line.
+            const narrow = Math.ceil(metrics.advanceWidth) - 20
+            made.width = narrow
+            settled(made.list)
+            compare(heading.lineCount, 2)
+            verify(indicator.contentItem.visible, "under a heading of two lines the rows overfill the list")
+            compare(made.rowWidth, narrow - indicator.width)
+            compare(made.columns.width, made.rowWidth)
+            compare(heading.width, made.rowWidth)
+            // And wide again.
+            made.width = wide
+            settled(made.list)
+            compare(heading.lineCount, 1)
+            verify(!indicator.contentItem.visible)
+            compare(made.rowWidth, wide - indicator.width)
+        }
+    }
+}
