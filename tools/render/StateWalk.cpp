@@ -60,6 +60,7 @@ void StateWalk::run()
     tabs(window->contentItem(), {}, true, 0);
     if (spent())
         complain(QStringLiteral("the page offers more than %1 states: the walk stopped there").arg(maxSteps));
+    lastLook();
     // A live value shows another text in each state: its item seen whole
     // with any of them was read whole. A row a live list has dropped since
     // cannot be brought back to be read.
@@ -137,6 +138,41 @@ void StateWalk::seeWhole(QQuickItem *root)
                                         letters.width()});
         else
             known->shown = std::max(known->shown, area / letters.height());
+    }
+}
+
+// Each text met only in part that still stands where the walk left the
+// page, brought into its views' sight as an operator scrolls to read it:
+// a row a live list added between two steps of the walk is read so.
+void StateWalk::lastLook()
+{
+    // Looking again takes texts off the list as it goes.
+    const QList<QString> keys = partial.keys();
+    for (const QString &key : keys) {
+        if (!partial.contains(key))
+            continue;
+        QQuickItem *item = partial.value(key).holder;
+        if (!item || !item->isVisible() || whole.contains(key) || wholeItems.contains(item))
+            continue;
+        const QList<QQuickItem *> views = flickableAncestors(item);
+        for (auto view = views.crbegin(); view != views.crend(); ++view) {
+            if (!(*view)->property("interactive").toBool())
+                continue;
+            const QRectF letters = (*view)->mapRectFromScene(lettersOf(item));
+            for (const bool vertical : {true, false}) {
+                const qreal from = vertical ? letters.top() : letters.left();
+                const qreal to = vertical ? letters.bottom() : letters.right();
+                const qreal size = vertical ? (*view)->height() : (*view)->width();
+                if (from >= 0 && to <= size)
+                    continue;
+                const char *position = vertical ? "contentY" : "contentX";
+                const Axis axis = axisOf(*view, vertical);
+                (*view)->setProperty(position, std::clamp((*view)->property(position).toReal() + from, axis.start, axis.end));
+                unsettled = true;
+            }
+        }
+        steady();
+        seeWhole(window->contentItem());
     }
 }
 
@@ -383,24 +419,27 @@ qreal StateWalk::stepOf(QQuickItem *view, bool vertical, qreal page) const
     return std::max<qreal>({1, step, std::floor(page * 0.25)});
 }
 
-// The views that hold an open drill-down, each scrolled through as any
-// other; then, with them at their far end, where a page in the last panel
-// shows most, the drill-down's own views once more: a page that opens in a
-// panel partly past the window's edge is seen whole there.
-void StateWalk::around(QQuickItem *item)
+// The views that hold what a state opened (a drill-down, a section, what a
+// switch shows), each scrolled through as any other, or only across; then,
+// with them at their far end, where a page in the last panel shows most,
+// its own views once more: what opens in a panel partly past the window's
+// edge is seen whole there.
+void StateWalk::around(QQuickItem *item, bool acrossOnly)
 {
     QQuickItem *outerScope = noteScope;
     noteScope = nullptr;
     for (QQuickItem *view : flickableAncestors(item)) {
-        if (!scrollable(view))
+        if (!scrollable(view) || (acrossOnly && view->property("contentWidth").toReal() <= view->width() + 1))
             continue;
         const QPointF stood(view->property("contentX").toReal(), view->property("contentY").toReal());
         for (const bool vertical : {true, false})
-            if (view->property(vertical ? "contentHeight" : "contentWidth").toReal()
-                > (vertical ? view->height() : view->width()) + 1)
+            if ((!vertical || !acrossOnly)
+                && view->property(vertical ? "contentHeight" : "contentWidth").toReal()
+                    > (vertical ? view->height() : view->width()) + 1)
                 scroll(view, vertical, [] { return std::numeric_limits<qreal>::max(); }, false, nullptr);
         view->setProperty("contentX", axisOf(view, false).end);
-        view->setProperty("contentY", axisOf(view, true).end);
+        if (!acrossOnly)
+            view->setProperty("contentY", axisOf(view, true).end);
         unsettled = true;
         path << QStringLiteral("%1 scrolled to its end").arg(textcheck::describe(view));
         look();
@@ -634,6 +673,7 @@ void StateWalk::openSection(qsizetype index)
         }
         noteScope = outerScope;
         tabs(holder, {}, true, noted);
+        around(holder, true);
     }
     targets.resize(noted);
     path.removeLast();
@@ -716,7 +756,7 @@ void StateWalk::drillDown(const Target &target)
     if (!seen.contains(shownTexts(lookRoot))) {
         ++depth;
         tabs(page, {}, false, targets.size());
-        around(lookRoot);
+        around(lookRoot, false);
         --depth;
     }
     lookRoot = outerRoot;
@@ -785,17 +825,17 @@ void StateWalk::flip(const Target &target, QQuickItem *scope)
         return;
     }
     const bool was = control->property("checked").toBool();
-    const auto shown = [&] { return shownItems(scope, [](QQuickItem *) { return true; }).size(); };
-    const qsizetype before = shown();
+    const QByteArray before = shownTexts(window->contentItem());
     control->setProperty("checked", !was);
     unsettled = true;
     path << QStringLiteral("switch '%1' %2").arg(target.label, was ? QStringLiteral("off") : QStringLiteral("on"));
     look();
-    if (control && !shownArea(control).isEmpty() && shown() != before) {
+    if (control && !shownArea(control).isEmpty() && shownTexts(window->contentItem()) != before) {
         QQuickItem *outerScope = noteScope;
         noteScope = nullptr;
         Views done;
         scrollAll(scope, done);
+        around(scope, false);
         noteScope = outerScope;
     }
     path.removeLast();

@@ -70,6 +70,7 @@ private:
     QString state() const;
     void look();
     void seeWhole(QQuickItem *root);
+    void lastLook();
     void complain(const QString &what);
     void steady();
     bool until(const std::function<bool()> &done);
@@ -80,7 +81,7 @@ private:
     void scrollAll(QQuickItem *root, Views &done, bool partly = true, QQuickItem *except = nullptr);
     void scroll(QQuickItem *view, bool vertical, const std::function<qreal()> &left, bool fromHere, Views *done);
     qreal stepOf(QQuickItem *view, bool vertical, qreal page) const;
-    void around(QQuickItem *item);
+    void around(QQuickItem *item, bool acrossOnly);
 
     void note();
     QString keyOf(QQuickItem *item) const;

@@ -159,7 +159,11 @@ Item {
                 { tag: "zenith", azimuth: 123, elevation: 90, x: 180, y: 130 },
                 { tag: "north-east, 45°", azimuth: 45, elevation: 45, x: 233.033, y: 76.967 },
                 { tag: "west horizon", azimuth: 270, elevation: 0, x: 30, y: 130 },
-                { tag: "north horizon, half cut off", azimuth: 0, elevation: 0, x: 180, y: -20 },
+                // The plot clips: a satellite on its edge is nudged inwards
+                // to stand whole, its number with it.
+                { tag: "north horizon, whole within the plot", azimuth: 0, elevation: 0, x: 180, y: 0 },
+                { tag: "south horizon, whole within the plot", azimuth: 180, elevation: 0, x: 180, y: 260 },
+                { tag: "north, 5°, whole within the plot", azimuth: 0, elevation: 5, x: 180, y: 0 },
             ]
         }
 

@@ -39,7 +39,14 @@ Repeater {
     function place(elevation, azimuth) {
         const phi = Math.PI * (azimuth - 90) / 180
         const rho = radius - elevation * radius / 90
-        return Qt.point(xCenter + rho * Math.cos(phi), yCenter + rho * Math.sin(phi))
+        // A satellite on the horizon at the plot's edge keeps its icon and
+        // number within the plot, which clips: nudged inwards by at most
+        // half an icon.
+        const half = heightCell / 2
+        const area = parent
+        const keep = (at, size) => size > heightCell ? Math.min(Math.max(at, half), size - half) : at
+        return Qt.point(keep(xCenter + rho * Math.cos(phi), area ? area.width : 0),
+                        keep(yCenter + rho * Math.sin(phi), area ? area.height : 0))
     }
 
     onItemAdded: ++generation
