@@ -131,7 +131,10 @@ void StateWalk::seeWhole(QQuickItem *root)
             partial.remove(key);
             continue;
         }
-        const qreal area = shown.isEmpty() ? 0 : shown.width() * shown.height();
+        // A box in sight whose letters are not is no text met.
+        if (shown.width() < 1 || shown.height() < 1)
+            continue;
+        const qreal area = shown.width() * shown.height();
         auto known = partial.find(key);
         if (known == partial.end())
             partial.insert(key, Partial{state(), textcheck::describe(text), text, area / letters.height(),

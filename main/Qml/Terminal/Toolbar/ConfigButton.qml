@@ -16,7 +16,7 @@ Toolbar.PageButton {
 
     onClicked: {
         if (stack.depth > 1) {
-            const own = stack.currentItem.name === drillDown.props.name
+            const own = stack.currentItem.name === drillDown.name
             stack.pop()
             if (own)
                 return
@@ -29,11 +29,8 @@ Toolbar.PageButton {
 
         stack: control.stack
         page: "qrc:/main/Qml/Components/Group/PageBlock.qml"
-        props: ({
-            "name": qsTr("Config"),
-            "stack": control.stack,
-            "source": control.source,
-            "props": { "model": control.model }
-        })
+        name: qsTr("Config")
+        source: control.source
+        sourceProps: ({ "model": control.model })
     }
 }

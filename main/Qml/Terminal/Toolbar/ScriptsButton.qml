@@ -30,7 +30,7 @@ Toolbar.PageButton {
 
     onClicked: {
         if (stack.depth > 1) {
-            const own = stack.currentItem.name === drillDown.props.name
+            const own = stack.currentItem.name === drillDown.name
             stack.pop()
             if (own)
                 return
@@ -43,12 +43,11 @@ Toolbar.PageButton {
 
         stack: control.stack
         page: "qrc:/main/Qml/Components/Group/PageBlock.qml"
-        props: ({
-            "name": qsTr("Scripts"),
-            "stack": control.stack,
-            "source": "qrc:/main/Qml/Terminal/Scripts/Block.qml",
-            "props": { "modelTerminal": control.modelTerminal, "model": control.model, "stack": control.stack },
-            "dynamicHeight": false
-        })
+        name: qsTr("Scripts")
+        source: "qrc:/main/Qml/Terminal/Scripts/Block.qml"
+        sourceProps: ({ "modelTerminal": control.modelTerminal, "model": control.model, "stack": control.stack })
+        // Its list fills the panel, however long.
+        props: ({ "name": drillDown.name, "stack": control.stack, "source": drillDown.source,
+                  "props": drillDown.sourceProps, "dynamicHeight": false })
     }
 }

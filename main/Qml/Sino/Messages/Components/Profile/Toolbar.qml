@@ -38,14 +38,9 @@ Rectangle {
             id: drillDown
 
             stack: control.stack
-            page: Qt.platform.os === "android" ? "qrc:/main/Qml/Components/Page.qml"
-                                               : "qrc:/main/Qml/Components/Group/Page.qml"
-            props: ({
-                "name": qsTr("Profiles"),
-                "source": "qrc:/main/Qml/Sino/Messages/Components/Profile/OpenFilePage.qml",
-                "props": { "modelProfile": control.model, "stack": control.stack },
-                "stack": control.stack
-            })
+            name: qsTr("Profiles")
+            source: "qrc:/main/Qml/Sino/Messages/Components/Profile/OpenFilePage.qml"
+            sourceProps: ({ "modelProfile": control.model, "stack": control.stack })
         }
     }
 

@@ -61,13 +61,8 @@ Item {
         id: drillDown
 
         stack: control.stack
-        page: Qt.platform.os === "android" ? "qrc:/main/Qml/Components/Page.qml"
-                                           : "qrc:/main/Qml/Components/Group/Page.qml"
-        props: ({
-            "name": label.text,
-            "stack": control.stack,
-            "source": "qrc:/main/Qml/Javad/ReceiverParams/Communication/Client/Ntrip/SourceTable/Block.qml",
-            "props": { "stack": control.stack, "model": control.model, "modelMountPoint": control.modelMountPoint }
-        })
+        name: label.text
+        source: "qrc:/main/Qml/Javad/ReceiverParams/Communication/Client/Ntrip/SourceTable/Block.qml"
+        sourceProps: ({ "stack": control.stack, "model": control.model, "modelMountPoint": control.modelMountPoint })
     }
 }
