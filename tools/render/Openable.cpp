@@ -214,17 +214,10 @@ QQuickItem *sourcePanel(QQuickItem *button)
 QList<QPointer<QObject>> closedPopups(QQuickItem *root)
 {
     QList<QPointer<QObject>> found;
-    const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-        if (!item->isVisible())
-            return;
+    for (QQuickItem *item : visibleItems(root, [](QQuickItem *) { return true; }))
         for (QObject *child : item->children())
             if (child->inherits("QQuickPopup") && !child->inherits("QQuickToolTip") && !child->property("visible").toBool())
                 found << child;
-        for (QQuickItem *child : item->childItems())
-            walk(child);
-    };
-    if (root)
-        walk(root);
     return found;
 }
 
