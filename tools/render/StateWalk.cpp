@@ -62,16 +62,22 @@ void StateWalk::run()
         complain(QStringLiteral("the page offers more than %1 states: the walk stopped there").arg(maxSteps));
     lastLook();
     // A live value shows another text in each state: its item seen whole
-    // with any of them was read whole. A row a live list has dropped since
-    // cannot be brought back to be read.
+    // with any of them was read whole. A row a live list has dropped since,
+    // or whose delegate now shows another row, cannot be brought back to be
+    // read.
     for (auto text = partial.cbegin(); text != partial.cend(); ++text)
-        if (!whole.contains(text.key()) && text->holder && !wholeItems.contains(text->holder))
+        if (!whole.contains(text.key()) && stillShows(text->holder, text.key()) && !wholeItems.contains(text->holder))
             verdict.complain(QStringLiteral("the text '%1' (%2) is never seen whole: at most %3 of its %4 px")
                                  .arg(text.key().section(u'\t', 0, 0), text->item)
                                  .arg(qRound(text->shown))
                                  .arg(qRound(text->whole)),
                              text->state);
     std::fprintf(stderr, "velmar-render: walked %d states in %lld ms\n", step, qint64(timer.elapsed()));
+}
+
+bool StateWalk::stillShows(QQuickItem *item, const QString &key)
+{
+    return item && item->property("text").toString().simplified() == key.section(u'\t', 0, 0);
 }
 
 bool StateWalk::spent() const

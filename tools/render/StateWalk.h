@@ -66,6 +66,7 @@ private:
     };
     using Views = QList<QPointer<QQuickItem>>;
 
+    static bool stillShows(QQuickItem *item, const QString &key);
     bool spent() const;
     QString state() const;
     void look();
