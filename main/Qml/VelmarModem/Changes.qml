@@ -26,109 +26,114 @@ Item {
     // Half the row for the parameter, the rest halved for the values, four
     // margins around and between the columns. A parameter's name may take
     // as many lines as it needs; a title keeps its type down to the smallest
-    // a text takes.
-    Components.Table {
-        id: table
-
+    // a text takes. The table fills this room, its signs of scrolling
+    // inside it.
+    Item {
         width: control.width
         anchors.top: control.top
         anchors.bottom: save.visible ? save.top : control.bottom
         anchors.bottomMargin: 4
-        model: control.model
-        columns: Components.ColumnSet {
-            rows: control.model
-            spacing: 4 * control.marginDef
-            columns: [{ role: "title", share: 0.5, plus: -2 * control.marginDef, wraps: true, titleFixed: true },
-                      { role: "initValue", share: 0.25, plus: control.marginDef, wraps: true, titleFixed: true },
-                      { role: "newValue", rest: true, wraps: true, titleFixed: true }]
-        }
 
-        // The count changes before the new row is laid out: the end is
-        // sought once it is.
-        onCountChanged: Qt.callLater(table.list.positionViewAtEnd)
+        Components.Table {
+            id: table
 
-        header: Rectangle {
-            readonly property var titles: control.titles
-
-            width: table.rowWidth
-            height: control.heightCell
-            color: control.modelColorGeneral.secondary
-
-            Text.Cell {
-                id: headTitle
-
-                x: control.marginDef
-                width: control.widths[0]
-                horizontalAlignment: Qt.AlignLeft
-                fontShift: 2
-                font.bold: true
-                color: control.modelColorGeneral.primary
-                text: control.titles[0]
+            anchors.fill: parent
+            model: control.model
+            columns: Components.ColumnSet {
+                rows: control.model
+                spacing: 4 * control.marginDef
+                columns: [{ role: "title", share: 0.5, plus: -2 * control.marginDef, wraps: true, titleFixed: true },
+                          { role: "initValue", share: 0.25, plus: control.marginDef, wraps: true, titleFixed: true },
+                          { role: "newValue", rest: true, wraps: true, titleFixed: true }]
             }
 
-            Text.Cell {
-                id: headInit
+            // The count changes before the new row is laid out: the end is
+            // sought once it is.
+            onCountChanged: Qt.callLater(table.positionViewAtEnd)
 
-                anchors.left: headTitle.right
-                anchors.leftMargin: control.marginDef
-                width: control.widths[1]
-                fontShift: 2
-                font.bold: true
-                color: control.modelColorGeneral.primary
-                text: control.titles[1]
+            header: Rectangle {
+                readonly property var titles: control.titles
+
+                width: table.rowWidth
+                height: control.heightCell
+                color: control.modelColorGeneral.secondary
+
+                Text.Cell {
+                    id: headTitle
+
+                    x: control.marginDef
+                    width: control.widths[0]
+                    horizontalAlignment: Qt.AlignLeft
+                    fontShift: 2
+                    font.bold: true
+                    color: control.modelColorGeneral.primary
+                    text: control.titles[0]
+                }
+
+                Text.Cell {
+                    id: headInit
+
+                    anchors.left: headTitle.right
+                    anchors.leftMargin: control.marginDef
+                    width: control.widths[1]
+                    fontShift: 2
+                    font.bold: true
+                    color: control.modelColorGeneral.primary
+                    text: control.titles[1]
+                }
+
+                Text.Cell {
+                    anchors.left: headInit.right
+                    anchors.leftMargin: control.marginDef
+                    anchors.right: parent.right
+                    anchors.rightMargin: control.marginDef
+                    width: undefined
+                    fontShift: 2
+                    font.bold: true
+                    color: control.modelColorGeneral.primary
+                    text: control.titles[2]
+                }
             }
 
-            Text.Cell {
-                anchors.left: headInit.right
-                anchors.leftMargin: control.marginDef
-                anchors.right: parent.right
-                anchors.rightMargin: control.marginDef
-                width: undefined
-                fontShift: 2
-                font.bold: true
-                color: control.modelColorGeneral.primary
-                text: control.titles[2]
-            }
-        }
+            delegate: Item {
+                id: row
 
-        delegate: Item {
-            id: row
+                required property string title
+                required property string initValue
+                required property string newValue
 
-            required property string title
-            required property string initValue
-            required property string newValue
+                width: table.rowWidth
+                height: cellTitle.height
 
-            width: table.rowWidth
-            height: cellTitle.height
+                // A long parameter name takes as many lines as it needs.
+                Text.Cell {
+                    id: cellTitle
 
-            // A long parameter name takes as many lines as it needs.
-            Text.Cell {
-                id: cellTitle
+                    x: control.marginDef
+                    width: control.widths[0]
+                    height: Math.max(control.heightCell, implicitHeight)
+                    maximumLineCount: undefined
+                    horizontalAlignment: Qt.AlignLeft
+                    text: row.title
+                }
 
-                x: control.marginDef
-                width: control.widths[0]
-                height: Math.max(control.heightCell, implicitHeight)
-                maximumLineCount: undefined
-                horizontalAlignment: Qt.AlignLeft
-                text: row.title
-            }
+                Text.Cell {
+                    id: cellInit
 
-            Text.Cell {
-                id: cellInit
+                    anchors.left: cellTitle.right
+                    anchors.leftMargin: control.marginDef
+                    width: control.widths[1]
+                    text: row.initValue
+                }
 
-                anchors.left: cellTitle.right
-                anchors.leftMargin: control.marginDef
-                width: control.widths[1]
-                text: row.initValue
-            }
-
-            Text.Cell {
-                anchors.left: cellInit.right
-                anchors.leftMargin: control.marginDef
-                anchors.right: parent.right
-                anchors.rightMargin: control.marginDef
-                width: undefined
-                text: row.newValue
+                Text.Cell {
+                    anchors.left: cellInit.right
+                    anchors.leftMargin: control.marginDef
+                    anchors.right: parent.right
+                    anchors.rightMargin: control.marginDef
+                    width: undefined
+                    text: row.newValue
+                }
             }
         }
     }

@@ -43,12 +43,16 @@ Item {
             text: qsTr("Data Link")
         }
 
-        ReceiverParams.DataLink {
+        // The list fills this room, its signs of scrolling inside it.
+        Item {
             anchors.top: subtitle.bottom
             anchors.bottom: parent.bottom
             width: parent.width
-            page: control.page
-            model: dataLink.model
+
+            ReceiverParams.DataLink {
+                page: control.page
+                model: dataLink.model
+            }
         }
     }
 
