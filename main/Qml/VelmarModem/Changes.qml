@@ -26,114 +26,109 @@ Item {
     // Half the row for the parameter, the rest halved for the values, four
     // margins around and between the columns. A parameter's name may take
     // as many lines as it needs; a title keeps its type down to the smallest
-    // a text takes. The table fills this room, its signs of scrolling
-    // inside it.
-    Item {
+    // a text takes.
+    Components.Table {
+        id: table
+
         width: control.width
         anchors.top: control.top
         anchors.bottom: save.visible ? save.top : control.bottom
         anchors.bottomMargin: 4
+        model: control.model
+        columns: Components.ColumnSet {
+            rows: control.model
+            spacing: 4 * control.marginDef
+            columns: [{ role: "title", share: 0.5, plus: -2 * control.marginDef, wraps: true, titleFixed: true },
+                      { role: "initValue", share: 0.25, plus: control.marginDef, wraps: true, titleFixed: true },
+                      { role: "newValue", rest: true, wraps: true, titleFixed: true }]
+        }
 
-        Components.Table {
-            id: table
+        // The count changes before the new row is laid out: the end is
+        // sought once it is.
+        onCountChanged: Qt.callLater(table.positionViewAtEnd)
 
-            anchors.fill: parent
-            model: control.model
-            columns: Components.ColumnSet {
-                rows: control.model
-                spacing: 4 * control.marginDef
-                columns: [{ role: "title", share: 0.5, plus: -2 * control.marginDef, wraps: true, titleFixed: true },
-                          { role: "initValue", share: 0.25, plus: control.marginDef, wraps: true, titleFixed: true },
-                          { role: "newValue", rest: true, wraps: true, titleFixed: true }]
+        header: Rectangle {
+            readonly property var titles: control.titles
+
+            width: table.rowWidth
+            height: control.heightCell
+            color: control.modelColorGeneral.secondary
+
+            Text.Cell {
+                id: headTitle
+
+                x: control.marginDef
+                width: control.widths[0]
+                horizontalAlignment: Qt.AlignLeft
+                fontShift: 2
+                font.bold: true
+                color: control.modelColorGeneral.primary
+                text: control.titles[0]
             }
 
-            // The count changes before the new row is laid out: the end is
-            // sought once it is.
-            onCountChanged: Qt.callLater(table.positionViewAtEnd)
+            Text.Cell {
+                id: headInit
 
-            header: Rectangle {
-                readonly property var titles: control.titles
-
-                width: table.rowWidth
-                height: control.heightCell
-                color: control.modelColorGeneral.secondary
-
-                Text.Cell {
-                    id: headTitle
-
-                    x: control.marginDef
-                    width: control.widths[0]
-                    horizontalAlignment: Qt.AlignLeft
-                    fontShift: 2
-                    font.bold: true
-                    color: control.modelColorGeneral.primary
-                    text: control.titles[0]
-                }
-
-                Text.Cell {
-                    id: headInit
-
-                    anchors.left: headTitle.right
-                    anchors.leftMargin: control.marginDef
-                    width: control.widths[1]
-                    fontShift: 2
-                    font.bold: true
-                    color: control.modelColorGeneral.primary
-                    text: control.titles[1]
-                }
-
-                Text.Cell {
-                    anchors.left: headInit.right
-                    anchors.leftMargin: control.marginDef
-                    anchors.right: parent.right
-                    anchors.rightMargin: control.marginDef
-                    width: undefined
-                    fontShift: 2
-                    font.bold: true
-                    color: control.modelColorGeneral.primary
-                    text: control.titles[2]
-                }
+                anchors.left: headTitle.right
+                anchors.leftMargin: control.marginDef
+                width: control.widths[1]
+                fontShift: 2
+                font.bold: true
+                color: control.modelColorGeneral.primary
+                text: control.titles[1]
             }
 
-            delegate: Item {
-                id: row
+            Text.Cell {
+                anchors.left: headInit.right
+                anchors.leftMargin: control.marginDef
+                anchors.right: parent.right
+                anchors.rightMargin: control.marginDef
+                width: undefined
+                fontShift: 2
+                font.bold: true
+                color: control.modelColorGeneral.primary
+                text: control.titles[2]
+            }
+        }
 
-                required property string title
-                required property string initValue
-                required property string newValue
+        delegate: Item {
+            id: row
 
-                width: table.rowWidth
-                height: cellTitle.height
+            required property string title
+            required property string initValue
+            required property string newValue
 
-                // A long parameter name takes as many lines as it needs.
-                Text.Cell {
-                    id: cellTitle
+            width: table.rowWidth
+            height: cellTitle.height
 
-                    x: control.marginDef
-                    width: control.widths[0]
-                    height: Math.max(control.heightCell, implicitHeight)
-                    maximumLineCount: undefined
-                    horizontalAlignment: Qt.AlignLeft
-                    text: row.title
-                }
+            // A long parameter name takes as many lines as it needs.
+            Text.Cell {
+                id: cellTitle
 
-                Text.Cell {
-                    id: cellInit
+                x: control.marginDef
+                width: control.widths[0]
+                height: Math.max(control.heightCell, implicitHeight)
+                maximumLineCount: undefined
+                horizontalAlignment: Qt.AlignLeft
+                text: row.title
+            }
 
-                    anchors.left: cellTitle.right
-                    anchors.leftMargin: control.marginDef
-                    width: control.widths[1]
-                    text: row.initValue
-                }
+            Text.Cell {
+                id: cellInit
 
-                Text.Cell {
-                    anchors.left: cellInit.right
-                    anchors.leftMargin: control.marginDef
-                    anchors.right: parent.right
-                    anchors.rightMargin: control.marginDef
-                    width: undefined
-                    text: row.newValue
-                }
+                anchors.left: cellTitle.right
+                anchors.leftMargin: control.marginDef
+                width: control.widths[1]
+                text: row.initValue
+            }
+
+            Text.Cell {
+                anchors.left: cellInit.right
+                anchors.leftMargin: control.marginDef
+                anchors.right: parent.right
+                anchors.rightMargin: control.marginDef
+                width: undefined
+                text: row.newValue
             }
         }
     }

@@ -238,14 +238,16 @@ Item {
             compare(section.width, data.width)
             const list = table(section)
             const view = Tree.find(section, i => i.pad !== undefined && i.columns !== undefined)
-            compare(list.height, (data.rows + 1) * cell, "the header alone when there is no port")
+            compare(list.contentHeight, (data.rows + 1) * cell, "the header alone when there is no port")
             compare(view.contentWidth > view.width, data.sideways, "scrolls sideways")
             compare(view.interactive, data.sideways)
             // The sideways indicator stands below the rows, over none of them.
             const below = data.sideways ? view.ScrollIndicator.horizontal.height : 0
             if (data.sideways)
                 verify(below > 0)
-            compare(view.height, list.height + below)
+            compare(view.height, list.contentHeight + below)
+            if (data.sideways)
+                verify(view.ScrollIndicator.horizontal.y >= list.contentHeight, "below the last row")
             compare(section.height, view.height + 2 + cell + 3 * programModel.collection.style.size.margin.bottomInsideGroup)
             if (data.rows === 0)
                 return

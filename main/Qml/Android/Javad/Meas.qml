@@ -43,16 +43,12 @@ Item {
             text: qsTr("Data Link")
         }
 
-        // The list fills this room, its signs of scrolling inside it.
-        Item {
+        ReceiverParams.DataLink {
             anchors.top: subtitle.bottom
             anchors.bottom: parent.bottom
             width: parent.width
-
-            ReceiverParams.DataLink {
-                page: control.page
-                model: dataLink.model
-            }
+            page: control.page
+            model: dataLink.model
         }
     }
 

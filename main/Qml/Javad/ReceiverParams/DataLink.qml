@@ -24,9 +24,6 @@ Components.Table {
     readonly property real widthPeriod: widths[8]
     readonly property real heightCell: mainModel.collection.style.size.height.cell - 6
 
-    // Fills what it is given; its signs of scrolling stand beside the rows.
-    anchors.fill: parent
-
     // The port cell stands 2 px in from the row's left edge.
     columns: Components.ColumnSet {
         rows: control.model

@@ -37,9 +37,6 @@ Components.Table {
                   { role: "offset", title: qsTr("Offset, s"), share: 0.7 / 6 }]
     }
 
-    // Fills what it is given; its signs of scrolling stand beside the rows.
-    anchors.fill: parent
-
     header: Logging.Header {
         width: control.rowWidth
         model: control.model
