@@ -51,7 +51,7 @@ ListView {
     clip: true
     // The gutter stays at the list's right edge: the content reaches that
     // far past the rows, for the last column to flick out from under it.
-    contentWidth: rowWidth + indicatorRoom
+    contentWidth: sideways ? leastWidth : width
     flickableDirection: sideways ? Flickable.HorizontalAndVerticalFlick : Flickable.VerticalFlick
     bottomMargin: acrossRoom
 }
