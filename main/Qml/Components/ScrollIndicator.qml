@@ -14,7 +14,8 @@ Ctrls.ScrollIndicator {
     // bar shows or not: whether it shows follows from how tall the rows are,
     // and rows that wrap are as tall as the width they are left, so a room
     // that came and went with the bar would set the rows' width from itself.
-    readonly property real gutter: width
+    // A bar across keeps its height below the rows.
+    readonly property real gutter: orientation === Qt.Vertical ? width : height
 
     contentItem: Rectangle {
         implicitWidth: 4

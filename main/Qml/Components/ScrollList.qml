@@ -34,7 +34,7 @@ ListView {
     // The least width that shows a row whole beside the indicator.
     readonly property real leastWidth: leastRowWidth + indicatorRoom
     // The room below the last row that the sign of sideways scrolling takes.
-    readonly property real acrossRoom: sideways ? across.height : 0
+    readonly property real acrossRoom: sideways ? across.gutter : 0
 
     Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {
         id: indicator
