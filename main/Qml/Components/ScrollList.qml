@@ -10,10 +10,10 @@ import "." as Components
 //
 // Rows that need more than the list leaves them keep `leastRowWidth` and the
 // list flicks sideways across them. Both signs of scrolling stay in the list
-// as its creator sizes it: the one down in its gutter, still beside the rows
-// however far they are flicked, and the one across at the list's bottom,
-// with as much room left below the last row, so that the last row flicks
-// clear of it.
+// as its creator sizes it, each where no row can pass under it: the sign
+// down in the gutter at the rows' right end, which flicks into sight with
+// the last column; the sign across in the room the list keeps below the last
+// row, at the list's bottom while the rows leave it room there.
 ListView {
     id: control
 
@@ -39,12 +39,24 @@ ListView {
     Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {
         id: indicator
 
+        // In the content, as high as the view wherever it is flicked.
+        parent: control.contentItem
+        x: control.originX + control.contentWidth - width
+        y: control.contentY
+        z: 3
+        height: control.height
         visible: control.indicatorInside
     }
 
     Ctrls.ScrollIndicator.horizontal: Components.ScrollIndicator {
         id: across
 
+        // In the content, as wide as the view wherever it is flicked.
+        parent: control.contentItem
+        x: control.contentX
+        width: control.width
+        y: Math.max(control.contentY + control.height - height, control.originY + control.contentHeight)
+        z: 3
         visible: control.sideways
     }
 

@@ -246,8 +246,11 @@ Item {
             if (data.sideways)
                 verify(below > 0)
             compare(view.height, list.contentHeight + below)
-            if (data.sideways)
-                verify(view.ScrollIndicator.horizontal.y >= list.contentHeight, "below the last row")
+            if (data.sideways) {
+                const last = list.itemAtIndex(data.rows - 1)
+                verify(view.ScrollIndicator.horizontal.mapToItem(view, 0, 0).y >= last.mapToItem(view, 0, last.height).y,
+                       "below the last row")
+            }
             compare(section.height, view.height + 2 + cell + 3 * programModel.collection.style.size.margin.bottomInsideGroup)
             if (data.rows === 0)
                 return
