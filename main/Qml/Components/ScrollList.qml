@@ -31,8 +31,6 @@ ListView {
     readonly property bool sideways: leastRowWidth > width - indicatorRoom + 0.5
     // The width a row of the list takes.
     readonly property real rowWidth: Math.max(width - indicatorRoom, leastRowWidth)
-    // The least width that shows a row whole beside the indicator.
-    readonly property real leastWidth: leastRowWidth + indicatorRoom
     // The room below the last row that the sign of sideways scrolling takes.
     readonly property real acrossRoom: sideways ? across.gutter : 0
 

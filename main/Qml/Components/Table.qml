@@ -18,6 +18,8 @@ Components.ScrollList {
     // tall as its rows stands in a section of a panel and scrolls sideways
     // itself: a drill-down's wide table would otherwise widen the whole page.
     property bool widensPanel: !fitsRows
+    // The least width that shows every column whole beside the indicator.
+    readonly property real leastWidth: leastRowWidth + indicatorRoom
 
     // The rows' width follows the least widths alone, never the header's or
     // the rows' laid-out widths: the list sets its content's width itself.

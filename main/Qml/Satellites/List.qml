@@ -39,6 +39,8 @@ Components.ScrollList {
     }
     readonly property real widthCell: columns.widths[1] ?? 0
     readonly property real widthList: rowWidth
+    // Every column whole, beside the indicator that the rows leave room for.
+    readonly property real leastWidth: leastRowWidth + indicatorRoom
     readonly property real heightCell: mainModel.collection.style.size.height.cell
     // The model index of the row to keep at the top of the view.
     property int indexAtPos: -1

@@ -22,10 +22,11 @@ Components.ScrollList {
     readonly property real widthName: Columns.share(widthTexts, [widthRow * 0.21, widthTexts - widthRow * 0.21],
                                                     [names.widest, descriptions.widest])[0]
     readonly property real widthDescription: widthRow * 0.58
-    // The list scrolls sideways itself, as a table in a section does, and
-    // widens no panel: a panel made wider would take the list out of its
-    // sideways scrolling, and its sign inside, narrowing the rows being
-    // measured.
+    // A row whole beside the list's sign of scrolling. The list scrolls
+    // sideways itself, as a table in a section does, and widens no panel: a
+    // panel made wider would take the list out of its sideways scrolling,
+    // narrowing the rows being measured.
+    readonly property real leastWidth: leastRowWidth + indicatorRoom
     readonly property bool widensPanel: false
     readonly property Item switchProbe: Components.Switch {
         visible: false
