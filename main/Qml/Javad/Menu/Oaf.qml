@@ -40,18 +40,25 @@ Item {
                     font: control.fontMarked, titleFont: fontHead }]
     }
 
-    // The heads stay above the rows.
-    Item {
+    // The heads stay above the rows and go sideways with them: flicked, or
+    // brought into sight, either takes the other along.
+    Flickable {
         id: heading
 
         width: list.width
         height: header.height
         clip: true
+        contentWidth: list.contentWidth
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: list.sideways
+
+        onContentXChanged: list.contentX = contentX
 
         Oaf.Header {
             id: header
 
-            x: list.originX - list.contentX
             width: list.rowWidth
             model: control.model
             widthCell: control.widthCell
@@ -71,6 +78,8 @@ Item {
         widthCell: control.widthCell
         widths: control.widths
         marginHor: control.marginHor
+
+        onContentXChanged: heading.contentX = contentX
     }
 
     Components.PageAction {
