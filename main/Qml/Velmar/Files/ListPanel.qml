@@ -56,9 +56,10 @@ Item {
     }
 
     // The header stays above the rows; both scroll sideways where the panel
-    // is too narrow for a whole name, size and date. Its band runs on over
-    // the rows' scroll indicator.
-    Item {
+    // is too narrow for a whole name, size and date, flicked or brought into
+    // sight, either taking the other along. Its band runs on over the rows'
+    // scroll indicator.
+    Flickable {
         id: heading
 
         // The heads ask the list's least width.
@@ -68,11 +69,17 @@ Item {
         width: control.width
         height: header.height
         clip: true
+        contentWidth: table.contentWidth
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: table.sideways
+
+        onContentXChanged: table.contentX = contentX
 
         ListPanel.Header {
             id: header
 
-            x: table.originX - table.contentX
             width: table.rowWidth + table.indicatorRoom
             model: control.modelFiles
             gutter: table.indicatorRoom
@@ -81,22 +88,20 @@ Item {
         }
     }
 
-    Item {
+    ListPanel.List {
+        id: table
+
         anchors.top: heading.bottom
         anchors.bottom: control.largeList ? notice.top : parent.bottom
         anchors.bottomMargin: 10
         width: control.width
+        model: control.modelFiles
+        columns: columns
+        heading: header
+        widthName: control.widthName
+        widthDate: control.widthDate
 
-        ListPanel.List {
-            id: table
-
-            anchors.fill: parent
-            model: control.modelFiles
-            columns: columns
-            heading: header
-            widthName: control.widthName
-            widthDate: control.widthDate
-        }
+        onContentXChanged: heading.contentX = contentX
     }
 
     Text.Cell {
