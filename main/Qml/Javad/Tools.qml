@@ -12,13 +12,13 @@ Item {
     readonly property var modelTools: mainModel.collection.receiver.javad.tools
     readonly property var margin: mainModel.collection.style.size.margin
     readonly property real widthPanel: (width - 2 * margin.betweenGroups) / 3
-    // The panels' columns, each never narrower than its panels' least width.
-    readonly property Components.PanelRow row: Components.PanelRow {
+    // The panels' columns, each never narrower than its panels' least width;
+    // the row places the panels.
+    readonly property Components.PageRow row: Components.PageRow {
+        page: control
         panels: [scatterPlot, additional, null]
-        width: control.width
-        spacing: 2 * control.margin.betweenGroups
     }
-    readonly property real leastWidth: row.leastWidth + 2 * control.margin.def
+    readonly property real leastWidth: row.pageLeastWidth
 
     anchors.fill: parent
     anchors.margins: margin.def
@@ -27,12 +27,6 @@ Item {
     Group.Block {
         id: scatterPlot
 
-        anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.topMargin: control.margin.def
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: control.margin.def
-        width: control.row.widths[0]
         name: qsTr("Scatter Plot")
         source: "qrc:/main/Qml/Tools/ScatterPlot.qml"
         props: ({ "model": control.modelTools.scatterPlot })
@@ -42,11 +36,6 @@ Item {
     Group.Block {
         id: additional
 
-        anchors.left: scatterPlot.right
-        anchors.leftMargin: control.margin.betweenGroups
-        anchors.top: scatterPlot.top
-        anchors.bottom: scatterPlot.bottom
-        width: control.row.widths[1]
         name: qsTr("Additional")
         source: "qrc:/main/Qml/Javad/Tools/Additional.qml"
         props: ({ "page": control.page, "model": control.modelTools })

@@ -16,14 +16,14 @@ Item {
     readonly property real widthPanel: width / 3
     readonly property var modelParams: modelVelmar.params
     // A third of the whole width: the parameters panel takes what the two gaps leave.
-    // The panels' columns, each never narrower than its panels' least width.
-    readonly property Components.PanelRow row: Components.PanelRow {
+    // The panels' columns, each never narrower than its panels' least width;
+    // the row places the panels.
+    readonly property Components.PageRow row: Components.PageRow {
+        page: control
         panels: [meas, ports, parameters]
         shares: [control.widthPanel, control.widthPanel, control.widthPanel - 2 * control.margin.betweenGroups]
-        width: control.width
-        spacing: 2 * control.margin.betweenGroups
     }
-    readonly property real leastWidth: row.leastWidth + 2 * control.margin.def
+    readonly property real leastWidth: row.pageLeastWidth
     readonly property var margin: modelCollection.style.size.margin
 
     anchors.fill: parent
@@ -33,12 +33,6 @@ Item {
     Group.Block {
         id: meas
 
-        anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.topMargin: control.margin.def
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: control.margin.def
-        width: control.row.widths[0]
         name: qsTr("Measurements")
         source: "qrc:/main/Qml/Velmar/ReceiverParams/Meas.qml"
         props: ({ "page": control.page, "model": control.modelVelmar.meas })
@@ -47,11 +41,6 @@ Item {
     Group.List {
         id: ports
 
-        anchors.left: meas.right
-        anchors.leftMargin: control.margin.betweenGroups
-        anchors.top: meas.top
-        anchors.bottom: meas.bottom
-        width: control.row.widths[1]
         name: qsTr("Ports")
         source: "qrc:/main/Qml/Velmar/ReceiverParams/Ports.qml"
         props: ({ "page": control.page, "model": control.modelVelmar.ports })
@@ -60,11 +49,6 @@ Item {
     Group.Block {
         id: parameters
 
-        anchors.left: ports.right
-        anchors.leftMargin: control.margin.betweenGroups
-        anchors.right: parent.right
-        anchors.top: meas.top
-        anchors.bottom: meas.bottom
         name: qsTr("Parameters")
         source: "qrc:/main/Qml/Velmar/ReceiverParams/Parameters.qml"
         props: ({ "page": control.page, "model": control.modelParams })

@@ -14,13 +14,13 @@ Item {
     readonly property var modelMainToolbar: modelCollection.mainToolbar
     readonly property var margin: modelCollection.style.size.margin
     readonly property real widthPanel: (width - 2 * margin.betweenGroups) / 3
-    // The panels' columns, each never narrower than its panels' least width.
-    readonly property Components.PanelRow row: Components.PanelRow {
+    // The panels' columns, each never narrower than its panels' least width;
+    // the row places the panels.
+    readonly property Components.PageRow row: Components.PageRow {
+        page: control
         panels: [scatterPlot, additional, firmware]
-        width: control.width
-        spacing: 2 * control.margin.betweenGroups
     }
-    readonly property real leastWidth: row.leastWidth + 2 * control.margin.def
+    readonly property real leastWidth: row.pageLeastWidth
 
     anchors.fill: parent
     anchors.margins: margin.def
@@ -29,12 +29,6 @@ Item {
     Group.Block {
         id: scatterPlot
 
-        anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.topMargin: control.margin.def
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: control.margin.def
-        width: control.row.widths[0]
         name: qsTr("Scatter Plot")
         source: "qrc:/main/Qml/Tools/ScatterPlot.qml"
         props: ({ "model": control.modelTools.scatterPlot })
@@ -44,11 +38,6 @@ Item {
     Group.Block {
         id: additional
 
-        anchors.left: scatterPlot.right
-        anchors.leftMargin: control.margin.betweenGroups
-        anchors.top: scatterPlot.top
-        anchors.bottom: scatterPlot.bottom
-        width: control.row.widths[1]
         name: qsTr("Additional")
         source: "qrc:/main/Qml/Velmar/Tools/Additional.qml"
         props: ({ "page": control.page, "model": control.modelTools })
@@ -58,11 +47,6 @@ Item {
     Group.Block {
         id: firmware
 
-        anchors.left: additional.right
-        anchors.leftMargin: control.margin.betweenGroups
-        anchors.right: parent.right
-        anchors.top: scatterPlot.top
-        anchors.bottom: scatterPlot.bottom
         name: qsTr("Firmware Loader")
         source: "qrc:/main/Qml/Velmar/Tools/FwLoader.qml"
         props: ({ "page": control.page, "model": control.modelTools.fwLoader })

@@ -11,14 +11,14 @@ Item {
     readonly property var modelVelmarModem: modelCollection.receiver.velmarModem
     readonly property var modelTerminal: modelCollection.terminalMode.terminal
     readonly property real widthPanel: width / 3
-    // The panels' columns, each never narrower than its panels' least width.
-    readonly property Components.PanelRow row: Components.PanelRow {
+    // The panels' columns, each never narrower than its panels' least width;
+    // the row places the panels.
+    readonly property Components.PageRow row: Components.PageRow {
+        page: control
         panels: [firmware, additional, null]
         shares: [control.widthPanel, control.widthPanel, control.widthPanel - 2 * control.margin.betweenGroups]
-        width: control.width
-        spacing: 2 * control.margin.betweenGroups
     }
-    readonly property real leastWidth: row.leastWidth + 2 * control.margin.def
+    readonly property real leastWidth: row.pageLeastWidth
     readonly property var margin: modelCollection.style.size.margin
 
     anchors.fill: parent
@@ -28,12 +28,6 @@ Item {
     Group.Block {
         id: firmware
 
-        anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.topMargin: control.margin.def
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: control.margin.def
-        width: control.row.widths[0]
         name: qsTr("Firmware")
         source: "qrc:/main/Qml/VelmarModem/Tools/FwLoader.qml"
         props: ({ "model": control.modelTerminal.tools.velmarModem })
@@ -42,11 +36,6 @@ Item {
     Group.Block {
         id: additional
 
-        anchors.left: firmware.right
-        anchors.leftMargin: control.margin.betweenGroups
-        anchors.top: firmware.top
-        anchors.bottom: firmware.bottom
-        width: control.row.widths[1]
         name: qsTr("Additional")
         source: "qrc:/main/Qml/VelmarModem/Tools/Additional.qml"
         props: ({ "page": control.page, "model": control.modelVelmarModem.tools })
