@@ -35,8 +35,6 @@ Item {
     visible: modelCollection.mainToolbar.lastActivePage === page
 
     Components.TabbedPages {
-        id: tabs
-
         remembered: "satellites"
 
         SwipeView.Item {

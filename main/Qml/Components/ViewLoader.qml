@@ -33,10 +33,8 @@ Loader {
 
     objectName: "viewLoader"
     anchors.fill: parent
-    onStatusChanged: {
-        if (status === Loader.Error)
-            console.warn("loadViews: the view", source, "is not available, nothing is shown for this device")
-    }
+    onStatusChanged: if (status === Loader.Error)
+        console.warn("loadViews: the view", source, "is not available, nothing is shown for this device")
 
     Connections {
         target: mainModel

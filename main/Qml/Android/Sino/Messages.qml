@@ -39,8 +39,6 @@ Item {
     }
 
     Components.TabbedPages {
-        id: tabs
-
         remembered: "receiverParams"
 
         SwipeView.Item {

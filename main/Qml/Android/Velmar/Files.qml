@@ -19,8 +19,6 @@ Item {
     visible: modelCollection.mainToolbar.lastActivePage === page
 
     Components.TabbedPages {
-        id: tabs
-
         // The index is shared with the Javad log files, which have a fourth
         // tab; one this page lacks opens it on its first.
         remembered: "logfiles"

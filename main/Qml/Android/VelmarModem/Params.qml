@@ -19,8 +19,6 @@ Item {
     visible: modelCollection.mainToolbar.lastActivePage === page
 
     Components.TabbedPages {
-        id: tabs
-
         remembered: "receiverParams"
 
         SwipeView.Item {
