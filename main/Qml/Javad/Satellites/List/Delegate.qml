@@ -1,5 +1,4 @@
 import QtQuick
-import "../../../Components/Text" as Text
 import "../../../Satellites/List" as List
 
 // A satellite: system icon, ID, elevation, azimuth, status and six signals;
@@ -33,89 +32,11 @@ Item {
         }
     }
 
-    Text.Cell {
-        id: cell6
-
-        anchors.right: parent.right
-        width: control.widthCell
-        text: control.sn6
-    }
-
-    Text.Cell {
-        id: cell5
-
-        anchors.right: cell6.left
-        width: control.widthCell
-        text: control.sn5
-    }
-
-    Text.Cell {
-        id: cell4
-
-        anchors.right: cell5.left
-        width: control.widthCell
-        text: control.sn4
-    }
-
-    Text.Cell {
-        id: cell3
-
-        anchors.right: cell4.left
-        width: control.widthCell
-        text: control.sn3
-    }
-
-    Text.Cell {
-        id: cell2
-
-        anchors.right: cell3.left
-        width: control.widthCell
-        text: control.sn2
-    }
-
-    Text.Cell {
-        id: cell1
-
-        anchors.right: cell2.left
-        width: control.widthCell
-        text: control.sn1
-    }
-
-    Text.Cell {
-        id: statusCell
-
-        anchors.right: cell1.left
-        width: control.widthCell
-        text: control.status
-
-        MouseArea {
-            anchors.fill: parent
-            onClicked: {
-                const satellites = mainModel.collection.receiver.javad.satellites
-                mainModel.message(control.status + ": " + satellites.statusDesc(control.status))
-            }
-        }
-    }
-
-    Text.Cell {
-        id: azimuthCell
-
-        anchors.right: statusCell.left
-        width: control.widthCell
-        text: control.azimuth
-    }
-
-    Text.Cell {
-        id: elevationCell
-
-        anchors.right: azimuthCell.left
-        width: control.widthCell
-        text: control.elevation
-    }
-
-    Text.Cell {
-        anchors.right: elevationCell.left
-        width: control.widthCell
-        text: control.satID
+    List.Cells {
+        widthCell: control.widthCell
+        texts: [control.satID, control.elevation, control.azimuth, control.status,
+                control.sn1, control.sn2, control.sn3, control.sn4, control.sn5, control.sn6]
+        explained: 3
+        explainer: mainModel.collection.receiver.javad.satellites
     }
 }
