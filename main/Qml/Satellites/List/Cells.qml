@@ -3,22 +3,23 @@ import QtQuick
 import "../../Components/Text" as Text
 
 // The text cells of a satellite row or of its system's header, one cell wide
-// each, packed against the right edge in the order of their texts: whatever
-// width the row has beyond its cells falls between them and its first cell
-// (the icon or the system's title), which reaches to `start`. A cell is the
-// delegate's type, a plain cell unless the user names another; the strip
-// places it, sizes it and gives it its text.
+// each (the row's `widthCell`), packed against the right edge in the order of
+// their texts: whatever width the row has beyond its cells falls between them
+// and its first cell (the icon or the system's title), which reaches to
+// `start`. A cell is the delegate's type, a plain cell unless the user names
+// another; the strip places it, sizes it and gives it its text.
 Repeater {
     id: control
 
-    required property real widthCell
-    // What the cells show, from left to right.
-    required property var texts
-    // The cell, by its place in `texts`, that holds a status code, and the
-    // model that explains such codes: a click on the cell shows the code and
-    // its explanation in the status line. None unless set.
-    property int explained: -1
+    property real widthCell: parent?.widthCell ?? 0
+    // The row's roles the cells show, from left to right: a row's cells show
+    // their values. A header names its `texts` itself.
+    property var roles: []
+    property var texts: roles.map(role => String(control.parent?.[role] ?? ""))
+    // The model that explains status codes: given one, a click on the cell of
+    // the role `status` shows the code and its explanation in the status line.
     property var explainer: null
+    readonly property int explained: explainer ? roles.indexOf("status") : -1
     // Where the first of the cells begins.
     readonly property real start: (parent?.width ?? 0) - texts.length * widthCell
 

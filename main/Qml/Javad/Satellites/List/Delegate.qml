@@ -4,8 +4,6 @@ import "../../../Satellites/List" as List
 // A satellite: system icon, ID, elevation, azimuth, status and six signals;
 // dimmed while not in view. A click on the status explains it.
 Item {
-    id: control
-
     required property real widthCell
     required property string systemImage
     required property bool visibleStatus
@@ -22,21 +20,10 @@ Item {
 
     opacity: visibleStatus ? 1 : 0.3
 
-    Item {
-        anchors.left: parent.left
-        width: control.widthCell
-        height: parent.height
-
-        List.Image {
-            source: control.systemImage
-        }
-    }
+    List.Icon {}
 
     List.Cells {
-        widthCell: control.widthCell
-        texts: [control.satID, control.elevation, control.azimuth, control.status,
-                control.sn1, control.sn2, control.sn3, control.sn4, control.sn5, control.sn6]
-        explained: 3
+        roles: ["satID", "elevation", "azimuth", "status", "sn1", "sn2", "sn3", "sn4", "sn5", "sn6"]
         explainer: mainModel.collection.receiver.javad.satellites
     }
 }

@@ -42,7 +42,6 @@ Rectangle {
     List.Cells {
         id: headings
 
-        widthCell: control.widthCell
         texts: ["ID", qsTr("EL"), qsTr("AZ"), qsTr("ST")].concat([1, 2, 3, 4, 5, 6].map(i => control.sn(i)))
         delegate: Text.ColumnTitle {}
     }

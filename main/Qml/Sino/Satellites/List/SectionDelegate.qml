@@ -28,7 +28,6 @@ Rectangle {
     List.Cells {
         id: headings
 
-        widthCell: control.widthCell
         texts: [qsTr("ID"), qsTr("EL"), qsTr("AZ")].concat([1, 2, 3, 4, 5].map(i => control.freq(i)))
         delegate: Text.Title {}
     }

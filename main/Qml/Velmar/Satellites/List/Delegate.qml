@@ -3,8 +3,6 @@ import "../../../Satellites/List" as List
 
 // One satellite: the system icon at the left, ten cells packed from the right.
 Item {
-    id: control
-
     required property real widthCell
     required property string systemImage
     required property bool visibleStatus
@@ -21,21 +19,10 @@ Item {
 
     opacity: visibleStatus ? 1 : 0.3
 
-    Item {
-        anchors.left: parent.left
-        width: control.widthCell
-        height: control.height
-
-        List.Image {
-            source: control.systemImage
-        }
-    }
+    List.Icon {}
 
     List.Cells {
-        widthCell: control.widthCell
-        texts: [control.satID, control.elevation, control.azimuth, control.status,
-                control.snr1, control.snr2, control.snr3, control.snr4, control.snr5, control.snr6]
-        explained: 3
+        roles: ["satID", "elevation", "azimuth", "status", "snr1", "snr2", "snr3", "snr4", "snr5", "snr6"]
         explainer: mainModel.collection.receiver.velmar.satellites
     }
 }

@@ -34,7 +34,6 @@ Rectangle {
     List.Cells {
         id: headings
 
-        widthCell: control.widthCell
         texts: [qsTr("ID"), qsTr("EL"), qsTr("AZ"), qsTr("ST")].concat([0, 1, 2, 3, 4, 5].map(i => control.sn(i)))
         delegate: Text.ColumnTitle {}
     }
