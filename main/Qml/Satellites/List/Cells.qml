@@ -21,7 +21,17 @@ Repeater {
     property var explainer: null
     readonly property int explained: explainer ? roles.indexOf("status") : -1
     // Where the first of the cells begins.
-    readonly property real start: (parent?.width ?? 0) - texts.length * widthCell
+    readonly property real start: leftOf(0, parent?.width ?? 0, texts.length, widthCell)
+
+    // The left edge of the cell at `index` of `count`: each cell's right edge
+    // on the next one's left, the last on the row's right edge, measured off
+    // cell by cell as edges anchored one to the next are.
+    function leftOf(index: int, width: real, count: int, widthCell: real): real {
+        let x = width
+        for (let k = count; k > index; --k)
+            x -= widthCell
+        return x
+    }
 
     // Only their count makes cells: texts that change at every epoch are
     // shown by the cells there are.
@@ -39,7 +49,7 @@ Repeater {
     }
 
     onItemAdded: (index, item) => {
-        item.x = Qt.binding(() => (control.parent?.width ?? 0) - (control.texts.length - index) * control.widthCell)
+        item.x = Qt.binding(() => control.leftOf(index, control.parent?.width ?? 0, control.texts.length, control.widthCell))
         item.width = Qt.binding(() => control.widthCell)
         item.text = Qt.binding(() => control.texts[index] ?? "")
     }
