@@ -4,6 +4,8 @@ import "../../../Satellites/List" as List
 // A satellite: system icon, ID, elevation, azimuth, status and six signals;
 // dimmed while not in view. A click on the status explains it.
 Item {
+    id: control
+
     required property real widthCell
     required property string systemImage
     required property bool visibleStatus

@@ -4,6 +4,8 @@ import "../../../Satellites/List" as List
 // One satellite: system icon, ID, elevation, azimuth and five signal-to-noise
 // values, in equal cells.
 Item {
+    id: control
+
     required property real widthCell
     required property string systemImage
     required property string satID

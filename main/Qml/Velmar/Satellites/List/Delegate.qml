@@ -3,6 +3,8 @@ import "../../../Satellites/List" as List
 
 // One satellite: the system icon at the left, ten cells packed from the right.
 Item {
+    id: control
+
     required property real widthCell
     required property string systemImage
     required property bool visibleStatus
