@@ -65,51 +65,30 @@ function childrenLeast(node) {
     if (isRow(node))
         return kids.reduce((sum, kid) => sum + of(kid), pad + node.spacing * (kids.length - 1))
     const least = new Map(kids.map(kid => [kid, of(kid)]))
-    // The least distance of a child's left edge from the container's left,
-    // following its left anchor, and of its right edge from the container's
-    // right, following its right anchor; null where it is not anchored so.
-    const lefts = new Map(), rights = new Map()
-    const leftOf = (kid, seen) => {
-        if (lefts.has(kid))
-            return lefts.get(kid)
+    // The least distance of a child's `near` edge (left or right) from the
+    // container's, following its anchor on that side through its siblings;
+    // null where it is not anchored so.
+    const reaches = { left: new Map(), right: new Map() }
+    const reach = (kid, near, seen) => {
+        const known = reaches[near]
+        if (known.has(kid))
+            return known.get(kid)
         if (seen.has(kid))
             return null
         seen.add(kid)
+        const far = near === "left" ? "right" : "left"
         const a = kid.anchors
-        let left = null
-        if (a.left === node.left)
-            left = margin(a, "left")
+        let distance = a[near] === node[near] ? margin(a, near) : null
         for (const other of kids) {
-            if (other === kid || left !== null)
+            if (other === kid || distance !== null)
                 continue
-            if (a.left === other.right)
-                left = (leftOf(other, seen) ?? 0) + least.get(other) + margin(a, "left")
-            else if (a.left === other.left)
-                left = (leftOf(other, seen) ?? 0) + margin(a, "left")
+            if (a[near] === other[far])
+                distance = (reach(other, near, seen) ?? 0) + least.get(other) + margin(a, near)
+            else if (a[near] === other[near])
+                distance = (reach(other, near, seen) ?? 0) + margin(a, near)
         }
-        lefts.set(kid, left)
-        return left
-    }
-    const rightOf = (kid, seen) => {
-        if (rights.has(kid))
-            return rights.get(kid)
-        if (seen.has(kid))
-            return null
-        seen.add(kid)
-        const a = kid.anchors
-        let right = null
-        if (a.right === node.right)
-            right = margin(a, "right")
-        for (const other of kids) {
-            if (other === kid || right !== null)
-                continue
-            if (a.right === other.left)
-                right = (rightOf(other, seen) ?? 0) + least.get(other) + margin(a, "right")
-            else if (a.right === other.right)
-                right = (rightOf(other, seen) ?? 0) + margin(a, "right")
-        }
-        rights.set(kid, right)
-        return right
+        known.set(kid, distance)
+        return distance
     }
     let widest = 0
     for (const kid of kids) {
@@ -120,7 +99,7 @@ function childrenLeast(node) {
         else if (a.centerIn === node || a.horizontalCenter === node.horizontalCenter)
             need = least.get(kid) + 2 * Math.abs(a.horizontalCenterOffset || 0)
         else
-            need = (leftOf(kid, new Set()) ?? 0) + least.get(kid) + (rightOf(kid, new Set()) ?? 0)
+            need = (reach(kid, "left", new Set()) ?? 0) + least.get(kid) + (reach(kid, "right", new Set()) ?? 0)
         widest = Math.max(widest, need)
     }
     return widest + pad
