@@ -3,6 +3,7 @@ import QtQuick.Controls.Material
 import Enums
 import main as App
 import "." as Main
+import "Components" as Components
 
 ApplicationWindow {
     id: root
@@ -32,19 +33,8 @@ ApplicationWindow {
     // Loads the view of the device just connected: the terminal-only page in
     // terminal mode, else the page set of the first family test that holds.
     function loadViews() {
-        if (modelCollection.terminalMode.active) {
-            loader.source = "TerminalMode.qml"
-            return
-        }
-        const views = [["isSino", "Sino.qml"], ["isJavad", "Javad.qml"],
-                       ["isVelmar", "Velmar.qml"], ["isVelmarModem", "VelmarModem.qml"]]
-        for (const [test, url] of views) {
-            if (mainModel[test]()) {
-                loader.source = url
-                return
-            }
-        }
-        console.debug("loadViews: incorrect view")
+        if (!loader.load())
+            console.debug("loadViews: incorrect view")
     }
 
     title: qsTr("VelmarGNSS")
@@ -110,37 +100,11 @@ ApplicationWindow {
             visible: root.modelMainToolbar.lastActivePage === page
         }
 
-        Loader {
+        Components.ViewLoader {
             id: loader
-            objectName: "viewLoader"
-            anchors.fill: parent
-            onStatusChanged: {
-                if (status === Loader.Error)
-                    console.warn("loadViews: the view", source, "is not available, nothing is shown for this device")
-            }
-        }
-    }
 
-    Connections {
-        target: mainModel
-
-        function onConnected() {
-            root.loadViews()
-        }
-
-        function onDisconnected() {
-            loader.source = ""
-            root.modelMainToolbar.lastActivePage = connection.page
-        }
-
-        function onError(msg) {
-            statusBar.message = msg
-            statusBar.error = true
-        }
-
-        function onMessage(msg) {
-            statusBar.message = msg
-            statusBar.error = false
+            statusBar: statusBar
+            onConnected: root.loadViews()
         }
     }
 

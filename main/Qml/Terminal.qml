@@ -18,27 +18,13 @@ Item {
     anchors.fill: parent
     visible: modelMainToolbar.lastActivePage === page
 
-    GroupBox {
+    Terminal.Frame {
         id: group
 
-        readonly property bool android: Qt.platform.os == "android"
-
-        // A page in the side panel takes the command line and the output area
-        // out of use; the toolbar stays, so its panel buttons can switch pages.
-        function enableView(enable) {
-            commandLine.enabled = enable
-            inputTextArea.enabled = enable
-        }
-
-        anchors.fill: parent
-        anchors.leftMargin: 1
-        anchors.rightMargin: 1
-        anchors.topMargin: 2
-        anchors.bottomMargin: 2
-        Material.elevation: android ? 0 : 1
-        padding: android ? 4 : 12
-        topPadding: android ? 4 : Material.frameVerticalPadding
-        bottomPadding: android ? 4 : Material.frameVerticalPadding
+        toolBar: toolBar
+        commandLine: commandLine
+        inputTextArea: inputTextArea
+        stack: stack
 
         Terminal.Toolbar {
             id: toolBar
@@ -84,46 +70,6 @@ Item {
             initialItem: Item {}
 
             onDepthChanged: group.enableView(depth === 1)
-        }
-
-        // Beside an open page a click closes it; the command line may name
-        // points that are to be left to what lies beneath.
-        MouseArea {
-            objectName: "leftClickArea"
-
-            anchors.left: parent.left
-            anchors.right: stack.left
-            anchors.top: parent.top
-            height: parent.height
-            enabled: stack.depth > 1
-            propagateComposedEvents: true
-
-            onClicked: mouse => {
-                const inContent = mapToItem(group.contentItem, mouse.x, mouse.y)
-                const point = commandLine.mapFromItem(group.contentItem, inContent.x, inContent.y)
-                mouse.accepted = commandLine.signContain ? commandLine.signContain(point) : true
-                stack.pop()
-            }
-        }
-
-        // Over the toolbar's right part: the Recent, Scripts and Config buttons
-        // beneath act by their own rule, any other click closes the page, and
-        // the click goes on to what lies beneath.
-        MouseArea {
-            objectName: "upperClickArea"
-
-            anchors.left: stack.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: stack.top
-            enabled: stack.depth > 1
-            propagateComposedEvents: true
-
-            onClicked: mouse => {
-                mouse.accepted = false
-                if (!toolBar.buttonsContain(mapToItem(group.contentItem, mouse.x, mouse.y)))
-                    stack.pop()
-            }
         }
     }
 

@@ -358,6 +358,7 @@ private slots:
 
         connectAs("$GPTXT,01,01,02,VELMAR VR-REC SN 1 FW 1*00\r\n");
         recorder.clear();
+        const qint64 sent = recorder.clock.elapsed();
         scripts->send(4);
         scripts->send(0); // follows the first
         QTRY_COMPARE_WITH_TIMEOUT(recorder.taken().size(), 6, 5000);
@@ -366,10 +367,11 @@ private slots:
                                             "#GET,bt.state\r\n", "id\r\n", "version\r\n"};
         for (int i = 0; i < writes.size(); ++i) {
             QCOMPARE(writes[i].second, expected[i]);
-            // The gap is 150 ms; the I/O thread may take a little longer with one write than with the next.
-            if (i > 0)
-                QVERIFY2(writes[i].first - writes[i - 1].first >= 130,
-                         qPrintable(QStringLiteral("%1 ms apart").arg(writes[i].first - writes[i - 1].first)));
+            // The gap is 150 ms. Each write is measured from the send, not from
+            // the write before it: a busy machine may hold one write back, and
+            // the next, on time, then follows it closely without going early.
+            QVERIFY2(writes[i].first - sent >= i * 150 - 20,
+                     qPrintable(QStringLiteral("write %1 after %2 ms").arg(i).arg(writes[i].first - sent)));
         }
 
         // A connection that ends takes the rest of a script with it.

@@ -3,6 +3,7 @@ import QtQuick.Controls.Material
 import Enums
 import ".." as Main
 import "." as Android
+import "../Components" as Components
 
 // The phone window: the desktop window's frame, sized by the platform, with
 // tabbed Connect and Menu pages and the Android page sets.
@@ -16,19 +17,8 @@ ApplicationWindow {
     // The terminal-only page in terminal mode, else the page set of the first
     // family test that holds; the sources are documents of this folder.
     function loadViews() {
-        if (modelCollection.terminalMode.active) {
-            loader.source = "TerminalMode.qml"
-            return
-        }
-        const views = [["isSino", "Sino.qml"], ["isJavad", "Javad.qml"],
-                       ["isVelmar", "Velmar.qml"], ["isVelmarModem", "VelmarModem.qml"]]
-        for (const [test, url] of views) {
-            if (mainModel[test]()) {
-                loader.source = url
-                return
-            }
-        }
-        console.warn("loadViews: incorrect view")
+        if (!loader.load())
+            console.warn("loadViews: incorrect view")
     }
 
     // A context of its own: the desktop window's title is not translated.
@@ -59,38 +49,11 @@ ApplicationWindow {
         visible: root.modelMainToolbar.lastActivePage === page
     }
 
-    Loader {
+    Components.ViewLoader {
         id: loader
-        objectName: "viewLoader"
 
-        anchors.fill: parent
-        onStatusChanged: {
-            if (status === Loader.Error)
-                console.warn("loadViews: the view", source, "is not available, nothing is shown for this device")
-        }
-    }
-
-    Connections {
-        target: mainModel
-
-        function onConnected() {
-            root.loadViews()
-        }
-
-        function onDisconnected() {
-            loader.source = ""
-            root.modelMainToolbar.lastActivePage = connection.page
-        }
-
-        function onError(msg) {
-            statusBar.message = msg
-            statusBar.error = true
-        }
-
-        function onMessage(msg) {
-            statusBar.message = msg
-            statusBar.error = false
-        }
+        statusBar: statusBar
+        onConnected: root.loadViews()
     }
 
     Component.onCompleted: mainModel.openLastPort()

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import Enums
 import ".." as Main
+import "../Components" as Components
 
 // The tablet window: the desktop window's frame, sized by the platform, with
 // the desktop Connect and Menu pages and page sets.
@@ -15,19 +16,8 @@ ApplicationWindow {
     // The terminal-only page of this folder in terminal mode, else the
     // desktop page set of the first family test that holds.
     function loadViews() {
-        if (modelCollection.terminalMode.active) {
-            loader.source = "TerminalMode.qml"
-            return
-        }
-        const views = [["isSino", "qrc:/main/Qml/Sino.qml"], ["isJavad", "qrc:/main/Qml/Javad.qml"],
-                       ["isVelmar", "qrc:/main/Qml/Velmar.qml"], ["isVelmarModem", "qrc:/main/Qml/VelmarModem.qml"]]
-        for (const [test, url] of views) {
-            if (mainModel[test]()) {
-                loader.source = url
-                return
-            }
-        }
-        console.warn("loadViews: incorrect view")
+        if (!loader.load())
+            console.warn("loadViews: incorrect view")
     }
 
     title: qsTr("VelmarGNSS")
@@ -57,38 +47,13 @@ ApplicationWindow {
         visible: root.modelMainToolbar.lastActivePage === page
     }
 
-    Loader {
+    Components.ViewLoader {
         id: loader
-        objectName: "viewLoader"
 
-        anchors.fill: parent
-        onStatusChanged: {
-            if (status === Loader.Error)
-                console.warn("loadViews: the view", source, "is not available, nothing is shown for this device")
-        }
-    }
-
-    Connections {
-        target: mainModel
-
-        function onConnected() {
-            root.loadViews()
-        }
-
-        function onDisconnected() {
-            loader.source = ""
-            root.modelMainToolbar.lastActivePage = connection.page
-        }
-
-        function onError(msg) {
-            statusBar.message = msg
-            statusBar.error = true
-        }
-
-        function onMessage(msg) {
-            statusBar.message = msg
-            statusBar.error = false
-        }
+        statusBar: statusBar
+        pageSets: [["isSino", "qrc:/main/Qml/Sino.qml"], ["isJavad", "qrc:/main/Qml/Javad.qml"],
+                   ["isVelmar", "qrc:/main/Qml/Velmar.qml"], ["isVelmarModem", "qrc:/main/Qml/VelmarModem.qml"]]
+        onConnected: root.loadViews()
     }
 
     Component.onCompleted: mainModel.openLastPort()

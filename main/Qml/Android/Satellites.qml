@@ -34,38 +34,8 @@ Item {
     anchors.fill: parent
     visible: modelCollection.mainToolbar.lastActivePage === page
 
-    Components.TabBar {
-        id: bar
-
-        model: swipe.contentChildren
-        currentIndex: swipe.currentIndex
-    }
-
-    Components.SwipeView {
-        id: swipe
-
-        readonly property var pages: control.modelCollection.pages
-        // The view settles on its first tab while its pages are added; only
-        // the operator's choices afterwards are worth remembering.
-        property bool restored: false
-
-        width: control.width
-        anchors.top: bar.bottom
-        anchors.topMargin: 4
-        anchors.bottom: control.bottom
-        currentIndex: bar.currentIndex
-
-        onCurrentIndexChanged: {
-            if (restored && currentIndex >= 0 && pages.satellites !== currentIndex)
-                pages.satellites = currentIndex
-        }
-
-        Component.onCompleted: {
-            const stored = pages.satellites
-            if (stored >= 0 && stored < count)
-                setCurrentIndex(stored)
-            restored = true
-        }
+    Components.TabbedPages {
+        remembered: "satellites"
 
         SwipeView.Item {
             title: qsTr("Table")

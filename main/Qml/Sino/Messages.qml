@@ -33,49 +33,12 @@ Item {
     readonly property real leastWidth: row.leastWidth + 2 * margin.def
 
     function update() {
-        modelMeas.update()
-        modelMessages.update()
-        modelParameters.update()
-        // A running timer keeps its phase.
-        timer.start()
+        timer.update()
     }
 
     anchors.fill: parent
     anchors.margins: margin.def
     visible: shown
-
-    Component.onCompleted: {
-        if (mainModel.isConnected() && shown)
-            update()
-    }
-
-    Connections {
-        target: mainModel
-
-        function onConnected() {
-            if (control.shown)
-                control.update()
-        }
-
-        function onDisconnected() {
-            timer.stop()
-        }
-    }
-
-    Connections {
-        target: control.modelMainToolbar
-
-        function onLastActivePageChanged() {
-            if (!mainModel.isConnected())
-                return
-            if (control.shown) {
-                control.update()
-            } else if (control.modelMainToolbar.isPreviousPage(control.page)) {
-                control.modelMeas.idle()
-                timer.stop()
-            }
-        }
-    }
 
     Group.Block {
         id: meas
@@ -103,12 +66,12 @@ Item {
         source: "qrc:/main/Qml/Sino/Messages/Logging.qml"
         props: ({ "model": control.modelMessages.logging })
 
-        Timer {
+        Components.MessagesPolling {
             id: timer
 
-            interval: 3000
-            repeat: true
-            onTriggered: control.modelMessages.update()
+            page: control.page
+            shown: control.shown
+            modelSino: control.modelSino
         }
     }
 

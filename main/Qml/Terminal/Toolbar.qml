@@ -10,13 +10,20 @@ Rectangle {
     required property var modelTerminal
     required property var modelReceiver
     required property var stack
-    readonly property var modelLogging: modelReceiver.logging
+    // Writable, so that a toolbar built on this one can take the logging model
+    // from elsewhere than a receiver.
+    property var modelLogging: modelReceiver.logging
     readonly property var modelStyle: mainModel.collection.style
     readonly property var modelColor: modelStyle.color
     readonly property bool android: Qt.platform.os == "android"
     readonly property bool androidOld: android && Screen.devicePixelRatio <= 2
     readonly property int marginHorAndroid: androidOld ? 4 : 6
     readonly property int marginHor: android ? marginHorAndroid : 10
+    // The side-panel buttons, for a toolbar built on this one that feeds them
+    // models of its own or places a button of its own beside them.
+    property alias recentButton: recent
+    property alias scriptsButton: script
+    property alias configButton: config
 
     signal clear()
 

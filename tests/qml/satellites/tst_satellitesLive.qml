@@ -79,13 +79,18 @@ Item {
             const field = Tree.find(page, i => i.objectName === "editElMask")
             tryCompare(field, "text", data.mask, 3000)
             verify(Tree.byText(page, data.name))
-            // Each icon stands where its azimuth and elevation say.
+            // Each icon stands where its azimuth and elevation say; one on
+            // the horizon at the plot's clipped edge is kept whole within it.
             const sky = plot()
+            const within = (at, half, size) => Math.min(Math.max(at, half), size - half)
             for (const icon of icons()) {
                 const rho = sky.radius * (1 - icon.el / 90)
                 const phi = Math.PI * (icon.az - 90) / 180
-                fuzzyCompare(icon.x + icon.width / 2, sky.xCenter + rho * Math.cos(phi), 0.01)
-                fuzzyCompare(icon.y + icon.height / 2, sky.yCenter + rho * Math.sin(phi), 0.01)
+                const area = icon.parent
+                fuzzyCompare(icon.x + icon.width / 2,
+                             within(sky.xCenter + rho * Math.cos(phi), icon.width / 2, area.width), 0.01)
+                fuzzyCompare(icon.y + icon.height / 2,
+                             within(sky.yCenter + rho * Math.sin(phi), icon.height / 2, area.height), 0.01)
                 verify(icon.el >= Number(data.mask), "above the receiver's mask")
             }
             // The filter offers the systems the receiver reported.

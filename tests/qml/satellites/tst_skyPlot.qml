@@ -110,6 +110,13 @@ Item {
             return ring.stroke
         }
 
+        // Whether a label shows once the plot has taken in what changed: the
+        // satellites' places are gathered when the event loop next turns.
+        function shown(text) {
+            wait(0)
+            return text.visible
+        }
+
         function label(ring, name) {
             return Tree.find(ring, i => i.objectName === name)
         }
@@ -308,7 +315,7 @@ Item {
             for (const satellite of data.satellites)
                 model.append(model.satellite(satellite))
             const text = label(rings()[data.ring], data.label)
-            compare(text.visible, data.shown)
+            compare(shown(text), data.shown)
             // The ring itself stays.
             if (data.ring !== 0)
                 verify(circleOf(rings()[data.ring]).visible)
@@ -325,43 +332,43 @@ Item {
         function test_aLabelKeepsASpaceFromASatellitesNumber(data) {
             const text = label(rings()[30], "horizontalLabel")
             placeBeside(text, data.from, data.to)
-            compare(text.visible, data.shown)
+            compare(shown(text), data.shown)
         }
 
         function test_aLabelShowsAgainOnceNoSatelliteIsOnIt() {
             const text = label(rings()[30], "horizontalLabel")
             fake.append(fake.satellite({ satID: "01", azimuth: 270, elevation: 30 }))
-            verify(!text.visible)
+            verify(!shown(text))
             fake.setProperty(0, "elevation", 80)
-            verify(text.visible, "the satellite moved off")
+            verify(shown(text), "the satellite moved off")
             fake.setProperty(0, "elevation", 31)
-            verify(!text.visible, "and back")
+            verify(!shown(text), "and back")
             fake.append(fake.satellite({ satID: "02", azimuth: 270, elevation: 29 }))
             fake.setProperty(0, "azimuth", 90)
-            verify(!text.visible, "another satellite is still on it")
+            verify(!shown(text), "another satellite is still on it")
             fake.setProperty(1, "systemVisible", false)
-            verify(text.visible, "its system hidden")
+            verify(shown(text), "its system hidden")
             fake.setProperty(1, "systemVisible", true)
-            verify(!text.visible)
+            verify(!shown(text))
             fake.remove(1)
-            verify(text.visible, "the satellite left the list")
+            verify(shown(text), "the satellite left the list")
             fake.append(fake.satellite({ satID: "03", azimuth: 270, elevation: 30 }))
-            verify(!text.visible)
+            verify(!shown(text))
             fake.clear()
-            verify(text.visible, "the list emptied")
+            verify(shown(text), "the list emptied")
             fake.append(fake.satellite({ satID: "04", azimuth: 270, elevation: 30 }))
-            verify(!text.visible)
+            verify(!shown(text))
             // Other satellites, as many: every icon is made anew.
             texts.append(texts.satellite({ satID: "05", azimuth: "90", elevation: "80" }))
             plot.model = texts
-            verify(text.visible, "another model, its satellite elsewhere")
+            verify(shown(text), "another model, its satellite elsewhere")
             plot.model = fake
-            verify(!text.visible, "the first model again")
+            verify(!shown(text), "the first model again")
             // The disc grows: the label and the satellite move apart no more
             // than they grow, the satellite stays on it.
             plot.width = 800
             plot.height = 600
-            verify(!text.visible)
+            verify(!shown(text))
         }
 
         function test_noRingStrokeIsDrawnOverALabel_data() {

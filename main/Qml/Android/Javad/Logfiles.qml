@@ -18,37 +18,8 @@ Item {
     anchors.fill: parent
     visible: modelCollection.mainToolbar.lastActivePage === page
 
-    Components.TabBar {
-        id: tabBar
-
-        model: swipeView.contentChildren
-        currentIndex: swipeView.currentIndex
-    }
-
-    Components.SwipeView {
-        id: swipeView
-
-        readonly property var pages: control.modelCollection.pages
-        // The stored tab is taken first; only the operator's changes are written.
-        property bool restored: false
-
-        anchors.top: tabBar.bottom
-        anchors.topMargin: 4
-        anchors.bottom: parent.bottom
-        width: parent.width
-        currentIndex: tabBar.currentIndex
-
-        Component.onCompleted: {
-            const stored = pages.logfiles
-            if (stored >= 0 && stored < count)
-                setCurrentIndex(stored)
-            restored = true
-        }
-
-        onCurrentIndexChanged: {
-            if (restored && currentIndex >= 0 && pages.logfiles !== currentIndex)
-                pages.logfiles = currentIndex
-        }
+    Components.TabbedPages {
+        remembered: "logfiles"
 
         SwipeView.Item {
             title: qsTr("Files")

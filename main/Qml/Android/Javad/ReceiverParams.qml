@@ -17,38 +17,12 @@ Item {
     anchors.fill: parent
     visible: modelCollection.mainToolbar.lastActivePage === page
 
-    Components.TabBar {
-        id: tabBar
-
-        model: swipeView.contentChildren
-        currentIndex: swipeView.currentIndex
-    }
-
-    Components.SwipeView {
-        id: swipeView
+    Components.TabbedPages {
+        id: tabs
 
         readonly property var modelParams: control.modelJavad.params
-        readonly property var pages: control.modelCollection.pages
-        // The stored tab is taken first; only the operator's changes are written.
-        property bool restored: false
 
-        anchors.top: tabBar.bottom
-        anchors.topMargin: 4
-        anchors.bottom: parent.bottom
-        width: parent.width
-        currentIndex: tabBar.currentIndex
-
-        Component.onCompleted: {
-            const stored = pages.receiverParams
-            if (stored >= 0 && stored < count)
-                setCurrentIndex(stored)
-            restored = true
-        }
-
-        onCurrentIndexChanged: {
-            if (restored && currentIndex >= 0 && pages.receiverParams !== currentIndex)
-                pages.receiverParams = currentIndex
-        }
+        remembered: "receiverParams"
 
         SwipeView.Item {
             title: qsTr("Measurements")
@@ -65,7 +39,7 @@ Item {
             component: Component {
                 Components.Block {
                     source: "qrc:/main/Qml/Javad/ReceiverParams/Communication.qml"
-                    props: ({ "page": control.page, "model": swipeView.modelParams.connectivity })
+                    props: ({ "page": control.page, "model": tabs.modelParams.connectivity })
                     dynamicHeight: false
                 }
             }
@@ -76,7 +50,7 @@ Item {
             component: Component {
                 Components.Block {
                     source: "qrc:/main/Qml/Javad/ReceiverParams/Survey.qml"
-                    props: ({ "page": control.page, "model": swipeView.modelParams.survey })
+                    props: ({ "page": control.page, "model": tabs.modelParams.survey })
                     dynamicHeight: false
                 }
             }

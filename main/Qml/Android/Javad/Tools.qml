@@ -14,22 +14,7 @@ Item {
     anchors.fill: parent
     visible: modelCollection.mainToolbar.lastActivePage === page
 
-    Components.TabBar {
-        id: tabBar
-
-        model: swipeView.contentChildren
-        currentIndex: swipeView.currentIndex
-    }
-
-    Components.SwipeView {
-        id: swipeView
-
-        anchors.top: tabBar.bottom
-        anchors.topMargin: 4
-        anchors.bottom: parent.bottom
-        width: parent.width
-        currentIndex: tabBar.currentIndex
-
+    Components.TabbedPages {
         SwipeView.Item {
             title: qsTr("Scatter Plot")
             component: Component {

@@ -24,90 +24,22 @@ Item {
     readonly property bool polling: timerLogging.running
 
     function update() {
-        modelMeas.update()
-        modelMessages.update()
-        modelParameters.update()
-        // A running timer keeps its phase.
-        timerLogging.start()
+        timerLogging.update()
     }
 
     anchors.fill: parent
     visible: shown
 
-    Component.onCompleted: {
-        if (mainModel.isConnected() && shown)
-            update()
-    }
-
-    Connections {
-        target: mainModel
-
-        function onConnected() {
-            if (control.shown)
-                control.update()
-        }
-
-        function onDisconnected() {
-            timerLogging.stop()
-        }
-    }
-
-    Connections {
-        target: control.modelMainToolbar
-
-        function onLastActivePageChanged() {
-            if (!mainModel.isConnected())
-                return
-            if (control.shown) {
-                control.update()
-            } else if (control.modelMainToolbar.isPreviousPage(control.page)) {
-                control.modelMeas.idle()
-                timerLogging.stop()
-            }
-        }
-    }
-
-    Timer {
+    Components.MessagesPolling {
         id: timerLogging
 
-        interval: 3000
-        repeat: true
-        onTriggered: control.modelMessages.update()
+        page: control.page
+        shown: control.shown
+        modelSino: control.modelSino
     }
 
-    Components.TabBar {
-        id: bar
-
-        model: swipe.contentChildren
-        currentIndex: swipe.currentIndex
-    }
-
-    Components.SwipeView {
-        id: swipe
-
-        readonly property var pages: control.modelCollection.pages
-        // The view settles on its first tab while its pages are added; only
-        // the operator's choices afterwards are worth remembering.
-        property bool restored: false
-
-        width: control.width
-        anchors.top: bar.bottom
-        anchors.topMargin: 4
-        anchors.bottom: control.bottom
-        currentIndex: bar.currentIndex
-
-        onCurrentIndexChanged: {
-            if (restored && currentIndex >= 0 && pages.receiverParams !== currentIndex)
-                pages.receiverParams = currentIndex
-        }
-
-        Component.onCompleted: {
-            // Another family's page may have left an index this page lacks.
-            const stored = pages.receiverParams
-            if (stored >= 0 && stored < count)
-                setCurrentIndex(stored)
-            restored = true
-        }
+    Components.TabbedPages {
+        remembered: "receiverParams"
 
         SwipeView.Item {
             title: qsTr("Measurements")

@@ -18,39 +18,10 @@ Item {
     anchors.fill: parent
     visible: modelCollection.mainToolbar.lastActivePage === page
 
-    Components.TabBar {
-        id: tabBar
-
-        model: swipeView.contentChildren
-        currentIndex: swipeView.currentIndex
-    }
-
-    Components.SwipeView {
-        id: swipeView
-
-        readonly property var pages: control.modelCollection.pages
-        // The stored tab is taken first; only the operator's changes are written.
-        property bool restored: false
-
-        anchors.top: tabBar.bottom
-        anchors.topMargin: 4
-        anchors.bottom: parent.bottom
-        width: parent.width
-        currentIndex: tabBar.currentIndex
-
+    Components.TabbedPages {
         // The index is shared with the Javad log files, which have a fourth
         // tab; one this page lacks opens it on its first.
-        Component.onCompleted: {
-            const stored = pages.logfiles
-            if (stored >= 0 && stored < count)
-                setCurrentIndex(stored)
-            restored = true
-        }
-
-        onCurrentIndexChanged: {
-            if (restored && currentIndex >= 0 && pages.logfiles !== currentIndex)
-                pages.logfiles = currentIndex
-        }
+        remembered: "logfiles"
 
         SwipeView.Item {
             title: qsTr("Files")

@@ -16,45 +16,19 @@ Item {
     anchors.fill: parent
     visible: modelCollection.mainToolbar.lastActivePage === page
 
-    Components.TabBar {
-        id: tabBar
-
-        model: swipeView.contentChildren
-        currentIndex: swipeView.currentIndex
-    }
-
-    Components.SwipeView {
-        id: swipeView
+    Components.TabbedPages {
+        id: tabs
 
         readonly property var modelVelmar: control.modelCollection.receiver.velmar
-        readonly property var pages: control.modelCollection.pages
-        // The stored tab is taken first; only the operator's changes are written.
-        property bool restored: false
 
-        anchors.top: tabBar.bottom
-        anchors.topMargin: 4
-        anchors.bottom: parent.bottom
-        width: parent.width
-        currentIndex: tabBar.currentIndex
-
-        Component.onCompleted: {
-            const stored = pages.receiverParams
-            if (stored >= 0 && stored < count)
-                setCurrentIndex(stored)
-            restored = true
-        }
-
-        onCurrentIndexChanged: {
-            if (restored && currentIndex >= 0 && pages.receiverParams !== currentIndex)
-                pages.receiverParams = currentIndex
-        }
+        remembered: "receiverParams"
 
         SwipeView.Item {
             title: qsTr("Measurements")
             component: Component {
                 Components.Block {
                     source: "qrc:/main/Qml/Velmar/ReceiverParams/Meas.qml"
-                    props: ({ "page": control.page, "model": swipeView.modelVelmar.meas })
+                    props: ({ "page": control.page, "model": tabs.modelVelmar.meas })
                 }
             }
         }
@@ -64,7 +38,7 @@ Item {
             component: Component {
                 ReceiverParams.Ports {
                     page: control.page
-                    model: swipeView.modelVelmar.ports
+                    model: tabs.modelVelmar.ports
                 }
             }
         }
@@ -74,7 +48,7 @@ Item {
             component: Component {
                 Components.Block {
                     source: "qrc:/main/Qml/Velmar/ReceiverParams/Parameters.qml"
-                    props: ({ "page": control.page, "model": swipeView.modelVelmar.params })
+                    props: ({ "page": control.page, "model": tabs.modelVelmar.params })
                     dynamicHeight: false
                 }
             }

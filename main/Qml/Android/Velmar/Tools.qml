@@ -32,22 +32,7 @@ Item {
         }
     }
 
-    Components.TabBar {
-        id: tabBar
-
-        model: swipeView.contentChildren
-        currentIndex: swipeView.currentIndex
-    }
-
-    Components.SwipeView {
-        id: swipeView
-
-        anchors.top: tabBar.bottom
-        anchors.topMargin: 4
-        anchors.bottom: parent.bottom
-        width: parent.width
-        currentIndex: tabBar.currentIndex
-
+    Components.TabbedPages {
         SwipeView.Item {
             title: qsTr("Scatter Plot")
             component: Component {

@@ -18,39 +18,8 @@ Item {
     anchors.fill: parent
     visible: modelCollection.mainToolbar.lastActivePage === page
 
-    Components.TabBar {
-        id: bar
-
-        model: swipe.contentChildren
-        currentIndex: swipe.currentIndex
-    }
-
-    Components.SwipeView {
-        id: swipe
-
-        readonly property var pages: control.modelCollection.pages
-        // The view settles on its first tab while its pages are added; only
-        // the operator's choices afterwards are worth remembering.
-        property bool restored: false
-
-        width: control.width
-        anchors.top: bar.bottom
-        anchors.topMargin: 4
-        anchors.bottom: control.bottom
-        currentIndex: bar.currentIndex
-
-        onCurrentIndexChanged: {
-            if (restored && currentIndex >= 0 && pages.receiverParams !== currentIndex)
-                pages.receiverParams = currentIndex
-        }
-
-        Component.onCompleted: {
-            // Another family's page may have left an index this page lacks.
-            const stored = pages.receiverParams
-            if (stored >= 0 && stored < count)
-                setCurrentIndex(stored)
-            restored = true
-        }
+    Components.TabbedPages {
+        remembered: "receiverParams"
 
         SwipeView.Item {
             title: qsTr("Information")

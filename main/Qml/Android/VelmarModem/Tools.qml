@@ -17,22 +17,7 @@ Item {
     anchors.fill: parent
     visible: modelCollection.mainToolbar.lastActivePage === page
 
-    Components.TabBar {
-        id: bar
-
-        model: swipe.contentChildren
-        currentIndex: swipe.currentIndex
-    }
-
-    Components.SwipeView {
-        id: swipe
-
-        width: control.width
-        anchors.top: bar.bottom
-        anchors.topMargin: 4
-        anchors.bottom: control.bottom
-        currentIndex: bar.currentIndex
-
+    Components.TabbedPages {
         SwipeView.Item {
             title: qsTr("Additional")
             component: Component {

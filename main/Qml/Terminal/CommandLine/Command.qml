@@ -10,6 +10,9 @@ TextField.Accepted {
     required property var modelTerminal
     required property var model
     property bool forceCRLF: false
+    // Whether the upper-case option holds for a device of any family; the
+    // family pages offer it for Velmar receivers only.
+    property bool upperCaseAnyDevice: false
     // While set, an `indexChanged` comes from this field's own send, not from a
     // pick: answering it would send once more, and again after that.
     property bool sending: false
@@ -30,7 +33,7 @@ TextField.Accepted {
         sending = true
         try {
             let cmd = text
-            if (mainModel.isVelmar() && modelTerminal.config.commandToUpperCase)
+            if ((upperCaseAnyDevice || mainModel.isVelmar()) && modelTerminal.config.commandToUpperCase)
                 cmd = cmd.toUpperCase()
             model.add(cmd)
             modelTerminal.cmdSent()

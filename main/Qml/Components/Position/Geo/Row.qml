@@ -1,7 +1,7 @@
 import QtQuick
 import "../../Columns.js" as Columns
-import "../../Enum" as Enum
 import "../../Text" as Text
+import ".." as Position
 import "Row" as Row
 
 // One coordinate: label, degrees, minutes, seconds and hemisphere.
@@ -41,12 +41,9 @@ Item {
         width: parent.width
         height: control.heightCell
 
-        Enum.Cell {
+        Position.Hemisphere {
             id: direction
 
-            anchors.right: parent.right
-            anchors.top: parent.top
-            width: 30
             model: control.coord.direction
             stack: control.stack
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import "../../../Components/Text" as Text
+import "../../../Satellites/List" as List
 
 // The header of a satellite system's rows: its title and the headings of the
 // columns, the signal headings as the model names them for this system.
@@ -30,7 +31,7 @@ Rectangle {
     // Over the icons, up to the first heading: the list leaves it the room of its widest title.
     Text.Title {
         anchors.left: parent.left
-        anchors.right: headId.left
+        width: headings.start
         font.pointSize: 11
         text: {
             control.revision
@@ -38,83 +39,10 @@ Rectangle {
         }
     }
 
-    Text.ColumnTitle {
-        id: head6
+    List.Cells {
+        id: headings
 
-        anchors.right: parent.right
-        width: control.widthCell
-        text: control.sn(6)
-    }
-
-    Text.ColumnTitle {
-        id: head5
-
-        anchors.right: head6.left
-        width: control.widthCell
-        text: control.sn(5)
-    }
-
-    Text.ColumnTitle {
-        id: head4
-
-        anchors.right: head5.left
-        width: control.widthCell
-        text: control.sn(4)
-    }
-
-    Text.ColumnTitle {
-        id: head3
-
-        anchors.right: head4.left
-        width: control.widthCell
-        text: control.sn(3)
-    }
-
-    Text.ColumnTitle {
-        id: head2
-
-        anchors.right: head3.left
-        width: control.widthCell
-        text: control.sn(2)
-    }
-
-    Text.ColumnTitle {
-        id: head1
-
-        anchors.right: head2.left
-        width: control.widthCell
-        text: control.sn(1)
-    }
-
-    Text.ColumnTitle {
-        id: headStatus
-
-        anchors.right: head1.left
-        width: control.widthCell
-        text: qsTr("ST")
-    }
-
-    Text.ColumnTitle {
-        id: headAzimuth
-
-        anchors.right: headStatus.left
-        width: control.widthCell
-        text: qsTr("AZ")
-    }
-
-    Text.ColumnTitle {
-        id: headElevation
-
-        anchors.right: headAzimuth.left
-        width: control.widthCell
-        text: qsTr("EL")
-    }
-
-    Text.ColumnTitle {
-        id: headId
-
-        anchors.right: headElevation.left
-        width: control.widthCell
-        text: "ID"
+        texts: ["ID", qsTr("EL"), qsTr("AZ"), qsTr("ST")].concat([1, 2, 3, 4, 5, 6].map(i => control.sn(i)))
+        delegate: Text.ColumnTitle {}
     }
 }

@@ -20,19 +20,20 @@ Repeater {
     // space of the number's font around both, in the coordinates the icons
     // are placed in: what lies under one is drawn over, or so close beside a
     // number that it reads as one text with it. Worked out from the rows, as
-    // the icons are placed, not from where the icons stand.
-    readonly property var spots: {
-        generation // delegates renewed at a reset, whose count may stay
+    // the icons are placed, not from where the icons stand. Gathered once
+    // an epoch's changes are in: read again on each satellite's move, the
+    // list and every ring's labels would be worked out once per satellite.
+    property var spots: []
+
+    function gather() {
         const out = []
         for (let i = 0; i < count; ++i) {
             const satellite = itemAt(i)
             if (satellite && satellite.shown)
                 out.push(satellite.spot)
         }
-        return out
+        spots = out
     }
-    // Counts the delegates made and dropped, for `spots` to follow them.
-    property int generation: 0
 
     // The centre of a satellite's icon: azimuth clockwise from north (up),
     // elevation inwards from the edge.
@@ -49,8 +50,8 @@ Repeater {
                         keep(yCenter + rho * Math.sin(phi), area ? area.height : 0))
     }
 
-    onItemAdded: ++generation
-    onItemRemoved: ++generation
+    onItemAdded: Qt.callLater(gather)
+    onItemRemoved: Qt.callLater(gather)
 
     delegate: Image {
         id: item
@@ -103,6 +104,8 @@ Repeater {
         onXCenterChanged: setSatPos()
         onYCenterChanged: setSatPos()
         onRadiusChanged: setSatPos()
+        onSpotChanged: Qt.callLater(control.gather)
+        onShownChanged: Qt.callLater(control.gather)
         Component.onCompleted: setSatPos()
 
         // Qualified: Text in this folder is the ring label.

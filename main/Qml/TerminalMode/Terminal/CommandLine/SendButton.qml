@@ -1,10 +1,5 @@
-import QtQuick
-import "../../../Components/Button" as Button
+import "../../../Terminal/CommandLine" as Common
 
-Button.Send {
-    id: control
-
-    readonly property bool android: Qt.platform.os == "android"
-
-    width: android ? 120 : 160
+// Send: the terminal's own button as it is.
+Common.SendButton {
 }

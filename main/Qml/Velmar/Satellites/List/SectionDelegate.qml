@@ -1,5 +1,6 @@
 import QtQuick
 import "../../../Components/Text" as Text
+import "../../../Satellites/List" as List
 
 // The header of one system: its title over the icon column and the column
 // headings, the signal headings as the model names them for this system.
@@ -25,89 +26,16 @@ Rectangle {
 
         // Over the icons, up to the first heading: the list leaves it the room of its widest title.
         anchors.left: parent.left
-        anchors.right: headId.left
+        width: headings.start
         font.pointSize: 11
         text: getTitle()
     }
 
-    Text.ColumnTitle {
-        id: headId
+    List.Cells {
+        id: headings
 
-        anchors.right: cellElevation.left
-        width: control.widthCell
-        text: qsTr("ID")
-    }
-
-    Text.ColumnTitle {
-        id: cellElevation
-
-        anchors.right: cellAzimuth.left
-        width: control.widthCell
-        text: qsTr("EL")
-    }
-
-    Text.ColumnTitle {
-        id: cellAzimuth
-
-        anchors.right: cellStatus.left
-        width: control.widthCell
-        text: qsTr("AZ")
-    }
-
-    Text.ColumnTitle {
-        id: cellStatus
-
-        anchors.right: cellSnr1.left
-        width: control.widthCell
-        text: qsTr("ST")
-    }
-
-    Text.ColumnTitle {
-        id: cellSnr1
-
-        anchors.right: cellSnr2.left
-        width: control.widthCell
-        text: control.sn(0)
-    }
-
-    Text.ColumnTitle {
-        id: cellSnr2
-
-        anchors.right: cellSnr3.left
-        width: control.widthCell
-        text: control.sn(1)
-    }
-
-    Text.ColumnTitle {
-        id: cellSnr3
-
-        anchors.right: cellSnr4.left
-        width: control.widthCell
-        text: control.sn(2)
-    }
-
-    Text.ColumnTitle {
-        id: cellSnr4
-
-        anchors.right: cellSnr5.left
-        width: control.widthCell
-        text: control.sn(3)
-    }
-
-    Text.ColumnTitle {
-        id: cellSnr5
-
-        anchors.right: cellSnr6.left
-        width: control.widthCell
-        text: control.sn(4)
-    }
-
-    Text.ColumnTitle {
-        id: cellSnr6
-
-        anchors.right: parent.right
-        width: control.widthCell
-        text: control.sn(5)
+        texts: [qsTr("ID"), qsTr("EL"), qsTr("AZ"), qsTr("ST")].concat([0, 1, 2, 3, 4, 5].map(i => control.sn(i)))
+        delegate: Text.ColumnTitle {}
     }
 
     // The system's title may have changed; the headings stay as read.

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick as Q
 import "../../../../../Components/Columns.js" as Columns
-import "../../../../../Components/Enum" as Enum
+import "../../../../../Components/Position" as Position
 import "../../../../../Components/Text" as Text
 import "Coordinate" as Coordinate
 
@@ -30,11 +30,9 @@ Item {
     width: parent ? parent.width : 0
     height: mainModel.collection.style.size.height.cell
 
-    Enum.Cell {
+    Position.Hemisphere {
         id: direction
 
-        anchors.right: parent.right
-        anchors.top: parent.top
         width: 35
         model: control.model.direction
         stack: control.stack

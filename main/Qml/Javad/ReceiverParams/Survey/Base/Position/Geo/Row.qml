@@ -1,5 +1,5 @@
 import QtQuick
-import "../../../../../../Components/Enum" as Enum
+import "../../../../../../Components/Position" as Position
 import "../../../../../../Components/Text" as Text
 import "Row" as Row
 
@@ -22,12 +22,9 @@ Item {
     width: parent ? parent.width : 0
     height: mainModel.collection.style.size.height.cell
 
-    Enum.Cell {
+    Position.Hemisphere {
         id: direction
 
-        anchors.right: parent.right
-        anchors.top: parent.top
-        width: 30
         model: control.coord.direction
         stack: control.stack
     }

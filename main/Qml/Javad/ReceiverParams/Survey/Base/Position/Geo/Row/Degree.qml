@@ -1,4 +1,5 @@
 import QtQuick
+import "../../../../../../../Components/Position/Geo/Row" as Row
 import "../../../../../../../Components/TextField" as TextField
 
 // Whole degrees within the row's range; the model takes a sign for the
@@ -25,13 +26,11 @@ Item {
         onSetValue: control.coord.degree = text
     }
 
-    Text {
+    Row.Sign {
         id: sign
 
-        anchors.right: parent.right
         anchors.top: field.top
         anchors.topMargin: 6
-        width: 10
         text: "\u00B0"
     }
 }

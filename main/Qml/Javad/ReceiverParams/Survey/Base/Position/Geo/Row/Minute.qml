@@ -1,4 +1,5 @@
 import QtQuick
+import "../../../../../../../Components/Position/Geo/Row" as Row
 import "../../../../../../../Components/TextField" as TextField
 
 // Whole minutes; the model checks that they stay below 60.
@@ -23,13 +24,11 @@ Item {
         onSetValue: control.coord.minute = text
     }
 
-    Text {
+    Row.Sign {
         id: sign
 
-        anchors.right: parent.right
         anchors.top: field.top
         anchors.topMargin: 6
-        width: 10
         text: "'"
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import "../../../../../../../Components/Columns.js" as Columns
+import "../../../../../../../Components/Position/Geo/Row" as Row
 import "../../../../../../../Components/TextField" as TextField
 
 // Seconds as typed: the model reads and checks them.
@@ -29,13 +30,11 @@ Item {
         onSetValue: control.coord.second = text
     }
 
-    Text {
+    Row.Sign {
         id: sign
 
-        anchors.right: parent.right
         anchors.top: field.top
         anchors.topMargin: 6
-        width: 10
         text: "\""
     }
 }

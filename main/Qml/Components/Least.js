@@ -1,0 +1,163 @@
+.pragma library
+.import "Columns.js" as Columns
+
+// The least width of an item, from what it declares: its texts and their
+// fonts, its own implicit width, its children's margins and how they stand
+// beside each other. No laid-out width, x or childrenRect is read, so a width
+// that follows this one cannot feed back into it. An item that tells its own
+// `leastWidth` is taken at its word; one that scrolls sideways itself where
+// it is short (`widensPanel` false) asks for no room in its container.
+//
+// How children stand:
+// - along anchors: a chain from the container's left edge (`anchors.left` on
+//   the container's or a sibling's edge) adds up the margins and the least
+//   widths along it, and so does a chain from the right edge; a child
+//   anchored on both sides closes its chains into one;
+// - `anchors.fill` and `anchors.centerIn` the container: the child within its
+//   margins (or twice its offset);
+// - in a Row: side by side with the row's spacing between;
+// - anything else (a Column, a list's delegates, children with no horizontal
+//   anchors): one above another, the widest.
+// An `implicitWidth` is the item's own least width where it has no children
+// that need more: it must not follow the container's width.
+
+// Whether `node` is a positioner that sets its children side by side.
+function isRow(node) {
+    return node.layoutDirection !== undefined && node.spacing !== undefined && node.flow === undefined
+            && node.orientation === undefined && node.columns === undefined
+}
+
+// A text: the room its words need on as many lines as its box holds.
+function textLeast(node) {
+    if (node.wrapMode === 0 || node.maximumLineCount === 1)
+        return Columns.lineLeast(node.font, node.text) + node.leftPadding + node.rightPadding
+                + 2 * Columns.padding(node.font)
+    if (node.maximumLineCount === 2)
+        return Columns.twoLinesLeast(node)
+    return Columns.textLeast(node)
+}
+
+function isField(node) {
+    return node.echoMode !== undefined && typeof node.text === "string" && node.font !== undefined
+}
+
+function isText(node) {
+    return typeof node.text === "string" && node.font !== undefined && node.wrapMode !== undefined
+            && node.availableWidth === undefined && node.echoMode === undefined
+}
+
+// Whether `node` takes room in its container: it shows, and widens it.
+function counts(node) {
+    return !!node && node.visible !== false && node.widensPanel !== false
+}
+
+function margin(anchors, side) {
+    return anchors[side + "Margin"] || 0
+}
+
+// The least width the children of `node` need side by side or one above
+// another, as their anchors place them.
+function childrenLeast(node) {
+    const kids = Array.from(node.children ?? []).filter(counts)
+    if (kids.length === 0)
+        return 0
+    const pad = (node.leftPadding || 0) + (node.rightPadding || 0)
+    if (isRow(node))
+        return kids.reduce((sum, kid) => sum + of(kid), pad + node.spacing * (kids.length - 1))
+    const least = new Map(kids.map(kid => [kid, of(kid)]))
+    // The least distance of a child's `near` edge (left or right) from the
+    // container's, following its anchor on that side through its siblings;
+    // null where it is not anchored so.
+    const reaches = { left: new Map(), right: new Map() }
+    const reach = (kid, near, seen) => {
+        const known = reaches[near]
+        if (known.has(kid))
+            return known.get(kid)
+        if (seen.has(kid))
+            return null
+        seen.add(kid)
+        const far = near === "left" ? "right" : "left"
+        const a = kid.anchors
+        let distance = a[near] === node[near] ? margin(a, near) : null
+        for (const other of kids) {
+            if (other === kid || distance !== null)
+                continue
+            if (a[near] === other[far])
+                distance = (reach(other, near, seen) ?? 0) + least.get(other) + margin(a, near)
+            else if (a[near] === other[near])
+                distance = (reach(other, near, seen) ?? 0) + margin(a, near)
+        }
+        known.set(kid, distance)
+        return distance
+    }
+    let widest = 0
+    for (const kid of kids) {
+        const a = kid.anchors
+        let need
+        if (a.fill === node)
+            need = margin(a, "left") + least.get(kid) + margin(a, "right")
+        else if (a.centerIn === node || a.horizontalCenter === node.horizontalCenter)
+            need = least.get(kid) + 2 * Math.abs(a.horizontalCenterOffset || 0)
+        else
+            need = (reach(kid, "left", new Set()) ?? 0) + least.get(kid) + (reach(kid, "right", new Set()) ?? 0)
+        widest = Math.max(widest, need)
+    }
+    return widest + pad
+}
+
+// The least width of `node` itself, its own margins not counted.
+function of(node) {
+    if (!node)
+        return 0
+    if (typeof node.leastWidth === "number")
+        return node.leastWidth
+    return drawn(node)
+}
+
+// The least width of what `node` draws, whether or not it tells one of its
+// own: its children that tell theirs are still taken at their word.
+function drawn(node) {
+    if (!node)
+        return 0
+    if (isField(node))
+        return Columns.fieldLeast(node)
+    if (isText(node))
+        return textLeast(node)
+    // A control (a switch, a plain button) is as wide as its content asks.
+    if (node.availableWidth !== undefined)
+        return node.implicitWidth
+    return Math.max(node.implicitWidth || 0, childrenLeast(node))
+}
+
+// The room `node` takes in its container: its least width and the margins it
+// keeps from the container's edges it is anchored to.
+function inPlace(node) {
+    const a = node?.anchors, up = node?.parent
+    if (!a || !up)
+        return of(node)
+    const fill = a.fill === up
+    return (fill || a.left === up.left ? margin(a, "left") : 0) + of(node)
+            + (fill || a.right === up.right ? margin(a, "right") : 0)
+}
+
+// What a container's content needs, as `Columns.rowsLeast` tells it: the
+// least width of `item`, and the texts that rows telling their own least width
+// could not measure.
+function rowsLeast(item) {
+    const unmeasured = []
+    const walk = node => {
+        if (!counts(node))
+            return
+        if (typeof node.leastWidth === "number") {
+            unmeasured.push(...(node.unmeasured ?? []))
+            return
+        }
+        for (const child of Array.from(node.children ?? []))
+            walk(child)
+    }
+    walk(item)
+    // The container itself, not its implicit width: a content item is sized
+    // to what it holds, as laid out.
+    const least = !counts(item) ? 0 : typeof item.leastWidth === "number" ? item.leastWidth : childrenLeast(item)
+    return { least: least, unmeasured: unmeasured }
+}

@@ -1,0 +1,226 @@
+import QtQuick
+import QtTest
+import QtQuick.Controls.Material as Ctrls
+import "qrc:/main/Qml/Components" as Components
+import "qrc:/main/Qml/Components/Columns.js" as Columns
+import "qrc:/main/Qml/Components/Least.js" as Least
+
+// An item's least width follows from what it declares: its children's own
+// widths and margins along their anchors, a row's spacing, texts as many
+// lines as their boxes hold. A child that tells its own least width is taken
+// at its word, one that scrolls itself sideways asks for nothing, and a
+// hidden one for nothing either. Nothing laid out is read: a container made
+// wider or narrower needs what it needed.
+Item {
+    id: root
+
+    width: 800
+    height: 600
+
+    readonly property string words: "Single selection for both modes"
+
+    // 8 + 30 + 4 + 20 + (3 + 10 + 3): a chain from the left edge to the right.
+    Item {
+        id: chain
+
+        width: 500
+
+        Rectangle { id: a; anchors.left: parent.left; anchors.leftMargin: 8; implicitWidth: 30 }
+        Rectangle { id: b; anchors.left: a.right; anchors.leftMargin: 4; implicitWidth: 20 }
+        Rectangle { anchors.left: b.right; anchors.right: parent.right; anchors.margins: 3; implicitWidth: 10 }
+        Rectangle { anchors.left: b.right; implicitWidth: 300; visible: false }
+    }
+
+    // 2 + 10 + 25 + 6 + 40 + 5: a chain from the right edge, closed by a child
+    // anchored on both sides.
+    Item {
+        id: rightChain
+
+        width: 50
+
+        Rectangle { id: s; anchors.right: parent.right; anchors.rightMargin: 5; implicitWidth: 40 }
+        Rectangle { id: t; anchors.right: s.left; anchors.rightMargin: 6; implicitWidth: 25 }
+        Rectangle { anchors.left: parent.left; anchors.right: t.left; anchors.leftMargin: 2; implicitWidth: 10 }
+    }
+
+    Item {
+        id: fill
+
+        Rectangle { anchors.fill: parent; anchors.margins: 6; anchors.leftMargin: 10; implicitWidth: 50 }
+        Rectangle { anchors.centerIn: parent; implicitWidth: 70 }
+    }
+
+    Row {
+        id: row
+
+        spacing: 7
+        leftPadding: 2
+
+        Rectangle { implicitWidth: 10; height: 5 }
+        Rectangle { implicitWidth: 20; height: 5 }
+        Rectangle { implicitWidth: 100; height: 5; visible: false }
+        Rectangle { implicitWidth: 30; height: 5 }
+    }
+
+    Column {
+        id: stacked
+
+        Rectangle { implicitWidth: 40; height: 5 }
+        Rectangle { implicitWidth: 70; height: 5 }
+        Item { readonly property real leastWidth: 55 }
+        Item { readonly property real leastWidth: 900; readonly property bool widensPanel: false }
+        Rectangle { implicitWidth: 1000; height: 5; visible: false }
+    }
+
+    // A child that follows its container's width tells nothing by it.
+    Item {
+        id: follower
+
+        width: 640
+
+        Rectangle { width: parent.width * 0.7; height: 5 }
+        Item { anchors.left: parent.left; anchors.right: parent.right; anchors.leftMargin: 4 }
+    }
+
+    // Its own word over its children's.
+    Item {
+        id: told
+
+        readonly property real leastWidth: 12
+
+        Rectangle { implicitWidth: 400 }
+    }
+
+    // A square that has children (an icon) still needs its own size.
+    Rectangle {
+        id: square
+
+        height: 36
+        width: height
+        implicitWidth: height
+
+        Rectangle { anchors.centerIn: parent; implicitWidth: 20 }
+    }
+
+    Components.Text {
+        id: wrapping
+
+        width: 100
+        maximumLineCount: undefined
+        text: root.words
+    }
+
+    Components.Text {
+        id: twoLines
+
+        width: 100
+        text: root.words
+    }
+
+    Components.Text {
+        id: oneLine
+
+        width: 100
+        maximumLineCount: 1
+        text: root.words
+    }
+
+    Text {
+        id: plain
+
+        text: root.words
+    }
+
+    Ctrls.TextField {
+        id: field
+
+        width: 60
+        text: "North 12.5"
+    }
+
+    // A row of a name and a field: the name's two lines beside the field.
+    Item {
+        id: named
+
+        Components.Text { id: name; anchors.left: parent.left; anchors.leftMargin: 2; anchors.right: value.left; text: root.words }
+        Ctrls.TextField { id: value; anchors.right: parent.right; text: "12.5" }
+    }
+
+    Item {
+        id: panel
+
+        Column {
+            Item { readonly property real leastWidth: 80; readonly property var unmeasured: ["inner"] }
+            Item { anchors.left: parent.left; anchors.leftMargin: 9; implicitWidth: 90 }
+        }
+    }
+
+    TestCase {
+        name: "Least"
+        when: windowShown
+
+        function test_chains() {
+            compare(Least.of(chain), 8 + 30 + 4 + 20 + 3 + 10 + 3)
+            compare(Least.of(rightChain), 2 + 10 + 25 + 6 + 40 + 5)
+        }
+
+        function test_fillAndCentre() {
+            compare(Least.of(fill), 70)
+            compare(Least.inPlace(fill.children[0]), 10 + 50 + 6)
+        }
+
+        function test_row() {
+            compare(Least.of(row), 2 + 10 + 7 + 20 + 7 + 30)
+        }
+
+        function test_stacked() {
+            compare(Least.of(stacked), 70)
+        }
+
+        function test_nothingLaidOut() {
+            compare(Least.of(follower), 4)
+            const before = Least.of(chain)
+            chain.width = 20
+            compare(Least.of(chain), before)
+            chain.width = 500
+        }
+
+        function test_toldAndSquare() {
+            compare(Least.of(told), 12)
+            compare(Least.of(square), 36)
+        }
+
+        function test_texts() {
+            compare(Least.of(wrapping), Columns.textLeast(wrapping))
+            compare(Least.of(twoLines), Columns.twoLinesLeast(twoLines))
+            const line = Columns.lineLeast(oneLine.font, root.words) + 2 * Columns.padding(oneLine.font)
+            compare(Least.of(oneLine), line)
+            compare(Least.of(plain), Columns.lineLeast(plain.font, root.words) + 2 * Columns.padding(plain.font))
+            // The three rules differ for a text of five words.
+            verify(Least.of(wrapping) < Least.of(twoLines))
+            verify(Least.of(twoLines) < Least.of(oneLine))
+            compare(Least.of(field), Columns.fieldLeast(field))
+            verify(Least.of(field) > Columns.widestWordIn(field.font, "North"))
+        }
+
+        function test_nameBesideField() {
+            compare(Least.of(named), 2 + Columns.twoLinesLeast(name) + Columns.fieldLeast(value))
+        }
+
+        function test_followsTexts() {
+            const before = Least.of(wrapping)
+            wrapping.text = root.words + " Unbreakablewordthatiswide"
+            verify(Least.of(wrapping) > before)
+            wrapping.text = root.words
+            compare(Least.of(wrapping), before)
+        }
+
+        function test_rowsLeast() {
+            const rows = Least.rowsLeast(panel)
+            compare(rows.least, 9 + 90)
+            compare(rows.unmeasured, ["inner"])
+            compare(Least.rowsLeast(told).least, 12)
+            compare(Least.rowsLeast(null).least, 0)
+        }
+    }
+}
