@@ -9,11 +9,12 @@ import "." as Components
 // makes them wrap.
 //
 // Rows that need more than the list leaves them keep `leastRowWidth` and the
-// list flicks sideways across them. Both signs of scrolling stay in the list
-// as its creator sizes it, each where no row can pass under it: the sign
-// down in the gutter at the rows' right end, which flicks into sight with
-// the last column; the sign across in the room the list keeps below the last
-// row, at the list's bottom while the rows leave it room there.
+// list flicks sideways across them. Both signs of scrolling stand at the
+// list's edges as its creator sizes it, in sight wherever it is flicked, and
+// no row passes under either: the rows are drawn in the list less the gutter
+// of a sign shown down its right edge and less the room of the sign across
+// its bottom; the content reaches past the last column and below the last
+// row by as much, for each to flick out from under its sign.
 ListView {
     id: control
 
@@ -34,34 +35,52 @@ ListView {
     // The room below the last row that the sign of sideways scrolling takes.
     readonly property real acrossRoom: sideways ? across.gutter : 0
 
+    // The part of the list the rows are drawn in: the list's content stands
+    // in it. Rows as wide as the list leaves them end short of the gutter
+    // themselves; rows wider than that are cut at the gutter while the sign
+    // down shows in it (where it does not, as the list is laid out, the rows
+    // keep the gutter's pixels too) and above the sign across.
+    readonly property Item rowsArea: Item {
+        parent: control
+        width: control.width - (control.sideways && indicator.contentItem.visible ? control.indicatorRoom : 0)
+        height: control.height - control.acrossRoom
+        clip: control.sideways
+    }
+
+    // The signs stand over the rows' area, each at its edge of the list.
+    readonly property Item signs: Item {
+        parent: control
+        width: control.width
+        height: control.height
+        z: 3
+    }
+
     Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {
         id: indicator
 
-        // In the content, as high as the view wherever it is flicked.
-        parent: control.contentItem
-        x: control.originX + control.contentWidth - width
-        y: control.contentY
-        z: 3
-        height: control.height
+        parent: control.signs
+        x: control.signs.width - width
+        height: control.signs.height - control.acrossRoom
         visible: control.indicatorInside
     }
 
     Ctrls.ScrollIndicator.horizontal: Components.ScrollIndicator {
         id: across
 
-        // In the content, as wide as the view wherever it is flicked.
-        parent: control.contentItem
-        x: control.contentX
-        width: control.width
-        y: Math.max(control.contentY + control.height - height, control.originY + control.contentHeight)
-        z: 3
+        parent: control.signs
+        y: control.signs.height - height
+        width: control.signs.width
         visible: control.sideways
     }
 
+    Binding {
+        target: control.contentItem
+        property: "parent"
+        value: control.rowsArea
+    }
+
     clip: true
-    // The gutter stays at the list's right edge: the content reaches that
-    // far past the rows, for the last column to flick out from under it.
-    contentWidth: sideways ? leastWidth : width
+    contentWidth: sideways ? leastRowWidth + indicatorRoom : width
     flickableDirection: sideways ? Flickable.HorizontalAndVerticalFlick : Flickable.VerticalFlick
     bottomMargin: acrossRoom
 }
