@@ -82,5 +82,10 @@ ListView {
     clip: true
     contentWidth: sideways ? leastRowWidth + indicatorRoom : width
     flickableDirection: sideways ? Flickable.HorizontalAndVerticalFlick : Flickable.VerticalFlick
-    bottomMargin: acrossRoom
+    // The room below the last row is content: the list is as long as its
+    // rows and that room, and scrolls as far wherever the rows reach it.
+    footer: Item {
+        width: 1
+        height: control.acrossRoom
+    }
 }

@@ -24,7 +24,7 @@ Components.ScrollList {
     // The rows' width follows the least widths alone, never the header's or
     // the rows' laid-out widths: the list sets its content's width itself.
     leastRowWidth: columns ? columns.leastWidth : 0
-    implicitHeight: fitsRows ? contentHeight + acrossRoom : 0
+    implicitHeight: fitsRows ? contentHeight : 0
     // A table as tall as its rows leaves the drags to the view around it
     // but while it scrolls sideways.
     interactive: !fitsRows || sideways

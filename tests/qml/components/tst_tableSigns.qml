@@ -92,7 +92,7 @@ Item {
             const down = made.Ctrls.ScrollIndicator.vertical
             const across = made.Ctrls.ScrollIndicator.horizontal
             made.contentX = data.toRight ? made.contentWidth - made.width + made.originX : made.originX
-            made.contentY = data.toBottom ? made.originY + made.contentHeight + made.bottomMargin - made.height
+            made.contentY = data.toBottom ? made.originY + made.contentHeight - made.height
                                           : made.originY
             waitForRendering(made)
             verifyInSight(made, down, "the sign down")
@@ -111,6 +111,24 @@ Item {
                 verify(last)
                 fuzzyCompare(last.mapToItem(area, 0, last.height).y, area.height, 0.5)
             }
+        }
+
+        // Rows that fit the table but reach into the room of the sign
+        // across: the table scrolls as far as shows the last row whole.
+        function test_lastRowInTheSignsRoom() {
+            failOnWarning(/Binding loop|polish\(\) loop/)
+            const made = createTemporaryObject(table, root, { model: 4 })
+            tryCompare(made, "count", 4)
+            waitForRendering(made)
+            const across = made.Ctrls.ScrollIndicator.horizontal
+            const rows = 24 + 4 * 30
+            verify(rows <= made.height && rows > made.height - across.height, "the rows reach the sign's room")
+            verify(made.contentHeight > made.height, "the list is longer than it shows")
+            made.contentY = made.originY + made.contentHeight - made.height
+            waitForRendering(made)
+            const last = made.itemAtIndex(3)
+            verify(last.mapToItem(made.rowsArea, 0, last.height).y <= made.rowsArea.height + 0.5, "the last row whole")
+            verifyInSight(made, across, "the sign across")
         }
 
         // Rows that all fit leave the sign down hidden and the rows the
