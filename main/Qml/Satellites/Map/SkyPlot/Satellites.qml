@@ -40,18 +40,22 @@ Repeater {
     }
 
     // The centre of a satellite's icon: azimuth clockwise from north (up),
-    // elevation inwards from the edge.
-    function place(elevation, azimuth) {
+    // elevation inwards from the edge. Typed and without closures, so that
+    // it is compiled: it runs for every satellite that moves.
+    function place(elevation: real, azimuth: real): point {
         const phi = Math.PI * (azimuth - 90) / 180
         const rho = radius - elevation * radius / 90
-        // A satellite on the horizon at the plot's edge keeps its icon and
-        // number within the plot, which clips: nudged inwards by at most
-        // half an icon.
-        const half = heightCell / 2
         const area = parent
-        const keep = (at, size) => size > heightCell ? Math.min(Math.max(at, half), size - half) : at
         return Qt.point(keep(xCenter + rho * Math.cos(phi), area ? area.width : 0),
                         keep(yCenter + rho * Math.sin(phi), area ? area.height : 0))
+    }
+
+    // A satellite on the horizon at the plot's edge keeps its icon and
+    // number within the plot, which clips: nudged inwards by at most half an
+    // icon.
+    function keep(at: real, size: real): real {
+        const half = heightCell / 2
+        return size > heightCell ? Math.min(Math.max(at, half), size - half) : at
     }
 
     onItemAdded: Qt.callLater(gather)
@@ -69,8 +73,10 @@ Repeater {
         // satellite stands (listed in the table, not placed here).
         required property var elevation
         required property var azimuth
-        readonly property bool placed: elevation !== undefined && elevation !== null && String(elevation) !== ""
-                                       && azimuth !== undefined && azimuth !== null && String(azimuth) !== ""
+        // Compared as they come, not as texts: a number is never "", and a
+        // move then makes no strings.
+        readonly property bool placed: elevation !== undefined && elevation !== null && elevation !== ""
+                                       && azimuth !== undefined && azimuth !== null && azimuth !== ""
         readonly property int el: placed ? elevation : 0
         readonly property int az: placed ? azimuth : 0
         readonly property bool shown: systemVisible && placed
