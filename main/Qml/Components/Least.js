@@ -55,20 +55,18 @@ function margin(anchors, side) {
     return anchors[side + "Margin"] || 0
 }
 
-// The least width the children of `node` need side by side or one above
-// another, as their anchors place them.
-function childrenLeast(node) {
+// How the children of `node` stand, as their anchors place them: for each
+// child that takes room, the least width its line needs (its own least width
+// and the margins and least widths of the siblings it is chained to, to the
+// container's edges) and the siblings that chain holds.
+function placed(node) {
     const kids = Array.from(node.children ?? []).filter(counts)
-    if (kids.length === 0)
-        return 0
-    const pad = (node.leftPadding || 0) + (node.rightPadding || 0)
-    if (isRow(node))
-        return kids.reduce((sum, kid) => sum + of(kid), pad + node.spacing * (kids.length - 1))
     const least = new Map(kids.map(kid => [kid, of(kid)]))
     // The least distance of a child's `near` edge (left or right) from the
     // container's, following its anchor on that side through its siblings;
-    // null where it is not anchored so.
+    // null where it is not anchored so. `through` keeps the siblings passed.
     const reaches = { left: new Map(), right: new Map() }
+    const through = { left: new Map(), right: new Map() }
     const reach = (kid, near, seen) => {
         const known = reaches[near]
         if (known.has(kid))
@@ -79,30 +77,86 @@ function childrenLeast(node) {
         const far = near === "left" ? "right" : "left"
         const a = kid.anchors
         let distance = a[near] === node[near] ? margin(a, near) : null
+        let passed = []
         for (const other of kids) {
             if (other === kid || distance !== null)
                 continue
-            if (a[near] === other[far])
-                distance = (reach(other, near, seen) ?? 0) + least.get(other) + margin(a, near)
-            else if (a[near] === other[near])
-                distance = (reach(other, near, seen) ?? 0) + margin(a, near)
+            if (a[near] === other[far] || a[near] === other[near]) {
+                distance = (reach(other, near, seen) ?? 0) + (a[near] === other[far] ? least.get(other) : 0)
+                        + margin(a, near)
+                passed = [other, ...(through[near].get(other) ?? [])]
+            }
         }
         known.set(kid, distance)
+        through[near].set(kid, passed)
         return distance
     }
-    let widest = 0
+    const need = new Map()
+    const chain = new Map()
     for (const kid of kids) {
         const a = kid.anchors
-        let need
-        if (a.fill === node)
-            need = margin(a, "left") + least.get(kid) + margin(a, "right")
-        else if (a.centerIn === node || a.horizontalCenter === node.horizontalCenter)
-            need = least.get(kid) + 2 * Math.abs(a.horizontalCenterOffset || 0)
-        else
-            need = (reach(kid, "left", new Set()) ?? 0) + least.get(kid) + (reach(kid, "right", new Set()) ?? 0)
-        widest = Math.max(widest, need)
+        if (a.fill === node) {
+            need.set(kid, margin(a, "left") + least.get(kid) + margin(a, "right"))
+        } else if (a.centerIn === node || a.horizontalCenter === node.horizontalCenter) {
+            need.set(kid, least.get(kid) + 2 * Math.abs(a.horizontalCenterOffset || 0))
+        } else {
+            need.set(kid, (reach(kid, "left", new Set()) ?? 0) + least.get(kid)
+                          + (reach(kid, "right", new Set()) ?? 0))
+        }
+        chain.set(kid, [...(through.left.get(kid) ?? []), ...(through.right.get(kid) ?? [])])
     }
-    return widest + pad
+    return { kids: kids, least: least, need: need, chain: chain }
+}
+
+// The least width the children of `node` need side by side or one above
+// another, as their anchors place them.
+function childrenLeast(node) {
+    const kids = Array.from(node.children ?? []).filter(counts)
+    if (kids.length === 0)
+        return 0
+    const pad = (node.leftPadding || 0) + (node.rightPadding || 0)
+    if (isRow(node))
+        return kids.reduce((sum, kid) => sum + of(kid), pad + node.spacing * (kids.length - 1))
+    const need = placed(node).need
+    return Math.max(...kids.map(kid => need.get(kid))) + pad
+}
+
+// The least width of the line `part` stands on in its container: its own,
+// with the margins and siblings chained to it along their anchors, and the
+// container's paddings.
+function lineLeast(part) {
+    const up = part?.parent
+    if (!up || !counts(part))
+        return of(part)
+    const pad = (up.leftPadding || 0) + (up.rightPadding || 0)
+    if (isRow(up))
+        return childrenLeast(up)
+    const line = placed(up)
+    let least = 0
+    for (const kid of line.kids)
+        if (kid === part || line.chain.get(kid).includes(part) || line.chain.get(part)?.includes(kid))
+            least = Math.max(least, line.need.get(kid))
+    return least + pad
+}
+
+// The width of `parts` (an item, or items one above another at one width)
+// that take the fraction `share` of their container's width: that share
+// where the container has room for it and for the least width of the rest
+// of their line (what stands beside them, and the margins) in the other
+// part. Below, the rule every share of a row follows (Columns.share): each
+// keeps its own least width and the other takes what is left, so the row's
+// least width is the sum of its parts' and its margins, not a part's least
+// width divided by its fraction.
+function fraction(parts, share) {
+    parts = [].concat(parts)
+    let least = 0, rest = 0
+    for (const part of parts) {
+        const own = of(part)
+        least = Math.max(least, own)
+        rest = Math.max(rest, lineLeast(part) - own)
+    }
+    const room = parts[0]?.parent?.width ?? 0
+    return Columns.share(room, [share, 1 - share], [least, rest])[0]
 }
 
 // The least width of `node` itself, its own margins not counted.
