@@ -17,10 +17,7 @@ Item {
     // The panels' columns, each never narrower than its panels' least width.
     readonly property Components.PanelRow row: Components.PanelRow {
         panels: [scatterPlot, additional, firmware]
-        width: control.width
-        spacing: 2 * control.margin.betweenGroups
     }
-    readonly property real leastWidth: row.leastWidth + 2 * control.margin.def
 
     anchors.fill: parent
     anchors.margins: margin.def
