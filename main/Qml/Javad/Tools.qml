@@ -21,7 +21,7 @@ Item {
     anchors.margins: margin.def
     visible: mainModel.collection.mainToolbar.lastActivePage === page
 
-    Group.Block {
+    Group.ScatterPlot {
         id: scatterPlot
 
         anchors.left: parent.left
@@ -31,9 +31,7 @@ Item {
         anchors.bottomMargin: control.margin.def
         width: control.row.widths[0]
         name: qsTr("Scatter Plot")
-        source: "qrc:/main/Qml/Tools/ScatterPlot.qml"
-        props: ({ "model": control.modelTools.scatterPlot })
-        dynamicHeight: false
+        model: control.modelTools.scatterPlot
     }
 
     Group.Block {

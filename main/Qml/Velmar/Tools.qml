@@ -23,7 +23,7 @@ Item {
     anchors.margins: margin.def
     visible: modelMainToolbar.lastActivePage === Enums.LastActivePage.Tools
 
-    Group.Block {
+    Group.ScatterPlot {
         id: scatterPlot
 
         anchors.left: parent.left
@@ -33,9 +33,7 @@ Item {
         anchors.bottomMargin: control.margin.def
         width: control.row.widths[0]
         name: qsTr("Scatter Plot")
-        source: "qrc:/main/Qml/Tools/ScatterPlot.qml"
-        props: ({ "model": control.modelTools.scatterPlot })
-        dynamicHeight: false
+        model: control.modelTools.scatterPlot
     }
 
     Group.Block {
