@@ -18,6 +18,8 @@
 // - in a Row: side by side with the row's spacing between;
 // - anything else (a Column, a list's delegates, children with no horizontal
 //   anchors): one above another, the widest.
+// A page that keeps its panels' row (`row`, a `PanelRow`) is as wide as that
+// row says: it reads the same anchors, and knows the columns besides.
 // An `implicitWidth` is the item's own least width where it has no children
 // that need more: it must not follow the container's width.
 
@@ -35,6 +37,10 @@ function textLeast(node) {
     if (node.maximumLineCount === 2)
         return Columns.twoLinesLeast(node)
     return Columns.textLeast(node)
+}
+
+function isPanelRow(row) {
+    return !!row && row.panels !== undefined && row.gaps !== undefined && typeof row.leastWidth === "number"
 }
 
 function isField(node) {
@@ -180,6 +186,11 @@ function drawn(node) {
     // A control (a switch, a plain button) is as wide as its content asks.
     if (node.availableWidth !== undefined)
         return node.implicitWidth
+    // A page whose panels a row sets side by side (`Components.PanelRow`):
+    // the row knows which panels share a column and what room a column the
+    // page leaves empty keeps, which anchors alone do not tell.
+    if (isPanelRow(node.row))
+        return node.row.leastWidth
     return Math.max(node.implicitWidth || 0, childrenLeast(node))
 }
 

@@ -65,15 +65,15 @@ Item {
         id: untold
 
         title: "Untold"
-        x: 400
+        // The row reads the gap from here.
+        anchors.left: group.right
+        anchors.leftMargin: 10
     }
 
     Components.PanelRow {
         id: row
 
         panels: [group, [untold, null]]
-        spacing: 10
-        width: 800
     }
 
     TestCase {
