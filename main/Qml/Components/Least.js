@@ -31,6 +31,8 @@ function isRow(node) {
 
 // A text: the room its words need on as many lines as its box holds.
 function textLeast(node) {
+    if (node.text === "")
+        return 0
     if (node.wrapMode === 0 || node.maximumLineCount === 1)
         return Columns.lineLeast(node.font, node.text) + node.leftPadding + node.rightPadding
                 + 2 * Columns.padding(node.font)
@@ -183,15 +185,36 @@ function drawn(node) {
         return Columns.fieldLeast(node)
     if (isText(node))
         return textLeast(node)
-    // A control (a switch, a plain button) is as wide as its content asks.
-    if (node.availableWidth !== undefined)
-        return node.implicitWidth
+    if (node.availableWidth !== undefined) {
+        // A frame (a group, a pane) around what it holds: that within its
+        // paddings. Its implicit width would be its content's as laid out.
+        if (node.contentChildren !== undefined)
+            return childrenLeast(node.contentItem) + node.leftPadding + node.rightPadding
+        // A control (a switch, a plain button) is as wide as its content
+        // asks; one that holds items of its own (a stack of pages) as they
+        // need.
+        const held = Array.from(node.children ?? []).filter(kid => kid !== node.contentItem && kid !== node.background)
+        return Math.max(node.implicitWidth, ...held.filter(counts).map(of))
+    }
     // A page whose panels a row sets side by side (`Components.PanelRow`):
     // the row knows which panels share a column and what room a column the
     // page leaves empty keeps, which anchors alone do not tell.
     if (isPanelRow(node.row))
         return node.row.leastWidth
+    // A positioner's implicit width is its children's laid-out widths, and a
+    // loader's its item's: only what they hold counts.
+    if (isPositioner(node) || isLoader(node))
+        return childrenLeast(node)
     return Math.max(node.implicitWidth || 0, childrenLeast(node))
+}
+
+// A Row, a Column, a Grid or a Flow.
+function isPositioner(node) {
+    return node.populate !== undefined && node.spacing !== undefined && node.contentItem === undefined
+}
+
+function isLoader(node) {
+    return node.sourceComponent !== undefined && node.asynchronous !== undefined
 }
 
 // The room `node` takes in its container: its least width and the margins it

@@ -155,6 +155,46 @@ Item {
         }
     }
 
+    // A column laid out wider than its rows need: its own implicit width is
+    // that laid-out width, its rows' least widths are what it needs.
+    Column {
+        id: column
+
+        Rectangle { width: 300; implicitWidth: 300; height: 5; readonly property real leastWidth: 40 }
+        Item { anchors.left: parent.left; anchors.leftMargin: 5; implicitWidth: 50 }
+    }
+
+    // A loader as wide as its item is laid out; the item needs less.
+    Loader {
+        id: loader
+
+        sourceComponent: Rectangle { width: 400; readonly property real leastWidth: 30 }
+    }
+
+    Components.Text {
+        id: empty
+
+        text: ""
+    }
+
+    // A frame: what it holds within its paddings.
+    Ctrls.Pane {
+        id: pane
+
+        leftPadding: 7
+        rightPadding: 9
+
+        Item { anchors.left: parent.left; anchors.leftMargin: 3; readonly property real leastWidth: 60 }
+    }
+
+    // A control that holds items of its own, one shown (a stack's page).
+    Ctrls.StackView {
+        id: stack
+
+        Item { readonly property real leastWidth: 75 }
+        Item { visible: false; readonly property real leastWidth: 500 }
+    }
+
     TestCase {
         name: "Least"
         when: windowShown
@@ -213,6 +253,17 @@ Item {
             verify(Least.of(wrapping) > before)
             wrapping.text = root.words
             compare(Least.of(wrapping), before)
+        }
+
+        function test_laidOutWidthsNotRead() {
+            compare(Least.of(column), 5 + 50)
+            compare(Least.of(loader), 30)
+            compare(Least.of(empty), 0, "an empty text draws nothing")
+        }
+
+        function test_framesAndHolders() {
+            compare(Least.of(pane), 7 + 3 + 60 + 9)
+            compare(Least.of(stack), 75)
         }
 
         function test_rowsLeast() {

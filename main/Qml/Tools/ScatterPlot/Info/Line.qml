@@ -11,7 +11,7 @@ Item {
     // The name and the value each take half the line.
     readonly property real leastWidth: 2 * Math.max(Columns.textLeast(textName), Columns.textLeast(textValue))
 
-    implicitWidth: parent ? parent.width : 0
+    width: parent ? parent.width : 0
     implicitHeight: childrenRect.height
 
     Components.Text {
