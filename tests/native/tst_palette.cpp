@@ -113,7 +113,6 @@ QList<Pair> pairs()
           {"Velmar/ReceiverParams/Ports/Header.qml",
            {"colorText: \"white\"", "color: modelStyle.color.general.tertiary"}},
           {"Sino/Messages/Logging/Header.qml", {"colorTitle: \"white\"", "color: modelStyle.color.general.tertiary"}},
-          {"Sino/Messages/Logging/ColumnTitle.qml", {"color: \"white\""}},
           titleText}},
         {"general.secondary", "general.tertiary", 1, true, "profile name on the Sino profile toolbar",
          {{"Sino/Messages/Components/Profile/Toolbar.qml",

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls.Material
 import "../../../Components" as Components
 import "../../../Components/Text" as Text
-import "." as Logging
 
 // Column titles of the current messages, with the switch that turns them all off.
 Rectangle {
@@ -38,39 +37,47 @@ Rectangle {
         text: control.columns[0].title
     }
 
-    Logging.ColumnTitle {
+    Text.ColumnTitle {
         id: type
 
         anchors.right: trigger.left
+        anchors.rightMargin: 2
         width: control.widthType
-        pad: control.pad
+        leftPadding: control.pad
+        color: control.colorTitle
         text: control.columns[1].title
     }
 
-    Logging.ColumnTitle {
+    Text.ColumnTitle {
         id: trigger
 
         anchors.right: period.left
+        anchors.rightMargin: 2
         width: control.widthTriger
-        pad: control.pad
+        leftPadding: control.pad
+        color: control.colorTitle
         text: control.columns[2].title
     }
 
-    Logging.ColumnTitle {
+    Text.ColumnTitle {
         id: period
 
         anchors.right: offset.left
+        anchors.rightMargin: 2
         width: control.widthPeriod
-        pad: control.pad
+        leftPadding: control.pad
+        color: control.colorTitle
         text: control.columns[3].title
     }
 
-    Logging.ColumnTitle {
+    Text.ColumnTitle {
         id: offset
 
         anchors.right: switch_.left
+        anchors.rightMargin: 2
         width: control.widthOffset
-        pad: control.pad
+        leftPadding: control.pad
+        color: control.colorTitle
         text: control.columns[4].title
     }
 
