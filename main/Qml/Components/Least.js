@@ -54,9 +54,11 @@ function isText(node) {
             && node.availableWidth === undefined && node.echoMode === undefined
 }
 
-// Whether `node` takes room in its container: it shows, and widens it.
+// Whether `node` takes room in its container: it widens it, and it shows.
+// One that never widens it is not asked whether it shows: a scroll
+// indicator shows at some widths only.
 function counts(node) {
-    return !!node && node.visible !== false && node.widensPanel !== false
+    return !!node && node.widensPanel !== false && node.visible !== false
 }
 
 function margin(anchors, side) {
