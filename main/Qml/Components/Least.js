@@ -54,9 +54,11 @@ function isText(node) {
             && node.availableWidth === undefined && node.echoMode === undefined
 }
 
-// Whether `node` takes room in its container: it shows, and widens it.
+// Whether `node` takes room in its container: it widens it, and it shows.
+// One that never widens it is not asked whether it shows: a scroll
+// indicator shows at some widths only.
 function counts(node) {
-    return !!node && node.visible !== false && node.widensPanel !== false
+    return !!node && node.widensPanel !== false && node.visible !== false
 }
 
 function margin(anchors, side) {
@@ -191,9 +193,11 @@ function drawn(node) {
         if (node.contentChildren !== undefined)
             return childrenLeast(node.contentItem) + node.leftPadding + node.rightPadding
         // A control (a switch, a plain button) is as wide as its content
-        // asks; one that holds items of its own (a stack of pages) as they
-        // need.
-        const held = Array.from(node.children ?? []).filter(kid => kid !== node.contentItem && kid !== node.background)
+        // and its indicator ask, as its style sums them; one that holds items
+        // of its own (a stack of pages) as they need. What the style draws
+        // inside the indicator (a ripple) is the style's own.
+        const parts = [node.contentItem, node.background, node.indicator]
+        const held = Array.from(node.children ?? []).filter(kid => !parts.includes(kid))
         return Math.max(node.implicitWidth, ...held.filter(counts).map(of))
     }
     // A page whose panels a row sets side by side (`Components.PanelRow`):

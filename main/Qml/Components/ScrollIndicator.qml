@@ -15,6 +15,10 @@ Ctrls.ScrollIndicator {
     // and rows that wrap are as tall as the width they are left, so a room
     // that came and went with the bar would set the rows' width from itself.
     readonly property real gutter: width
+    // It stands in that gutter or beside its view, never in a row: it asks
+    // its panel for no room, and whether it shows, which follows the width,
+    // is never read where the panel's least width is measured.
+    readonly property bool widensPanel: false
 
     contentItem: Rectangle {
         implicitWidth: 4

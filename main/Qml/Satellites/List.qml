@@ -50,7 +50,9 @@ Components.ScrollList {
             positionViewAtIndex(indexAtPos, ListView.Beginning)
     }
 
-    anchors.fill: parent
+    anchors.left: parent?.left
+    anchors.top: parent?.top
+    anchors.bottom: parent?.bottom
     anchors.topMargin: 8
     // Rows too wide for the view go on to the right: the sign of it stands
     // below them, and the sign that they go on down beside them, where the
@@ -58,7 +60,9 @@ Components.ScrollList {
     // Told from the frame's width, not the list's, which it narrows.
     readonly property bool sideways: parent ? columns.leastWidth > parent.width - down.width : false
     anchors.bottomMargin: sideways ? across.height : 0
-    anchors.rightMargin: sideways ? down.width : 0
+    // The room beside it is a width, not a margin: the frame's least width
+    // counts the sign's room in the list's own, whether it scrolls or not.
+    width: parent ? parent.width - (sideways ? down.width : 0) : 0
     indicatorInside: !sideways
     // Read from the least widths alone: the rows' own width follows the
     // indicator's gutter, which follows the content.

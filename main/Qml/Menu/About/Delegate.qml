@@ -9,12 +9,6 @@ Item {
 
     required property var model
     required property var modelTerminalMode
-    // Every row's texts whole: the widest row's least width, or the heading's
-    // widest word at the smallest size.
-    readonly property real leastWidth: Math.max(version.leastWidth, date.leastWidth, terminalMode.leastWidth,
-                                                Columns.widestWordIn(Qt.font({ family: title.font.family, bold: true,
-                                                                               pointSize: Columns.smallest(title.modelStyle) }),
-                                                                     title.text))
 
     height: childrenRect.height
 

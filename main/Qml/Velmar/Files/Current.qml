@@ -21,9 +21,6 @@ Item {
     Components.Text {
         id: noData
 
-        // Two lines of its own.
-        readonly property real leastWidth: Columns.nameLeast(noData)
-
         anchors.top: parent.top
         width: control.width
         height: 2 * modelSize.height.label

@@ -72,9 +72,6 @@ ExpandedList.Actions {
     Components.Text {
         id: error
 
-        // A line of its own.
-        readonly property real leastWidth: Columns.textLeast(error)
-
         anchors.top: parent.top
         anchors.topMargin: 8
         width: parent.width
