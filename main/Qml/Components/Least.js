@@ -187,16 +187,22 @@ function drawn(node) {
         return Columns.fieldLeast(node)
     if (isText(node))
         return textLeast(node)
-    if (node.availableWidth !== undefined) {
+    // A control, told by its insets: its available width would follow the
+    // width this measure sets.
+    if (node.leftInset !== undefined) {
         // A frame (a group, a pane) around what it holds: that within its
         // paddings. Its implicit width would be its content's as laid out.
         if (node.contentChildren !== undefined)
             return childrenLeast(node.contentItem) + node.leftPadding + node.rightPadding
-        // A control (a switch, a plain button) is as wide as its content
-        // and its indicator ask, as its style sums them; one that holds items
-        // of its own (a stack of pages) as they need. What the style draws
-        // inside the indicator (a ripple) is the style's own.
-        const parts = [node.contentItem, node.background, node.indicator]
+        // A control with a text (a button, a switch) is as wide as its
+        // content and its indicator ask, as its style sums them. Its style's
+        // items are not asked for: a control makes them when they are first
+        // read, and a measure that read them as the control is made would
+        // change what it reads. One that holds items of its own (a stack of
+        // pages) is as wide as they need.
+        if (typeof node.text === "string")
+            return node.implicitWidth
+        const parts = [node.contentItem, node.background]
         const held = Array.from(node.children ?? []).filter(kid => !parts.includes(kid))
         return Math.max(node.implicitWidth, ...held.filter(counts).map(of))
     }

@@ -195,6 +195,30 @@ Item {
         Item { visible: false; readonly property real leastWidth: 500 }
     }
 
+    // A group as wide as its content asks, whose controls take its width:
+    // what a control has room for follows the width the measure sets.
+    Component {
+        id: fittedGroup
+
+        Components.GroupBox {
+            width: leastWidth
+
+            Column {
+                width: parent.width
+
+                Ctrls.RadioButton {
+                    width: parent.width
+                    text: root.words
+                }
+
+                Ctrls.Button {
+                    width: parent.width
+                    text: "Go"
+                }
+            }
+        }
+    }
+
     TestCase {
         name: "Least"
         when: windowShown
@@ -264,6 +288,15 @@ Item {
         function test_framesAndHolders() {
             compare(Least.of(pane), 7 + 3 + 60 + 9)
             compare(Least.of(stack), 75)
+        }
+
+        function test_controlsThatFollowTheWidthDoNotFeedBack() {
+            failOnWarning(/Binding loop/)
+            const group = createTemporaryObject(fittedGroup, root)
+            const radio = group.contentItem.children[0].children[0]
+            tryVerify(() => radio.implicitWidth > Columns.lineLeast(radio.font, root.words))
+            compare(group.leastWidth, radio.implicitWidth + group.leftPadding + group.rightPadding)
+            compare(group.width, group.leastWidth)
         }
 
         function test_rowsLeast() {

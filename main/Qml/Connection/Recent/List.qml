@@ -36,8 +36,6 @@ ListView {
         id: heading
 
         required property string section
-        // A heading on a line of its own.
-        readonly property real leastWidth: Columns.textLeast(heading)
 
         width: control.width
         height: control.heightSection

@@ -9,8 +9,6 @@ Text.Title {
 
     required property var model
     readonly property var afrm: model.file.afrmData
-    // A line of its own.
-    readonly property real leastWidth: Columns.textLeast(control)
 
     function downloadMode() {
         return mainModel.isDownloadMode()

@@ -13,9 +13,6 @@ Item {
     readonly property var files: file.requestData.files.values
     readonly property var modelStyle: mainModel.collection.style
     readonly property var recordAvailable: file.dynamicData[index].defaultData.recordAvailable
-    // The title stands on one line: all of it, a space clear of the switch.
-    readonly property real leastWidth: Columns.lineLeast(label.font, label.text)
-                                       + 2 * Columns.padding(label.font) + switchRecord.width
 
     Text {
         id: label
