@@ -16,6 +16,10 @@ Item {
     readonly property var satelliteSpots: satellites.spots.map(
         spot => ({ x: spot.x - rectSkyPlot.x, y: spot.y - rectSkyPlot.y, width: spot.width, height: spot.height }))
 
+    // Drawn at any size, it asks its panel for no room: what it draws,
+    // which comes and goes at every epoch, is never read for a least width.
+    readonly property bool widensPanel: false
+
     clip: true
 
     Rectangle {
