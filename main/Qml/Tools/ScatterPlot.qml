@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls as Ctrls
 import "../Components" as Components
 import "ScatterPlot" as ScatterPlot
-import "../Components/Least.js" as Least
 
 // The positions the receiver reports: longitude against latitude over height
 // against time, the values of a picked point, and Start/Stop. Everything shown
@@ -17,7 +16,7 @@ Item {
     // The plots' titles below them, clear of the scroll indicator either
     // side, the values of the picked point and the button, half the width,
     // are what must show whole.
-    readonly property real leastWidth: Math.max(info.visible ? Least.of(info) : 0, 2 * action.leastWidth,
+    readonly property real leastWidth: Math.max(info.visible ? info.leastWidth : 0, 2 * action.leastWidth,
                                                 Math.max(plane.widthLeast, height_.widthLeast)
                                                 + 2 * view.Ctrls.ScrollIndicator.vertical.width)
     readonly property real heightLeast: 2 * Math.max(plane.heightLeast, height_.heightLeast + 8) + 4

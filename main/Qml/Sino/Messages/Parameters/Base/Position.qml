@@ -1,6 +1,5 @@
 import QtQuick
 import "../../../../Components/Text" as Text
-import "../../../../Components/Least.js" as Least
 import "Position" as Position
 
 // The reference position as typed, and the four ways of fixing it.
@@ -19,8 +18,8 @@ Item {
     readonly property real leastWidth: {
         const [on, off, auto, fix] = [refAutoOn, refAutoOff, fixAuto, fixPosition].map(button => button.implicitWidth)
         const beside = lineLeast(4, 0.35, [[fix, 1]])
-        return Math.max(subtitle.leastWidth, Least.of(coordinates) + 2,
-                        beside > Least.of(coordinates) / 0.65 ? beside : 0,
+        return Math.max(subtitle.leastWidth, coordinates.leastWidth + 2,
+                        beside > coordinates.leastWidth / 0.65 ? beside : 0,
                         lineLeast(4, 1, [[on, 2], [off, 1]]), lineLeast(4, 1, [[off, 1], [auto, 1], [fix, 1]]))
     }
 
@@ -51,7 +50,7 @@ Item {
     // names whole, they take the whole width and the button goes below them.
     states: State {
         name: "narrow"
-        when: control.width * 0.65 < Least.of(coordinates)
+        when: control.width * 0.65 < coordinates.leastWidth
 
         PropertyChanges {
             coordinates.width: control.width - 2

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../../../../Components/Least.js" as Least
 import "." as Position
 
 // Latitude, longitude and height of the base position, one row each.
@@ -7,6 +8,9 @@ Item {
 
     required property var model
     required property var stack
+
+    // The least width that shows both coordinates' names and the height's whole.
+    readonly property real leastWidth: Math.max(latitude.leastWidth, longitude.leastWidth, Least.of(height_))
 
     height: mainModel.collection.style.size.height.cell * 3 + 6
 
