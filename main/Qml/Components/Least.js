@@ -72,6 +72,14 @@ function margin(anchors, side) {
 function placed(node) {
     const kids = Array.from(node.children ?? []).filter(counts)
     const least = new Map(kids.map(kid => [kid, of(kid)]))
+    // A hidden sibling still stands where its anchors put it, and one
+    // anchored to it keeps clear of that place: it is measured only then.
+    const places = Array.from(node.children ?? []).filter(kid => kid && kid.widensPanel !== false)
+    const leastOf = kid => {
+        if (!least.has(kid))
+            least.set(kid, of(kid))
+        return least.get(kid)
+    }
     // The least distance of a child's `near` edge (left or right) from the
     // container's, following its anchor on that side through its siblings;
     // null where it is not anchored so. `through` keeps the siblings passed.
@@ -88,11 +96,11 @@ function placed(node) {
         const a = kid.anchors
         let distance = a[near] === node[near] ? margin(a, near) : null
         let passed = []
-        for (const other of kids) {
+        for (const other of places) {
             if (other === kid || distance !== null)
                 continue
             if (a[near] === other[far] || a[near] === other[near]) {
-                distance = (reach(other, near, seen) ?? 0) + (a[near] === other[far] ? least.get(other) : 0)
+                distance = (reach(other, near, seen) ?? 0) + (a[near] === other[far] ? leastOf(other) : 0)
                         + margin(a, near)
                 passed = [other, ...(through[near].get(other) ?? [])]
             }
@@ -150,23 +158,25 @@ function lineLeast(part) {
 }
 
 // The width of `parts` (an item, or items one above another at one width)
-// that take the fraction `share` of their container's width: that share
+// that take the fraction `share` of their container's width, less `gaps`
+// where the fraction is of the room the line's margins leave: that share
 // where the container has room for it and for the least width of the rest
 // of their line (what stands beside them, and the margins) in the other
 // part. Below, the rule every share of a row follows (Columns.share): each
 // keeps its own least width and the other takes what is left, so the row's
 // least width is the sum of its parts' and its margins, not a part's least
 // width divided by its fraction.
-function fraction(parts, share) {
+function fraction(parts, share, gaps) {
     parts = [].concat(parts)
+    gaps = gaps || 0
     let least = 0, rest = 0
     for (const part of parts) {
         const own = of(part)
         least = Math.max(least, own)
-        rest = Math.max(rest, lineLeast(part) - own)
+        rest = Math.max(rest, lineLeast(part) - own - gaps)
     }
-    const room = parts[0]?.parent?.width ?? 0
-    return Columns.share(room, [share, 1 - share], [least, rest])[0]
+    const room = (parts[0]?.parent?.width ?? 0) - gaps
+    return Columns.share(room, [share, 1 - share], [least, Math.max(0, rest)])[0]
 }
 
 // The least width of `node` itself, its own margins not counted.

@@ -107,6 +107,33 @@ Item {
         }
     }
 
+    // Two halves of what the margins leave, 2 px from the row's edges and
+    // from each other: each half is (width - 6) / 2.
+    Item {
+        id: halves
+
+        Rectangle {
+            id: left
+
+            anchors.left: parent.left
+            anchors.leftMargin: 2
+            implicitWidth: 30
+            width: Least.fraction(left, 0.5, 6)
+            height: 10
+        }
+
+        Rectangle {
+            id: right
+
+            anchors.left: left.right
+            anchors.leftMargin: 2
+            anchors.right: parent.right
+            anchors.rightMargin: 2
+            implicitWidth: 70
+            height: 10
+        }
+    }
+
     TestCase {
         name: "Fractions"
         when: windowShown
@@ -183,6 +210,25 @@ Item {
                 { tag: "part keeps its least", width: 40 + rest, part: 40 },
                 { tag: "too narrow", width: 50, part: 40 },
             ]
+        }
+
+        // The halves share what the three margins leave; narrower, each
+        // keeps its own least width, and the row asks their sum.
+        function test_halves_data() {
+            return [
+                { tag: "wide", width: 306, left: 150, right: 150 },
+                { tag: "both at their halves", width: 146, left: 70, right: 70 },
+                { tag: "right keeps its least", width: 120, left: 44, right: 70 },
+                { tag: "at the sum", width: 106, left: 30, right: 70 },
+                { tag: "below the sum", width: 90, left: 30, right: 54 },
+            ]
+        }
+
+        function test_halves(data) {
+            halves.width = data.width
+            compare(left.width, data.left)
+            compare(right.width, data.right)
+            compare(Least.of(halves), 2 + 30 + 2 + 70 + 2)
         }
 
         function test_beside(data) {

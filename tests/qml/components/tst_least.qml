@@ -43,6 +43,16 @@ Item {
         Rectangle { anchors.left: parent.left; anchors.right: t.left; anchors.leftMargin: 2; implicitWidth: 10 }
     }
 
+    // 3 + 24 + 10 + 24 + 3: a text between two buttons keeps clear of the
+    // right one's place while that one is hidden.
+    Item {
+        id: besideHidden
+
+        Rectangle { id: opener; anchors.left: parent.left; anchors.leftMargin: 3; implicitWidth: 24 }
+        Rectangle { anchors.left: opener.right; anchors.right: sender.left; implicitWidth: 10 }
+        Rectangle { id: sender; anchors.right: parent.right; anchors.rightMargin: 3; implicitWidth: 24; visible: false }
+    }
+
     Item {
         id: fill
 
@@ -226,6 +236,7 @@ Item {
         function test_chains() {
             compare(Least.of(chain), 8 + 30 + 4 + 20 + 3 + 10 + 3)
             compare(Least.of(rightChain), 2 + 10 + 25 + 6 + 40 + 5)
+            compare(Least.of(besideHidden), 3 + 24 + 10 + 24 + 3)
         }
 
         function test_fillAndCentre() {
