@@ -6,7 +6,6 @@ Item {
     id: control
 
     required property var model
-    readonly property real leastWidth: Math.max(lat.leastWidth, lon.leastWidth, hgt.leastWidth, sol.leastWidth, time.leastWidth)
 
     width: parent ? parent.width : 0
     implicitHeight: childrenRect.height

@@ -1,5 +1,4 @@
 import QtQuick
-import "../../../Components/Columns.js" as Columns
 import "../../../Components/Text" as Text
 
 // The recording clock: counts the seconds of a recording and reads the file

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Material
-import "../../../../Components/Columns.js" as Columns
 import "File" as File
 
 // A recording slot: its switch, file-name prefix and record period, and while

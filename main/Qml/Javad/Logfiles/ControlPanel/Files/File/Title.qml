@@ -1,6 +1,5 @@
 import QtQuick
 import "../../../../../Components" as Components
-import "../../../../../Components/Columns.js" as Columns
 
 // "Slot A" and the slot's recording switch, which always shows the receiver's
 // state: a change it refuses flips the switch back.
