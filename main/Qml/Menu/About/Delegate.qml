@@ -1,5 +1,4 @@
 import QtQuick
-import "../../Components/Columns.js" as Columns
 import "../../Components/Switch" as Switch
 import "../../Components/Text" as Text
 import "../../Logging/Connection" as Logging

@@ -1,6 +1,5 @@
 import QtQuick
 import "../../Components" as Components
-import "../../Components/Columns.js" as Columns
 import "../../Components/Enum" as Enum
 import "../../Components/Switch" as Switch
 import "Current" as Current
