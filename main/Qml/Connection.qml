@@ -25,10 +25,7 @@ Item {
     // The panels' columns, each never narrower than its panels' least width.
     readonly property Components.PanelRow row: Components.PanelRow {
         panels: [newConnection, [info, last], recent]
-        width: control.width
-        spacing: 2 * control.marginIn
     }
-    readonly property real leastWidth: row.leastWidth + 2 * control.marginOut
 
     anchors.fill: parent
     anchors.margins: marginOut

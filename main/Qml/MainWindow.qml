@@ -4,6 +4,7 @@ import Enums
 import main as App
 import "." as Main
 import "Components" as Components
+import "Components/Least.js" as Least
 
 ApplicationWindow {
     id: root
@@ -13,12 +14,12 @@ ApplicationWindow {
     readonly property int defHeight: 820
     readonly property int minWidth: 640
     readonly property int minHeight: 480
-    // The page shown, and its least width: its panels' least widths and the
-    // margins between them. A page of one column (the terminal, the common
-    // menu) tells none: it is whole at any width.
+    // The page shown, and its least width: its row of panels' least width
+    // and the margins the page keeps around it. A page of one column (the
+    // terminal, the common menu) has no row: it is whole at any width.
     readonly property Item page: [connection.item, menu, ...(loader.item?.children ?? [])].find(
         page => page && page.visible) ?? null
-    readonly property real pageWidth: page?.leastWidth ?? 0
+    readonly property real pageWidth: page?.row ? Least.inPlace(page) : 0
     // The texts of the page shown that no row of its panels measures, which
     // its least width may leave too little room.
     readonly property var unmeasured: page?.row?.unmeasured ?? []

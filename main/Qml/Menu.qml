@@ -9,10 +9,8 @@ Item {
     // made in the background while the window shows, and finished at once
     // should the menu be shown, or another document be chosen, before then.
     property bool opening: true
-    // The least width of the menu shown, with its margins: the Javad menu's
-    // panels stand side by side; the common menu is one column and tells none.
-    readonly property real leastWidth: loader.item?.leastWidth
-                                       ? loader.item.leastWidth + anchors.leftMargin + anchors.rightMargin : 0
+    // The row of the menu shown: the Javad menu's panels stand side by side;
+    // the common menu is one column and has none.
     readonly property var row: loader.item?.row ?? null
 
     // Chooses the menu document: the common one in terminal mode and for the

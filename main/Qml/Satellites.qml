@@ -24,10 +24,7 @@ Item {
     readonly property Components.PanelRow row: Components.PanelRow {
         panels: [list, plot]
         shares: [control.widthPanel, control.widthPanel - 2]
-        width: control.width
-        spacing: control.marginBetweenGroups + 2
     }
-    readonly property real leastWidth: row.leastWidth
 
     // The family's table; "undefined" names no document, so for no family
     // the panel stays empty.

@@ -102,7 +102,9 @@ inline bool connectSimulated(models::Main &model, const QJsonObject &identity, c
         link->setStore(std::make_unique<models::DeviceStore>(protocol, tree, device));
         return link;
     }, QStringLiteral("test device"));
-    return connected.wait(ms);
+    // A link that answers at once connects before the wait starts, and a
+    // wait only sees a signal that comes while it runs.
+    return !connected.isEmpty() || connected.wait(ms);
 }
 #endif
 
@@ -126,7 +128,7 @@ inline bool connectPort(models::Main &model, const QString &name, int ms = patie
         return false;
     QSignalSpy connected(&model, &models::Main::connected);
     model.openNewPort();
-    return connected.wait(ms);
+    return !connected.isEmpty() || connected.wait(ms);
 }
 
 inline void setTerminalMode(models::Main &model, bool on)

@@ -10,7 +10,8 @@ import "../../main/Qml/Components" as Components
 // page a button drills down to, on a page whose trigger lies below the fold,
 // three drill-downs deep, on a page that opens partly past the window's
 // edge, in a dialog, in a list that shows only once the row around it
-// scrolls sideways, behind a switch, behind a sorted column and behind a
+// scrolls sideways, in a list at rest inside a row that scrolls it mostly
+// out of sight, behind a switch, behind a sorted column and behind a
 // connection source's button. A dialog as wide as the screen runs off the
 // window, a list is too long to walk, a fourth drill-down lies too deep, and
 // two texts are cut short. As it opens, it shows none of this.
@@ -354,6 +355,42 @@ Window {
             elide: Text.ElideRight
             objectName: "meantCut"
             text: "Elided as it means to be"
+        }
+
+        // A list whole where the row stands at rest, but mostly past the
+        // edge of the little row around it once that scrolls to its end:
+        // read at rest, its last row's word is seen whole.
+        Flickable {
+            x: 200
+            y: 200
+            width: 180
+            height: 120
+            contentWidth: 260
+            contentHeight: height
+            clip: true
+
+            ListView {
+                width: 150
+                height: 100
+                clip: true
+                model: 8
+                delegate: Item {
+                    required property int index
+
+                    width: ListView.view.width
+                    height: 30
+
+                    Text {
+                        visible: index < 7
+                        text: "Line " + index
+                    }
+
+                    Broken {
+                        visible: index === 7
+                        word: "Restword"
+                    }
+                }
+            }
         }
 
         ListView {

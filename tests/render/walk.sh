@@ -50,6 +50,7 @@ expect broken Drillword "$first / drill-down 'More'"
 expect broken Otherchoiceword "$first / drill-down 'Other'"
 expect broken Dialogword "$first / dialog 'Popup'"
 expect broken Sidewaysword "tab 2 'Second' / Flickable of WalkWindow.qml scrolled across by [0-9]+ of [0-9]+ / ListView of WalkWindow.qml scrolled down by [0-9]+ of [0-9]+"
+expect broken Restword "tab 2 'Second' / ListView of WalkWindow.qml scrolled down by [0-9]+ of [0-9]+"
 expect broken Sourceword "$first / source 'Net'"
 expect broken Switchword "$third / switch 'Show field' on"
 expect broken Sortedword "$third / sorted by 'Name' the other way"
@@ -75,8 +76,8 @@ complaint "^'Level 4' .* lies deeper than 3 drill-downs" "$third / drill-down 'D
 # The drill-down past the window's edge is seen whole once the views around it scroll.
 ! grep "never seen whole" "$out/walk.txt" | grep -qv Cutoffword || fail "a text is never seen whole"
 ! grep -q 'at the page as it opens' "$out/walk.txt" || fail "the page as it opens shows a fault"
-grep -qE '^check walk.png: texts [0-9]+ broken 17 elided 2 unverified 0 covered 0 clipped 0 crowded 0 states [0-9]+ walk 3 off 1$' "$out/walk.log" ||
-  fail "the summary does not count seventeen broken texts, two cut short, three complaints and one off the window"
+grep -qE '^check walk.png: texts [0-9]+ broken 18 elided 2 unverified 0 covered 0 clipped 0 crowded 0 states [0-9]+ walk 3 off 1$' "$out/walk.log" ||
+  fail "the summary does not count eighteen broken texts, two cut short, three complaints and one off the window"
 
 # The verdict: of the two texts cut short, the one its elisions line names
 # is excused, the other is not.

@@ -379,6 +379,11 @@ void StateWalk::scroll(QQuickItem *view, bool vertical, const std::function<qrea
         path << QStringLiteral("%1 scrolled to its %2").arg(name, vertical ? QStringLiteral("top") : QStringLiteral("left end"));
         looked();
         path.removeLast();
+    } else if (done) {
+        // The views already whole where this one stands are read there
+        // first: scrolled only at a later step, they might stand mostly
+        // beyond the window's edge by then.
+        scrollAll(view, *done, false, view);
     }
     for (int viewport = 1; guard && !spent(); ++viewport) {
         const Axis axis = axisOf(view, vertical);

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
-import "Columns.js" as Columns
+import "Least.js" as Least
 
 // A scrolling area that loads its content by URL; it loads again only when
 // hideBlock changes or setSource() is called.
@@ -21,7 +21,7 @@ Flickable {
     readonly property alias item: loader.item
     // What the content needs: its own least width where it tells one, else
     // the widest of its rows', and the texts of it in no row that tells one.
-    readonly property var rows: Columns.rowsLeast(loader.item)
+    readonly property var rows: Least.rowsLeast(loader.item)
     readonly property real leastWidth: rows.least
     readonly property var unmeasured: rows.unmeasured
 

@@ -4,6 +4,7 @@ import QtQuick.Controls.Material.impl
 import QtQuick.Controls.Material as Ctrls
 import "." as Components
 import "Columns.js" as Columns
+import "Least.js" as Least
 import "Elevation" as Elevation
 
 Ctrls.Button {
@@ -32,9 +33,14 @@ Ctrls.Button {
                                        && Columns.advanceIn(contentItem.font, contentItem.text ?? text) > availableWidth
     verticalPadding: labelWraps ? 0 : Math.max(0, Math.min(Material.buttonVerticalPadding, (height - implicitContentHeight) / 2))
     font.capitalization: Font.MixedCase
-    // Its label wraps between its words: the widest of them whole, in the
-    // label's own font where a page sets a label of its own.
-    readonly property real leastWidth: (contentItem && contentItem.font !== undefined
+    // Where the label must show whole, all its words on the two lines its
+    // box holds (a large button that names what it does), the button is as
+    // wide as the wider of them, broken where that is narrowest.
+    property bool labelWhole: false
+    // Else its label wraps between its words: the widest of them whole, in
+    // the label's own font where a page sets a label of its own.
+    readonly property real leastWidth: labelWhole ? Least.of(contentItem) + leftPadding + rightPadding
+                                     : (contentItem && contentItem.font !== undefined
                                         ? Columns.widestWordIn(contentItem.font, contentItem.text ?? text)
                                         : Columns.widestWordIn(font, text)) + leftPadding + rightPadding
     font.pointSize: modelSize.text.button

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import "ExpandedList" as ExpandedList
 import "." as Components
-import "Columns.js" as Columns
+import "Least.js" as Least
 import QtQuick.Controls as Ctrls
 
 // A list of collapsible sections; each entry is {title, source, props}, the
@@ -12,7 +12,7 @@ Components.ScrollList {
 
     // The widest least width its sections' rows tell, beside the scroll
     // indicator's gutter, which their rows always leave it.
-    readonly property var rows: Columns.rowsLeast(contentItem)
+    readonly property var rows: Least.rowsLeast(contentItem)
     readonly property real leastWidth: rows.least + (Ctrls.ScrollIndicator.vertical?.width ?? 0)
     readonly property var unmeasured: rows.unmeasured
 

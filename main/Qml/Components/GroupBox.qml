@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
 import "." as Components
-import "Columns.js" as Columns
+import "Least.js" as Least
 import "Elevation" as Elevation
 
 // The Material group box, its raised background drawn without offscreen layers
@@ -14,7 +14,7 @@ GroupBox {
     // What the group holds needs the widest least width its rows tell (a
     // heading, a table, a block of rows), and the group that within its
     // frame; the texts of it that no row measures may not have that room.
-    readonly property var rows: Columns.rowsLeast(contentItem)
+    readonly property var rows: Least.rowsLeast(contentItem)
     readonly property real contentLeast: rows.least
     readonly property var unmeasured: rows.unmeasured
     readonly property real leastWidth: contentLeast + leftPadding + rightPadding

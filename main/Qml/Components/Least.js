@@ -18,6 +18,8 @@
 // - in a Row: side by side with the row's spacing between;
 // - anything else (a Column, a list's delegates, children with no horizontal
 //   anchors): one above another, the widest.
+// A page that keeps its panels' row (`row`, a `PanelRow`) is as wide as that
+// row says: it reads the same anchors, and knows the columns besides.
 // An `implicitWidth` is the item's own least width where it has no children
 // that need more: it must not follow the container's width.
 
@@ -29,12 +31,18 @@ function isRow(node) {
 
 // A text: the room its words need on as many lines as its box holds.
 function textLeast(node) {
+    if (node.text === "")
+        return 0
     if (node.wrapMode === 0 || node.maximumLineCount === 1)
         return Columns.lineLeast(node.font, node.text) + node.leftPadding + node.rightPadding
                 + 2 * Columns.padding(node.font)
     if (node.maximumLineCount === 2)
         return Columns.twoLinesLeast(node)
     return Columns.textLeast(node)
+}
+
+function isPanelRow(row) {
+    return !!row && row.panels !== undefined && row.gaps !== undefined && typeof row.leastWidth === "number"
 }
 
 function isField(node) {
@@ -46,13 +54,76 @@ function isText(node) {
             && node.availableWidth === undefined && node.echoMode === undefined
 }
 
-// Whether `node` takes room in its container: it shows, and widens it.
+// Whether `node` takes room in its container: it widens it, and it shows.
+// One that never widens it is not asked whether it shows: a scroll
+// indicator shows at some widths only.
 function counts(node) {
-    return !!node && node.visible !== false && node.widensPanel !== false
+    return !!node && node.widensPanel !== false && node.visible !== false
 }
 
 function margin(anchors, side) {
     return anchors[side + "Margin"] || 0
+}
+
+// How the children of `node` stand, as their anchors place them: for each
+// child that takes room, the least width its line needs (its own least width
+// and the margins and least widths of the siblings it is chained to, to the
+// container's edges) and the siblings that chain holds.
+function placed(node) {
+    const kids = Array.from(node.children ?? []).filter(counts)
+    const least = new Map(kids.map(kid => [kid, of(kid)]))
+    // A hidden sibling still stands where its anchors put it, and one
+    // anchored to it keeps clear of that place: it is measured only then.
+    const places = Array.from(node.children ?? []).filter(kid => kid && kid.widensPanel !== false)
+    const leastOf = kid => {
+        if (!least.has(kid))
+            least.set(kid, of(kid))
+        return least.get(kid)
+    }
+    // The least distance of a child's `near` edge (left or right) from the
+    // container's, following its anchor on that side through its siblings;
+    // null where it is not anchored so. `through` keeps the siblings passed.
+    const reaches = { left: new Map(), right: new Map() }
+    const through = { left: new Map(), right: new Map() }
+    const reach = (kid, near, seen) => {
+        const known = reaches[near]
+        if (known.has(kid))
+            return known.get(kid)
+        if (seen.has(kid))
+            return null
+        seen.add(kid)
+        const far = near === "left" ? "right" : "left"
+        const a = kid.anchors
+        let distance = a[near] === node[near] ? margin(a, near) : null
+        let passed = []
+        for (const other of places) {
+            if (other === kid || distance !== null)
+                continue
+            if (a[near] === other[far] || a[near] === other[near]) {
+                distance = (reach(other, near, seen) ?? 0) + (a[near] === other[far] ? leastOf(other) : 0)
+                        + margin(a, near)
+                passed = [other, ...(through[near].get(other) ?? [])]
+            }
+        }
+        known.set(kid, distance)
+        through[near].set(kid, passed)
+        return distance
+    }
+    const need = new Map()
+    const chain = new Map()
+    for (const kid of kids) {
+        const a = kid.anchors
+        if (a.fill === node) {
+            need.set(kid, margin(a, "left") + least.get(kid) + margin(a, "right"))
+        } else if (a.centerIn === node || a.horizontalCenter === node.horizontalCenter) {
+            need.set(kid, least.get(kid) + 2 * Math.abs(a.horizontalCenterOffset || 0))
+        } else {
+            need.set(kid, (reach(kid, "left", new Set()) ?? 0) + least.get(kid)
+                          + (reach(kid, "right", new Set()) ?? 0))
+        }
+        chain.set(kid, [...(through.left.get(kid) ?? []), ...(through.right.get(kid) ?? [])])
+    }
+    return { kids: kids, least: least, need: need, chain: chain }
 }
 
 // The least width the children of `node` need side by side or one above
@@ -64,45 +135,48 @@ function childrenLeast(node) {
     const pad = (node.leftPadding || 0) + (node.rightPadding || 0)
     if (isRow(node))
         return kids.reduce((sum, kid) => sum + of(kid), pad + node.spacing * (kids.length - 1))
-    const least = new Map(kids.map(kid => [kid, of(kid)]))
-    // The least distance of a child's `near` edge (left or right) from the
-    // container's, following its anchor on that side through its siblings;
-    // null where it is not anchored so.
-    const reaches = { left: new Map(), right: new Map() }
-    const reach = (kid, near, seen) => {
-        const known = reaches[near]
-        if (known.has(kid))
-            return known.get(kid)
-        if (seen.has(kid))
-            return null
-        seen.add(kid)
-        const far = near === "left" ? "right" : "left"
-        const a = kid.anchors
-        let distance = a[near] === node[near] ? margin(a, near) : null
-        for (const other of kids) {
-            if (other === kid || distance !== null)
-                continue
-            if (a[near] === other[far])
-                distance = (reach(other, near, seen) ?? 0) + least.get(other) + margin(a, near)
-            else if (a[near] === other[near])
-                distance = (reach(other, near, seen) ?? 0) + margin(a, near)
-        }
-        known.set(kid, distance)
-        return distance
+    const need = placed(node).need
+    return Math.max(...kids.map(kid => need.get(kid))) + pad
+}
+
+// The least width of the line `part` stands on in its container: its own,
+// with the margins and siblings chained to it along their anchors, and the
+// container's paddings.
+function lineLeast(part) {
+    const up = part?.parent
+    if (!up || !counts(part))
+        return of(part)
+    const pad = (up.leftPadding || 0) + (up.rightPadding || 0)
+    if (isRow(up))
+        return childrenLeast(up)
+    const line = placed(up)
+    let least = 0
+    for (const kid of line.kids)
+        if (kid === part || line.chain.get(kid).includes(part) || line.chain.get(part)?.includes(kid))
+            least = Math.max(least, line.need.get(kid))
+    return least + pad
+}
+
+// The width of `parts` (an item, or items one above another at one width)
+// that take the fraction `share` of their container's width, less `gaps`
+// where the fraction is of the room the line's margins leave: that share
+// where the container has room for it and for the least width of the rest
+// of their line (what stands beside them, and the margins) in the other
+// part. Below, the rule every share of a row follows (Columns.share): each
+// keeps its own least width and the other takes what is left, so the row's
+// least width is the sum of its parts' and its margins, not a part's least
+// width divided by its fraction.
+function fraction(parts, share, gaps) {
+    parts = [].concat(parts)
+    gaps = gaps || 0
+    let least = 0, rest = 0
+    for (const part of parts) {
+        const own = of(part)
+        least = Math.max(least, own)
+        rest = Math.max(rest, lineLeast(part) - own - gaps)
     }
-    let widest = 0
-    for (const kid of kids) {
-        const a = kid.anchors
-        let need
-        if (a.fill === node)
-            need = margin(a, "left") + least.get(kid) + margin(a, "right")
-        else if (a.centerIn === node || a.horizontalCenter === node.horizontalCenter)
-            need = least.get(kid) + 2 * Math.abs(a.horizontalCenterOffset || 0)
-        else
-            need = (reach(kid, "left", new Set()) ?? 0) + least.get(kid) + (reach(kid, "right", new Set()) ?? 0)
-        widest = Math.max(widest, need)
-    }
-    return widest + pad
+    const room = (parts[0]?.parent?.width ?? 0) - gaps
+    return Columns.share(room, [share, 1 - share], [least, Math.max(0, rest)])[0]
 }
 
 // The least width of `node` itself, its own margins not counted.
@@ -123,10 +197,44 @@ function drawn(node) {
         return Columns.fieldLeast(node)
     if (isText(node))
         return textLeast(node)
-    // A control (a switch, a plain button) is as wide as its content asks.
-    if (node.availableWidth !== undefined)
-        return node.implicitWidth
+    // A control, told by its insets: its available width would follow the
+    // width this measure sets.
+    if (node.leftInset !== undefined) {
+        // A frame (a group, a pane) around what it holds: that within its
+        // paddings. Its implicit width would be its content's as laid out.
+        if (node.contentChildren !== undefined)
+            return childrenLeast(node.contentItem) + node.leftPadding + node.rightPadding
+        // A control with a text (a button, a switch) is as wide as its
+        // content and its indicator ask, as its style sums them. Its style's
+        // items are not asked for: a control makes them when they are first
+        // read, and a measure that read them as the control is made would
+        // change what it reads. One that holds items of its own (a stack of
+        // pages) is as wide as they need.
+        if (typeof node.text === "string")
+            return node.implicitWidth
+        const parts = [node.contentItem, node.background]
+        const held = Array.from(node.children ?? []).filter(kid => !parts.includes(kid))
+        return Math.max(node.implicitWidth, ...held.filter(counts).map(of))
+    }
+    // A page whose panels a row sets side by side (`Components.PanelRow`):
+    // the row knows which panels share a column and what room a column the
+    // page leaves empty keeps, which anchors alone do not tell.
+    if (isPanelRow(node.row))
+        return node.row.leastWidth
+    // A positioner's implicit width is its children's laid-out widths, and a
+    // loader's its item's: only what they hold counts.
+    if (isPositioner(node) || isLoader(node))
+        return childrenLeast(node)
     return Math.max(node.implicitWidth || 0, childrenLeast(node))
+}
+
+// A Row, a Column, a Grid or a Flow.
+function isPositioner(node) {
+    return node.populate !== undefined && node.spacing !== undefined && node.contentItem === undefined
+}
+
+function isLoader(node) {
+    return node.sourceComponent !== undefined && node.asynchronous !== undefined
 }
 
 // The room `node` takes in its container: its least width and the margins it

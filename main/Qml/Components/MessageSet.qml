@@ -14,7 +14,7 @@ Item {
     // The title's widest word beside the cell's least.
     readonly property real leastWidth: Columns.widestWordIn(label.font, control.title) + 4 + cell.widthLeast + 2
 
-    implicitWidth: parent ? parent.width : 0
+    width: parent ? parent.width : 0
     implicitHeight: mainModel.collection.style.size.height.cell
 
     // A quarter of the row, or the title's widest word where that is more.

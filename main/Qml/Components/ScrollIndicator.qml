@@ -16,6 +16,10 @@ Ctrls.ScrollIndicator {
     // that came and went with the bar would set the rows' width from itself.
     // A bar across keeps its height below the rows.
     readonly property real gutter: orientation === Qt.Vertical ? width : height
+    // It stands in that gutter or beside its view, never in a row: it asks
+    // its panel for no room, and whether it shows, which follows the width,
+    // is never read where the panel's least width is measured.
+    readonly property bool widensPanel: false
 
     contentItem: Rectangle {
         implicitWidth: 4

@@ -11,11 +11,6 @@ Item {
 
     required property var model
 
-    // The devices' rows, and the scan button within its margins.
-    readonly property var rows: Columns.rowsLeast(list)
-    readonly property real leastWidth: Math.max(rows.least, btnScan.leastWidth + 8)
-    readonly property var unmeasured: rows.unmeasured
-
     signal connectToDevice()
 
     width: parent ? parent.width : 0

@@ -1,6 +1,5 @@
 import QtQuick
 import "New" as New
-import "../Components/Columns.js" as Columns
 
 // Source toolbar, the chosen source's page and the connect button.
 Item {
@@ -11,11 +10,6 @@ Item {
     required property var modelMainToolbar
     required property var logging
 
-    // The chosen source's rows, and the connect button 6 px narrower than the
-    // panel; the source buttons scroll sideways and need no room of their own.
-    readonly property var rows: Columns.rowsLeast(pageLoader)
-    readonly property real leastWidth: Math.max(rows.least, connect.labelLeast + 6)
-    readonly property var unmeasured: rows.unmeasured
 
     New.Toolbar {
         id: toolbar
@@ -56,8 +50,10 @@ Item {
         id: connect
 
         anchors.bottom: parent.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: parent.width - 6
+        anchors.left: parent.left
+        anchors.leftMargin: 3
+        anchors.right: parent.right
+        anchors.rightMargin: 3
         height: 80
         textNewConnect: control.modelConnection.newConnect
         logging: control.logging

@@ -1,6 +1,5 @@
 import QtQuick
 import "Recent" as Recent
-import "../Components/Columns.js" as Columns
 
 // The remembered connections; hidden while there are none. While a connection
 // attempt started here runs, the delete button is held disabled.
@@ -10,11 +9,6 @@ Item {
     required property var model
     required property var logging
 
-    // The listed connections' rows, and the connect button 6 px narrower than
-    // the panel.
-    readonly property var rows: Columns.rowsLeast(list)
-    readonly property real leastWidth: Math.max(rows.least, connect.labelLeast + 6)
-    readonly property var unmeasured: rows.unmeasured
 
     visible: model.count > 0
 
@@ -46,8 +40,10 @@ Item {
         property bool errorOccured: false
 
         anchors.bottom: parent.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: parent.width - 6
+        anchors.left: parent.left
+        anchors.leftMargin: 3
+        anchors.right: parent.right
+        anchors.rightMargin: 3
         height: 80
         model: control.model
         logging: control.logging

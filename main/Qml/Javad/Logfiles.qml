@@ -20,10 +20,7 @@ Item {
         panels: [listBox, controlBox, [afrm, records]]
         shares: [control.width - 2 * control.widthColumn - 2 * control.margin.betweenGroups,
                  control.widthColumn, control.widthColumn]
-        width: control.width
-        spacing: 2 * control.margin.betweenGroups
     }
-    readonly property real leastWidth: row.leastWidth + 2 * margin.def
 
     anchors.fill: parent
     anchors.margins: margin.def

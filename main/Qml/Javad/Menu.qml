@@ -15,11 +15,8 @@ Item {
     // The three groups share the width equally, but the option table's group
     // is never narrower than the table's columns whole; the other two then
     // share what is left.
-    readonly property real leastWidth: row.leastWidth
     readonly property Components.PanelRow row: Components.PanelRow {
         panels: [oaf, language, about]
-        width: control.width
-        spacing: 2 * control.margin.betweenGroups
     }
 
     // The table lays out its own rows and scrolls them: a group of its own

@@ -20,10 +20,7 @@ Item {
     // The panels' columns, each never narrower than its panels' least width.
     readonly property Components.PanelRow row: Components.PanelRow {
         panels: [meas, communication, survey]
-        width: control.width
-        spacing: 2 * control.marginIn
     }
-    readonly property real leastWidth: row.leastWidth + 2 * control.marginOut
 
     anchors.fill: parent
     anchors.margins: marginOut

@@ -15,16 +15,13 @@ Item {
     // The panels' columns, each never narrower than its panels' least width.
     readonly property Components.PanelRow row: Components.PanelRow {
         panels: [scatterPlot, additional, null]
-        width: control.width
-        spacing: 2 * control.margin.betweenGroups
     }
-    readonly property real leastWidth: row.leastWidth + 2 * control.margin.def
 
     anchors.fill: parent
     anchors.margins: margin.def
     visible: mainModel.collection.mainToolbar.lastActivePage === page
 
-    Group.Block {
+    Group.ScatterPlot {
         id: scatterPlot
 
         anchors.left: parent.left
@@ -34,9 +31,7 @@ Item {
         anchors.bottomMargin: control.margin.def
         width: control.row.widths[0]
         name: qsTr("Scatter Plot")
-        source: "qrc:/main/Qml/Tools/ScatterPlot.qml"
-        props: ({ "model": control.modelTools.scatterPlot })
-        dynamicHeight: false
+        model: control.modelTools.scatterPlot
     }
 
     Group.Block {

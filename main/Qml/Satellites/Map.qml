@@ -8,9 +8,6 @@ Item {
     required property var model
     required property var modelSystems
 
-    // The sky plot is drawn at any size: the strip under it is what needs room.
-    readonly property real leastWidth: controlPanel.leastWidth
-
     anchors.fill: parent
 
     Map.SkyPlot {

@@ -27,10 +27,7 @@ Item {
     readonly property Components.PanelRow row: Components.PanelRow {
         panels: [meas, logging, parameters]
         shares: [control.width * 0.28, control.width * 0.36, control.width * 0.36 - 2 * control.margin.betweenGroups]
-        width: control.width
-        spacing: 2 * control.margin.betweenGroups
     }
-    readonly property real leastWidth: row.leastWidth + 2 * margin.def
 
     function update() {
         timer.update()

@@ -30,7 +30,8 @@ Rectangle {
     }
 
     height: parent ? parent.height * 0.8 : 0
-    width: height
+    // Square, as high as its bar: the width it draws whatever room it has.
+    implicitWidth: height
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
     radius: 6
     border.width: 2

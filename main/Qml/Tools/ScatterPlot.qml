@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as Ctrls
 import "../Components" as Components
 import "ScatterPlot" as ScatterPlot
+import "../Components/Least.js" as Least
 
 // The positions the receiver reports: longitude against latitude over height
 // against time, the values of a picked point, and Start/Stop. Everything shown
@@ -16,7 +17,7 @@ Item {
     // The plots' titles below them, clear of the scroll indicator either
     // side, the values of the picked point and the button, half the width,
     // are what must show whole.
-    readonly property real leastWidth: Math.max(info.visible ? info.leastWidth : 0, 2 * action.leastWidth,
+    readonly property real leastWidth: Math.max(info.visible ? Least.of(info) : 0, Least.of(action),
                                                 Math.max(plane.widthLeast, height_.widthLeast)
                                                 + 2 * view.Ctrls.ScrollIndicator.vertical.width)
     readonly property real heightLeast: 2 * Math.max(plane.heightLeast, height_.heightLeast + 8) + 4
@@ -80,7 +81,7 @@ Item {
 
                 readonly property bool started: control.model.active
 
-                width: parent.width / 2
+                width: Least.fraction(action, 1 / 2)
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: graphs.anchors.topMargin

@@ -22,10 +22,7 @@ Item {
         panels: [list, current.currentItem, session.currentItem]
         shares: [control.width - 2 * (control.width / 3.7 + control.margin.betweenGroups),
                  control.width / 3.7, control.width / 3.7]
-        width: control.width
-        spacing: 2 * control.margin.betweenGroups
     }
-    readonly property real leastWidth: row.leastWidth + 2 * margin.def
 
     Components.GroupBox {
         id: list

@@ -20,10 +20,7 @@ Item {
     readonly property Components.PanelRow row: Components.PanelRow {
         panels: [meas, ports, parameters]
         shares: [control.widthPanel, control.widthPanel, control.widthPanel - 2 * control.margin.betweenGroups]
-        width: control.width
-        spacing: 2 * control.margin.betweenGroups
     }
-    readonly property real leastWidth: row.leastWidth + 2 * control.margin.def
     readonly property var margin: modelCollection.style.size.margin
 
     anchors.fill: parent

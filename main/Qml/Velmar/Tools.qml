@@ -17,16 +17,13 @@ Item {
     // The panels' columns, each never narrower than its panels' least width.
     readonly property Components.PanelRow row: Components.PanelRow {
         panels: [scatterPlot, additional, firmware]
-        width: control.width
-        spacing: 2 * control.margin.betweenGroups
     }
-    readonly property real leastWidth: row.leastWidth + 2 * control.margin.def
 
     anchors.fill: parent
     anchors.margins: margin.def
     visible: modelMainToolbar.lastActivePage === Enums.LastActivePage.Tools
 
-    Group.Block {
+    Group.ScatterPlot {
         id: scatterPlot
 
         anchors.left: parent.left
@@ -36,9 +33,7 @@ Item {
         anchors.bottomMargin: control.margin.def
         width: control.row.widths[0]
         name: qsTr("Scatter Plot")
-        source: "qrc:/main/Qml/Tools/ScatterPlot.qml"
-        props: ({ "model": control.modelTools.scatterPlot })
-        dynamicHeight: false
+        model: control.modelTools.scatterPlot
     }
 
     Group.Block {

@@ -43,6 +43,16 @@ Item {
         Rectangle { anchors.left: parent.left; anchors.right: t.left; anchors.leftMargin: 2; implicitWidth: 10 }
     }
 
+    // 3 + 24 + 10 + 24 + 3: a text between two buttons keeps clear of the
+    // right one's place while that one is hidden.
+    Item {
+        id: besideHidden
+
+        Rectangle { id: opener; anchors.left: parent.left; anchors.leftMargin: 3; implicitWidth: 24 }
+        Rectangle { anchors.left: opener.right; anchors.right: sender.left; implicitWidth: 10 }
+        Rectangle { id: sender; anchors.right: parent.right; anchors.rightMargin: 3; implicitWidth: 24; visible: false }
+    }
+
     Item {
         id: fill
 
@@ -155,6 +165,70 @@ Item {
         }
     }
 
+    // A column laid out wider than its rows need: its own implicit width is
+    // that laid-out width, its rows' least widths are what it needs.
+    Column {
+        id: column
+
+        Rectangle { width: 300; implicitWidth: 300; height: 5; readonly property real leastWidth: 40 }
+        Item { anchors.left: parent.left; anchors.leftMargin: 5; implicitWidth: 50 }
+    }
+
+    // A loader as wide as its item is laid out; the item needs less.
+    Loader {
+        id: loader
+
+        sourceComponent: Rectangle { width: 400; readonly property real leastWidth: 30 }
+    }
+
+    Components.Text {
+        id: empty
+
+        text: ""
+    }
+
+    // A frame: what it holds within its paddings.
+    Ctrls.Pane {
+        id: pane
+
+        leftPadding: 7
+        rightPadding: 9
+
+        Item { anchors.left: parent.left; anchors.leftMargin: 3; readonly property real leastWidth: 60 }
+    }
+
+    // A control that holds items of its own, one shown (a stack's page).
+    Ctrls.StackView {
+        id: stack
+
+        Item { readonly property real leastWidth: 75 }
+        Item { visible: false; readonly property real leastWidth: 500 }
+    }
+
+    // A group as wide as its content asks, whose controls take its width:
+    // what a control has room for follows the width the measure sets.
+    Component {
+        id: fittedGroup
+
+        Components.GroupBox {
+            width: leastWidth
+
+            Column {
+                width: parent.width
+
+                Ctrls.RadioButton {
+                    width: parent.width
+                    text: root.words
+                }
+
+                Ctrls.Button {
+                    width: parent.width
+                    text: "Go"
+                }
+            }
+        }
+    }
+
     TestCase {
         name: "Least"
         when: windowShown
@@ -162,6 +236,7 @@ Item {
         function test_chains() {
             compare(Least.of(chain), 8 + 30 + 4 + 20 + 3 + 10 + 3)
             compare(Least.of(rightChain), 2 + 10 + 25 + 6 + 40 + 5)
+            compare(Least.of(besideHidden), 3 + 24 + 10 + 24 + 3)
         }
 
         function test_fillAndCentre() {
@@ -213,6 +288,26 @@ Item {
             verify(Least.of(wrapping) > before)
             wrapping.text = root.words
             compare(Least.of(wrapping), before)
+        }
+
+        function test_laidOutWidthsNotRead() {
+            compare(Least.of(column), 5 + 50)
+            compare(Least.of(loader), 30)
+            compare(Least.of(empty), 0, "an empty text draws nothing")
+        }
+
+        function test_framesAndHolders() {
+            compare(Least.of(pane), 7 + 3 + 60 + 9)
+            compare(Least.of(stack), 75)
+        }
+
+        function test_controlsThatFollowTheWidthDoNotFeedBack() {
+            failOnWarning(/Binding loop/)
+            const group = createTemporaryObject(fittedGroup, root)
+            const radio = group.contentItem.children[0].children[0]
+            tryVerify(() => radio.implicitWidth > Columns.lineLeast(radio.font, root.words))
+            compare(group.leastWidth, radio.implicitWidth + group.leftPadding + group.rightPadding)
+            compare(group.width, group.leastWidth)
         }
 
         function test_rowsLeast() {

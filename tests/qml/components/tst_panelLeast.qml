@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtTest
 import "qrc:/main/Qml/Components" as Components
+import "qrc:/main/Qml/Components/Least.js" as Least
 
-// A panel is as wide as the widest row it shows says it must be, and names
-// every text it shows outside such a row: a page whose least width does not
-// measure a text may leave that text too little room.
+// A panel is as wide as the widest row it shows says it must be, or a text
+// it shows outside such a row, and names the texts a row could not measure:
+// a page whose least width does not measure a text may leave it too little room.
 Item {
     id: root
 
@@ -36,6 +37,8 @@ Item {
                 id: looseHolder
 
                 Text {
+                    id: loose
+
                     text: "loose words"
                 }
             }
@@ -65,15 +68,15 @@ Item {
         id: untold
 
         title: "Untold"
-        x: 400
+        // The row reads the gap from here.
+        anchors.left: group.right
+        anchors.leftMargin: 10
     }
 
     Components.PanelRow {
         id: row
 
         panels: [group, [untold, null]]
-        spacing: 10
-        width: 800
     }
 
     TestCase {
@@ -92,17 +95,23 @@ Item {
             compare(group.contentLeast, 500, "a row that shows measures the panel again")
         }
 
-        function test_aTextInNoRowIsNamed() {
-            compare(group.unmeasured, ["loose words", "inner"])
+        // A text no row speaks for is measured itself, as many lines as it
+        // holds: only a row's own unmeasured texts are left to name.
+        function test_aTextInNoRowIsMeasured() {
+            compare(group.unmeasured, ["inner"])
+            loose.text = "loose words that stand on one line wider than any row"
+            compare(group.contentLeast, Least.of(loose))
+            verify(group.contentLeast > 120)
             looseHolder.visible = false
-            compare(group.unmeasured, ["inner"], "a hidden text needs no room")
+            compare(group.contentLeast, 120, "a hidden text needs no room")
+            loose.text = "loose words"
         }
 
         function test_aRowOfPanelsNamesWhatItsPanelsDoNotMeasure() {
-            compare(row.unmeasured, ["loose words", "inner", "Untold"])
+            compare(row.unmeasured, ["inner", "Untold"])
             compare(row.leastWidth, group.leastWidth + 10)
             untold.visible = false
-            compare(row.unmeasured, ["loose words", "inner"])
+            compare(row.unmeasured, ["inner"])
             untold.visible = true
         }
     }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Enums
 import "../shared/Tree.js" as Tree
+import "qrc:/main/Qml/Components/Least.js" as Least
 
 // The serial-port source page: port row with its refresh timer, port list,
 // details frame, line settings and their activity.
@@ -207,6 +208,32 @@ Item {
                 const cellItem = Tree.find(row, i => i !== row && i.model === row.model)
                 compare(cellItem.x, 4)
                 compare(cellItem.width, row.width - 6)
+            }
+        }
+
+        // Each detail's name and value share what the row's three 2 px
+        // margins leave, half each; at the page's least width each keeps the
+        // room its words need, beside the other, nothing cut.
+        function test_theDetailsShareTheirLineAndGiveWayWhenNarrow() {
+            const page = make()
+            const info = Tree.find(page, i => i.model === port.info)
+            const lines = Tree.all(info, i => i.none !== undefined && i.value !== undefined)
+            verify(lines.length >= 4)
+            const texts = line => [Tree.text(line, line.name), Tree.text(line, line.valueText(line.value))]
+            for (const line of lines) {
+                const [name, value] = texts(line)
+                compare(name.width, (line.width - 6) / 2)
+                compare(value.width, name.width)
+                compare(value.x, name.x + name.width + 2)
+            }
+            page.width = Least.of(page)
+            for (const line of lines) {
+                const [name, value] = texts(line)
+                verify(name.width >= Least.of(name) - 1e-6, line.name)
+                verify(value.width >= Least.of(value) - 1e-6, line.name)
+                compare(value.x, name.x + name.width + 2)
+                verify(value.x + value.width <= line.width - 2 + 1e-6, line.name)
+                verify(!name.truncated && !value.truncated, line.name)
             }
         }
 

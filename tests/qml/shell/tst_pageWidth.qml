@@ -127,13 +127,13 @@ Item {
             const flick = pages()
             for (const name of data.pages) {
                 let page = show(name, 1000, 520)
-                verify(page.leastWidth > 0, name + " tells its least width")
+                verify(window.pageWidth > 0, name + " tells its least width")
                 verify(!flick.interactive, name + " does not scroll sideways at 1000 px")
                 compare(flick.contentWidth, 1000)
                 verifyWhole(page, name + " at 1000 px")
                 for (const width of [800, 640]) {
                     page = show(name, width, 480)
-                    const least = page.leastWidth
+                    const least = window.pageWidth
                     compare(window.unmeasured, [], name + "'s rows measure every text it shows")
                     tryCompare(flick, "contentWidth", Math.max(width, least))
                     compare(flick.interactive, flick.contentWidth > width + 0.5,
@@ -150,7 +150,7 @@ Item {
             connectTo("SIM-JAVAD")
             let page = show("Menu", 1000, 520)
             compare(window.unmeasured, [], "the menu's rows measure every text it shows")
-            const least = page.leastWidth
+            const least = window.pageWidth
             verify(least < 1000 - 10, "its least width " + least)
             const flick = pages()
             // Its titles may take more lines in a narrower window: the least
@@ -159,9 +159,9 @@ Item {
             for (let tries = 0; tries < 5; ++tries) {
                 page = show("Menu", fits, 480)
                 wait(50)
-                if (page.leastWidth <= fits)
+                if (window.pageWidth <= fits)
                     break
-                fits = Math.ceil(page.leastWidth) + 1
+                fits = Math.ceil(window.pageWidth) + 1
             }
             verify(fits < 1000, "fits in " + fits)
             tryCompare(flick, "contentWidth", fits)
@@ -169,8 +169,8 @@ Item {
             verifyWhole(page, "at " + fits + " px")
             const narrower = Math.floor(least) - 100
             page = show("Menu", narrower, 480)
-            tryVerify(() => page.leastWidth > narrower && flick.contentWidth === page.leastWidth, 2000,
-                      "keeps its least width " + page.leastWidth + ": " + flick.contentWidth)
+            tryVerify(() => window.pageWidth > narrower && flick.contentWidth === window.pageWidth, 2000,
+                      "keeps its least width " + window.pageWidth + ": " + flick.contentWidth)
             verify(flick.interactive, "below its least width the row scrolls")
             verifyWhole(page, "at " + narrower + " px")
         }
@@ -183,7 +183,7 @@ Item {
             margin.betweenGroups = 400
             const page = show("ReceiverParams", 1000, 520)
             const flick = pages()
-            const least = page.leastWidth
+            const least = window.pageWidth
             verify(least > 1000, "its least width " + least)
             tryCompare(flick, "contentWidth", least)
             verify(flick.interactive, "the row scrolls sideways")

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Enums
 import "../shared/Tree.js" as Tree
+import "qrc:/main/Qml/Components/Least.js" as Least
 
 // The Sino Messages page: its own update protocol (the three models updated
 // when it is shown, the messages re-read every 3 s while it stays shown, only
@@ -240,13 +241,14 @@ Item {
             const model = fakeMeas()
             const component = device.component("qrc:/main/Qml/Sino/Messages/Meas.qml")
             const meas = createTemporaryObject(component, root, { model: model, width: 100 })
-            const before = meas.leastWidth
+            // What the measurements draw, as the page that holds them reads it.
+            const before = Least.of(meas)
             verify(before > 0)
             const param = model[data.row[0]][data.row[1]]
             param.name = data.name
             param.value = data.value
-            tryVerify(() => meas.leastWidth > before, 1000, "the least width follows the texts: " + meas.leastWidth)
-            meas.width = meas.leastWidth
+            tryVerify(() => Least.of(meas) > before, 1000, "the least width follows the texts: " + Least.of(meas))
+            meas.width = Least.of(meas)
             waitForRendering(meas)
             const space = rowMetrics.advanceWidth(" ")
             for (const row of Tree.all(meas, i => i.param !== undefined && i.widthValue !== undefined)) {

@@ -171,7 +171,7 @@ Item {
             compare(flick.width, 640)
             // The page needs more than the window: it keeps its panels' least
             // widths and the margins between them, which measure every text.
-            const least = page().leastWidth
+            const least = window.pageWidth
             verify(least > flick.width, "the page's least width " + least)
             compare(window.unmeasured, [])
             compare(flick.contentWidth, least)
@@ -224,7 +224,7 @@ Item {
             for (const text of data.shows)
                 tryVerify(() => shows(panels()[2], text), 5000, text + " shows in the open section")
             compare(window.unmeasured, [])
-            verify(page().leastWidth <= flick.width, "the page's least width " + page().leastWidth)
+            verify(window.pageWidth <= flick.width, "the page's least width " + window.pageWidth)
             compare(flick.contentWidth, flick.width)
             verify(!flick.interactive, "the pages stand still")
             for (const panel of panels())

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "../shared/Tree.js" as Tree
+import "qrc:/main/Qml/Components/Least.js" as Least
 
 // The information panel of a picked point: five lines of name and value, each
 // as tall as its longer text, stacked without gaps.
@@ -73,6 +74,28 @@ Item {
             // Nothing cut: every line of it is shown.
             const value = Tree.text(panel, info.lat)
             verify(!value.truncated)
+        }
+
+        // Where the panel is narrower than twice its widest text, the halves
+        // give way: each name and value keeps the room its words need, beside
+        // the other, and the panel asks what the wider line needs side by side.
+        function test_atItsLeastWidthEachTextKeepsItsRoom() {
+            info.sol = "RTK fixed with a long solution name"
+            const holder = panel.parent
+            const least = Least.of(panel)
+            const needs = lines().map(line => Least.of(Tree.text(line, line.name)) + Least.of(Tree.text(line, line.value)))
+            compare(least, Math.max(...needs))
+            holder.width = least
+            for (const line of lines()) {
+                const name = Tree.text(line, line.name), value = Tree.text(line, line.value)
+                verify(name.width >= Least.of(name) - 1e-6, line.name)
+                verify(value.width >= Least.of(value) - 1e-6, line.name)
+                verify(name.x + name.width <= value.x + 1e-6, line.name)
+                verify(!name.truncated && !value.truncated, line.name)
+            }
+            // Wide again, the halves come back.
+            holder.width = 600
+            compare(Tree.text(panel, "Latitude").width, 300)
         }
 
         function test_anEmptyValueLeavesItsNameAlone() {

@@ -4,6 +4,6 @@ import "../" as Components
 Components.Button {
     id: control
 
-    implicitWidth: parent ? parent.width / 2 : 0
+    width: parent ? parent.width / 2 : 0
     text: qsTr("Send")
 }

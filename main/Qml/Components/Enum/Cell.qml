@@ -39,7 +39,7 @@ Item {
                                                                "leftPadding": 0, "rightPadding": 0 })
                                        + image.width + 4
 
-    implicitWidth: parent ? parent.width / 2 : 0
+    width: parent ? parent.width / 2 : 0
     implicitHeight: modelSize.height.cell
 
     Text.Value {

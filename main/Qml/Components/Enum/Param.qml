@@ -20,7 +20,7 @@ Item {
     readonly property real nameNeed: Columns.nameLeast(label) - 2 * Columns.padding(label.font) + 6
     readonly property real leastWidth: nameNeed + 4 + enum_.widthLeast
 
-    implicitWidth: parent ? parent.width : 0
+    width: parent ? parent.width : 0
     implicitHeight: mainModel.collection.style.size.height.cell
 
     Text.Name {

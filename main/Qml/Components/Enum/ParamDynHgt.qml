@@ -20,7 +20,7 @@ Item {
 
     readonly property real leastWidth: nameNeed + enum_.widthLeast
 
-    implicitWidth: parent ? parent.width : 0
+    width: parent ? parent.width : 0
     // The row holds both the wrapped name and the cell, so rows stacked under
     // it never overlap either.
     height: Math.max(name.height, enum_.height)

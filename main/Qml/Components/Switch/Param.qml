@@ -13,7 +13,7 @@ Item {
     // The name whole on its two lines beside the switch.
     readonly property real leastWidth: name.anchors.leftMargin + switch_.width + Columns.nameLeast(name)
 
-    implicitWidth: parent ? parent.width : 0
+    width: parent ? parent.width : 0
     implicitHeight: mainModel.collection.style.size.height.cell
 
     Text.Name {

@@ -13,7 +13,7 @@ Item {
     // The name wraps between its words beside the switch.
     readonly property real leastWidth: Columns.textLeast(name) + switch_.width
 
-    implicitWidth: parent ? parent.width : 0
+    width: parent ? parent.width : 0
     height: Math.max(name.height, switch_.height)
 
     Text.Name {

@@ -20,7 +20,7 @@ Item {
     // The name and the value wrap between their words: each its widest whole.
     readonly property real leastWidth: Columns.textLeast(name) + Columns.textLeast(value) + 4
 
-    implicitWidth: parent ? parent.width : 0
+    width: parent ? parent.width : 0
     height: Math.max(name.height, value.height)
 
     Text.Name {

@@ -1,13 +1,15 @@
 import QtQuick
-import "../Columns.js" as Columns
+import "../Least.js" as Least
 import "../Text" as Text
 import "." as TextField
 
 // A parameter row of a name and the field of its value: the field 30 % of
 // the row at its right, the name in the rest, each 2 px clear of the row's
-// edges and of the other. The field shows the member `member` of `model` and
-// writes its text there when an edit is finished. A row given `rangeText`
-// checks every text its field takes against its validator's bottom and top.
+// edges and of the other; where the row is too narrow for that proportion,
+// each keeps its own least width. The field shows the member `member` of
+// `model` and writes its text there when an edit is finished. A row given
+// `rangeText` checks every text its field takes against its validator's
+// bottom and top.
 Item {
     id: control
 
@@ -18,10 +20,9 @@ Item {
     // What a number out of range reports, its bottom as %1 and its top as %2.
     property string rangeText: ""
 
-    // The field takes 30 % of the row and the name the rest less the three
-    // margins: each keeps its widest word whole there.
-    readonly property real leastWidth: Math.max((Columns.textLeast(label) + 3 * label.anchors.leftMargin) / 0.7,
-                                                Columns.fieldLeast(field) / 0.3)
+    // Told to the containers that take a row at its word: what the name, the
+    // field and their margins need side by side.
+    readonly property real leastWidth: Least.drawn(control)
 
     width: parent ? parent.width : 0
     height: childrenRect.height
@@ -40,7 +41,7 @@ Item {
 
         anchors.right: parent.right
         anchors.rightMargin: label.anchors.leftMargin
-        width: control.width * 0.3
+        width: Least.fraction(field, 0.3)
         value: control.model[control.member]
 
         onSetValue: control.model[control.member] = text

@@ -25,7 +25,7 @@ Item {
     signal valid()
     signal outOfBounds()
 
-    implicitWidth: parent ? parent.width : 0
+    width: parent ? parent.width : 0
     implicitHeight: mainModel.collection.style.size.height.cell
 
     onOutOfBounds: textField.showValue()

@@ -19,7 +19,7 @@ Item {
                                                 (Columns.widestWordIn(textValue.font, textValue.displayText)
                                                  + textValue.leftPadding + textValue.rightPadding + 2) / (1 - shareName))
 
-    implicitWidth: parent ? parent.width : 0
+    width: parent ? parent.width : 0
     implicitHeight: mainModel.collection.style.size.height.cell
 
     Text.Name {

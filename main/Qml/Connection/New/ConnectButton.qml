@@ -1,6 +1,5 @@
 import QtQuick
 import "../../Components" as Components
-import "../../Components/Columns.js" as Columns
 
 Components.Button {
     id: control
@@ -9,11 +8,9 @@ Components.Button {
     required property var logging
 
     readonly property bool ready: textNewConnect !== ""
-    // The label on at most two lines, broken where the wider is narrowest.
-    readonly property real labelLeast: Math.ceil(Columns.advanceIn(contentItem.font, Columns.widerOfTwoLines(contentItem.font, text)))
-                                       + 1 + leftPadding + rightPadding + 2 * Columns.padding(contentItem.font)
 
     implicitHeight: 80
+    labelWhole: true
     enabled: ready
     text: ready ? textNewConnect : qsTr("Select connection parameters")
     // The label's size, set on the button, whose least width measures it.

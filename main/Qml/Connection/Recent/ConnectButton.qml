@@ -1,6 +1,5 @@
 import QtQuick
 import "../../Components" as Components
-import "../../Components/Columns.js" as Columns
 
 // Connects to the current entry and shows its text.
 Components.Button {
@@ -10,9 +9,6 @@ Components.Button {
     required property var logging
     required property int currentIndex
 
-    // The label on at most two lines, broken where the wider is narrowest.
-    readonly property real labelLeast: Math.ceil(Columns.advanceIn(contentItem.font, Columns.widerOfTwoLines(contentItem.font, text)))
-                                       + 1 + leftPadding + rightPadding + 2 * Columns.padding(contentItem.font)
 
     signal openRecentPortStarted()
 
@@ -21,6 +17,7 @@ Components.Button {
     }
 
     implicitHeight: 80
+    labelWhole: true
     // The label's size, set on the button, whose least width measures it.
     font.pointSize: 16
 

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import "../../Components" as Components
 import QtQuick.Controls as Ctrls
-import "../../Components/Columns.js" as Columns
 
 // The remembered connections under a heading per kind.
 ListView {
@@ -36,8 +35,6 @@ ListView {
         id: heading
 
         required property string section
-        // A heading on a line of its own.
-        readonly property real leastWidth: Columns.textLeast(heading)
 
         width: control.width
         height: control.heightSection
@@ -52,7 +49,6 @@ ListView {
 
         required property int index
         required property string info
-        readonly property real leastWidth: Columns.textLeast(label)
 
         width: control.width
         height: control.heightCell

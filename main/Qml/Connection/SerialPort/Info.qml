@@ -5,9 +5,6 @@ Rectangle {
     id: control
 
     required property var model
-    // Its lines within the frame's margins.
-    readonly property real leastWidth: Math.max(manufacturer.leastWidth, serialNumber.leastWidth, systemLocation.leastWidth,
-                                                description.leastWidth) + 12
 
     width: parent ? parent.width : 0
     height: description.y + description.height + 6

@@ -1,6 +1,6 @@
 import QtQuick
 import "../../Components/Text" as Text
-import "../../Components/Columns.js" as Columns
+import "../../Components/Least.js" as Least
 
 // A label on the left half, its value on the right half; "none" for no value.
 Item {
@@ -10,10 +10,6 @@ Item {
     required property string value
 
     readonly property string none: qsTr("none")
-    // The label and the value each take half the row, 6 px apart, and each
-    // stands whole on the two lines its box holds.
-    readonly property real leastWidth: 6 + 2 * Math.max(Columns.twoLinesLeast(textName),
-                                                        Columns.twoLinesLeast(textValue))
 
     function valueText(text) {
         return text === "" ? none : text
@@ -25,7 +21,8 @@ Item {
     Text.Name {
         id: textName
 
-        width: (control.width - 6) / 2
+        // Half of what the margins leave, the value the other half.
+        width: Least.fraction(textName, 1 / 2, 6)
         fontShift: -1
         text: control.name
     }
@@ -33,7 +30,8 @@ Item {
     Text.Value {
         id: textValue
 
-        width: textName.width
+        anchors.left: textName.right
+        anchors.leftMargin: 2
         font.bold: true
         fontShift: textName.fontShift
         opacity: 0.9

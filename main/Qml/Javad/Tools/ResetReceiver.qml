@@ -1,6 +1,7 @@
 import QtQuick
 import Enums
 import "../../Components" as Components
+import "../../Components/Least.js" as Least
 import "../../Components/ExpandedList" as ExpandedList
 
 // Resets the receiver without clearing its settings, after a confirmation,
@@ -17,9 +18,6 @@ ExpandedList.Actions {
         mainModel.reconnectEx(10)
     }
 
-    // The button takes three quarters of the width.
-    readonly property real leastWidth: button.leastWidth / 0.75
-
     height: button.height + 2 * 8
 
     Components.ConfirmButton {
@@ -28,7 +26,8 @@ ExpandedList.Actions {
         anchors.top: parent.top
         anchors.topMargin: 8
         anchors.horizontalCenter: parent.horizontalCenter
-        width: control.width * 0.75
+        // The button takes three quarters of the width.
+        width: Least.fraction(button, 0.75)
         text: qsTr("Reset")
         confirmText: qsTr("Are you sure to reset the receiver?")
 

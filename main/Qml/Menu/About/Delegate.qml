@@ -1,5 +1,4 @@
 import QtQuick
-import "../../Components/Columns.js" as Columns
 import "../../Components/Switch" as Switch
 import "../../Components/Text" as Text
 import "../../Logging/Connection" as Logging
@@ -9,12 +8,6 @@ Item {
 
     required property var model
     required property var modelTerminalMode
-    // Every row's texts whole: the widest row's least width, or the heading's
-    // widest word at the smallest size.
-    readonly property real leastWidth: Math.max(version.leastWidth, date.leastWidth, terminalMode.leastWidth,
-                                                Columns.widestWordIn(Qt.font({ family: title.font.family, bold: true,
-                                                                               pointSize: Columns.smallest(title.modelStyle) }),
-                                                                     title.text))
 
     height: childrenRect.height
 

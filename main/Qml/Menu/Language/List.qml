@@ -13,8 +13,6 @@ ListView {
     readonly property int heightCell: style.size.height.cell
     readonly property int pointSize: style.size.text.label
     readonly property ButtonGroup radioGroup: ButtonGroup {}
-    // The widest language's button whole, on one line.
-    readonly property real leastWidth: Math.max(0, ...Array.from(contentItem.children, row => row.leastWidth ?? 0))
 
     clip: true
     Material.accent: style.color.general.primary
@@ -24,7 +22,6 @@ ListView {
 
         required property int index
         required property string name
-        readonly property real leastWidth: button.implicitWidth
 
         width: ListView.view.width
         height: control.heightCell

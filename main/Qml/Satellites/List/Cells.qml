@@ -13,15 +13,18 @@ Repeater {
 
     property real widthCell: parent?.widthCell ?? 0
     // The row's roles the cells show, from left to right: a row's cells show
-    // their values. A header names its `texts` itself.
+    // their values, each cell its own role, so that a value that changes
+    // touches its own cell only. A header names its `texts` itself.
     property var roles: []
-    property var texts: roles.map(role => String(control.parent?.[role] ?? ""))
+    property var texts: []
+    // How many cells there are: as many as roles, or for a header, texts.
+    readonly property int cells: roles.length > 0 ? roles.length : texts.length
     // The model that explains status codes: given one, a click on the cell of
     // the role `status` shows the code and its explanation in the status line.
     property var explainer: null
     readonly property int explained: explainer ? roles.indexOf("status") : -1
     // Where the first of the cells begins.
-    readonly property real start: leftOf(0, parent?.width ?? 0, texts.length, widthCell)
+    readonly property real start: leftOf(0, parent?.width ?? 0, cells, widthCell)
 
     // The left edge of the cell at `index` of `count`: each cell's right edge
     // on the next one's left, the last on the row's right edge, measured off
@@ -35,7 +38,7 @@ Repeater {
 
     // Only their count makes cells: texts that change at every epoch are
     // shown by the cells there are.
-    model: texts.length
+    model: cells
     delegate: Text.Cell {
         id: cell
 
@@ -49,8 +52,9 @@ Repeater {
     }
 
     onItemAdded: (index, item) => {
-        item.x = Qt.binding(() => control.leftOf(index, control.parent?.width ?? 0, control.texts.length, control.widthCell))
+        item.x = Qt.binding(() => control.leftOf(index, control.parent?.width ?? 0, control.cells, control.widthCell))
         item.width = Qt.binding(() => control.widthCell)
-        item.text = Qt.binding(() => control.texts[index] ?? "")
+        item.text = Qt.binding(() => control.roles.length > 0 ? String(control.parent?.[control.roles[index]] ?? "")
+                                                               : String(control.texts[index] ?? ""))
     }
 }

@@ -11,9 +11,14 @@ Item {
     readonly property real yCenter: rectSkyPlot.y + rectSkyPlot.height / 2
     readonly property real radius: rectSkyPlot.width / 2
     // Where the satellites stand, in the disc's coordinates: a ring's label
-    // gives way to a satellite on it.
+    // gives way to a satellite on it. Plain boxes: read by the rings' labels
+    // alone, they need not be made rects, one each at every epoch.
     readonly property var satelliteSpots: satellites.spots.map(
-        spot => Qt.rect(spot.x - rectSkyPlot.x, spot.y - rectSkyPlot.y, spot.width, spot.height))
+        spot => ({ x: spot.x - rectSkyPlot.x, y: spot.y - rectSkyPlot.y, width: spot.width, height: spot.height }))
+
+    // Drawn at any size, it asks its panel for no room: what it draws,
+    // which comes and goes at every epoch, is never read for a least width.
+    readonly property bool widensPanel: false
 
     clip: true
 

@@ -18,8 +18,6 @@ Item {
                                  [pos.sv, 0.3], [pos.svSolution, 0.3], [model.velocity.sum, 0.5],
                                  [model.dop.gdop, 0.5], [model.dop.pdop, 0.5], [model.clock.time, 0.3],
                                  [model.clock.date, 0.3]]
-    // The least width that shows every name and value whole: the widest row's.
-    readonly property real leastWidth: column.children.reduce((widest, row) => Math.max(widest, row.leastWidth ?? 0), 0)
 
     implicitHeight: column.height
 

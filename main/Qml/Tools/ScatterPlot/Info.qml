@@ -6,9 +6,8 @@ Item {
     id: control
 
     required property var model
-    readonly property real leastWidth: Math.max(lat.leastWidth, lon.leastWidth, hgt.leastWidth, sol.leastWidth, time.leastWidth)
 
-    implicitWidth: parent ? parent.width : 0
+    width: parent ? parent.width : 0
     implicitHeight: childrenRect.height
 
     Info.Line {

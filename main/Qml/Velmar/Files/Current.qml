@@ -1,6 +1,5 @@
 import QtQuick
 import "../../Components" as Components
-import "../../Components/Columns.js" as Columns
 import "../../Components/Enum" as Enum
 import "../../Components/Switch" as Switch
 import "Current" as Current
@@ -20,9 +19,6 @@ Item {
 
     Components.Text {
         id: noData
-
-        // Two lines of its own.
-        readonly property real leastWidth: Columns.nameLeast(noData)
 
         anchors.top: parent.top
         width: control.width

@@ -1,6 +1,5 @@
 import QtQuick
 import "../../Components" as Components
-import "../../Components/Columns.js" as Columns
 import "../../Components/Text" as Text
 import "ListPanel" as ListPanel
 
@@ -106,9 +105,6 @@ Item {
 
     Text.Cell {
         id: notice
-
-        // A line of its own.
-        readonly property real leastWidth: Columns.textLeast(notice)
 
         anchors.verticalCenter: undefined
         anchors.bottom: parent.bottom

@@ -13,7 +13,10 @@ Components.ScrollList {
 
     required property int page
     readonly property var modelStyle: mainModel.collection.style
-    readonly property real widthPeriod: width * 0.3
+    // The period column takes 30 % of the list and the message, its margins
+    // and the switch the rest; where either would not fit its share, it
+    // keeps its least width and the other takes what is left.
+    readonly property real widthPeriod: Columns.share(width, [0.7, 0.3], [nameLeast + 8 + widthSwitch, periodLeast])[1]
     readonly property int heightCell: modelStyle.size.height.cell
     readonly property color colorTitle: modelStyle.color.general.secondary
     // Moves with every change of the rows, so a port's switch is asked again
@@ -28,13 +31,13 @@ Components.ScrollList {
     readonly property font fontTitle: Qt.font({ family: Qt.application.font.family, bold: true,
                                                 pointSize: modelStyle.size.text.label })
     // The least width of every row, not only of those the list has made: the
-    // period column is 30 % of the list, so both its widest word and the
-    // name's in the rest less the switch and the margins ask for room.
+    // widest words of the message and of the period side by side, with the
+    // margins and the switch.
     readonly property real nameLeast: Math.max(messages.widestWord + 2 * Columns.padding(fontCell),
                                                headerItem ? headerItem.leastMessage : 0)
     readonly property real periodLeast: Math.max(periods.widestWord + 2 * Columns.padding(fontCell),
                                                  headerItem ? headerItem.leastPeriod : 0)
-    readonly property real leastWidth: Math.max((nameLeast + 8 + widthSwitch) / 0.7, periodLeast / 0.3,
+    readonly property real leastWidth: Math.max(nameLeast + 8 + widthSwitch + periodLeast,
                                                 ports.widestWord + 2 * Columns.padding(fontTitle) + widthSwitch)
 
     boundsBehavior: Flickable.StopAtBounds

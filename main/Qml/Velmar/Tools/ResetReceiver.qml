@@ -1,6 +1,7 @@
 import QtQuick
 import Enums
 import "../../Components" as Components
+import "../../Components/Least.js" as Least
 import "../../Components/ExpandedList" as ExpandedList
 
 // Restarts the receiver, keeping or clearing its settings. Once the restart
@@ -21,9 +22,6 @@ ExpandedList.Actions {
         main.reconnectEx(main.bluetooth() ? 90 : 60)
     }
 
-    // The buttons take three quarters of the width.
-    readonly property real leastWidth: Math.max(reset.leastWidth, factory.leastWidth) / 0.75
-
     height: childrenRect.height + 2 * 8
 
     Components.ConfirmButton {
@@ -32,7 +30,8 @@ ExpandedList.Actions {
         anchors.top: parent.top
         anchors.topMargin: 8
         anchors.horizontalCenter: parent.horizontalCenter
-        width: control.width * 0.75
+        // The buttons take three quarters of the width.
+        width: Least.fraction([reset, factory], 0.75)
         text: qsTr("Reset")
         confirmText: qsTr("Are you sure to RESET the receiver?")
 

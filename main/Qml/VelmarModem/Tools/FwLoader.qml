@@ -2,7 +2,7 @@ import QtQuick
 import Enums
 import "../../Components" as Components
 import "FwLoader" as FwLoader
-import "../../Components/Columns.js" as Columns
+import "../../Components/Least.js" as Least
 
 // Firmware upload on the Tools page: offered over a serial port only, and
 // followed by a reconnection once the modem has taken the firmware.
@@ -10,10 +10,6 @@ Item {
     id: control
 
     required property var model
-    // The note, the warning while it shows, and the button, half the width.
-    readonly property real leastWidth: Math.max(Columns.textLeast(info), serialPort.visible ? Columns.textLeast(serialPort) : 0,
-                                                2 * start.leastWidth)
-
     height: childrenRect.height
 
     function serialPortConnected() {
@@ -57,7 +53,8 @@ Item {
 
         readonly property bool serialPortVisible: serialPort.visible
 
-        width: control.width * 0.5
+        // Half the width.
+        width: Least.fraction(start, 1 / 2)
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: serialPortVisible ? serialPort.bottom : info.bottom
         anchors.topMargin: 10

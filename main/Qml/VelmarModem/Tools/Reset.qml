@@ -1,6 +1,7 @@
 import QtQuick
 import Enums
 import "../../Components" as Components
+import "../../Components/Least.js" as Least
 import "../../Components/ExpandedList" as ExpandedList
 
 // Restarts the modem after a confirmation. Once the modem has begun its
@@ -8,9 +9,6 @@ import "../../Components/ExpandedList" as ExpandedList
 // this holds whichever page is shown and whether the section is open or not.
 ExpandedList.Actions {
     id: control
-
-    // The button takes three quarters of the width.
-    readonly property real leastWidth: restart.leastWidth / 0.75
 
     height: childrenRect.height + 2 * restart.anchors.topMargin
 
@@ -25,7 +23,8 @@ ExpandedList.Actions {
         id: restart
 
         objectName: "modemRestart"
-        width: control.width * 0.75
+        // The button takes three quarters of the width.
+        width: Least.fraction(restart, 0.75)
         anchors.top: parent.top
         anchors.topMargin: 8
         anchors.horizontalCenter: parent.horizontalCenter

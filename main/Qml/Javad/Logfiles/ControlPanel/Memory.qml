@@ -1,7 +1,7 @@
 import QtQuick
-import "../../../Components/Columns.js" as Columns
 import "../../../Components/Text" as Text
 import "../../../Components/Figures.js" as Figures
+import "../../../Components/Least.js" as Least
 
 // The receiver's free memory of its total; red once a fifth or less is free.
 // A click on the figures switches between sizes and byte counts.
@@ -13,11 +13,6 @@ Item {
     readonly property color primary: mainModel.collection.style.color.general.primary
     readonly property real free: Number(memory.free.value)
     readonly property real available: Number(memory.available.value)
-    // The name and the figures take half the width each, and wrap between
-    // their words as deep as they need: each half holds its widest word.
-    readonly property real leastWidth: Math.max(2 * Columns.textLeast(name) + 2 * name.anchors.leftMargin,
-                                                2 * (Columns.textLeast(figures) + figures.anchors.leftMargin
-                                                     + figures.anchors.rightMargin))
 
     // A figure as shown: the integer its text starts with, as a data size or
     // as a count of bytes; empty when the text holds no number.
@@ -37,7 +32,8 @@ Item {
 
         anchors.top: parent.top
         anchors.verticalCenter: undefined
-        width: (control.width - 4) / 2
+        // Half of the width less 4 px; the figures the rest.
+        width: Least.fraction(name, 1 / 2, 4)
         height: implicitHeight
         maximumLineCount: undefined
         fontShift: 6

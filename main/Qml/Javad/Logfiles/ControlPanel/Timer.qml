@@ -1,5 +1,4 @@
 import QtQuick
-import "../../../Components/Columns.js" as Columns
 import "../../../Components/Text" as Text
 
 // The recording clock: counts the seconds of a recording and reads the file
@@ -9,8 +8,6 @@ Text.Title {
 
     required property var model
     readonly property var afrm: model.file.afrmData
-    // A line of its own.
-    readonly property real leastWidth: Columns.textLeast(control)
 
     function downloadMode() {
         return mainModel.isDownloadMode()

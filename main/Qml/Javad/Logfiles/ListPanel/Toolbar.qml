@@ -7,10 +7,6 @@ Rectangle {
 
     required property var model
     readonly property var modelStyle: mainModel.collection.style
-    // The buttons and the count side by side with the margins between them.
-    readonly property real leastWidth: deleteButton.anchors.leftMargin + deleteButton.width
-                                       + downloadButton.anchors.leftMargin + downloadButton.width
-                                       + total.anchors.leftMargin + total.leastWidth + total.anchors.rightMargin
 
     width: parent ? parent.width : 0
     height: modelStyle.size.height.pageToolbar

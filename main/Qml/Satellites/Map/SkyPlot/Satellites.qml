@@ -16,6 +16,10 @@ Repeater {
         font.pointSize: 9
         font.bold: true
     }
+    // The space around an icon and its number, and how far down they reach:
+    // the same for every satellite.
+    readonly property real numberSpace: numberMetrics.advanceWidth(" ")
+    readonly property real spotDown: Math.max(heightCell, numberMetrics.height)
     // The boxes the satellites drawn take, each icon with its number and a
     // space of the number's font around both, in the coordinates the icons
     // are placed in: what lies under one is drawn over, or so close beside a
@@ -36,18 +40,22 @@ Repeater {
     }
 
     // The centre of a satellite's icon: azimuth clockwise from north (up),
-    // elevation inwards from the edge.
-    function place(elevation, azimuth) {
+    // elevation inwards from the edge. Typed and without closures, so that
+    // it is compiled: it runs for every satellite that moves.
+    function place(elevation: real, azimuth: real): point {
         const phi = Math.PI * (azimuth - 90) / 180
         const rho = radius - elevation * radius / 90
-        // A satellite on the horizon at the plot's edge keeps its icon and
-        // number within the plot, which clips: nudged inwards by at most
-        // half an icon.
-        const half = heightCell / 2
         const area = parent
-        const keep = (at, size) => size > heightCell ? Math.min(Math.max(at, half), size - half) : at
         return Qt.point(keep(xCenter + rho * Math.cos(phi), area ? area.width : 0),
                         keep(yCenter + rho * Math.sin(phi), area ? area.height : 0))
+    }
+
+    // A satellite on the horizon at the plot's edge keeps its icon and
+    // number within the plot, which clips: nudged inwards by at most half an
+    // icon.
+    function keep(at: real, size: real): real {
+        const half = heightCell / 2
+        return size > heightCell ? Math.min(Math.max(at, half), size - half) : at
     }
 
     onItemAdded: Qt.callLater(gather)
@@ -65,28 +73,28 @@ Repeater {
         // satellite stands (listed in the table, not placed here).
         required property var elevation
         required property var azimuth
-        readonly property bool placed: elevation !== undefined && elevation !== null && String(elevation) !== ""
-                                       && azimuth !== undefined && azimuth !== null && String(azimuth) !== ""
+        // Compared as they come, not as texts: a number is never "", and a
+        // move then makes no strings.
+        readonly property bool placed: elevation !== undefined && elevation !== null && elevation !== ""
+                                       && azimuth !== undefined && azimuth !== null && azimuth !== ""
         readonly property int el: placed ? elevation : 0
         readonly property int az: placed ? azimuth : 0
-        readonly property real xCenter: control.xCenter
-        readonly property real yCenter: control.yCenter
-        readonly property real radius: control.radius
         readonly property bool shown: systemVisible && placed
+        // Where the icon's centre stands: worked out once for the icon and
+        // its box alike.
+        readonly property point centre: control.place(el, az)
+        // How wide the icon and its number are: the number is measured again
+        // only when it changes, not at every move.
+        readonly property real across: Math.max(control.heightCell, control.numberMetrics.advanceWidth(satID))
         // The icon's box with its number's, a space around them (see `spots`).
         readonly property rect spot: {
-            const centre = control.place(el, az)
-            const metrics = control.numberMetrics
-            const space = metrics.advanceWidth(" ")
+            const space = control.numberSpace
             const size = control.heightCell
-            const across = Math.max(size, metrics.advanceWidth(satID))
-            const down = Math.max(size, metrics.height)
             return Qt.rect(centre.x - size / 2 - space, centre.y - size / 2 - space,
-                           across + 2 * space, down + 2 * space)
+                           across + 2 * space, control.spotDown + 2 * space)
         }
 
         function setSatPos() {
-            const centre = control.place(el, az)
             x = centre.x - width / 2
             y = centre.y - height / 2
         }
@@ -99,11 +107,7 @@ Repeater {
         visible: shown
         source: systemImage
 
-        onElChanged: setSatPos()
-        onAzChanged: setSatPos()
-        onXCenterChanged: setSatPos()
-        onYCenterChanged: setSatPos()
-        onRadiusChanged: setSatPos()
+        onCentreChanged: setSatPos()
         onSpotChanged: Qt.callLater(control.gather)
         onShownChanged: Qt.callLater(control.gather)
         Component.onCompleted: setSatPos()

@@ -1,8 +1,6 @@
 import QtQuick
-import QtQuick as Q
 import QtQuick.Controls.Material
 import "../../../Components" as Components
-import "../../../Components/Columns.js" as Columns
 import "../../../Components/Text" as Text
 
 // Column titles of the current messages, with the switch that turns them all off.
@@ -20,10 +18,7 @@ Rectangle {
     // How far a title keeps from its column's edges.
     required property real pad
     readonly property var modelStyle: mainModel.collection.style
-    // A title too wide for its column breaks between words and, if need be,
-    // gets smaller, rather than breaking inside a word.
     readonly property color colorTitle: "white"
-    readonly property real smallest: Columns.smallest(modelStyle)
 
     width: parent ? parent.width : 0
     height: modelStyle.size.height.cell + 8
@@ -42,62 +37,46 @@ Rectangle {
         text: control.columns[0].title
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: type
 
-        wrapMode: Q.Text.WordWrap
-        fontSizeMode: Q.Text.HorizontalFit
-        minimumPointSize: control.smallest
-        leftPadding: control.pad
-        rightPadding: control.pad
         anchors.right: trigger.left
         anchors.rightMargin: 2
         width: control.widthType
+        leftPadding: control.pad
         color: control.colorTitle
         text: control.columns[1].title
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: trigger
 
-        wrapMode: Q.Text.WordWrap
-        fontSizeMode: Q.Text.HorizontalFit
-        minimumPointSize: control.smallest
-        leftPadding: control.pad
-        rightPadding: control.pad
         anchors.right: period.left
         anchors.rightMargin: 2
         width: control.widthTriger
+        leftPadding: control.pad
         color: control.colorTitle
         text: control.columns[2].title
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: period
 
-        wrapMode: Q.Text.WordWrap
-        fontSizeMode: Q.Text.HorizontalFit
-        minimumPointSize: control.smallest
-        leftPadding: control.pad
-        rightPadding: control.pad
         anchors.right: offset.left
         anchors.rightMargin: 2
         width: control.widthPeriod
+        leftPadding: control.pad
         color: control.colorTitle
         text: control.columns[3].title
     }
 
-    Text.Title {
+    Text.ColumnTitle {
         id: offset
 
-        wrapMode: Q.Text.WordWrap
-        fontSizeMode: Q.Text.HorizontalFit
-        minimumPointSize: control.smallest
-        leftPadding: control.pad
-        rightPadding: control.pad
         anchors.right: switch_.left
         anchors.rightMargin: 2
         width: control.widthOffset
+        leftPadding: control.pad
         color: control.colorTitle
         text: control.columns[4].title
     }

@@ -1,6 +1,6 @@
 import QtQuick
 import "../../../Components" as Components
-import "../../../Components/Columns.js" as Columns
+import "../../../Components/Least.js" as Least
 
 // A name on the left and its value on the right, each wrapping as far as it needs.
 Item {
@@ -8,17 +8,16 @@ Item {
 
     required property string name
     required property string value
-    // The name and the value each take half the line.
-    readonly property real leastWidth: 2 * Math.max(Columns.textLeast(textName), Columns.textLeast(textValue))
 
-    implicitWidth: parent ? parent.width : 0
+    width: parent ? parent.width : 0
     implicitHeight: childrenRect.height
 
     Components.Text {
         id: textName
 
         anchors.left: parent.left
-        width: parent.width / 2
+        // Half the line; the value the other half.
+        width: Least.fraction(textName, 1 / 2)
         height: implicitHeight
         maximumLineCount: undefined
         horizontalAlignment: Text.AlignLeft
@@ -30,8 +29,8 @@ Item {
     Components.Text {
         id: textValue
 
+        anchors.left: textName.right
         anchors.right: parent.right
-        width: textName.width
         height: implicitHeight
         maximumLineCount: undefined
         horizontalAlignment: Text.AlignRight

@@ -6,10 +6,6 @@ Rectangle {
 
     required property var model
     readonly property var modelStyle: mainModel.collection.style
-    // The two square buttons and the total side by side, with the margins between.
-    readonly property real leastWidth: delete_.anchors.leftMargin + delete_.width + removeAll.anchors.leftMargin
-                                       + removeAll.width + total.anchors.leftMargin + total.leastWidth
-                                       + total.anchors.rightMargin
 
     width: parent ? parent.width : 0
     height: modelStyle.size.height.pageToolbar

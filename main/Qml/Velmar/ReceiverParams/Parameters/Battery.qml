@@ -1,7 +1,6 @@
 import QtQuick
 import "../../../Components" as Components
 import "../../../Components/ExpandedList" as ExpandedList
-import "../../../Components/Columns.js" as Columns
 import "../../../Components/Text" as Text
 
 // The receiver's battery readings as it reports them, or, while it has none,
@@ -71,9 +70,6 @@ ExpandedList.Actions {
 
     Components.Text {
         id: error
-
-        // A line of its own.
-        readonly property real leastWidth: Columns.textLeast(error)
 
         anchors.top: parent.top
         anchors.topMargin: 8

@@ -2,7 +2,6 @@ import QtQuick
 import "../../../Components/Text" as Text
 import QtQuick.Controls as Ctrls
 import "../../../Components" as Components
-import "../../../Components/Columns.js" as Columns
 
 // A titled read-only list as tall as its rows: the section list around it scrolls.
 ListView {
@@ -18,9 +17,6 @@ ListView {
     interactive: false
 
     header: Rectangle {
-        // The title stands on its own line.
-        readonly property real leastWidth: Columns.textLeast(heading)
-
         width: ListView.view.width
         height: control.modelStyle.size.height.cell
         color: control.modelStyle.color.general.secondary

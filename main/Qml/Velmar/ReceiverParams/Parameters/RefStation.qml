@@ -57,13 +57,29 @@ ExpandedList.Actions {
         stack: control.stack
     }
 
+    // The two buttons stand in the middles of the two halves of the row.
+    Item {
+        id: leftHalf
+
+        anchors.top: autoPos.top
+        anchors.left: parent.left
+        width: control.width / 2
+    }
+
+    Item {
+        id: rightHalf
+
+        anchors.top: autoPos.top
+        anchors.right: parent.right
+        width: control.width / 2
+    }
+
     Components.Button {
         id: autoPos
 
         anchors.top: position.bottom
         anchors.topMargin: id_.anchors.topMargin
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.horizontalCenterOffset: -control.width / 4
+        anchors.horizontalCenter: leftHalf.horizontalCenter
         width: control.width / 3
         text: qsTr("AutoPos")
         onClicked: {
@@ -76,8 +92,7 @@ ExpandedList.Actions {
         id: set
 
         anchors.verticalCenter: autoPos.verticalCenter
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.horizontalCenterOffset: -autoPos.anchors.horizontalCenterOffset
+        anchors.horizontalCenter: rightHalf.horizontalCenter
         width: autoPos.width
         text: qsTr("Set")
         onClicked: {

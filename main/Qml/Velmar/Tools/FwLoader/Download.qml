@@ -1,6 +1,7 @@
 import QtQuick
 import "../../../Components" as Components
 import "." as FwLoader
+import "../../../Components/Least.js" as Least
 
 // Stage 1: the firmware file from the disk (copied) or from the server.
 Item {
@@ -8,8 +9,6 @@ Item {
 
     required property var model
     readonly property var stage: model.downloadStage
-    // The instruction over the two buttons, each half the width less 5 px.
-    readonly property real leastWidth: Math.max(info.leastWidth, 2 * Math.max(select.leastWidth, download.leastWidth) + 10)
 
     width: parent ? parent.width : 0
     height: childrenRect.height
@@ -26,7 +25,8 @@ Item {
         anchors.top: info.bottom
         anchors.topMargin: 10
         anchors.left: parent.left
-        width: (control.width - 10) / 2
+        // Half the width less 5 px; the other button the rest.
+        width: Least.fraction(select, 1 / 2, 10)
         text: qsTr("Select")
 
         onClicked: fileDialog.open()
@@ -54,9 +54,10 @@ Item {
     Components.Button {
         id: download
 
+        anchors.left: select.right
+        anchors.leftMargin: 10
         anchors.right: parent.right
         anchors.verticalCenter: select.verticalCenter
-        width: select.width
         text: qsTr("Download")
 
         onClicked: downloadDialog.open()

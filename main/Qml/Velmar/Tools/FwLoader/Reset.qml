@@ -1,5 +1,6 @@
 import QtQuick
 import "../../../Components" as Components
+import "../../../Components/Least.js" as Least
 import "." as FwLoader
 
 // Stage 3: the receiver restarts and installs the firmware.
@@ -8,8 +9,6 @@ Item {
 
     required property var model
     readonly property var stage: model.resetStage
-    // The instruction over the button, two thirds of the width.
-    readonly property real leastWidth: Math.max(info.leastWidth, reset.leastWidth * 3 / 2)
 
     width: parent ? parent.width : 0
     height: childrenRect.height
@@ -26,7 +25,8 @@ Item {
         anchors.top: info.bottom
         anchors.topMargin: 10
         anchors.horizontalCenter: parent.horizontalCenter
-        width: control.width * 2 / 3
+        // The instruction over the button, two thirds of the width.
+        width: Least.fraction(reset, 2 / 3)
         text: qsTr("Reset Receiver")
 
         onClicked: confirmDialog.open()

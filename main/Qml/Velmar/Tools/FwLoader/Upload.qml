@@ -1,8 +1,8 @@
 import QtQuick
 import "../../../Components" as Components
 import "../../../Components/Text" as Text
-import "../../../Components/Columns.js" as Columns
 import "." as FwLoader
+import "../../../Components/Least.js" as Least
 
 // Stage 2: the file onto the receiver, attached as a USB drive.
 Item {
@@ -10,8 +10,6 @@ Item {
 
     required property var model
     readonly property var stage: model.uploadStage
-    // The instruction, the file's name and the button, half the width less 5 px.
-    readonly property real leastWidth: Math.max(info.leastWidth, Columns.textLeast(file), 2 * upload.leastWidth + 10)
 
     width: parent ? parent.width : 0
     height: childrenRect.height
@@ -39,7 +37,8 @@ Item {
         anchors.top: file.bottom
         anchors.topMargin: 15
         anchors.horizontalCenter: parent.horizontalCenter
-        width: (control.width - 10) / 2
+        // Half the width less 5 px.
+        width: Least.fraction(upload, 1 / 2, 10)
         text: qsTr("Upload")
 
         onClicked: folderDialog.open()

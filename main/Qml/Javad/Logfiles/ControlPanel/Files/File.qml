@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Material
-import "../../../../Components/Columns.js" as Columns
 import "File" as File
 
 // A recording slot: its switch, file-name prefix and record period, and while
@@ -14,10 +13,6 @@ GroupBox {
     readonly property var defaults: file.dynamicData[index].defaultData
     readonly property int topMargin: 14
     readonly property int heightLabel: mainModel.collection.style.size.height.label
-    // The widest least width its rows tell, within its frame.
-    readonly property var rows: Columns.rowsLeast(contentItem)
-    readonly property var unmeasured: rows.unmeasured
-    readonly property real leastWidth: rows.least + leftPadding + rightPadding
 
     enabled: file.afrmData.mode.value !== true
 

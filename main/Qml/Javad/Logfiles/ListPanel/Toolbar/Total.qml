@@ -1,5 +1,4 @@
 import QtQuick
-import "../../../../Components/Columns.js" as Columns
 import "../../../../Components/Text" as Text
 
 // "Total files: N" at the right end of the toolbar.
@@ -7,9 +6,6 @@ Item {
     id: control
 
     required property int count
-    // The words on their two lines, then the count whole.
-    readonly property real leastWidth: Columns.twoLinesLeast(label) + label.anchors.rightMargin
-                                       + Columns.widestWordIn(value.font, value.text) + value.anchors.rightMargin
 
     Text.Value {
         id: value

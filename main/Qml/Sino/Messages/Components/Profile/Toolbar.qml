@@ -1,6 +1,5 @@
 import QtQuick
 import "../../../../Components" as Components
-import "../../../../Components/Columns.js" as Columns
 import "../../../../Components/Text" as Text
 import "Toolbar" as Toolbar
 
@@ -13,10 +12,6 @@ Rectangle {
     required property var stack
     required property bool sendBtnVisible
     readonly property var modelStyle: mainModel.collection.style
-    // The name's widest word between the two square buttons, which keep
-    // their places whether the send button shows or not.
-    readonly property real leastWidth: open.anchors.leftMargin + open.width + Columns.textLeast(fileName) + send.width
-                                       + send.anchors.rightMargin
 
     width: parent ? parent.width : 0
     height: modelStyle.size.height.cell

@@ -1,6 +1,5 @@
 import QtQuick
 import "../../../../Components" as Components
-import "../../../../Components/Columns.js" as Columns
 import "../../../../Components/Text" as Text
 
 // One choice for both the Rx and the Tx mode of a port, or one each.
@@ -8,8 +7,6 @@ Item {
     id: control
 
     required property var model
-    // The name's widest word beside the switch, within the name's margin.
-    readonly property real leastWidth: label.anchors.leftMargin + Columns.textLeast(label) + switch_.width
 
     Components.Switch {
         id: switch_

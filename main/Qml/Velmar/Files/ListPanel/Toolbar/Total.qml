@@ -1,5 +1,4 @@
 import QtQuick
-import "../../../../Components/Columns.js" as Columns
 import "../../../../Components/Text" as Text
 
 // "Total files: N" at the right of the toolbar.
@@ -7,9 +6,6 @@ Item {
     id: control
 
     required property int count
-    // The label's widest word beside the whole number, with the margins between.
-    readonly property real leastWidth: Columns.textLeast(label) + 8 + Columns.widestWordIn(number.font, number.text)
-                                       + number.anchors.rightMargin
 
     Text.Value {
         id: label

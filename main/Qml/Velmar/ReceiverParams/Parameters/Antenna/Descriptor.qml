@@ -7,7 +7,7 @@ Item {
 
     required property var modelAntenna
 
-    implicitWidth: parent ? parent.width : 0
+    width: parent ? parent.width : 0
     implicitHeight: childrenRect.height
 
     TextField.Named {

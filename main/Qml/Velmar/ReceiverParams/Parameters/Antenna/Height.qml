@@ -8,7 +8,7 @@ Item {
     required property var modelAntenna
     readonly property string rangeText: qsTr("Heigth must be in the range [%1..%2]")
 
-    implicitWidth: parent ? parent.width : 0
+    width: parent ? parent.width : 0
     implicitHeight: childrenRect.height
 
     TextField.Named {

@@ -1,5 +1,4 @@
 import QtQuick
-import "../../../../Components/Columns.js" as Columns
 import "../../../../Components/Text" as Text
 
 // One TCP port; a port in use stands out.
@@ -8,8 +7,6 @@ Item {
 
     required property string unparsed
     required property bool active
-    // The line stands alone: its widest word whole, in the larger type of a port in use.
-    readonly property real leastWidth: Columns.textLeast(line)
 
     width: ListView.view ? ListView.view.width : 0
     height: mainModel.collection.style.size.height.cell

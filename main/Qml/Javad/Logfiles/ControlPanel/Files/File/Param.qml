@@ -1,7 +1,7 @@
 import QtQuick
-import "../../../../../Components/Columns.js" as Columns
 import "../../../../../Components/Text" as Text
 import "../../../../../Components/TextField" as TextField
+import "../../../../../Components/Least.js" as Least
 
 // A slot setting: its name and a field that writes a changed text when editing ends.
 Item {
@@ -10,12 +10,6 @@ Item {
     required property var param
     // The part of the width the field takes; the name has the rest.
     readonly property real shareField: 0.3
-    // The width at which the field holds its text and the name its two
-    // lines whole, within their margins.
-    readonly property real leastWidth: Math.max(Columns.fieldLeast(field) / shareField,
-                                                (Columns.twoLinesLeast(name) + name.anchors.leftMargin
-                                                 + name.anchors.rightMargin + field.anchors.rightMargin)
-                                                / (1 - shareField))
 
     TextField.Accepted {
         id: field
@@ -23,7 +17,7 @@ Item {
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.rightMargin: 2
-        width: control.width * control.shareField
+        width: Least.fraction(field, control.shareField)
         value: control.param.value === undefined || control.param.value === null ? "" : String(control.param.value)
 
         onSetValue: Reflect.set(control.param, "value", text)

@@ -1,7 +1,7 @@
 import QtQuick
-import "../../../../../Components/Columns.js" as Columns
 import "../../../../../Components/Text" as Text
 import "../../../../../Components/Figures.js" as Figures
+import "../../../../../Components/Least.js" as Least
 
 // While the slot records: the file it writes and its size, polled while shown.
 Item {
@@ -12,10 +12,6 @@ Item {
     readonly property var file: model.file
     readonly property var entry: file.dynamicData[index]
     property bool polling: false
-    // The file and its size take half the width each: each half holds its
-    // text on two lines at most.
-    readonly property real leastWidth: Math.max(2 * Columns.twoLinesLeast(name) + 6,
-                                                2 * Columns.twoLinesLeast(size) + 6)
 
     // Polls the slot's status while the line shows (and afresh after a
     // download, which pauses the receiver's other traffic).
@@ -67,7 +63,8 @@ Item {
         id: name
 
         anchors.verticalCenter: undefined
-        width: (control.width - 6) / 2
+        // Half of what the margins leave; the size the other half.
+        width: Least.fraction(name, 1 / 2, 6)
         height: control.height
         fontShift: 4
         font.bold: true

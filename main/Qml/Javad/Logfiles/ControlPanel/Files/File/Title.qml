@@ -1,6 +1,5 @@
 import QtQuick
 import "../../../../../Components" as Components
-import "../../../../../Components/Columns.js" as Columns
 
 // "Slot A" and the slot's recording switch, which always shows the receiver's
 // state: a change it refuses flips the switch back.
@@ -13,9 +12,6 @@ Item {
     readonly property var files: file.requestData.files.values
     readonly property var modelStyle: mainModel.collection.style
     readonly property var recordAvailable: file.dynamicData[index].defaultData.recordAvailable
-    // The title stands on one line: all of it, a space clear of the switch.
-    readonly property real leastWidth: Columns.lineLeast(label.font, label.text)
-                                       + 2 * Columns.padding(label.font) + switchRecord.width
 
     Text {
         id: label

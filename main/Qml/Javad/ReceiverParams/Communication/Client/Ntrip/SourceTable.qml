@@ -1,6 +1,5 @@
 import QtQuick
 import "../../../../../Components" as Components
-import "../../../../../Components/Columns.js" as Columns
 
 // The row that asks the caster for its source table and opens it.
 Item {
@@ -10,9 +9,6 @@ Item {
     required property var model
     required property var modelMountPoint
     readonly property var modelSize: mainModel.collection.style.size
-    // The label stands on one line: all of it whole, clear of the arrow.
-    readonly property real leastWidth: label.anchors.leftMargin + Columns.lineLeast(label.font, label.text)
-                                       + 2 * Columns.padding(label.font) + arrow.width
 
     width: parent ? parent.width : 0
     height: modelSize.height.cell
@@ -23,7 +19,10 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: 2
         anchors.verticalCenter: arrow.verticalCenter
-        width: control.width - arrow.width
+        // On one line up to the arrow: the box, shifted by its left margin,
+        // reaches 2 px under the arrow's edge, its text's padding clear of it.
+        anchors.right: arrow.left
+        anchors.rightMargin: -anchors.leftMargin
         height: control.height
         text: qsTr("Source Table")
         font.pointSize: control.modelSize.text.label

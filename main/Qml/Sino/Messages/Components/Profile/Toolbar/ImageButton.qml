@@ -10,7 +10,8 @@ Rectangle {
 
     signal clicked()
 
-    width: height
+    // Square, as high as its bar: the width it draws whatever room it has.
+    implicitWidth: height
     height: (parent ? parent.height : 0) * 0.85
     radius: 6
     color: modelColorGeneral.tertiary

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../../../../Components/Least.js" as Least
 import "." as Position
 
 // Latitude, longitude and height of the base position, one row each.
@@ -9,7 +10,7 @@ Item {
     required property var stack
 
     // The least width that shows both coordinates' names and the height's whole.
-    readonly property real leastWidth: Math.max(latitude.leastWidth, longitude.leastWidth, height_.leastWidth)
+    readonly property real leastWidth: Math.max(latitude.leastWidth, longitude.leastWidth, Least.of(height_))
 
     height: mainModel.collection.style.size.height.cell * 3 + 6
 

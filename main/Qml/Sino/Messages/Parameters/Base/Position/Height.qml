@@ -1,5 +1,5 @@
 import QtQuick
-import "../../../../../Components/Columns.js" as Columns
+import "../../../../../Components/Least.js" as Least
 import "../../../../../Components/Text" as Text
 import "../../../../../Components/TextField" as TextField
 
@@ -9,10 +9,6 @@ Item {
     id: control
 
     required property var model
-    // The field takes 40 % of the row and the name the rest less its margin:
-    // each keeps its widest word whole there.
-    readonly property real leastWidth: Math.max((Columns.textLeast(label) + label.anchors.leftMargin) / 0.6,
-                                                Columns.fieldLeast(field) / 0.4)
 
     width: parent ? parent.width : 0
     height: mainModel.collection.style.size.height.cell
@@ -28,7 +24,8 @@ Item {
         id: field
 
         anchors.right: parent.right
-        width: control.width * 0.4
+        // The field takes 40 % of the row, the name the rest.
+        width: Least.fraction(field, 0.4)
         height: control.height
         value: control.model.height
 

@@ -1,6 +1,5 @@
 import QtQuick
 import "../../../../../../Components" as Components
-import "../../../../../../Components/Columns.js" as Columns
 import "../../../../../../Components/Text" as Text
 import "." as SourceTable
 
@@ -19,9 +18,6 @@ Item {
 
     Text.Title {
         id: waiting
-
-        // Whole on its two lines at its own size.
-        readonly property real leastWidth: Columns.twoLinesLeast(waiting)
 
         anchors.fill: parent
         anchors.verticalCenter: undefined
