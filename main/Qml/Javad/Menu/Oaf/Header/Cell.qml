@@ -38,7 +38,6 @@ Item {
         leftPadding: control.horizontalAlignment === Qt.AlignLeft ? 0 : rightPadding
         wrapMode: Q.Text.WordWrap
         fontSizeMode: Q.Text.HorizontalFit
-        minimumPointSize: Columns.smallest(modelStyle)
         text: control.text
     }
 

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick as Q
-import "../../../../Components/Columns.js" as Columns
 import "../../../../Components/Text" as Text
 
 // Column titles of the ports table.
@@ -32,7 +31,6 @@ Rectangle {
         // Narrow columns: a title gets smaller rather than broken inside a word.
         wrapMode: Q.Text.NoWrap
         fontSizeMode: Q.Text.HorizontalFit
-        minimumPointSize: Columns.smallest(mainModel.collection.style)
         text: qsTr("Port")
     }
 
@@ -67,7 +65,6 @@ Rectangle {
         anchors.rightMargin: 2 + control.pad
         wrapMode: Q.Text.NoWrap
         fontSizeMode: Q.Text.HorizontalFit
-        minimumPointSize: Columns.smallest(mainModel.collection.style)
         text: control.nameRsp
     }
 }

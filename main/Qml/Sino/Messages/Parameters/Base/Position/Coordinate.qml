@@ -73,7 +73,6 @@ Item {
         anchors.right: degree.left
         wrapMode: Q.Text.WordWrap
         fontSizeMode: Q.Text.HorizontalFit
-        minimumPointSize: Columns.smallest(modelStyle)
         text: control.name
     }
 }
