@@ -20,6 +20,11 @@ Ctrls.ScrollIndicator {
     // its panel for no room, and whether it shows, which follows the width,
     // is never read where the panel's least width is measured.
     readonly property bool widensPanel: false
+    // Its bar's thickness within its paddings, declared, not read from the
+    // bar: a control makes its bar when the bar is first read, and a view
+    // that reads its gutter as the view is made would change it doing so.
+    implicitWidth: 4 + leftPadding + rightPadding
+    implicitHeight: 4 + topPadding + bottomPadding
 
     contentItem: Rectangle {
         implicitWidth: 4
