@@ -14,11 +14,17 @@ Ctrls.ScrollIndicator {
     // bar shows or not: whether it shows follows from how tall the rows are,
     // and rows that wrap are as tall as the width they are left, so a room
     // that came and went with the bar would set the rows' width from itself.
-    readonly property real gutter: width
+    // A bar across keeps its height below the rows.
+    readonly property real gutter: orientation === Qt.Vertical ? width : height
     // It stands in that gutter or beside its view, never in a row: it asks
     // its panel for no room, and whether it shows, which follows the width,
     // is never read where the panel's least width is measured.
     readonly property bool widensPanel: false
+    // Its bar's thickness within its paddings, declared, not read from the
+    // bar: a control makes its bar when the bar is first read, and a view
+    // that reads its gutter as the view is made would change it doing so.
+    implicitWidth: 4 + leftPadding + rightPadding
+    implicitHeight: 4 + topPadding + bottomPadding
 
     contentItem: Rectangle {
         implicitWidth: 4

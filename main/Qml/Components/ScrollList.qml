@@ -7,22 +7,85 @@ import "." as Components
 // under it. The room stays while the rows all fit and the indicator hides:
 // rows that wrap would otherwise decide, by their height, the width that
 // makes them wrap.
+//
+// Rows that need more than the list leaves them keep `leastRowWidth` and the
+// list flicks sideways across them. Both signs of scrolling stand at the
+// list's edges as its creator sizes it, in sight wherever it is flicked, and
+// no row passes under either: the rows are drawn in the list less the gutter
+// of a sign shown down its right edge and less the room of the sign across
+// its bottom; the content reaches past the last column and below the last
+// row by as much, for each to flick out from under its sign.
 ListView {
     id: control
 
-    // Whether the indicator stands in the list: a list whose rows scroll
-    // sideways shows its own beside it instead.
-    property bool indicatorInside: true
+    // The least width of a row.
+    property real leastRowWidth: 0
+    // Whether the list is as tall as its rows, for a view around it to scroll:
+    // it then keeps no gutter, the view around it showing the sign of it.
+    property bool fitsRows: false
+    // Whether the indicator stands in the list beside the rows.
+    readonly property bool indicatorInside: !fitsRows
     // The room the indicator keeps free of rows.
     readonly property real indicatorRoom: indicatorInside ? indicator.gutter : 0
+    // Whether the rows need more than the list leaves them, read from the
+    // least widths alone: the rows' own width follows from it.
+    readonly property bool sideways: leastRowWidth > width - indicatorRoom + 0.5
     // The width a row of the list takes.
-    readonly property real rowWidth: width - indicatorRoom
+    readonly property real rowWidth: Math.max(width - indicatorRoom, leastRowWidth)
+    // The room below the last row that the sign of sideways scrolling takes.
+    readonly property real acrossRoom: sideways ? across.gutter : 0
+
+    // The part of the list the rows are drawn in: the list's content stands
+    // in it. Rows as wide as the list leaves them end short of the gutter
+    // themselves; rows wider than that are cut at the gutter while the sign
+    // down shows in it (where it does not, as the list is laid out, the rows
+    // keep the gutter's pixels too) and above the sign across.
+    readonly property Item rowsArea: Item {
+        parent: control
+        width: control.width - (control.sideways && indicator.contentItem.visible ? control.indicatorRoom : 0)
+        height: control.height - control.acrossRoom
+        clip: control.sideways
+    }
+
+    // The signs stand over the rows' area, each at its edge of the list.
+    readonly property Item signs: Item {
+        parent: control
+        width: control.width
+        height: control.height
+        z: 3
+    }
 
     Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {
         id: indicator
 
+        parent: control.signs
+        x: control.signs.width - width
+        height: control.signs.height - control.acrossRoom
         visible: control.indicatorInside
     }
 
+    Ctrls.ScrollIndicator.horizontal: Components.ScrollIndicator {
+        id: across
+
+        parent: control.signs
+        y: control.signs.height - height
+        width: control.signs.width
+        visible: control.sideways
+    }
+
+    Binding {
+        target: control.contentItem
+        property: "parent"
+        value: control.rowsArea
+    }
+
     clip: true
+    contentWidth: sideways ? leastRowWidth + indicatorRoom : width
+    flickableDirection: sideways ? Flickable.HorizontalAndVerticalFlick : Flickable.VerticalFlick
+    // The room below the last row is content: the list is as long as its
+    // rows and that room, and scrolls as far wherever the rows reach it.
+    footer: Item {
+        width: 1
+        height: control.acrossRoom
+    }
 }

@@ -38,9 +38,9 @@ Components.ScrollList {
         }
     }
     readonly property real widthCell: columns.widths[1] ?? 0
-    readonly property real widthList: Math.max(rowWidth, columns.leastWidth)
-    // Every column whole, beside the indicator that the rows then leave room for.
-    readonly property real leastWidth: columns.leastWidth + down.width
+    readonly property real widthList: rowWidth
+    // Every column whole, beside the indicator that the rows leave room for.
+    readonly property real leastWidth: leastRowWidth + indicatorRoom
     readonly property real heightCell: mainModel.collection.style.size.height.cell
     // The model index of the row to keep at the top of the view.
     property int indexAtPos: -1
@@ -50,51 +50,10 @@ Components.ScrollList {
             positionViewAtIndex(indexAtPos, ListView.Beginning)
     }
 
-    anchors.left: parent?.left
-    anchors.top: parent?.top
-    anchors.bottom: parent?.bottom
+    anchors.fill: parent
     anchors.topMargin: 8
-    // Rows too wide for the view go on to the right: the sign of it stands
-    // below them, and the sign that they go on down beside them, where the
-    // view leaves them room, never over a row.
-    // Told from the frame's width, not the list's, which it narrows.
-    readonly property bool sideways: parent ? columns.leastWidth > parent.width - down.width : false
-    anchors.bottomMargin: sideways ? across.height : 0
-    // The room beside it is a width, not a margin: the frame's least width
-    // counts the sign's room in the list's own, whether it scrolls or not.
-    width: parent ? parent.width - (sideways ? down.width : 0) : 0
-    indicatorInside: !sideways
-    // Read from the least widths alone: the rows' own width follows the
-    // indicator's gutter, which follows the content.
-    contentWidth: Math.max(width, columns.leastWidth)
-
-    Components.ScrollIndicator {
-        id: across
-
-        parent: control.parent
-        x: control.x
-        y: control.y + control.height
-        width: control.width
-        orientation: Qt.Horizontal
-        size: control.visibleArea.widthRatio
-        position: control.visibleArea.xPosition
-        active: control.movingHorizontally
-        visible: control.sideways
-    }
-
-    Components.ScrollIndicator {
-        id: down
-
-        parent: control.parent
-        x: control.x + control.width
-        y: control.y
-        height: control.height
-        orientation: Qt.Vertical
-        size: control.visibleArea.heightRatio
-        position: control.visibleArea.yPosition
-        active: control.movingVertically
-        visible: control.sideways
-    }
+    // Rows too wide for the view go on to the right.
+    leastRowWidth: columns.leastWidth
 
     Instantiator {
         id: sections

@@ -45,7 +45,7 @@ Item {
 
         // The count changes before the new row is laid out: the end is
         // sought once it is.
-        onCountChanged: Qt.callLater(table.list.positionViewAtEnd)
+        onCountChanged: Qt.callLater(table.positionViewAtEnd)
 
         header: Rectangle {
             readonly property var titles: control.titles

@@ -118,7 +118,7 @@ Item {
         }
 
         function verifyWhole(made) {
-            const cells = texts(made.list.contentItem).concat(texts(made.list.headerItem))
+            const cells = texts(made.contentItem).concat(texts(made.headerItem))
             verify(cells.length >= 6, cells.length + " texts")
             for (const cell of cells) {
                 verify(!cell.truncated, cell.text + " cut short")
@@ -166,7 +166,7 @@ Item {
             fuzzyCompare(set.least[1], titleLeast, 0.01)
             verify(set.widths[1] >= titleLeast - 1e-9)
             // The title shows whole, at a size no smaller than the smallest.
-            const heading = texts(made.list.headerItem).find(t => t.text === title)
+            const heading = texts(made.headerItem).find(t => t.text === title)
             verify(heading)
             verify(!heading.truncated)
             compare(heading.lineCount, 1)

@@ -99,27 +99,40 @@ Item {
     Component {
         id: headedTable
 
-        Components.Table {
+        Item {
             id: made
 
             required property string title
             readonly property font font: Qt.font({ family: Qt.application.font.family, pointSize: 12 })
+            readonly property alias list: list
+            readonly property alias heading: headingText
 
-            model: 3
-            columns: Components.ColumnSet {
-                columns: [{ share: 1 }]
-            }
-            heading: Text {
-                width: made.rowWidth
+            Text {
+                id: headingText
+
+                width: list.rowWidth
                 font: made.font
                 wrapMode: Text.WordWrap
                 text: made.title
             }
-            delegate: Item {
-                required property int index
 
-                width: made.rowWidth
-                height: 30
+            Components.Table {
+                id: list
+
+                anchors.top: headingText.bottom
+                anchors.bottom: parent.bottom
+                width: parent.width
+                model: 3
+                columns: Components.ColumnSet {
+                    columns: [{ share: 1 }]
+                }
+                heading: headingText
+                delegate: Item {
+                    required property int index
+
+                    width: list.rowWidth
+                    height: 30
+                }
             }
         }
     }
@@ -221,14 +234,14 @@ Item {
             const width = Math.ceil(metrics.advanceWidth) + 2
             const made = createTemporaryObject(table, root, { title: title, width: width })
             verify(made)
-            tryVerify(() => made.list !== null && made.count === 3)
-            settled(made.list)
-            const indicator = indicatorOf(made.list)
-            verify(made.list.indicatorInside)
+            tryVerify(() => made.count === 3)
+            settled(made)
+            const indicator = indicatorOf(made)
+            verify(made.indicatorInside)
             compare(made.rowWidth, width - indicator.width)
             compare(made.columns.width, made.rowWidth)
-            compare(made.list.headerItem.width, made.rowWidth)
-            compare(made.list.headerItem.lineCount, 2)
+            compare(made.headerItem.width, made.rowWidth)
+            compare(made.headerItem.lineCount, 2)
             verify(!made.sideways, "the least width counts the indicator's room once")
             fuzzyCompare(made.leastWidth, made.columns.leastWidth + indicator.width, 0.01)
         }
@@ -243,31 +256,32 @@ Item {
             metrics.text = title
             const wide = 2 * Math.ceil(metrics.advanceWidth)
             const made = createTemporaryObject(headedTable, root, { title: title, width: wide })
-            tryVerify(() => made.list !== null && made.count === 3)
-            const heading = made.headerItem
+            const list = made.list
+            tryVerify(() => list.count === 3)
+            const heading = made.heading
             waitForRendering(made)
             compare(heading.lineCount, 1)
-            // One line of heading and the three rows fill the table.
+            // One line of heading and the three rows fill the item.
             made.height = heading.height + 3 * 30
-            settled(made.list)
-            const indicator = indicatorOf(made.list)
+            settled(list)
+            const indicator = indicatorOf(list)
             verify(!indicator.contentItem.visible, "the rows fit under a heading of one line")
-            compare(made.rowWidth, wide - indicator.width)
+            compare(list.rowWidth, wide - indicator.width)
             // Now too narrow for the heading on one line.
             const narrow = Math.ceil(metrics.advanceWidth) - 20
             made.width = narrow
-            settled(made.list)
+            settled(list)
             compare(heading.lineCount, 2)
             verify(indicator.contentItem.visible, "under a heading of two lines the rows overfill the list")
-            compare(made.rowWidth, narrow - indicator.width)
-            compare(made.columns.width, made.rowWidth)
-            compare(heading.width, made.rowWidth)
+            compare(list.rowWidth, narrow - indicator.width)
+            compare(list.columns.width, list.rowWidth)
+            compare(heading.width, list.rowWidth)
             // And wide again.
             made.width = wide
-            settled(made.list)
+            settled(list)
             compare(heading.lineCount, 1)
             verify(!indicator.contentItem.visible)
-            compare(made.rowWidth, wide - indicator.width)
+            compare(list.rowWidth, wide - indicator.width)
         }
     }
 }

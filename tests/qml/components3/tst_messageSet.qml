@@ -100,6 +100,9 @@ Item {
         }
 
         function test_namesAndDescriptionsStayWholeInANarrowPanel(data) {
+            // Made narrower than its rows, the list knows the room of its
+            // sign of scrolling as it is made: no loop finds it out.
+            failOnWarning(/Binding loop/)
             mainModel.collection.language.selectLanguage(data.language)
             messages.fill([
                 ["RTCM1005", "Reference station position", "Station"],

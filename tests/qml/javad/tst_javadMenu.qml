@@ -115,8 +115,9 @@ Item {
             fuzzyCompare(language.x, first + margin.betweenGroups, 0.01)
             fuzzyCompare(about.x + about.width, data.width, 0.01)
             // Given its least width, the table does not scroll sideways.
-            const sideways = Tree.find(table, i => i.flickableDirection === Flickable.HorizontalFlick)
-            compare(sideways.contentWidth, sideways.width)
+            const list = Tree.listView(table)
+            verify(!list.sideways)
+            compare(list.contentWidth, list.width)
         }
 
         // The columns share the width equally where every column's widest
@@ -174,7 +175,21 @@ Item {
             }
             // A table narrower than its columns' least widths scrolls sideways.
             const list = Tree.listView(table)
-            compare(list.width > width, !data.equal)
+            compare(list.width, width, "the list keeps the table's width")
+            compare(list.sideways, !data.equal)
+            compare(list.contentWidth > width + 0.5, !data.equal)
+            if (!data.equal) {
+                // The heads stay over their columns, the rows flicked to
+                // their end or the heads brought back to their start.
+                const overColumn = () => fuzzyCompare(h[4].mapToItem(list, 0, 0).x, texts[4].mapToItem(list, 0, 0).x, 0.5)
+                list.contentX = list.contentWidth - list.width
+                overColumn()
+                verify(h[4].mapToItem(list, 0, 0).x + h[4].width <= list.width + 0.5, "the last head in sight")
+                const heads = Tree.find(table, i => i.flickableDirection === Flickable.HorizontalFlick)
+                heads.contentX = 0
+                compare(list.contentX, 0)
+                overColumn()
+            }
             fuzzyCompare(h[4].x + h[4].width, list.rowWidth - 2, 0.01)
             fuzzyCompare(texts[4].x + texts[4].width, list.rowWidth - 2, 0.01)
             compare(texts[0].horizontalAlignment, Text.AlignLeft)

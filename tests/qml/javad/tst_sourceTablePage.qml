@@ -174,7 +174,8 @@ Item {
             const sheet = tableOf(body)
             verify(sheet.sideways)
             verify(sheet.interactive)
-            compare(list.width, sheet.leastWidth)
+            verify(list.width < sheet.leastWidth, "narrower than its columns")
+            compare(list.contentWidth, sheet.leastWidth, "the rows reach the least width")
             fuzzyCompare(list.widths[0] + list.widths[1], list.rowWidth, 0.01)
         }
 

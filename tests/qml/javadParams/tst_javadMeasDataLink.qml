@@ -123,7 +123,8 @@ Item {
                 compare(table.contentWidth, data.width)
             } else {
                 verify(table.contentWidth > data.width, "the list scrolls sideways")
-                compare(list.width, table.contentWidth)
+                compare(list.width, data.width, "the list keeps the width it is given")
+                compare(list.rowWidth + list.indicatorRoom, table.contentWidth, "the rows span the content")
                 widths.forEach((w, i) => verify(w >= table.columns.least[i] - 1e-9, w + " holds " + table.columns.least[i]))
             }
             verify(table.clip)

@@ -123,7 +123,7 @@ Item {
             compare(list.y, 8)
             compare(list.height, 240)
             // More rows than are in sight: the rows leave the indicator its gutter.
-            const gutter = Tree.find(list, i => i.gutter !== undefined).gutter
+            const gutter = Tree.find(list, i => i.gutter !== undefined && i.orientation === Qt.Vertical).gutter
             verify(gutter > 0, "the indicator shows")
             compare(list.widthList, 440 - gutter)
             compare(list.widthCell, (440 - gutter) / 11)

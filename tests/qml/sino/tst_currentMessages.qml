@@ -147,7 +147,7 @@ Item {
             fill([["COM1", "GPGGA"]])
             const list = make(data.width)
             // The rows leave the list's scroll indicator its room.
-            const room = list.list.indicatorRoom
+            const room = list.indicatorRoom
             verify(room > 0)
             const u = (data.width - room) / 6
             // Where the rows are wider than the list, so is their unit.
@@ -242,7 +242,7 @@ Item {
             const room = Math.ceil(title.advanceWidth("Offset, s") + title.advanceWidth(" ") - 2) + 1
             const list = make()
             // Six units of the row beside the scroll indicator's room.
-            list.width = room / 0.7 * 6 + list.list.indicatorRoom
+            list.width = room / 0.7 * 6 + list.indicatorRoom
             const titles = header(list).children.filter(i => i.elide !== undefined)
             const offset = titles[4]
             compare(offset.text, "Offset, s")
@@ -271,7 +271,7 @@ Item {
                 messages.setProperty(i, "trigger", "ON" + "T".repeat(i))
             }
             waitForRendering(list)
-            verify(list.list.Controls.ScrollIndicator.vertical.contentItem.visible, "the rows overfill the list")
+            verify(list.Controls.ScrollIndicator.vertical.contentItem.visible, "the rows overfill the list")
             compare(list.itemAtIndex(0).width, list.rowWidth)
             compare(header(list).width, list.rowWidth, "the titles are as wide as the rows")
             fuzzyCompare(list.width, list.leastWidth, 0.01)
@@ -281,7 +281,7 @@ Item {
             for (let i = 0; i < 40; ++i)
                 fill([["COM1", "MSG" + i]])
             const list = make()
-            list.list.positionViewAtEnd()
+            list.positionViewAtEnd()
             waitForRendering(list)
             const top = header(list).mapToItem(list, 0, 0).y
             verify(top + header(list).height <= 0, "the header is out of view")

@@ -107,7 +107,9 @@ Item {
             for (let p = text.parent; p; p = p.parent) {
                 if (scrolls(p, "Height"))
                     return false
-                if (!p.clip || scrolls(p, "Width"))
+                // The part of a view its rows are drawn in scrolls with
+                // the view: the view decides.
+                if (!p.clip || scrolls(p, "Width") || p.parent?.rowsArea === p)
                     continue
                 const r = text.mapToItem(p, 0, 0, text.width, text.height)
                 if (r.y >= p.height || r.y + r.height <= 0 || r.x >= p.width || r.x + r.width <= 0)

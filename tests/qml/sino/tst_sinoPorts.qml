@@ -238,14 +238,20 @@ Item {
             compare(section.width, data.width)
             const list = table(section)
             const view = Tree.find(section, i => i.pad !== undefined && i.columns !== undefined)
-            compare(list.height, (data.rows + 1) * cell, "the header alone when there is no port")
-            compare(view.contentWidth > view.width, data.sideways, "scrolls sideways")
-            compare(view.interactive, data.sideways)
-            // The sideways indicator stands below the rows, over none of them.
+            // The sideways indicator stands below the rows, over none of them,
+            // in a room the list keeps after its last row.
             const below = data.sideways ? view.ScrollIndicator.horizontal.height : 0
             if (data.sideways)
                 verify(below > 0)
-            compare(view.height, list.height + below)
+            compare(list.contentHeight, (data.rows + 1) * cell + below, "the header alone when there is no port")
+            compare(view.contentWidth > view.width, data.sideways, "scrolls sideways")
+            compare(view.interactive, data.sideways)
+            compare(view.height, list.contentHeight)
+            if (data.sideways) {
+                const last = list.itemAtIndex(data.rows - 1)
+                verify(view.ScrollIndicator.horizontal.mapToItem(view, 0, 0).y >= last.mapToItem(view, 0, last.height).y,
+                       "below the last row")
+            }
             compare(section.height, view.height + 2 + cell + 3 * programModel.collection.style.size.margin.bottomInsideGroup)
             if (data.rows === 0)
                 return

@@ -87,7 +87,7 @@ Item {
             // but the title over the icons keeps the width of its widest
             // word ("Navigation") and half a space of the rows' type on
             // either side, which is more than an equal share here.
-            const gutter = Tree.find(list, i => i.gutter !== undefined).gutter
+            const gutter = Tree.find(list, i => i.gutter !== undefined && i.orientation === Qt.Vertical).gutter
             verify(gutter > 0, "the indicator shows")
             const width = root.width - gutter
             const cell = list.widthCell

@@ -247,7 +247,7 @@ Item {
             verify(!shownDate.truncated)
             // A date may go on two lines between its day and its time, never more.
             verify(shownDate.lineCount <= data.dateLines, shownDate.lineCount + " lines")
-            const bar = Tree.find(list, i => i.gutter !== undefined)
+            const bar = Tree.find(list, i => i.gutter !== undefined && i.orientation === Qt.Vertical)
             compare(bar.contentItem.visible, data.rows > 5)
             const right = shownDate.mapToItem(list, shownDate.width, 0).x
             verify(right <= list.width - bar.gutter, "the date ends at " + right + " in " + list.width)

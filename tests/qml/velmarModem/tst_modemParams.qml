@@ -402,7 +402,7 @@ Item {
                 verify(!text.truncated, text.text + " is whole")
             const table = Tree.find(panel, i => i.leastWidth !== undefined && i.columns !== undefined)
             compare(table.contentWidth > table.width, data.scrolls)
-            compare(table.interactive, data.scrolls)
+            compare(table.flickableDirection === Flickable.HorizontalAndVerticalFlick, data.scrolls)
         }
 
         function test_saveWithRefusalsThenSuccess() {

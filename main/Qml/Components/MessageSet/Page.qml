@@ -17,18 +17,16 @@ Components.ScrollList {
     // beside the rows, never over them.
     readonly property real widthSwitch: switchProbe.implicitWidth
     readonly property real widthRowLeast: 4 + names.widest + 8 + descriptions.widest + widthSwitch
-    readonly property real widthRow: Math.max(rowWidth, widthRowLeast)
+    readonly property real widthRow: rowWidth
     readonly property real widthTexts: widthRow - 12 - widthSwitch
     readonly property real widthName: Columns.share(widthTexts, [widthRow * 0.21, widthTexts - widthRow * 0.21],
                                                     [names.widest, descriptions.widest])[0]
     readonly property real widthDescription: widthRow * 0.58
-    // Told from the frame's width, not the list's, which it narrows.
-    readonly property bool sideways: parent ? widthRowLeast > parent.width - down.width : false
     // A row whole beside the list's sign of scrolling. The list scrolls
-    // sideways itself below it, as a table in a section does, and widens
-    // no panel: a panel made wider would take the list out of its sideways
-    // scrolling, and its sign inside, narrowing the rows being measured.
-    readonly property real leastWidth: widthRowLeast + down.width
+    // sideways itself, as a table in a section does, and widens no panel: a
+    // panel made wider would take the list out of its sideways scrolling,
+    // narrowing the rows being measured.
+    readonly property real leastWidth: leastRowWidth + indicatorRoom
     readonly property bool widensPanel: false
     readonly property Item switchProbe: Components.Switch {
         visible: false
@@ -39,10 +37,7 @@ Components.ScrollList {
                                                       pointSize: mainModel.collection.style.size.text.label })
 
     anchors.fill: parent
-    anchors.bottomMargin: sideways ? across.height : 0
-    anchors.rightMargin: sideways ? down.width : 0
-    indicatorInside: !sideways
-    contentWidth: widthRow
+    leastRowWidth: widthRowLeast
 
     Text.Widest {
         id: names
@@ -59,43 +54,6 @@ Components.ScrollList {
         role: "description"
         shown: description => Columns.widerOfTwoLines(control.fontDescription, description)
         font: control.fontDescription
-    }
-
-    // The signs of scrolling stand beside the list, out of its clip. They
-    // show no text and ask no width of the page's: the walk that measures the
-    // page stops here and never reads their showing, which follows the
-    // page's width.
-    Item {
-        readonly property real leastWidth: 0
-
-        parent: control.parent
-        anchors.fill: parent
-
-        Components.ScrollIndicator {
-            id: across
-
-            x: control.x
-            y: control.y + control.height
-            width: control.width
-            orientation: Qt.Horizontal
-            size: control.visibleArea.widthRatio
-            position: control.visibleArea.xPosition
-            active: control.movingHorizontally
-            visible: control.sideways
-        }
-
-        Components.ScrollIndicator {
-            id: down
-
-            x: control.x + control.width
-            y: control.y
-            height: control.height
-            orientation: Qt.Vertical
-            size: control.visibleArea.heightRatio
-            position: control.visibleArea.yPosition
-            active: control.movingVertically
-            visible: control.sideways
-        }
     }
 
     header: MessageSet.Header {

@@ -27,6 +27,8 @@ Item {
 
         anchors.top: toolbar.bottom
         width: parent.width
+        widthName: width * control.shareName
+        widthDate: width * control.shareDate
         shareName: control.shareName
         shareDate: control.shareDate
     }
@@ -36,6 +38,8 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         modelLogfile: control.model
+        widthName: width * control.shareName
+        widthDate: width * control.shareDate
         shareName: control.shareName
         shareDate: control.shareDate
     }

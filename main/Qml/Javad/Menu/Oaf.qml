@@ -6,21 +6,29 @@ import "Oaf" as Oaf
 // until when; sortable by column. A name may wrap between its words; a number
 // or a date is one word and never breaks, even in a marked row's larger bold
 // type.
-Components.Table {
+Item {
     id: control
 
     required property int page
+    required property var model
     readonly property int marginHor: 2
+    // The cell width: the model's columns share the width equally, each with
+    // a margin on its left and the last on its right too.
+    readonly property real widthCell: (width - marginHor * (model.columns + 1)) / model.columns
     readonly property var widths: columns.widths
+    // Every column whole, beside the rows' sign of scrolling.
+    readonly property real leastWidth: list.leastWidth
     readonly property font fontMarked: Qt.font({ family: Qt.application.font.family, bold: true,
                                                  pointSize: mainModel.collection.style.size.text.label + 2 })
 
-    // The model's columns share the rows' width equally, each with a margin
-    // on its left and the last on its right too; the date's column reaches
-    // over the columns the model counts beyond the five shown. The heads
-    // keep their own size; the values stand apart by those margins alone.
-    columns: Components.ColumnSet {
-        readonly property var fontHead: control.headerItem?.fontHead
+    // The date's column reaches over the columns the model counts beyond
+    // the five shown. The heads keep their own size; the values stand apart
+    // by the margins alone. Where the columns do not fit, the heads scroll
+    // sideways with the rows.
+    Components.ColumnSet {
+        id: columns
+
+        readonly property var fontHead: header.fontHead
 
         rows: control.model
         spacing: control.marginHor * (control.model.columns + 1)
@@ -32,16 +40,46 @@ Components.Table {
                     font: control.fontMarked, titleFont: fontHead }]
     }
 
-    heading: Oaf.Header {
-        model: control.model
-        widths: control.widths
-        marginHor: control.marginHor
+    // The heads stay above the rows and go sideways with them: flicked, or
+    // brought into sight, either takes the other along.
+    Flickable {
+        id: heading
+
+        width: list.width
+        height: header.height
+        clip: true
+        contentWidth: list.contentWidth
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: list.sideways
+
+        onContentXChanged: list.contentX = contentX
+
+        Oaf.Header {
+            id: header
+
+            width: list.rowWidth
+            model: control.model
+            widthCell: control.widthCell
+            widths: control.widths
+            marginHor: control.marginHor
+        }
     }
 
-    view: Oaf.List {
+    Oaf.List {
+        id: list
+
+        anchors.fill: parent
+        anchors.topMargin: heading.height
         model: control.model
+        columns: columns
+        heading: header
+        widthCell: control.widthCell
         widths: control.widths
         marginHor: control.marginHor
+
+        onContentXChanged: heading.contentX = contentX
     }
 
     Components.PageAction {

@@ -37,120 +37,101 @@ Components.Table {
                   { role: "offset", title: qsTr("Offset, s"), share: 0.7 / 6 }]
     }
 
-    view: Components.ScrollList {
-        id: messages
-
+    header: Logging.Header {
+        width: control.rowWidth
         model: control.model
+        columns: control.columns.columns
+        pad: control.pad
+        widthType: control.widthType
+        widthTriger: control.widthTriger
+        widthPeriod: control.widthPeriod
+        widthOffset: control.widthOffset
+    }
 
-        // The titles are as wide as the rows, short of the scroll
-        // indicator's gutter, inside an item as wide as the list. The list
-        // measures its rows again whenever its header's width changes: a
-        // header as wide as the rows would have it learn whether the
-        // indicator shows, which decides the rows' width, while that width
-        // is being set.
-        header: Item {
-            width: messages.width
-            height: titles.height
+    section.property: "port"
+    section.delegate: Components.SectionDelegate {}
 
-            Logging.Header {
-                id: titles
+    delegate: Item {
+        id: row
 
-                width: control.rowWidth
-                model: control.model
-                columns: control.columns.columns
-                pad: control.pad
-                widthType: control.widthType
-                widthTriger: control.widthTriger
-                widthPeriod: control.widthPeriod
-                widthOffset: control.widthOffset
-            }
+        required property int index
+        required property string name
+        required property string type
+        required property string trigger
+        required property string period
+        required property string offset
+
+        width: control.rowWidth
+        height: control.heightCell
+
+        Text.Cell {
+            anchors.left: parent.left
+            anchors.leftMargin: 4
+            anchors.right: type.left
+            anchors.rightMargin: 4
+            rightPadding: control.pad
+            horizontalAlignment: Qt.AlignLeft
+            text: row.name
         }
 
-        section.property: "port"
-        section.delegate: Components.SectionDelegate {}
+        Text.Cell {
+            id: type
 
-        delegate: Item {
-            id: row
+            anchors.right: trigger.left
+            anchors.rightMargin: 2
+            width: control.widthType
+            leftPadding: control.pad
+            rightPadding: control.pad
+            text: row.type
+        }
 
-            required property int index
-            required property string name
-            required property string type
-            required property string trigger
-            required property string period
-            required property string offset
+        Text.Cell {
+            id: trigger
 
-            width: control.rowWidth
-            height: control.heightCell
+            anchors.right: period.left
+            anchors.rightMargin: 2
+            width: control.widthTriger
+            leftPadding: control.pad
+            rightPadding: control.pad
+            text: row.trigger
+        }
 
-            Text.Cell {
-                anchors.left: parent.left
-                anchors.leftMargin: 4
-                anchors.right: type.left
-                anchors.rightMargin: 4
-                rightPadding: control.pad
-                horizontalAlignment: Qt.AlignLeft
-                text: row.name
-            }
+        Text.Cell {
+            id: period
 
-            Text.Cell {
-                id: type
+            anchors.right: offset.left
+            anchors.rightMargin: 2
+            width: control.widthPeriod
+            leftPadding: control.pad
+            rightPadding: control.pad
+            text: row.period
+        }
 
-                anchors.right: trigger.left
-                anchors.rightMargin: 2
-                width: control.widthType
-                leftPadding: control.pad
-                rightPadding: control.pad
-                text: row.type
-            }
+        Text.Cell {
+            id: offset
 
-            Text.Cell {
-                id: trigger
+            anchors.right: switch_.left
+            anchors.rightMargin: 2
+            width: control.widthOffset
+            leftPadding: control.pad
+            rightPadding: control.pad
+            text: row.offset
+        }
 
-                anchors.right: period.left
-                anchors.rightMargin: 2
-                width: control.widthTriger
-                leftPadding: control.pad
-                rightPadding: control.pad
-                text: row.trigger
-            }
+        Components.Switch {
+            id: switch_
 
-            Text.Cell {
-                id: period
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            checked: true
 
-                anchors.right: offset.left
-                anchors.rightMargin: 2
-                width: control.widthPeriod
-                leftPadding: control.pad
-                rightPadding: control.pad
-                text: row.period
-            }
-
-            Text.Cell {
-                id: offset
-
-                anchors.right: switch_.left
-                anchors.rightMargin: 2
-                width: control.widthOffset
-                leftPadding: control.pad
-                rightPadding: control.pad
-                text: row.offset
-            }
-
-            Components.Switch {
-                id: switch_
-
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                checked: true
-
-                // Off until the receiver's table drops the message: there is no
-                // turning it on again from here.
-                onClicked: {
-                    if (checked)
-                        return
-                    control.model.turnOffMessage(row.index)
-                    enabled = false
-                }
+            // Off until the receiver's table drops the message: there is no
+            // turning it on again from here.
+            onClicked: {
+                if (checked)
+                    return
+                control.model.turnOffMessage(row.index)
+                enabled = false
             }
         }
     }

@@ -11,8 +11,8 @@ Item {
     required property var model
     readonly property var modelFiles: model.files
     readonly property bool android: Qt.platform.os === "android"
-    readonly property real widthName: table.columns.widths[0]
-    readonly property real widthDate: table.columns.widths[2]
+    readonly property real widthName: columns.widths[0]
+    readonly property real widthDate: columns.widths[2]
     // A selected row's type, larger than the others' and bold.
     readonly property font fontSelected: Qt.font({
         family: Qt.application.font.family, bold: true,
@@ -33,54 +33,74 @@ Item {
         model: control.model
     }
 
+    // A name, a size and a date are never broken: each column takes the
+    // room of its widest text as a selected row draws it, or where those do
+    // not all fit, as the other rows draw it; where even those do not fit (a
+    // phone), a date may go on two lines between its day and its time, as a
+    // size may between its number and its unit. The titles get no smaller
+    // than the rows' usual size. The size column lies between the other two,
+    // 2 px clear of each, and each column keeps 2 px from its outer edge: 8
+    // px of the row are no column's.
+    Components.ColumnSet {
+        id: columns
+
+        rows: control.modelFiles
+        spacing: 8
+        columns: [{ role: "name", share: control.android ? 0.32 : 0.40, titleFixed: true,
+                    font: control.fontSelected, shortFont: control.fontPlain },
+                  { role: "size", rest: true, wraps: true, titleFixed: true,
+                    font: control.fontSelected, shortFont: control.fontPlain },
+                  { role: "date", share: 0.34, titleFixed: true, shortWraps: true,
+                    font: control.fontSelected, shortFont: control.fontPlain }]
+    }
+
     // The header stays above the rows; both scroll sideways where the panel
-    // is too narrow for a whole name, size and date.
-    Components.Table {
-        id: table
+    // is too narrow for a whole name, size and date, flicked or brought into
+    // sight, either taking the other along. Its band runs on over the rows'
+    // scroll indicator.
+    Flickable {
+        id: heading
+
+        // The heads ask the list's least width.
+        readonly property real leastWidth: table.leastWidth
 
         anchors.top: toolbar.bottom
-        anchors.bottom: control.largeList ? notice.top : parent.bottom
-        anchors.bottomMargin: 10
         width: control.width
-        // A name, a size and a date are never broken: each column takes the
-        // room of its widest text as a selected row draws it, or where those
-        // do not all fit, as the other rows draw it; where even those do not
-        // fit (a phone), a date may go on two lines between its day and its
-        // time, as a size may between its number and its unit. The titles
-        // get no smaller than the rows' usual size. The size column lies
-        // between the other two, 2 px clear of each, and each column keeps
-        // 2 px from its outer edge: 8 px of the row are no column's.
-        columns: Components.ColumnSet {
-            rows: control.modelFiles
-            spacing: 8
-            columns: [{ role: "name", share: control.android ? 0.32 : 0.40, titleFixed: true,
-                        font: control.fontSelected, shortFont: control.fontPlain },
-                      { role: "size", rest: true, wraps: true, titleFixed: true,
-                        font: control.fontSelected, shortFont: control.fontPlain },
-                      { role: "date", share: 0.34, titleFixed: true, shortWraps: true,
-                        font: control.fontSelected, shortFont: control.fontPlain }]
-        }
-        // The header's band runs on over the rows' scroll indicator.
-        heading: Item {
-            readonly property var titles: header.titles
+        height: header.height
+        clip: true
+        contentWidth: table.contentWidth
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: table.sideways
 
-            height: header.height
+        onContentXChanged: table.contentX = contentX
 
-            ListPanel.Header {
-                id: header
+        ListPanel.Header {
+            id: header
 
-                width: table.list ? table.list.width : 0
-                model: control.modelFiles
-                gutter: table.list ? table.list.indicatorGutter : 0
-                widthName: control.widthName
-                widthDate: control.widthDate
-            }
-        }
-        view: ListPanel.List {
+            width: table.rowWidth + table.indicatorRoom
             model: control.modelFiles
+            gutter: table.indicatorRoom
             widthName: control.widthName
             widthDate: control.widthDate
         }
+    }
+
+    ListPanel.List {
+        id: table
+
+        anchors.top: heading.bottom
+        anchors.bottom: control.largeList ? notice.top : parent.bottom
+        anchors.bottomMargin: 10
+        width: control.width
+        model: control.modelFiles
+        columns: columns
+        heading: header
+        widthName: control.widthName
+        widthDate: control.widthDate
+
+        onContentXChanged: heading.contentX = contentX
     }
 
     Text.Cell {

@@ -5,10 +5,12 @@ import "Header" as Header
 Rectangle {
     id: control
 
-    required property real shareName
-    required property real shareDate
-    readonly property real widthName: width * shareName
-    readonly property real widthDate: width * shareDate
+    required property real widthName
+    required property real widthDate
+    // The parts of the width the name and the date take, which the widths
+    // given follow: what the least width is told by.
+    property real shareName: 0.40
+    property real shareDate: 0.34
     readonly property var modelStyle: mainModel.collection.style
     // The columns take their parts of the width: the width at which each of
     // them holds its head whole, the size's between the margins of its

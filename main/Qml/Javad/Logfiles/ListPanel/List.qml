@@ -13,10 +13,12 @@ ListView {
     Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     required property var modelLogfile
-    required property real shareName
-    required property real shareDate
-    readonly property real widthName: width * shareName
-    readonly property real widthDate: width * shareDate
+    required property real widthName
+    required property real widthDate
+    // The parts of the width the name and the date take, which the widths
+    // given follow: what the least width is told by.
+    property real shareName: 0.40
+    property real shareDate: 0.34
     readonly property var files: modelLogfile.list.files
     readonly property var modelStyle: mainModel.collection.style
     readonly property bool android: Qt.platform.os === "android"

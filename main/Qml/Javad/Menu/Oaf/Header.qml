@@ -6,8 +6,10 @@ Rectangle {
     id: control
 
     required property var model
-    required property var widths
+    required property real widthCell
     required property int marginHor
+    // The columns' widths, where they are not all a cell wide.
+    property var widths: Array(5).fill(widthCell)
     readonly property var modelStyle: mainModel.collection.style
     // The heads, for their columns to be measured, and what stands beside
     // each: its sort arrow.

@@ -4,11 +4,13 @@ import "../../../Components/Text" as Text
 import "../../../Components" as Components
 
 // One row per option; a click marks it.
-Components.ScrollList {
+Components.Table {
     id: control
 
-    required property var widths
+    required property real widthCell
     required property int marginHor
+    // The columns' widths, where they are not all a cell wide.
+    property var widths: Array(5).fill(widthCell)
     readonly property var modelStyle: mainModel.collection.style
     readonly property int heightCell: modelStyle.size.height.cell
     readonly property color colorSelected: modelStyle.color.general.tertiary

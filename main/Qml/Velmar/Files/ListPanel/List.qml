@@ -7,7 +7,7 @@ import "../../../Components" as Components
 // One row per file; a click selects the row's file through the model. The
 // scroll indicator keeps a gutter of its own beside the rows, never over a
 // date.
-Components.ScrollList {
+Components.Table {
     id: control
 
     required property real widthName

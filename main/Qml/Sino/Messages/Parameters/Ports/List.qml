@@ -70,7 +70,7 @@ Components.Table {
         // Marks the row and the row's value in the column's choices before the
         // cell under the click opens them.
         function open(column, value) {
-            control.list.currentIndex = row.index
+            control.currentIndex = row.index
             control.editedPort = row.name
             column.index = column.values.indexOf(value)
         }

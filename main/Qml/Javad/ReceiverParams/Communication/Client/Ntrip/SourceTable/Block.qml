@@ -30,12 +30,15 @@ Item {
     // The mount points and their formats in two columns that share the row
     // equally; a title keeps its size and goes on two lines between its
     // words, a mount point or a format is never broken.
-    Components.Table {
+    SourceTable.List {
         id: table
 
         anchors.fill: parent
         visible: control.showTable
         model: control.model
+        stack: control.stack
+        modelMountPoint: control.modelMountPoint
+        widths: table.columns.widths
         columns: Components.ColumnSet {
             readonly property var fontTitle: table.headerItem?.titleFont
 
@@ -43,16 +46,10 @@ Item {
             columns: [{ role: "mountPoint", share: 1, titleFont: fontTitle },
                       { role: "dataFormat", share: 1, titleFont: fontTitle }]
         }
-        view: SourceTable.List {
-            model: control.model
-            stack: control.stack
-            modelMountPoint: control.modelMountPoint
-            widths: table.columns.widths
-        }
     }
 
     // A reason a row, each whole on the one line its row holds.
-    Components.Table {
+    SourceTable.Error {
         id: errors
 
         anchors.fill: parent
@@ -61,9 +58,6 @@ Item {
         columns: Components.ColumnSet {
             rows: control.model.error
             columns: [{ role: "name", share: 1 }]
-        }
-        view: SourceTable.Error {
-            model: control.model.error
         }
     }
 }

@@ -1,37 +1,26 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../../../../../../Components/Text" as Text
-import QtQuick.Controls as Ctrls
 import "../../../../../../Components" as Components
 
 // The caster's mount points with their data formats; a click takes the mount
-// point into the NTRIP client and closes the page. The rows of a
-// Components.Table, which shares the row between the two columns so that a
+// point into the NTRIP client and closes the page. A table whose columns,
+// where it is given them, share the row between the two so that a
 // title stays whole on its two lines and a mount point or a format whole on
 // its one; the scroll indicator keeps a gutter of its own beside the rows,
 // never over a title or a format.
-ListView {
+Components.Table {
     id: control
-
-    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {
-        id: indicator
-    }
 
     required property var stack
     required property var modelMountPoint
     readonly property var modelStyle: mainModel.collection.style
     readonly property real heightCell: modelStyle.size.height.cell
-    // The indicator stands in the list, beside the rows: the table leaves it
-    // its room in its least width.
-    readonly property bool indicatorInside: true
-    // The width a row takes.
-    readonly property real rowWidth: width - indicator.gutter
     // The widths of the mount point's and the format's columns: the table's
     // shares, where the list is a table's; else half the row each.
     property var widths: [rowWidth / 2, rowWidth / 2]
     property bool showSelection: false
 
-    clip: true
 
     header: Rectangle {
         id: header
