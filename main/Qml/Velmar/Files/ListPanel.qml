@@ -61,8 +61,8 @@ Item {
     Flickable {
         id: heading
 
-        // The heads ask the list's least width.
-        readonly property real leastWidth: table.leastWidth
+        // The heads go sideways with the rows: the list asks the room for both.
+        readonly property bool widensPanel: false
 
         anchors.top: toolbar.bottom
         width: control.width
