@@ -139,10 +139,10 @@ function textLeast(item) {
     return widestWordIn(item.font, item.text) + item.leftPadding + item.rightPadding + 2 * padding(item.font)
 }
 
-// The least room of a text field's value: its widest word within the
-// field's paddings.
+// The least room of a text field's value: its widest word as the field
+// shows it (a password's masks), within the field's paddings.
 function fieldLeast(field) {
-    return widestWordIn(field.font, field.text) + field.leftPadding + field.rightPadding
+    return widestWordIn(field.font, field.displayText ?? field.text) + field.leftPadding + field.rightPadding
 }
 
 // The least room of a text item whose box holds two of its lines: the wider

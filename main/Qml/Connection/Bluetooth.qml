@@ -3,7 +3,6 @@ import QtQuick
 import "../Components" as Components
 import "Bluetooth" as Bluetooth
 import QtQuick.Controls as Ctrls
-import "../Components/Columns.js" as Columns
 
 // The Bluetooth devices the model reports; a double-click connects at once.
 Item {
@@ -52,10 +51,6 @@ Item {
             height: list.heightCell
             radius: 2
             color: Number(control.model.selectedIndex) === index ? list.colorSelectedItem : "transparent"
-            // The device's name over its address, each a line of its own as
-            // wide as it is drawn: neither has a width to wrap in.
-            readonly property real leastWidth: Math.max(...[deviceName, deviceAddress].map(
-                text => Columns.advanceIn(text.font, text.text) + 2 * Columns.padding(text.font)))
 
             Column {
                 anchors.centerIn: parent
@@ -67,6 +62,8 @@ Item {
                     // Read again whenever the device count changes, even if the view keeps the row.
                     text: list.devices, control.model.deviceName(row.index)
                     font.pointSize: 14
+                    // A line of its own as wide as it is drawn: it has no width to wrap in.
+                    wrapMode: Text.NoWrap
                 }
 
                 Components.Text {
@@ -75,6 +72,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: list.devices, control.model.deviceAddress(row.index)
                     font.pointSize: 10
+                    wrapMode: Text.NoWrap
                 }
             }
 

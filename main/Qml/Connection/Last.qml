@@ -57,8 +57,6 @@ Components.GroupBox {
     Flickable {
         id: list
 
-        // The block between a margin as wide as the scroll indicator on either side.
-        readonly property real leastWidth: block.leastWidth + 2 * indicator.width
         Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {
             id: indicator
         }
@@ -73,8 +71,10 @@ Components.GroupBox {
             id: block
 
             // Centred texts clear of the scroll indicator, on either side alike.
-            x: indicator.width
-            width: list.width - 2 * indicator.width
+            anchors.left: parent.left
+            anchors.leftMargin: indicator.width
+            anchors.right: parent.right
+            anchors.rightMargin: indicator.width
             height: Math.max(list.height, heightNeeded)
             model: control.model
         }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Templates as T
 import QtTest
 import "../shared/Tree.js" as Tree
+import "qrc:/main/Qml/Components/Least.js" as Least
 
 // The network source page: host, port and login of the target and of a proxy,
 // written into the model keystroke by keystroke.
@@ -205,6 +206,35 @@ Item {
             const box = proxyBox(page)
             const password = Tree.all(box, r => r.name === "Password" && r.passwordMode !== undefined)[0]
             compare(box.height, password.mapToItem(box, 0, 0).y + password.height + 4)
+        }
+
+        // A host of one long word: at the page's least width each field keeps
+        // the room its word needs and each name its own, the field's box still
+        // starting 4 px before the name's ends; the "Proxy" name stays clear of
+        // its switch.
+        function test_atItsLeastWidthEachNameAndFieldKeepsItsRoom() {
+            proxy.enable = true
+            proxy.host = "receivers-proxy.survey-department.example.org"
+            network.password = "a long password"
+            const page = make()
+            page.width = Least.of(page)
+            const rows = Tree.all(page, r => r.passwordMode !== undefined)
+            compare(rows.length, 8)
+            let widest = 0
+            for (const row of rows) {
+                const f = Tree.find(row, x => x instanceof T.TextField)
+                const name = Tree.text(row, row.name)
+                verify(f.width >= Least.of(f) - 1e-6, row.name)
+                verify(name.width >= Least.of(name) - 1e-6, row.name)
+                compare(f.x, name.x + name.width - 4)
+                compare(f.x + f.width, row.width - 2)
+                verify(!name.truncated, row.name)
+                widest = Math.max(widest, f.width / row.width)
+            }
+            verify(widest > 0.4 + 1e-6, "the long host takes more than the field's share")
+            const label = Tree.text(page, "Proxy")
+            const check = proxySwitch(page)
+            verify(label.mapToItem(page, label.contentWidth, 0).x <= check.mapToItem(page, 0, 0).x)
         }
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import "../../Components" as Components
-import "../../Components/Columns.js" as Columns
 
 // The heading of the last-connection panel and its open/close switch.
 Item {
@@ -12,12 +11,6 @@ Item {
     readonly property string lastConnection: qsTr("Last connection")
     readonly property string currentConnection: qsTr("Current connection")
     readonly property string titleName: title.name
-    // The heading on one line at the least size it shrinks to, between the
-    // switch and a margin as wide: a second line would run into the block
-    // under it.
-    readonly property real leastWidth: 2 * action.implicitWidth + 2 * Columns.padding(title.font)
-                                       + Columns.lineLeast(Qt.font({ family: title.font.family, bold: true,
-                                                                     pointSize: title.minimumPointSize }), title.name)
 
     function update(connected) {
         title.name = connected ? currentConnection : lastConnection
@@ -60,8 +53,10 @@ Item {
         anchors.right: action.left
         height: parent.height
         name: control.lastConnection
-        // Beside the switch a long translation shrinks rather than losing its end.
+        // Beside the switch a long translation shrinks rather than losing its
+        // end, on one line: a second would run into the block under it.
         fontSizeMode: Text.HorizontalFit
         minimumPointSize: modelSize.text.label
+        maximumLineCount: 1
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import "../../Components/Text" as Text
 import "../../Components/TextField" as TextField
-import "../../Components/Columns.js" as Columns
+import "../../Components/Least.js" as Least
 
 // A name and a free-text field; every edit of the field becomes `value`.
 Item {
@@ -11,13 +11,8 @@ Item {
     required property string value
     // The name's part of the row; the field takes the rest.
     readonly property real shareName: 0.6
-    property real widthName: width * shareName
+    property real widthName: Least.fraction(textName, shareName)
     property bool passwordMode: false
-    // Each part holds its widest word whole: the name's within the one
-    // padding, the field's within its own paddings and the row's margin.
-    readonly property real leastWidth: Math.max(Columns.textLeast(textName) / shareName,
-                                                (Columns.widestWordIn(textValue.font, textValue.displayText)
-                                                 + textValue.leftPadding + textValue.rightPadding + 2) / (1 - shareName))
 
     width: parent ? parent.width : 0
     implicitHeight: mainModel.collection.style.size.height.cell
@@ -32,10 +27,13 @@ Item {
     TextField.Edited {
         id: textValue
 
+        // As wide as the row less the name's width: its box starts under
+        // the name's last 4 px, the name's left margin and its own right one.
+        anchors.left: textName.right
+        anchors.leftMargin: -4
         anchors.right: parent.right
         anchors.rightMargin: 2
         anchors.verticalCenter: textName.verticalCenter
-        width: control.width - control.widthName
         height: mainModel.collection.style.size.height.cell
         value: control.value
         echoMode: control.passwordMode ? TextInput.Password : TextInput.Normal

@@ -1,7 +1,6 @@
 import QtQuick
 import "../../Components" as Components
 import "../../Components/Text" as Text
-import "../../Components/Columns.js" as Columns
 
 // The "Proxy" switch and, while it is on, the proxy's own host and login.
 Item {
@@ -10,11 +9,6 @@ Item {
     required property var model
     required property bool checked
 
-    // The name beside the switch; while it is on, the proxy's rows within
-    // their frame's margins.
-    readonly property real leastWidth: Math.max(label.anchors.leftMargin + Columns.textLeast(label) + check.implicitWidth,
-                                                params.visible ? 12 + Math.max(host.leastWidth, port.leastWidth, login.leastWidth,
-                                                                               password.leastWidth) : 0)
     readonly property var lastChild: visibleChildren.length > 0 ? visibleChildren[visibleChildren.length - 1] : null
 
     width: parent ? parent.width : 0
@@ -23,6 +17,7 @@ Item {
     Text.Name {
         id: label
 
+        anchors.right: check.left
         anchors.verticalCenter: check.verticalCenter
         text: qsTr("Proxy")
         opacity: check.opacity

@@ -1,7 +1,7 @@
 import QtQuick
 import "../../Components/Text" as Text
 import "../../Components/Enum" as Enum
-import "../../Components/Columns.js" as Columns
+import "../../Components/Least.js" as Least
 
 // One line setting; a click anywhere on the row opens its list.
 Item {
@@ -9,8 +9,6 @@ Item {
 
     required property var model
     required property var stack
-    // The name takes the left half; the value, set at the right, the other.
-    readonly property real leastWidth: 2 * Math.max(Columns.textLeast(name), cell.widthLeast) + 6
 
     width: parent ? parent.width : 0
     height: mainModel.collection.style.size.height.cell
@@ -18,7 +16,8 @@ Item {
     Text.Name {
         id: name
 
-        width: (control.width - 6) / 2
+        // The left half of what the row's margins leave.
+        width: Least.fraction(name, 1 / 2, 6)
         text: control.model.name
     }
 
@@ -29,6 +28,9 @@ Item {
         anchors.leftMargin: 4
         anchors.right: parent.right
         anchors.rightMargin: 2
+        // The cell spans the row, under the name: its value, set at the
+        // right, keeps clear of the name's words.
+        clearance: Least.inPlace(name)
         model: control.model
         stack: control.stack
     }

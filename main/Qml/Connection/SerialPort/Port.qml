@@ -2,7 +2,6 @@ import QtQuick
 import "../../Components" as Components
 import "../../Components/Text" as Text
 import "../../Components/Enum" as Enum
-import "../../Components/Columns.js" as Columns
 
 // The port choice; while the connect page is shown the model refreshes its
 // port list every two seconds.
@@ -15,17 +14,13 @@ Item {
     required property var modelMainToolbar
 
     readonly property bool activePage: modelMainToolbar.lastActivePage === page
-    // The name and the port's cell each take half the row: either half holds
-    // its widest word whole.
-    readonly property real leastWidth: 2 * Math.max(Columns.textLeast(name) + 4, cell.widthLeast)
-
     height: mainModel.collection.style.size.height.cell
     opacity: 0.9
 
     Text.Name {
         id: name
 
-        width: control.width - cell.width - 4
+        anchors.right: cell.left
         text: control.model.name
         font.bold: true
         fontShift: 2

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import "../../../Components" as Components
 import QtQuick.Controls as Ctrls
-import "../../../Components/Columns.js" as Columns
 
 // The ports, each with what the system reports of it on a second line.
 Item {
@@ -43,11 +42,6 @@ Item {
             required property int index
             required property string modelData
             readonly property string information: control.modelPort.valueInfo(index)
-            // The port's name over what the system says of it, each whole on
-            // its line (half the row's height holds no second), clear of the
-            // scroll indicator on either side.
-            readonly property real leastWidth: 2 * indicator.width + Math.max(...[name, info].filter(text => text.visible).map(
-                text => Columns.advanceIn(text.font, text.text) + 2 * Columns.padding(text.font)))
 
             width: list.width
             height: list.heightCell
@@ -58,8 +52,14 @@ Item {
                 id: name
 
                 anchors.top: parent.top
-                width: parent.width
+                // Centred on the row, clear of the scroll indicator on either side.
+                anchors.left: parent.left
+                anchors.leftMargin: indicator.width
+                anchors.right: parent.right
+                anchors.rightMargin: indicator.width
                 height: row.information !== "" ? parent.height / 2 : parent.height
+                // Half the row's height holds no second line.
+                maximumLineCount: 1
                 verticalAlignment: row.information !== "" ? Text.AlignTop : Text.AlignVCenter
                 topPadding: row.information !== "" ? 4 : 0
                 text: row.modelData
@@ -71,8 +71,10 @@ Item {
 
                 anchors.top: name.bottom
                 anchors.bottom: parent.bottom
-                width: parent.width
+                anchors.left: name.left
+                anchors.right: name.right
                 verticalAlignment: Text.AlignBottom
+                maximumLineCount: 1
                 bottomPadding: name.topPadding
                 text: row.information
                 fontShift: -2
