@@ -5,7 +5,7 @@ import "../Components" as Components
 // The frame of the families' satellite tables: rows in sections by system,
 // equal cells, the top row kept in place while rows come and go, and the
 // model told when the operator scrolls.
-Components.ScrollList {
+Components.Table {
     id: control
 
     required property var listDelegate
@@ -26,8 +26,7 @@ Components.ScrollList {
     // the other cells give the title what it lacks, and where even that does
     // not hold them, the rows are as wide as their cells and the list
     // scrolls sideways.
-    readonly property Components.ColumnSet columns: Components.ColumnSet {
-        width: control.rowWidth
+    columns: Components.ColumnSet {
         columns: {
             // A bare list, without titles of its systems, leaves their column none.
             const titles = control.systems.map(section => String(control.model.title?.(section) ?? ""))
@@ -39,8 +38,6 @@ Components.ScrollList {
     }
     readonly property real widthCell: columns.widths[1] ?? 0
     readonly property real widthList: rowWidth
-    // Every column whole, beside the indicator that the rows leave room for.
-    readonly property real leastWidth: leastRowWidth + indicatorRoom
     readonly property real heightCell: mainModel.collection.style.size.height.cell
     // The model index of the row to keep at the top of the view.
     property int indexAtPos: -1
@@ -52,8 +49,6 @@ Components.ScrollList {
 
     anchors.fill: parent
     anchors.topMargin: 8
-    // Rows too wide for the view go on to the right.
-    leastRowWidth: columns.leastWidth
 
     Instantiator {
         id: sections

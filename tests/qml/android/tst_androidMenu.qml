@@ -62,7 +62,7 @@ Item {
         }
 
         function optionTable(page) {
-            return Tree.find(page, i => i.leastWidth !== undefined && i.marginHor !== undefined && i.page === menu)
+            return Tree.find(page, i => i.widthCell !== undefined && i.marginHor !== undefined && i.page === menu)
         }
 
         function test_atStart_data() {

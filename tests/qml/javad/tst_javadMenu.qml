@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Enums
 import "../shared/Tree.js" as Tree
+import "qrc:/main/Qml/Components/Least.js" as Least
 
 // The Javad menu: the option table beside the language and about groups, the
 // table sortable by its heads and marking a row on a click.
@@ -89,9 +90,9 @@ Item {
             compare(oaf.name, "Option Authorization File")
             compare(language.name, "Language")
             compare(about.name, "About Program")
-            const table = Tree.find(oaf, i => i.leastWidth !== undefined && i.marginHor !== undefined)
+            const table = Tree.find(oaf, i => i.widthCell !== undefined && i.marginHor !== undefined && i.page !== undefined)
             verify(table)
-            const least = table.leastWidth + oaf.leftPadding + oaf.rightPadding
+            const least = Least.of(table) + oaf.leftPadding + oaf.rightPadding
             const first = data.equal ? room / 3 : least
             if (data.equal)
                 verify(least < room / 3, least + " fits " + room / 3)
@@ -99,7 +100,7 @@ Item {
                 verify(least > room / 3, least + " is more than " + room / 3)
             fuzzyCompare(oaf.width, first, 0.01)
             if (!data.equal)
-                fuzzyCompare(table.width, table.leastWidth, 0.01)
+                fuzzyCompare(table.width, Least.of(table), 0.01)
             // At its least width as wider, every head keeps the size it has
             // in a roomy table.
             const sizes = t => heads(t).map(h => Tree.find(h, i => i.fontShift !== undefined).fontInfo.pointSize)

@@ -16,8 +16,6 @@ Item {
     // a margin on its left and the last on its right too.
     readonly property real widthCell: (width - marginHor * (model.columns + 1)) / model.columns
     readonly property var widths: columns.widths
-    // Every column whole, beside the rows' sign of scrolling.
-    readonly property real leastWidth: list.leastWidth
     readonly property font fontMarked: Qt.font({ family: Qt.application.font.family, bold: true,
                                                  pointSize: mainModel.collection.style.size.text.label + 2 })
 
@@ -44,6 +42,9 @@ Item {
     // brought into sight, either takes the other along.
     Flickable {
         id: heading
+
+        // The list below asks for the room the columns need, the heads' too.
+        readonly property bool widensPanel: false
 
         width: list.width
         height: header.height

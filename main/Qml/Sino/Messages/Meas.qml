@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import "../../Components" as Components
 import "../../Components/Text" as Text
 
 // The receiver's measurements: eighteen read-only rows, names and values as
@@ -29,28 +28,14 @@ Item {
         Repeater {
             model: control.rows
 
+            // The value takes its share of the row and the name the rest;
+            // one whose words do not fit its share takes their room from the
+            // other.
             delegate: Text.Param {
-                id: row
-
                 required property var modelData
-                readonly property real leastWidth: columns.leastWidth
 
                 param: modelData[0]
-                widthValue: columns.widths[1]
-
-                // The name and the value, each in from its edge of the row;
-                // the value takes its share of the row and the name the rest.
-                // Either may wrap between its words, and one whose widest
-                // word is too wide for its share takes that word's room from
-                // the other. Each keeps 4 px beside it, as the row does.
-                Components.ColumnSet {
-                    id: columns
-
-                    width: row.width
-                    spacing: 2 * 4
-                    columns: [{ rest: true, wraps: true, values: [row.param.name ?? ""] },
-                              { share: row.modelData[1], wraps: true, values: [row.param.value ?? ""] }]
-                }
+                widthValue: width * modelData[1]
             }
         }
     }

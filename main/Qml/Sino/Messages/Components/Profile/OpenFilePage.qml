@@ -1,17 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../../../../Components" as Components
-import "../../../../Components/Columns.js" as Columns
-import QtQuick.Controls as Ctrls
 
 // The profiles to open, the open one marked; a click opens a profile and
 // closes the page.
-ListView {
+Components.Table {
     id: control
-
-    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {
-        id: indicator
-    }
 
     required property var modelProfile
     required property var stack
@@ -23,15 +17,13 @@ ListView {
     readonly property int fontShift: 3
     readonly property font fontName: Qt.font({ family: Qt.application.font.family,
                                                pointSize: modelStyle.size.text.label + fontShift })
-    // A name is a file's: it shows whole on its one line at its own size,
-    // half a space clear of either edge of its row, and the scroll indicator
-    // keeps a gutter of its own beside the rows. Read from the names
-    // offered, not from the rows laid out, which follow the list's height.
-    readonly property real leastWidth: Array.from(modelProfile.profiles).reduce(
-        (least, name) => Math.max(least, Columns.lineLeast(fontName, name)), 0)
-        + 2 * Columns.padding(fontName) + indicator.width
-    // The width a row takes: none runs under the indicator while it shows.
-    readonly property real rowWidth: width - indicator.gutter
+    // A name is a file's: it shows whole on its one line at its own size.
+    // Measured over the names offered, not the rows laid out, which follow
+    // the list's height.
+    columns: Components.ColumnSet {
+        rows: control.model
+        columns: [{ role: "modelData", share: 1, font: control.fontName }]
+    }
     readonly property string curProfile: modelProfile.fileName
     readonly property int curIndex: {
         const names = modelProfile.profiles
