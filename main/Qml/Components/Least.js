@@ -269,3 +269,28 @@ function rowsLeast(item) {
     const least = !counts(item) ? 0 : typeof item.leastWidth === "number" ? item.leastWidth : childrenLeast(item)
     return { least: least, unmeasured: unmeasured }
 }
+
+// A metrics object for each font asked about, kept: one shared and set anew
+// for every font would tell a binding that read its figures that they
+// changed whenever another font is measured.
+const metricsByFont = new Map()
+function metricsFor(font) {
+    const key = [font.family, font.pointSize, font.pixelSize, font.bold, font.italic, font.capitalization].join("/")
+    let metrics = metricsByFont.get(key)
+    if (!metrics) {
+        metrics = Qt.createQmlObject("import QtQuick; FontMetrics {}", Qt.application, "Least.js")
+        metrics.font = font
+        metricsByFont.set(key, metrics)
+    }
+    return metrics
+}
+
+// The height one line of text takes in `font`, from one baseline to the next.
+function lineHeight(font) {
+    return metricsFor(font).lineSpacing
+}
+
+// How wide `text` is drawn in `font`, on one line.
+function advance(font, text) {
+    return metricsFor(font).advanceWidth(text)
+}

@@ -229,6 +229,19 @@ Item {
         }
     }
 
+    // Counts how often its figure is worked out: it must not be again when
+    // another font is measured.
+    QtObject {
+        id: lineReader
+
+        property int evaluations: 0
+        property font font: Qt.font({ family: Qt.application.font.family, pointSize: 11 })
+        readonly property real line: {
+            ++evaluations
+            return Least.lineHeight(font) + Least.advance(font, "x")
+        }
+    }
+
     TestCase {
         name: "Least"
         when: windowShown
@@ -316,6 +329,36 @@ Item {
             compare(rows.unmeasured, ["inner"])
             compare(Least.rowsLeast(told).least, 12)
             compare(Least.rowsLeast(null).least, 0)
+        }
+
+        function test_fontFigures_data() {
+            return [8, 11, 20].map(size => ({ tag: size + " pt", size: size }))
+        }
+
+        // A line's height and a text's advance, as a text item of that font
+        // draws them; a larger font takes more of both.
+        function test_fontFigures(data) {
+            const font = Qt.font({ family: Qt.application.font.family, pointSize: data.size })
+            const larger = Qt.font({ family: Qt.application.font.family, pointSize: data.size + 6 })
+            const probe = createTemporaryQmlObject("import QtQuick; Text { text: 'Wide words' }", root)
+            probe.font = font
+            verify(Least.lineHeight(font) >= probe.implicitHeight - 1, Least.lineHeight(font) + " " + probe.implicitHeight)
+            verify(Math.abs(Least.advance(font, probe.text) - probe.implicitWidth) <= 1,
+                   Least.advance(font, probe.text) + " " + probe.implicitWidth)
+            verify(Least.lineHeight(larger) > Least.lineHeight(font))
+            verify(Least.advance(larger, probe.text) > Least.advance(font, probe.text))
+            compare(Least.advance(font, ""), 0)
+        }
+
+        function test_measuringAnotherFontLeavesABindingAlone() {
+            const before = lineReader.evaluations
+            verify(lineReader.line > 0)
+            for (const size of [7, 9, 30])
+                Least.advance(Qt.font({ family: Qt.application.font.family, pointSize: size }), "other")
+            compare(lineReader.evaluations, before)
+            lineReader.font = Qt.font({ family: Qt.application.font.family, pointSize: 14 })
+            verify(lineReader.line > 0)
+            compare(lineReader.evaluations, before + 1)
         }
     }
 }

@@ -1,6 +1,6 @@
 import QtQuick
 import "../../Components" as Components
-import "../../Components/Columns.js" as Columns
+import "../../Components/Least.js" as Least
 
 // The kind of connection over its parameters.
 Item {
@@ -9,8 +9,6 @@ Item {
     required property var model
 
     readonly property bool android: Qt.platform.os == "android"
-    // The kind and the parameters each wrap between their words.
-    readonly property real leastWidth: Math.max(Columns.textLeast(type), Columns.textLeast(params))
 
     function update(connected) {
         type.text = model.currentConnectionType
@@ -22,16 +20,11 @@ Item {
     // As tall as its texts need, where its panel is shorter: the panel then
     // scrolls. The kind takes two fifths of the block, at least its line.
     readonly property real heightNeeded: Math.max(params.implicitHeight / 0.6,
-                                                  Math.ceil(line.lineSpacing) + type.bottomPadding + params.implicitHeight)
-
+                                                  typeLine + type.bottomPadding + params.implicitHeight)
     // One line of the kind at its size: on a short screen (a laptop's) two
     // fifths of the block are less than that line over its padding, and the
     // line, set at the foot of its box, would rise into the heading.
-    FontMetrics {
-        id: line
-
-        font: type.font
-    }
+    readonly property real typeLine: Math.ceil(Least.lineHeight(type.font))
 
     Components.Text {
         id: type
@@ -39,7 +32,7 @@ Item {
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width
-        height: Math.max(parent.height * 0.4, Math.ceil(line.lineSpacing) + bottomPadding)
+        height: Math.max(parent.height * 0.4, control.typeLine + bottomPadding)
         bottomPadding: control.android ? 2 : 10
         verticalAlignment: Text.AlignBottom
         fontShift: 6

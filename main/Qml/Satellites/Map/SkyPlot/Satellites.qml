@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick as QtQuick
+import "../../../Components/Least.js" as Least
 
 // One icon per satellite row, placed by its azimuth and elevation on the disc.
 Repeater {
@@ -10,16 +11,12 @@ Repeater {
     required property real yCenter
     required property real radius
     readonly property int heightCell: mainModel.collection.style.size.height.cell
-    // The font of a satellite's number, and what measures it where no number
-    // is laid out.
-    readonly property FontMetrics numberMetrics: FontMetrics {
-        font.pointSize: 9
-        font.bold: true
-    }
+    // The font of a satellite's number, measured where no number is laid out.
+    readonly property font numberFont: Qt.font({ family: Qt.application.font.family, pointSize: 9, bold: true })
     // The space around an icon and its number, and how far down they reach:
     // the same for every satellite.
-    readonly property real numberSpace: numberMetrics.advanceWidth(" ")
-    readonly property real spotDown: Math.max(heightCell, numberMetrics.height)
+    readonly property real numberSpace: Least.advance(numberFont, " ")
+    readonly property real spotDown: Math.max(heightCell, Least.lineHeight(numberFont))
     // The boxes the satellites drawn take, each icon with its number and a
     // space of the number's font around both, in the coordinates the icons
     // are placed in: what lies under one is drawn over, or so close beside a
@@ -85,7 +82,7 @@ Repeater {
         readonly property point centre: control.place(el, az)
         // How wide the icon and its number are: the number is measured again
         // only when it changes, not at every move.
-        readonly property real across: Math.max(control.heightCell, control.numberMetrics.advanceWidth(satID))
+        readonly property real across: Math.max(control.heightCell, Least.advance(control.numberFont, satID))
         // The icon's box with its number's, a space around them (see `spots`).
         readonly property rect spot: {
             const space = control.numberSpace
@@ -118,7 +115,7 @@ Repeater {
             anchors.top: parent.top
             text: item.satID
             textFormat: QtQuick.Text.PlainText
-            font: control.numberMetrics.font
+            font: control.numberFont
             color: item.systemColor
         }
     }
