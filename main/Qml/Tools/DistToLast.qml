@@ -2,6 +2,7 @@ import QtQuick
 import "../Components" as Components
 import "../Components/ExpandedList" as ExpandedList
 import "DistToLast" as DistToLast
+import "../Components/Columns.js" as Columns
 import "../Components/Least.js" as Least
 
 // A reference position and, while the process runs, the receiver's distance
@@ -22,10 +23,12 @@ ExpandedList.Actions {
 
     // The buttons stand a third of the width wide, a quarter of it from the
     // middle: offsets that follow the width, which the shared measure cannot
-    // read without following it. So the wider button three times, or what
-    // the position and the process's rows need.
-    readonly property real leastWidth: Math.max(3 * Math.max(Least.of(autoPos), Least.of(launcher)),
-                                                Least.of(initCoord), process.visible ? Least.of(process) : 0)
+    // read without following it. So the wider label's widest word three
+    // times, at the least size a label shrinks to, or what the position and
+    // the process's rows need.
+    readonly property real leastWidth: Math.max(3 * Math.max(...[autoPos, launcher].map(button => Columns.widestWordIn(
+        Qt.font({ family: button.font.family, pointSize: Columns.smallest(mainModel.collection.style) }), button.text)
+        + button.leftPadding + button.rightPadding)), Least.of(initCoord), process.visible ? Least.of(process) : 0)
 
     height: lastChild ? lastChild.y + lastChild.height : 0
 
