@@ -1,4 +1,5 @@
 import QtQuick
+import "../../Components" as Components
 import "ListPanel" as ListPanel
 
 // The receiver's log files: a toolbar acting on the selected file over the
@@ -12,8 +13,33 @@ Item {
     // takes the rest between them.
     readonly property real shareName: android ? 0.32 : 0.40
     readonly property real shareDate: 0.34
+    // A selected row's type, larger than the others' and bold, and the same
+    // at the other rows' size, the least it shrinks to where its column is
+    // narrower than its larger type.
+    readonly property font fontSelected: Qt.font({ family: Qt.application.font.family, bold: true,
+                                                   pointSize: mainModel.collection.style.size.text.label
+                                                              + (android ? 1 : 2) })
+    readonly property font fontPlain: Qt.font({ family: Qt.application.font.family, bold: true,
+                                                pointSize: mainModel.collection.style.size.text.label })
 
     anchors.fill: parent
+
+    // A name, a size and a date are never broken: each column takes the
+    // room of its widest text as a selected row draws it, or where those do
+    // not all fit, as the other rows draw it; where even those do not fit, a
+    // date may go on two lines between its day and its time, as a size may
+    // between its number and its unit.
+    Components.ColumnSet {
+        id: columns
+
+        rows: control.model.list.files
+        columns: [{ role: "name", share: control.shareName, titleFixed: true,
+                    font: control.fontSelected, shortFont: control.fontPlain },
+                  { role: "size", rest: true, wraps: true, titleFixed: true,
+                    font: control.fontSelected, shortFont: control.fontPlain },
+                  { role: "date", share: control.shareDate, titleFixed: true, shortWraps: true,
+                    font: control.fontSelected, shortFont: control.fontPlain }]
+    }
 
     ListPanel.Toolbar {
         id: toolbar
@@ -27,10 +53,8 @@ Item {
 
         anchors.top: toolbar.bottom
         width: parent.width
-        widthName: width * control.shareName
-        widthDate: width * control.shareDate
-        shareName: control.shareName
-        shareDate: control.shareDate
+        widthName: columns.widths[0]
+        widthDate: columns.widths[2]
     }
 
     ListPanel.List {
@@ -38,9 +62,9 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         modelLogfile: control.model
-        widthName: width * control.shareName
-        widthDate: width * control.shareDate
-        shareName: control.shareName
-        shareDate: control.shareDate
+        columns: columns
+        heading: header
+        widthName: columns.widths[0]
+        widthDate: columns.widths[2]
     }
 }
