@@ -21,6 +21,9 @@ Item {
                                                               + (android ? 1 : 2) })
     readonly property font fontPlain: Qt.font({ family: Qt.application.font.family, bold: true,
                                                 pointSize: mainModel.collection.style.size.text.label })
+    // The heads' type, two points larger, kept.
+    readonly property font fontTitle: Qt.font({ family: Qt.application.font.family, bold: true,
+                                                pointSize: mainModel.collection.style.size.text.label + 2 })
 
     anchors.fill: parent
 
@@ -28,16 +31,16 @@ Item {
     // room of its widest text as a selected row draws it, or where those do
     // not all fit, as the other rows draw it; where even those do not fit, a
     // date may go on two lines between its day and its time, as a size may
-    // between its number and its unit.
+    // between its number and its unit. A head keeps its size.
     Components.ColumnSet {
         id: columns
 
         rows: control.model.list.files
-        columns: [{ role: "name", share: control.shareName, titleFixed: true,
+        columns: [{ role: "name", share: control.shareName, titleFont: control.fontTitle,
                     font: control.fontSelected, shortFont: control.fontPlain },
-                  { role: "size", rest: true, wraps: true, titleFixed: true,
+                  { role: "size", rest: true, wraps: true, titleFont: control.fontTitle,
                     font: control.fontSelected, shortFont: control.fontPlain },
-                  { role: "date", share: control.shareDate, titleFixed: true, shortWraps: true,
+                  { role: "date", share: control.shareDate, titleFont: control.fontTitle, shortWraps: true,
                     font: control.fontSelected, shortFont: control.fontPlain }]
     }
 

@@ -15,12 +15,13 @@ Components.Table {
     readonly property real widthSlot: columns.widths[0]
     readonly property int heightCell: modelStyle.size.height.cell
 
-    // A slot, a file name or a size may go on two lines between its words.
+    // A slot, a file name or a size may go on two lines between its words;
+    // a title keeps its size.
     columns: Components.ColumnSet {
         rows: control.model
-        columns: [{ role: "slot", share: 0.2, wraps: true },
-                  { role: "file", rest: true, wraps: true },
-                  { role: "size", rest: true, wraps: true }]
+        columns: [{ role: "slot", share: 0.2, wraps: true, titleFixed: true },
+                  { role: "file", rest: true, wraps: true, titleFixed: true },
+                  { role: "size", rest: true, wraps: true, titleFixed: true }]
     }
     // The indicator passes over the switches' column.
     indicatorOver: true

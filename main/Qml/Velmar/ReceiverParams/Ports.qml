@@ -22,14 +22,14 @@ Components.Table {
     // whether the port still has messages to switch off.
     property int revision: 0
 
-    // A message or a period may go on two lines between its words; a port's
-    // title spans its bar beside the bar's switch.
+    // A message or a period may go on two lines between its words; a title
+    // keeps its size; a port's title spans its bar beside the bar's switch.
     columns: Components.ColumnSet {
         id: columnSet
 
         rows: control.model
-        columns: [{ role: "message", rest: true, wraps: true },
-                  { role: "period", share: 0.3, plus: 0.3 * control.indicatorRoom, wraps: true }]
+        columns: [{ role: "message", rest: true, wraps: true, titleFixed: true },
+                  { role: "period", share: 0.3, plus: 0.3 * control.indicatorRoom, wraps: true, titleFixed: true }]
         spans: [{ role: "port", wraps: true, font: columnSet.titleFont, beside: Controls.switchWidth() }]
     }
     boundsBehavior: Flickable.StopAtBounds

@@ -14,14 +14,17 @@ Components.Table {
     readonly property var widths: columns.widths
     readonly property font fontCell: Qt.font({ family: Qt.application.font.family, bold: true,
                                                pointSize: modelStyle.size.text.label })
+    // The titles' type: a point larger, kept.
+    readonly property font fontTitle: Qt.font({ family: Qt.application.font.family, bold: true,
+                                                pointSize: modelStyle.size.text.label + 1 })
 
     // Three equal columns while the widest of them fits a third; narrower,
     // each keeps its own least width and the others share what is left.
     columns: Components.ColumnSet {
         rows: control.model
-        columns: [{ role: "name", share: 1, wraps: true, font: control.fontCell },
-                  { role: "createTime", share: 1, wraps: true, font: control.fontCell },
-                  { role: "size", share: 1, wraps: true, font: control.fontCell }]
+        columns: [{ role: "name", share: 1, wraps: true, font: control.fontCell, titleFont: control.fontTitle },
+                  { role: "createTime", share: 1, wraps: true, font: control.fontCell, titleFont: control.fontTitle },
+                  { role: "size", share: 1, wraps: true, font: control.fontCell, titleFont: control.fontTitle }]
     }
     // As tall as its rows, it asks its block for the room of its columns.
     fitsRows: true
