@@ -20,9 +20,10 @@ Instantiator {
     // Each column is an object of these keys, all but `share` optional:
     //   title        the header's text
     //   role         the rows' role the column shows
-    //   share        its part of the row: a proportion, or, where one column
-    //                is the `rest` and takes what the others leave, a part of
-    //                the row's width, with `plus` pixels more
+    //   share        its part of the row: a proportion, or, where a column
+    //                is a `rest` and takes what the others leave (shared
+    //                equally where more than one is), a part of the row's
+    //                width, with `plus` pixels more
     //   wraps        a value may go on two lines between its words
     //   font         the type its values are drawn in, where not the rows' usual
     //   titleFixed   its title keeps its usual size rather than get smaller
@@ -47,6 +48,10 @@ Instantiator {
     property var titles: []
     // What stands beside each title in the header (a sort arrow), where it does.
     property var titlesBeside: []
+    // Texts of the rows that span the whole row rather than stand in a
+    // column (a section's title): objects of the keys `role`, `font`, `wraps`
+    // and `beside` as a column's. The row is never narrower than any of them.
+    property var spans: []
     // The width of a row.
     property real width: 0
     // The room between two columns of a row, where they stand apart: part
@@ -75,7 +80,17 @@ Instantiator {
                                       ? [0, 1, 2].map(form => leastIn(form)) : Array(3).fill(leastIn(0))
     readonly property var least: leastForms.find(form => form.reduce((sum, width) => sum + width, spacing) <= width)
                                  ?? leastForms[2]
-    readonly property real leastWidth: leastForms[2].reduce((sum, width) => sum + width, spacing)
+    readonly property real leastWidth: Math.max(leastForms[2].reduce((sum, width) => sum + width, spacing),
+                                                ...spansLeast)
+    // The least width of each spanning text, measured as a column's value.
+    readonly property var spansLeast: {
+        const measured = count
+        return spans.map((span, i) => {
+            const values = columns.length + i < measured ? objectAt(columns.length + i) : null
+            const widest = !values ? 0 : span.wraps ? values.widestWord : values.widest
+            return widest + 2 * Columns.padding(span.font ?? font, gap) + (span.beside ?? 0)
+        })
+    }
 
     function leastIn(form: int): var {
         const measured = count
@@ -105,12 +120,13 @@ Instantiator {
         if (!columns.some(column => column.rest))
             return columns.map(column => column.share)
         const parts = columns.map(column => column.rest ? 0 : column.share * width + (column.plus ?? 0))
-        const rest = Math.max(0, parts.reduce((left, part) => left - part, room))
+        const rests = columns.filter(column => column.rest).length
+        const rest = Math.max(0, parts.reduce((left, part) => left - part, room)) / rests
         return columns.map((column, i) => column.rest ? rest : parts[i])
     }
     readonly property var widths: Columns.share(room, shares, least)
 
-    model: columns
+    model: columns.concat(spans)
     delegate: Text.Widest {
         required property var modelData
 

@@ -179,9 +179,29 @@ function fraction(parts, share, gaps) {
     return Columns.share(room, [share, 1 - share], [least, Math.max(0, rest)])[0]
 }
 
+// Items measured as drawing nothing: the cells whose widths a row's columns
+// give, while `besides` measures what else the row holds.
+let unmeasured = new Set()
+
+// The part of the row `row` that is none of `cells`: the margins along its
+// anchors, around and between them, and whatever else stands on its line (a
+// control at its end, shown or keeping its place hidden). It is what a table
+// whose columns are these cells leaves of its rows' width to its columns.
+function besides(row, cells) {
+    if (!row)
+        return 0
+    const saved = unmeasured
+    unmeasured = new Set(cells)
+    try {
+        return childrenLeast(row)
+    } finally {
+        unmeasured = saved
+    }
+}
+
 // The least width of `node` itself, its own margins not counted.
 function of(node) {
-    if (!node)
+    if (!node || unmeasured.has(node))
         return 0
     if (typeof node.leastWidth === "number")
         return node.leastWidth

@@ -25,8 +25,12 @@ ListView {
     property bool fitsRows: false
     // Whether the indicator stands in the list beside the rows.
     readonly property bool indicatorInside: !fitsRows
+    // Whether the indicator passes over the rows' right edge rather than
+    // keep a gutter beside them: for rows whose last column keeps clear of
+    // the edge by its own margin or ends in a control (a switch).
+    property bool indicatorOver: false
     // The room the indicator keeps free of rows.
-    readonly property real indicatorRoom: indicatorInside ? indicator.gutter : 0
+    readonly property real indicatorRoom: indicatorInside && !indicatorOver ? indicator.gutter : 0
     // Whether the rows need more than the list leaves them, read from the
     // least widths alone: the rows' own width follows from it.
     readonly property bool sideways: leastRowWidth > width - indicatorRoom + 0.5

@@ -1,5 +1,6 @@
 import QtQuick
 import "." as Components
+import "Least.js" as Least
 
 // A table: a list whose header and rows are laid on a column set. Its columns
 // share the rows' width; where that is less than their least width, the rows
@@ -34,6 +35,16 @@ Components.ScrollList {
         target: control.columns
         property: "width"
         value: control.rowWidth
+    }
+
+    // A header that names the cells its columns give widths to (`cells`)
+    // tells the room of a row that is no column's: the margins along its
+    // anchors and what else stands on its line, as the rows repeat it.
+    Binding {
+        when: control.columns !== null && control.heading?.cells !== undefined
+        target: control.columns
+        property: "spacing"
+        value: Least.besides(control.heading, control.heading?.cells ?? [])
     }
 
     // The titles are measured as the header shows them.

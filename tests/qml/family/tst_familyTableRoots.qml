@@ -80,6 +80,16 @@ Item {
         id: profile
     }
 
+    Velmar.PortsModel {
+        id: velmarPorts
+
+        journal: journal
+    }
+
+    ListModel {
+        id: currentFile
+    }
+
     StackView {
         id: stack
     }
@@ -119,6 +129,17 @@ Item {
                 messages.append({ port: port, name: name, type: "NMEA", trigger: "ONTIME", period: "1", offset: "0" })
             for (const name of ["RTCM1004", "RTCM1006", "RTCM1033"])
                 profile.append({ port: "COM2", name: name, trigger: "ONTIME", period: "1", offset: "0" })
+            javad.fill(javad.records, [
+                { slot: "A", file: "log0312a", size: "17.24 kB", active: true },
+                { slot: "B", file: "", size: "", active: false },
+                { slot: "C", file: "base0312c", size: "1.02 MB", active: true },
+            ])
+            for (const [port, message, period] of [["COM1", "GGA", "1"], ["COM1", "RMC", "0.5"], ["USB", "PVT", "10"]])
+                velmarPorts.append({ port: port, message: message, period: period, switched: true })
+            for (const [name, time, size] of [["VR_20261217_0802.vmr", "2026-12-17 08:02:11", "2.4 MB"],
+                                              ["VR_20261217_0915.vmr", "2026-12-17 09:15:40", "812 kB"],
+                                              ["VR_20261217_1030.vmr", "2026-12-17 10:30:05", "12 kB"]])
+                currentFile.append({ name: name, createTime: time, size: size })
         }
 
         // Each document with the inputs its caller gives it, the model it is
@@ -144,6 +165,16 @@ Item {
                 { tag: "log files' heads", maker: javad, root: "heads", rows: 0,
                   url: documents + "Javad/Logfiles/ListPanel/Header.qml",
                   props: () => ({ widthName: 240, widthDate: 204 }) },
+                { tag: "recording slots", maker: javad, root: "list", header: true, rows: 3, fills: true,
+                  url: documents + "Javad/Logfiles/Slots.qml", props: () => ({ modelLogfile: javad.logfile }) },
+                { tag: "velmar ports", maker: params, root: "list", header: true, rows: 3,
+                  url: documents + "Velmar/ReceiverParams/Ports.qml",
+                  props: () => ({ page: page, model: velmarPorts }) },
+                { tag: "current file", maker: params, root: "list", header: true, rows: 3,
+                  url: documents + "Velmar/Files/Current/List.qml", props: () => ({ model: currentFile }) },
+                { tag: "current file's heads", maker: params, root: "cells", rows: 0,
+                  url: documents + "Velmar/Files/Current/Header.qml",
+                  props: () => ({ modelStyle: root.standIn.collection.style, widthCell: (800 - 200 - 8) / 3 }) },
                 { tag: "options", maker: javad, root: "options", rows: 3,
                   url: documents + "Javad/Menu/Oaf.qml", props: () => ({ page: menu, model: javad.oaf }) },
             ]
@@ -159,17 +190,24 @@ Item {
             // Sized as a list in a panel is: its caller sets the width, and
             // the height of a list that does not fit its rows; the holder is
             // larger, and the table takes none of it.
-            made.width = holder.width - 200
-            if (made.fitsRows !== true && data.root !== "heads")
+            // A list that fills its caller's item takes that item's size.
+            const heads = data.root === "heads" || data.root === "cells"
+            if (!data.fills)
+                made.width = holder.width - 200
+            if (made.fitsRows !== true && !heads && !data.fills)
                 made.height = holder.height - 100
+            if (data.root === "cells")
+                made.height = 40
             waitForRendering(made)
-            compare(made.width, holder.width - 200, "the table keeps the width it is given")
-            if (made.fitsRows !== true && data.root !== "heads")
-                compare(made.height, holder.height - 100, "and the height")
+            compare(made.width, data.fills ? holder.width : holder.width - 200, "the table keeps the width it is given")
+            if (made.fitsRows !== true && !heads)
+                compare(made.height, data.fills ? holder.height : holder.height - 100, "and the height")
             if (data.root === "list")
                 verifyList(made, data)
             else if (data.root === "heads")
                 verifyHeads(made)
+            else if (data.root === "cells")
+                verifyCells(made)
             else
                 verifyOptions(made)
             made.destroy()
@@ -193,7 +231,9 @@ Item {
             compare(list.currentIndex, data.rows - 1)
             const inView = item => item.y >= list.contentY - 0.5
                                    && item.y + item.height <= list.contentY + list.height + 0.5
-            list.height = 2 * list.itemAtIndex(0).height
+            // A list that fills its caller's item is made shorter by that item.
+            const shortened = data.fills ? list.parent : list
+            shortened.height = 2 * list.itemAtIndex(0).height
             list.positionViewAtIndex(data.rows - 1, ListView.Beginning)
             const last = list.itemAtIndex(data.rows - 1)
             verify(last && inView(last), "moved to the last row")
@@ -214,6 +254,20 @@ Item {
             compare(cells[2].x + cells[2].width, heads.width - 2)
             compare(cells[1].x, 2 + 240 + 2)
             compare(cells[1].x + cells[1].width, cells[2].x - 2)
+        }
+
+        // Three columns of the width given, 2 px from the edges and from each other.
+        function verifyCells(heads) {
+            verify(heads instanceof Rectangle, "a rectangle")
+            verify(!(heads instanceof ListView))
+            const cells = heads.children.filter(i => i.text !== undefined)
+            compare(cells.map(c => c.text), ["Name", "Created (UTC)", "Size"])
+            const c = heads.widthCell
+            for (let i = 0; i < 3; ++i) {
+                fuzzyCompare(cells[i].x, 2 + i * (c + 2), 1e-9)
+                fuzzyCompare(cells[i].width, c, 1e-9)
+            }
+            fuzzyCompare(cells[2].x + cells[2].width, heads.width - 2, 1e-9)
         }
 
         function verifyOptions(table) {

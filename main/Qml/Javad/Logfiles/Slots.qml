@@ -1,43 +1,30 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../../Components" as Components
-import "../../Components/Columns.js" as Columns
 import "../../Components/Text" as Text
-import QtQuick.Controls as Ctrls
 
 // The receiver's current records, one row per slot; a recording slot can be
 // stopped from its row while no automatic recording runs.
-ListView {
+Components.Table {
     id: control
-
-    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     required property var modelLogfile
     readonly property var modelStyle: mainModel.collection.style
-    // The slot column's part of the width; the file and the size share what
-    // it and the switch leave.
-    readonly property real shareSlot: 0.2
-    readonly property real widthSlot: shareSlot * (parent ? parent.width : 0)
+    // The slot column: a fifth of the width. The file and the size share
+    // what it and the switch leave.
+    readonly property real widthSlot: columns.widths[0]
     readonly property int heightCell: modelStyle.size.height.cell
 
-    readonly property font fontRow: Qt.font({ family: Qt.application.font.family,
-                                              pointSize: modelStyle.size.text.label })
-    // The heads, and every record's texts: read from the model, not from the
-    // rows laid out, which follow the list's height.
-    readonly property real leastWidth: headerItem ? Math.max(headerItem.leastWidth,
-                                                             leastOf(rowLeast(slots), rowLeast(files),
-                                                                     rowLeast(sizes), headerItem.widthSwitch))
-                                                  : 0
-
-    // The width of a row whose columns hold texts of these least widths.
-    function leastOf(slot: real, file: real, size: real, widthSwitch: real): real {
-        return Math.max(slot / shareSlot, (2 * Math.max(file, size) + widthSwitch) / (1 - shareSlot))
+    // A slot, a file name or a size may go on two lines between its words;
+    // a title keeps its size.
+    columns: Components.ColumnSet {
+        rows: control.model
+        columns: [{ role: "slot", share: 0.2, wraps: true, titleFixed: true },
+                  { role: "file", rest: true, wraps: true, titleFixed: true },
+                  { role: "size", rest: true, wraps: true, titleFixed: true }]
     }
-
-    function rowLeast(texts: Text.Widest): real {
-        return texts.widestWord + 2 * Columns.padding(fontRow)
-    }
-
+    // The indicator passes over the switches' column.
+    indicatorOver: true
     anchors.fill: parent
     clip: true
     model: modelLogfile.slots_
@@ -46,11 +33,10 @@ ListView {
     opacity: enabled ? 1 : 0.4
 
     header: Rectangle {
-        readonly property real widthSwitch: columnSwitch.width
-        readonly property real leastWidth: control.leastOf(Columns.twoLinesLeast(slotTitle), Columns.twoLinesLeast(fileTitle),
-                                                           Columns.twoLinesLeast(sizeTitle), widthSwitch)
+        readonly property var titles: [slotTitle.text, fileTitle.text, sizeTitle.text]
+        readonly property var cells: [slotTitle, fileTitle, sizeTitle]
 
-        width: control.width
+        width: control.rowWidth
         height: control.heightCell
         color: control.modelStyle.color.general.secondary
 
@@ -74,7 +60,7 @@ ListView {
             id: sizeTitle
 
             anchors.right: columnSwitch.left
-            width: (control.width - slotTitle.width - columnSwitch.width) / 2
+            width: control.columns.widths[2]
             text: qsTr("Size")
         }
 
@@ -97,7 +83,7 @@ ListView {
         required property string size
         required property bool active
 
-        width: ListView.view.width
+        width: control.rowWidth
         height: control.heightCell
 
         Text.Cell {
@@ -118,7 +104,7 @@ ListView {
             id: sizeCell
 
             anchors.right: switchOff.left
-            width: (row.width - slotCell.width - switchOff.width) / 2
+            width: control.columns.widths[2]
             text: row.size
         }
 
@@ -138,29 +124,5 @@ ListView {
                 checked = Qt.binding(() => row.active)
             }
         }
-    }
-
-    Text.Widest {
-        id: slots
-
-        model: control.model
-        role: "slot"
-        font: control.fontRow
-    }
-
-    Text.Widest {
-        id: files
-
-        model: control.model
-        role: "file"
-        font: control.fontRow
-    }
-
-    Text.Widest {
-        id: sizes
-
-        model: control.model
-        role: "size"
-        font: control.fontRow
     }
 }

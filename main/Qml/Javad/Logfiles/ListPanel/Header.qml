@@ -7,18 +7,12 @@ Rectangle {
 
     required property real widthName
     required property real widthDate
-    // The parts of the width the name and the date take, which the widths
-    // given follow: what the least width is told by.
-    property real shareName: 0.40
-    property real shareDate: 0.34
     readonly property var modelStyle: mainModel.collection.style
-    // The columns take their parts of the width: the width at which each of
-    // them holds its head whole, the size's between the margins of its
-    // neighbours.
-    readonly property real leastWidth: Math.max(name.widthLeast / shareName, date.widthLeast / shareDate,
-                                                (size.widthLeast + name.anchors.leftMargin + size.anchors.leftMargin
-                                                 + size.anchors.rightMargin + date.anchors.rightMargin)
-                                                / (1 - shareName - shareDate))
+    // The titles, what stands beside them, and the cells they stand in, for
+    // their columns to be measured.
+    readonly property var titles: [name.text, size.text, date.text]
+    readonly property var besides: [name.beside, size.beside, date.beside]
+    readonly property var cells: [name, size, date]
 
     width: parent ? parent.width : 0
     height: modelStyle.size.height.cell

@@ -1,5 +1,4 @@
 import QtQuick
-import "../../../Components/Columns.js" as Columns
 import "../../../Components/Text" as Text
 
 Rectangle {
@@ -8,16 +7,19 @@ Rectangle {
     required property var modelStyle
     required property real widthCell
     readonly property color colorFont: modelStyle.color.general.primary
-    // Three equal columns, 8 px of the row no column's: each title's widest word whole.
-    readonly property real leastWidth: 3 * Math.max(Columns.textLeast(nameText), Columns.textLeast(createdText),
-                                                    Columns.textLeast(sizeText)) + 8
+    // The columns' widths, where they are not all `widthCell`: a table
+    // narrower than three of its widest column.
+    property var widths: [widthCell, widthCell, widthCell]
+    // The titles and the cells they stand in, for their columns to be measured.
+    readonly property var titles: [nameText.text, createdText.text, sizeText.text]
+    readonly property var cells: [nameText, createdText, sizeText]
 
     color: modelStyle.color.general.secondary
 
     Text.Name {
         id: nameText
 
-        width: control.widthCell
+        width: control.widths[0]
         font.bold: true
         fontShift: 1
         color: control.colorFont
@@ -29,7 +31,7 @@ Rectangle {
 
         anchors.left: nameText.right
         anchors.leftMargin: nameText.anchors.leftMargin
-        width: control.widthCell
+        width: control.widths[1]
         font.bold: nameText.font.bold
         fontShift: nameText.fontShift
         color: nameText.color
@@ -41,7 +43,8 @@ Rectangle {
 
         anchors.left: createdText.right
         anchors.leftMargin: nameText.anchors.leftMargin
-        width: control.widthCell
+        anchors.right: parent.right
+        anchors.rightMargin: nameText.anchors.leftMargin
         font.bold: nameText.font.bold
         fontShift: nameText.fontShift
         color: nameText.color

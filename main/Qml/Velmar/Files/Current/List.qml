@@ -1,31 +1,44 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import "../../../Components/Columns.js" as Columns
 import "../../../Components/Text" as Text
 import "." as Current
-import QtQuick.Controls as Ctrls
 import "../../../Components" as Components
 
 // The file being written: name, creation time and size, under a header row.
-ListView {
+Components.Table {
     id: control
-
-    Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
 
     readonly property var modelStyle: mainModel.collection.style
     readonly property real widthCell: (width - 8) / 3
     readonly property real heightCell: modelStyle.size.height.cell
+    readonly property var widths: columns.widths
+    readonly property font fontCell: Qt.font({ family: Qt.application.font.family, bold: true,
+                                               pointSize: modelStyle.size.text.label })
+    // The titles' type: a point larger, kept.
+    readonly property font fontTitle: Qt.font({ family: Qt.application.font.family, bold: true,
+                                                pointSize: modelStyle.size.text.label + 1 })
 
+    // Three equal columns while the widest of them fits a third; narrower,
+    // each keeps its own least width and the others share what is left.
+    columns: Components.ColumnSet {
+        rows: control.model
+        columns: [{ role: "name", share: 1, wraps: true, font: control.fontCell, titleFont: control.fontTitle },
+                  { role: "createTime", share: 1, wraps: true, font: control.fontCell, titleFont: control.fontTitle },
+                  { role: "size", share: 1, wraps: true, font: control.fontCell, titleFont: control.fontTitle }]
+    }
+    // As tall as its rows, it asks its block for the room of its columns.
+    fitsRows: true
+    widensPanel: true
     width: parent ? parent.width : 0
     height: contentHeight
     clip: true
-    interactive: false
 
     header: Current.Header {
-        width: control.width
+        width: control.rowWidth
         height: control.heightCell
         modelStyle: control.modelStyle
         widthCell: control.widthCell
+        widths: control.widths
     }
 
     delegate: Item {
@@ -35,18 +48,13 @@ ListView {
         required property string createTime
         required property string size
 
-        // Three equal columns, 8 px of the row no column's: the widest
-        // word of any of them whole in each.
-        readonly property real leastWidth: 3 * Math.max(Columns.textLeast(nameText), Columns.textLeast(createTimeText),
-                                                        Columns.textLeast(sizeText)) + 8
-
-        width: ListView.view.width
+        width: control.rowWidth
         height: control.heightCell
 
         Text.Name {
             id: nameText
 
-            width: control.widthCell
+            width: control.widths[0]
             font.bold: true
             text: row.name
         }
@@ -56,7 +64,7 @@ ListView {
 
             anchors.left: nameText.right
             anchors.leftMargin: nameText.anchors.leftMargin
-            width: control.widthCell
+            width: control.widths[1]
             font.bold: true
             text: row.createTime
         }
@@ -66,7 +74,8 @@ ListView {
 
             anchors.left: createTimeText.right
             anchors.leftMargin: nameText.anchors.leftMargin
-            width: control.widthCell
+            anchors.right: parent.right
+            anchors.rightMargin: nameText.anchors.leftMargin
             font.bold: true
             text: row.size
         }

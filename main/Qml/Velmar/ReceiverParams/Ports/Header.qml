@@ -1,6 +1,5 @@
 import QtQuick
 import "../../../Components" as Components
-import "../../../Components/Columns.js" as Columns
 import "../../../Components/Text" as Text
 
 // The column titles of the ports list, aligned with its rows.
@@ -10,8 +9,9 @@ Rectangle {
     required property real widthPeriod
     readonly property var modelStyle: mainModel.collection.style
     readonly property color colorText: "white"
-    readonly property real leastMessage: Columns.textLeast(message)
-    readonly property real leastPeriod: Columns.textLeast(period)
+    // The titles and the cells they stand in, for their columns to be measured.
+    readonly property var titles: [message.text, period.text]
+    readonly property var cells: [message, period]
 
     width: ListView.view ? ListView.view.width : (parent ? parent.width : 0)
     height: modelStyle.size.height.cell + 8

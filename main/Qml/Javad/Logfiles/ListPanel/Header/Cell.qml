@@ -1,5 +1,4 @@
 import QtQuick
-import "../../../../Components/Columns.js" as Columns
 import "../../../../Components/Text" as Text
 
 // One column head: left or right click (or a touch tap) sorts or clears the
@@ -13,10 +12,10 @@ Item {
     property bool android: Qt.platform.os === "android"
     readonly property var files: mainModel.collection.receiver.javad.logfile.list.files
     readonly property var modelStyle: mainModel.collection.style
-    // The head whole, and the sort's arrow after it where it shows: beside
-    // a centred head, the arrow's room on either side.
-    readonly property real widthLeast: Columns.twoLinesLeast(label) + (files.sortedColumn !== index ? 0
-                                       : (horizontalAlignment === Qt.AlignHCenter ? 2 : 1) * arrow.width)
+    // The room the sort's arrow takes beside the head where it shows: beside
+    // a centred head, on either side.
+    readonly property real beside: files.sortedColumn !== index ? 0
+                                   : (horizontalAlignment === Qt.AlignHCenter ? 2 : 1) * arrow.width
 
     function arrowX() {
         if (!measure)
