@@ -17,7 +17,7 @@ Item {
     // The plots' titles below them, clear of the scroll indicator either
     // side, the values of the picked point and the button, half the width,
     // are what must show whole.
-    readonly property real leastWidth: Math.max(info.visible ? Least.of(info) : 0, Least.of(action),
+    readonly property real leastWidth: Math.max(info.visible ? Least.of(info) : 0, 2 * Least.of(action),
                                                 Math.max(plane.widthLeast, height_.widthLeast)
                                                 + 2 * view.Ctrls.ScrollIndicator.vertical.width)
     readonly property real heightLeast: 2 * Math.max(plane.heightLeast, height_.heightLeast + 8) + 4
@@ -81,7 +81,7 @@ Item {
 
                 readonly property bool started: control.model.active
 
-                width: Least.fraction(action, 1 / 2)
+                width: parent.width / 2
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: graphs.anchors.topMargin

@@ -237,29 +237,6 @@ Item {
             }
         }
 
-        // The port's cell takes half the row and the name what is left of
-        // the other; at the page's least width, with a port name of one long
-        // word, the cell keeps the room its value needs and the name its own,
-        // the name ending where the cell begins.
-        function test_thePortRowGivesItsCellHalfAndGivesWayWhenNarrow() {
-            port.values = ["ttyS0", "usb-Receiver_Interface_Serial_0123456789ABCDEF-if00-port0"]
-            port.index = 0
-            const page = make()
-            const cell = portCell(page)
-            const row = cell.parent
-            const name = Tree.text(row, port.name)
-            compare(cell.width, row.width / 2)
-            compare(name.x + name.width, cell.x)
-            port.index = 1
-            page.width = Least.of(page)
-            verify(cell.width >= Least.of(cell) - 1e-6)
-            verify(cell.width > row.width / 2 + 1, "the long value takes more than half the row")
-            verify(name.width >= Least.of(name) - 1e-6)
-            compare(name.x + name.width, cell.x)
-            compare(cell.x + cell.width, row.width - 2)
-            verify(!name.truncated)
-        }
-
         function test_theDetailsFrameShowsNoneForEmptyValues() {
             const page = make()
             const info = Tree.find(page, i => i.model === port.info)

@@ -1,7 +1,6 @@
 import QtQuick
 import ".." as Components
 import "../Columns.js" as Columns
-import "../Least.js" as Least
 import "../Text" as Text
 
 // The value of an enumeration with a right arrow; a click opens the list of
@@ -40,9 +39,7 @@ Item {
                                                                "leftPadding": 0, "rightPadding": 0 })
                                        + image.width + 4
 
-    // Half its row, where the row has room for it and for what stands beside
-    // it; below, each keeps its own least width.
-    width: parent ? Least.fraction(control, 1 / 2) : 0
+    width: parent ? parent.width / 2 : 0
     implicitHeight: modelSize.height.cell
 
     Text.Value {

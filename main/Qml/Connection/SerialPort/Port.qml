@@ -2,6 +2,7 @@ import QtQuick
 import "../../Components" as Components
 import "../../Components/Text" as Text
 import "../../Components/Enum" as Enum
+import "../../Components/Columns.js" as Columns
 
 // The port choice; while the connect page is shown the model refreshes its
 // port list every two seconds.
@@ -14,13 +15,17 @@ Item {
     required property var modelMainToolbar
 
     readonly property bool activePage: modelMainToolbar.lastActivePage === page
+    // The name and the port's cell each take half the row: either half holds
+    // its widest word whole.
+    readonly property real leastWidth: 2 * Math.max(Columns.textLeast(name) + 4, cell.widthLeast)
+
     height: mainModel.collection.style.size.height.cell
     opacity: 0.9
 
     Text.Name {
         id: name
 
-        anchors.right: cell.left
+        width: control.width - cell.width - 4
         text: control.model.name
         font.bold: true
         fontShift: 2
