@@ -29,16 +29,25 @@ function isRow(node) {
             && node.orientation === undefined && node.columns === undefined
 }
 
-// A text: the room its words need on as many lines as its box holds.
+// A text: the room its words need on as many lines as its box holds. One
+// that may get smaller alone on its line (`leastAtSmallest`) is measured at
+// the smallest size it takes; the room it keeps clear of its neighbours
+// stays that of its own size.
 function textLeast(node) {
     if (node.text === "")
         return 0
+    const smallest = node.leastAtSmallest === true && node.minimumPointSize > 0
+            && node.minimumPointSize < node.font.pointSize
+    const font = smallest ? Qt.font({ family: node.font.family, bold: node.font.bold, italic: node.font.italic,
+                                      pointSize: node.minimumPointSize })
+                          : node.font
     if (node.wrapMode === 0 || node.maximumLineCount === 1)
-        return Columns.lineLeast(node.font, node.text) + node.leftPadding + node.rightPadding
+        return Columns.lineLeast(font, node.text) + node.leftPadding + node.rightPadding
                 + 2 * Columns.padding(node.font)
     if (node.maximumLineCount === 2)
-        return Columns.twoLinesLeast(node)
-    return Columns.textLeast(node)
+        return Columns.twoLinesLeast(node, smallest)
+    return Columns.widestWordIn(font, node.text) + node.leftPadding + node.rightPadding
+            + 2 * Columns.padding(node.font)
 }
 
 function isPanelRow(row) {
