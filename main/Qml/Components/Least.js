@@ -29,16 +29,25 @@ function isRow(node) {
             && node.orientation === undefined && node.columns === undefined
 }
 
-// A text: the room its words need on as many lines as its box holds.
+// A text: the room its words need on as many lines as its box holds. One
+// that may get smaller alone on its line (`leastAtSmallest`) is measured at
+// the smallest size it takes; the room it keeps clear of its neighbours
+// stays that of its own size.
 function textLeast(node) {
     if (node.text === "")
         return 0
+    const smallest = node.leastAtSmallest === true && node.minimumPointSize > 0
+            && node.minimumPointSize < node.font.pointSize
+    const font = smallest ? Qt.font({ family: node.font.family, bold: node.font.bold, italic: node.font.italic,
+                                      pointSize: node.minimumPointSize })
+                          : node.font
     if (node.wrapMode === 0 || node.maximumLineCount === 1)
-        return Columns.lineLeast(node.font, node.text) + node.leftPadding + node.rightPadding
+        return Columns.lineLeast(font, node.text) + node.leftPadding + node.rightPadding
                 + 2 * Columns.padding(node.font)
     if (node.maximumLineCount === 2)
-        return Columns.twoLinesLeast(node)
-    return Columns.textLeast(node)
+        return Columns.twoLinesLeast(node, smallest)
+    return Columns.widestWordIn(font, node.text) + node.leftPadding + node.rightPadding
+            + 2 * Columns.padding(node.font)
 }
 
 function isPanelRow(row) {
@@ -123,7 +132,69 @@ function placed(node) {
         }
         chain.set(kid, [...(through.left.get(kid) ?? []), ...(through.right.get(kid) ?? [])])
     }
+    keepCentredClear(node, kids, least, need, reach)
     return { kids: kids, least: least, need: need, chain: chain }
+}
+
+// The edge a child's top hangs from (the container's or a sibling's), or
+// null where its top is anchored to neither: children that hang from one
+// edge stand on one line.
+function topOf(node, kid) {
+    const top = kid.anchors.top
+    for (const other of [node, ...Array.from(node.children ?? [])])
+        if (other !== kid && (top === other.top || top === other.bottom || top === other.verticalCenter))
+            return top
+    return null
+}
+
+// A child centred in the container, or on a sibling, stands clear of the
+// children on its line that stand at the container's edges: the container
+// is as wide as keeps its place between them. Where each of them is its
+// least width, the centred child's edge is half its width from its centre
+// and each edge child's far edge its chain's length from its own edge.
+function keepCentredClear(node, kids, least, need, reach) {
+    const lines = new Map(kids.map(kid => [kid, topOf(node, kid)]))
+    const centred = kid => kid.anchors.centerIn === node || kid.anchors.horizontalCenter === node.horizontalCenter
+    // The distance of a child's far edge from the container's `side` edge
+    // where its place is known from that edge: chained to it, or centred on
+    // a sibling chained to it; null elsewhere.
+    const reachOf = (kid, side) => {
+        const own = reach(kid, side, new Set())
+        if (own !== null)
+            return own + least.get(kid)
+        const on = kids.find(other => other !== kid && kid.anchors.horizontalCenter === other.horizontalCenter)
+        const at = on ? reach(on, side, new Set()) : null
+        return at === null ? null : at + least.get(on) / 2 + least.get(kid) / 2
+                                    + (side === "left" ? 1 : -1) * (kid.anchors.horizontalCenterOffset || 0)
+    }
+    for (const kid of kids) {
+        const line = lines.get(kid)
+        const onSibling = !centred(kid) && kids.some(other => other !== kid
+                                                     && kid.anchors.horizontalCenter === other.horizontalCenter)
+        if (line === null || !(centred(kid) || onSibling))
+            continue
+        const offset = kid.anchors.horizontalCenterOffset || 0
+        let most = need.get(kid)
+        for (const other of kids) {
+            if (other === kid || lines.get(other) !== line)
+                continue
+            const [left, right] = [reachOf(other, "left"), reachOf(other, "right")]
+            if (centred(kid)) {
+                if (left !== null)
+                    most = Math.max(most, 2 * (left - offset) + least.get(kid))
+                if (right !== null)
+                    most = Math.max(most, 2 * (right + offset) + least.get(kid))
+            } else {
+                const [mine, theirs] = [reachOf(kid, "left"), reachOf(kid, "right")]
+                if (mine !== null && right !== null)
+                    most = Math.max(most, mine + right)
+                if (theirs !== null && left !== null)
+                    most = Math.max(most, theirs + left)
+                most = Math.max(most, mine ?? 0, theirs ?? 0)
+            }
+        }
+        need.set(kid, most)
+    }
 }
 
 // The least width the children of `node` need side by side or one above
@@ -165,17 +236,20 @@ function lineLeast(part) {
 // part. Below, the rule every share of a row follows (Columns.share): each
 // keeps its own least width and the other takes what is left, so the row's
 // least width is the sum of its parts' and its margins, not a part's least
-// width divided by its fraction.
-function fraction(parts, share, gaps) {
+// width divided by its fraction. Parts that stand inside an item of the
+// line (a field with its unit mark beside it) name that item as `line`: the
+// share is of its container's width, and what the item holds beside them is
+// of the rest.
+function fraction(parts, share, gaps, line) {
     parts = [].concat(parts)
     gaps = gaps || 0
     let least = 0, rest = 0
     for (const part of parts) {
         const own = of(part)
         least = Math.max(least, own)
-        rest = Math.max(rest, lineLeast(part) - own - gaps)
+        rest = Math.max(rest, lineLeast(line || part) - own - gaps)
     }
-    const room = (parts[0]?.parent?.width ?? 0) - gaps
+    const room = ((line || parts[0])?.parent?.width ?? 0) - gaps
     return Columns.share(room, [share, 1 - share], [least, Math.max(0, rest)])[0]
 }
 
@@ -197,6 +271,14 @@ function besides(row, cells) {
     } finally {
         unmeasured = saved
     }
+}
+
+// Whether `part` shows whole in the fraction `share` of its container's
+// width, less `margins` px (what keeps it clear of the edges and of what
+// stands beside it): where it does not, a document moves what stands beside
+// it elsewhere (below it, say) and gives it the line.
+function fits(part, share, margins) {
+    return (part?.parent?.width ?? 0) * share - (margins || 0) >= of(part)
 }
 
 // The least width of `node` itself, its own margins not counted.

@@ -7,6 +7,11 @@ QtQuick.Text {
     readonly property var modelStyle: mainModel.collection.style
     readonly property var modelSize: modelStyle.size
     property int fontShift: 0
+    // A text that may get as small as `minimumPointSize` before its
+    // container has to widen (a heading alone on its line, a name that gets
+    // smaller rather than break inside its word) says so: its least width is
+    // measured at that size.
+    property bool leastAtSmallest: false
 
     horizontalAlignment: QtQuick.Text.AlignHCenter
     verticalAlignment: QtQuick.Text.AlignVCenter

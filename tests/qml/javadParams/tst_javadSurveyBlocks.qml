@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Enums
 import "../shared/Tree.js" as Tree
+import "qrc:/main/Qml/Components/Least.js" as Least
 
 // The survey panel's documents on their own: the section list, the
 // reference-position block (its two coordinate forms, its field checks and
@@ -349,6 +350,46 @@ Item {
                 compare(sign.width, 10)
                 compare(sign.mapToItem(row, 0, 0).y, 6)
             })
+        }
+
+        // At its least width and a little above, in either coordinate
+        // system, the headings, the labels and the seconds show whole, and
+        // both coordinate rows keep their fields in columns.
+        function test_wholeFromItsLeastWidth_data() {
+            return [
+                { tag: "geodetic, least", index: 0, more: 0 },
+                { tag: "geodetic, least + 40", index: 0, more: 40 },
+                { tag: "Cartesian, least", index: 1, more: 0 },
+            ]
+        }
+
+        function test_wholeFromItsLeastWidth(data) {
+            const position = makePosition()
+            position.csType.index = data.index
+            const block = make("Survey/Base/Position.qml", { model: position, stack: stack })
+            const least = Least.of(block)
+            block.width = least + data.more
+            waitForRendering(block)
+            compare(Least.of(block), least, "the least width does not follow the width")
+            for (const text of ["Antenna Phase Center Position (APC)", "Antenna Reference Point Position (ARP)"]) {
+                const heading = Tree.text(block, text)
+                verify(!heading.truncated, text)
+                verify(heading.lineCount <= 2, text)
+            }
+            if (data.index !== 0)
+                return
+            for (const point of [position.apc, position.arp]) {
+                const rows = ["lat", "lon"].map(name => geoRow(block, point, name))
+                for (const row of rows) {
+                    const label = Tree.text(row, row.name)
+                    verify(!label.truncated && label.lineCount === 1, row.name)
+                    const [degree, minute, second] = fieldsOf(row)
+                    verify(second.width >= Least.of(second), "the seconds keep their text")
+                    verify(label.mapToItem(row, 0, 0).x + label.contentWidth <= degree.mapToItem(row, 0, 0).x, row.name)
+                }
+                compare(fieldsOf(rows[0]).map(f => f.mapToItem(rows[0], 0, 0).x),
+                        fieldsOf(rows[1]).map(f => f.mapToItem(rows[1], 0, 0).x))
+            }
         }
 
         // The Base section over the model's blocks: widths of a 500 px section,

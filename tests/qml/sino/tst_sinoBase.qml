@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Enums
 import "../shared/Tree.js" as Tree
+import "qrc:/main/Qml/Components/Least.js" as Least
 
 // The Base section: the coordinate fields hand every keystroke to the model as
 // text, show what the model reports without writing it back, and the fix
@@ -252,6 +253,48 @@ Item {
             compare(auto.x + auto.width / 2, fix.x + fix.width / 2)
             const off = Tree.byText(block, "RefAutoSetup\nOFF")
             compare(off.x + off.width / 2, block.width / 2)
+        }
+
+        // From its least width up, no button covers another or the
+        // coordinates, the coordinates' names and the buttons' labels show
+        // whole, and the seconds keep their text: where the coordinates'
+        // share is too narrow for them, they take the line and "Fix
+        // Position" goes below them.
+        function test_wholeFromItsLeastWidth_data() {
+            return [
+                { tag: "least", more: 0 },
+                { tag: "least + 30", more: 30 },
+                { tag: "least + 80", more: 80 },
+                { tag: "least + 250", more: 250 },
+            ]
+        }
+
+        function test_wholeFromItsLeastWidth(data) {
+            const section = make()
+            const block = Tree.find(section, i => i.model === position && i.stack !== undefined && i.height > 0)
+            const least = Least.of(block)
+            block.width = least + data.more
+            waitForRendering(block)
+            compare(Least.of(block), least, "the least width does not follow the width")
+            const coordinates = Tree.find(block, i => i.model === position && i !== block)
+            const at = item => item.mapToItem(block, 0, 0)
+            const box = item => ({ x: at(item).x, y: at(item).y, r: at(item).x + item.width, b: at(item).y + item.height })
+            const apart = (a, b) => a.r <= b.x + 0.01 || b.r <= a.x + 0.01 || a.b <= b.y + 0.01 || b.b <= a.y + 0.01
+            const buttons = ["Fix Position", "RefAutoSetup\nON", "RefAutoSetup\nOFF", "Fix Auto"].map(t => Tree.byText(block, t))
+            for (let i = 0; i < buttons.length; ++i) {
+                verify(box(buttons[i]).x >= 0 && box(buttons[i]).r <= block.width + 0.01, buttons[i].text)
+                verify(!buttons[i].contentItem.truncated, buttons[i].text)
+                verify(apart(box(buttons[i]), box(coordinates)), buttons[i].text + " beside the coordinates")
+                for (let j = i + 1; j < buttons.length; ++j)
+                    verify(apart(box(buttons[i]), box(buttons[j])), buttons[i].text + " / " + buttons[j].text)
+            }
+            verify(box(coordinates).r <= block.width + 0.01)
+            const narrow = block.width * 0.65 < Least.of(coordinates)
+            compare(coordinates.width, narrow ? block.width - 2 : block.width * 0.65)
+            for (const name of ["Latitude", "Longitude", "Height, m"])
+                verify(!Tree.text(block, name).truncated, name)
+            for (const seconds of [field(section, "latSec"), field(section, "lonSec")])
+                verify(seconds.width >= Least.of(seconds), "the seconds keep their text")
         }
 
         function test_theSectionGrowsWithTheProfile() {

@@ -9,4 +9,6 @@ Enum.Cell {
     anchors.right: parent ? parent.right : undefined
     anchors.top: parent ? parent.top : undefined
     width: 30
+    // Its width is its row's column, not its value's: it keeps it.
+    readonly property real leastWidth: width
 }

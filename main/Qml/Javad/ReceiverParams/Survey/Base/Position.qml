@@ -1,5 +1,4 @@
 import QtQuick
-import "../../../../Components/Columns.js" as Columns
 import "../../../../Components/Enum" as Enum
 import "../../../../Components/Text" as Text
 import "Position" as Position
@@ -35,14 +34,12 @@ Item {
     Text.Name {
         id: apcTitle
 
-        // A heading on its own line, of two lines at most, which may get
-        // smaller to stay whole.
-        readonly property real leastWidth: anchors.leftMargin + Columns.twoLinesLeast(apcTitle, true)
-
         anchors.top: csType.bottom
         anchors.verticalCenter: undefined
         width: control.width
         font.bold: true
+        // A heading on its own line: it gets smaller rather than widen the block.
+        leastAtSmallest: true
         text: qsTr("Antenna Phase Center Position (APC)")
     }
 
@@ -64,15 +61,13 @@ Item {
     Text.Name {
         id: arpTitle
 
-        // A heading on its own line, of two lines at most, which may get
-        // smaller to stay whole.
-        readonly property real leastWidth: anchors.leftMargin + Columns.twoLinesLeast(arpTitle, true)
-
         anchors.top: apcXyz.bottom
         anchors.topMargin: 8
         anchors.verticalCenter: undefined
         width: control.width
         font.bold: true
+        // A heading on its own line: it gets smaller rather than widen the block.
+        leastAtSmallest: true
         text: qsTr("Antenna Reference Point Position (ARP)")
     }
 

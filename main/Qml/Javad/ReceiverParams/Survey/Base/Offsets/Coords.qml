@@ -1,5 +1,4 @@
 import QtQuick
-import "../../../../../Components/Columns.js" as Columns
 import "../../../../../Components/Text" as Text
 import "../../../../../Components/TextField" as TextField
 
@@ -16,14 +15,12 @@ Item {
     Text.Name {
         id: title
 
-        // A heading on its own line, of two lines at most, which may get
-        // smaller to stay whole.
-        readonly property real leastWidth: anchors.leftMargin + Columns.twoLinesLeast(title, true)
-
         anchors.top: parent.top
         anchors.verticalCenter: undefined
         width: control.width
         font.bold: true
+        // A heading on its own line: it gets smaller rather than widen the block.
+        leastAtSmallest: true
         text: control.subtitle
     }
 

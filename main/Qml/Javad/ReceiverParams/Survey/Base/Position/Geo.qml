@@ -1,5 +1,4 @@
 import QtQuick
-import "../../../../../Components/Columns.js" as Columns
 import "../../../../../Components/TextField" as TextField
 import "Geo" as Geo
 
@@ -10,20 +9,11 @@ Item {
     required property var geo
     required property var stack
 
-    // Both rows' labels stand whole, their fields in one column: the room of
-    // the wider label with its margins. Read through the metrics' height,
-    // which follows the font: the calls alone would not.
-    readonly property real widthName: metrics.height > 0 ? Math.max(Columns.widestWord(metrics, latitude.name),
-                                                                    Columns.widestWord(metrics, longitude.name)) + 4 : 0
+    // Both rows' labels stand whole, their fields in one column.
+    readonly property real widthName: Math.max(latitude.nameRoom, longitude.nameRoom)
 
     width: parent ? parent.width : 0
     height: childrenRect.height
-
-    FontMetrics {
-        id: metrics
-
-        font: Qt.font({ family: Qt.application.font.family, pointSize: mainModel.collection.style.size.text.label })
-    }
 
     IntValidator {
         id: latitudeDegrees

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick as Q
-import "../../../../../Components/Columns.js" as Columns
 import "../../../../../Components/Position" as Position
 import "../../../../../Components/Text" as Text
 import "Coordinate" as Coordinate
@@ -15,10 +14,6 @@ Item {
     required property var model
     required property var stack
     required property string inputMaskDegree
-    // The least width of the row that shows the name whole at its smallest
-    // size: the seconds' field takes a fifth of the row.
-    readonly property real leastWidth: Math.ceil((direction.width + second.signWidth + minute.width + degree.width
-                                                  + Columns.widestWordIn(nameText.smallestFont, name) + 2) / 0.8)
 
     // Writes what a field handed up, then lets the field follow the model again.
     function write(member, item, text) {
@@ -68,11 +63,10 @@ Item {
     Text.Name {
         id: nameText
 
-        readonly property font smallestFont: Qt.font({ family: font.family, pointSize: minimumPointSize })
-
         anchors.right: degree.left
         wrapMode: Q.Text.WordWrap
         fontSizeMode: Q.Text.HorizontalFit
+        leastAtSmallest: true
         text: control.name
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import "../../../../../Components/Least.js" as Least
 import "." as Position
 
 // Latitude, longitude and height of the base position, one row each.
@@ -8,9 +7,6 @@ Item {
 
     required property var model
     required property var stack
-
-    // The least width that shows both coordinates' names and the height's whole.
-    readonly property real leastWidth: Math.max(latitude.leastWidth, longitude.leastWidth, Least.of(height_))
 
     height: mainModel.collection.style.size.height.cell * 3 + 6
 

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../../../../../Components/Least.js" as Least
 import "../../../../../../Components/Position" as Position
 import "../../../../../../Components/Text" as Text
 import "Row" as Row
@@ -12,12 +13,11 @@ Item {
     required property var coord
     required property var stack
     required property var degreeValidator
-    // The room the label takes whole: the fields leave it that.
-    required property real widthName
-    // The label's room and every field at its narrowest: the seconds are the
-    // field that gives up room.
-    readonly property real leastWidth: widthName + degree.width + minute.width + second.widthLeast
-                                       + second.anchors.rightMargin + direction.width
+    // The room the label takes whole, within its margins.
+    readonly property real nameRoom: label.anchors.leftMargin + Least.of(label) + label.anchors.rightMargin
+    // The room the fields leave the label: rows one above another give the
+    // widest of their labels' rooms, so that their fields stand in columns.
+    property real widthName: nameRoom
 
     width: parent ? parent.width : 0
     height: mainModel.collection.style.size.height.cell
@@ -57,6 +57,8 @@ Item {
     }
 
     Text.Name {
+        id: label
+
         anchors.right: degree.left
         anchors.rightMargin: 2
         anchors.top: parent.top

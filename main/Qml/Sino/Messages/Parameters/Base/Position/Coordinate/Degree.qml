@@ -9,7 +9,7 @@ Item {
     required property string param
     required property string inputMask
 
-    width: field.width + sign.width + 4
+    implicitWidth: field.width + sign.width + 4
     height: parent ? parent.height : 0
 
     Coordinate.Field {

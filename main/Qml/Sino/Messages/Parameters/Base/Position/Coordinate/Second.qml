@@ -1,4 +1,5 @@
 import QtQuick
+import "../../../../../../Components/Least.js" as Least
 import "." as Coordinate
 
 // The seconds of a coordinate to the thousandth, handed up as the degrees are.
@@ -8,8 +9,6 @@ Item {
     id: control
 
     required property string param
-    // What the seconds take beside the field's share of the row.
-    readonly property real signWidth: sign.width
 
     width: field.width + sign.width
     height: parent ? parent.height : 0
@@ -17,7 +16,8 @@ Item {
     Coordinate.Field {
         id: field
 
-        width: (control.parent ? control.parent.width : 0) * 0.2
+        // A fifth of the coordinate's row, never narrower than its text.
+        width: Least.fraction(field, 0.2, 0, control)
         height: control.height
         param: control.param
         inputMask: "00.000"
