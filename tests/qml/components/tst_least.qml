@@ -234,10 +234,12 @@ Item {
     QtObject {
         id: lineReader
 
-        property int evaluations: 0
+        // Counted in an object the binding does not watch: a count it read
+        // and wrote would make it its own dependency.
+        readonly property var counter: ({ evaluations: 0 })
         property font font: Qt.font({ family: Qt.application.font.family, pointSize: 11 })
         readonly property real line: {
-            ++evaluations
+            ++counter.evaluations
             return Least.lineHeight(font) + Least.advance(font, "x")
         }
     }
@@ -351,14 +353,14 @@ Item {
         }
 
         function test_measuringAnotherFontLeavesABindingAlone() {
-            const before = lineReader.evaluations
+            const before = lineReader.counter.evaluations
             verify(lineReader.line > 0)
             for (const size of [7, 9, 30])
                 Least.advance(Qt.font({ family: Qt.application.font.family, pointSize: size }), "other")
-            compare(lineReader.evaluations, before)
+            compare(lineReader.counter.evaluations, before)
             lineReader.font = Qt.font({ family: Qt.application.font.family, pointSize: 14 })
             verify(lineReader.line > 0)
-            compare(lineReader.evaluations, before + 1)
+            compare(lineReader.counter.evaluations, before + 1)
         }
     }
 }
