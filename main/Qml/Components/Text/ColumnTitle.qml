@@ -11,8 +11,8 @@ import "." as Text
 Text.Title {
     id: control
 
-    leftPadding: Columns.padding(font)
-    rightPadding: leftPadding
+    rightPadding: Columns.padding(font)
+    leftPadding: rightPadding
     wrapMode: Q.Text.WordWrap
     fontSizeMode: Q.Text.HorizontalFit
     minimumPointSize: Columns.smallest(modelStyle)

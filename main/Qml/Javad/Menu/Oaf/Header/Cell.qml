@@ -1,7 +1,5 @@
 import QtQuick
-import QtQuick as Q
 import "../../../../Components/Text" as Text
-import "../../../../Components/Columns.js" as Columns
 
 // One column head of the option table: left click (or a touch tap) sorts,
 // right click clears the sort; an arrow at the right shows the direction.
@@ -20,24 +18,18 @@ Item {
     height: parent ? parent.height : 0
     clip: true
 
-    Text.Cell {
+    // The heads of neighbouring columns stand 2 px apart: each keeps half a
+    // space clear on a side that has a neighbour, so two heads never read as
+    // one word; a left-aligned head has none at its left.
+    Text.ColumnTitle {
         id: label
 
         anchors.left: parent.left
         anchors.right: arrow.left
         height: parent.height
         fontShift: -1
-        font.bold: true
-        color: modelStyle.color.general.primary
         horizontalAlignment: control.horizontalAlignment
-        // The heads of neighbouring columns stand 2 px apart: each keeps
-        // half a space clear on a side that has a neighbour, so two heads
-        // never read as one word. A head too wide for the rest breaks between
-        // words and, if need be, gets smaller, as the other tables' titles do.
-        rightPadding: Columns.padding(font)
         leftPadding: control.horizontalAlignment === Qt.AlignLeft ? 0 : rightPadding
-        wrapMode: Q.Text.WordWrap
-        fontSizeMode: Q.Text.HorizontalFit
         text: control.text
     }
 
