@@ -1,8 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../Components/Text" as Text
-import QtQuick.Controls as Ctrls
-import "../Components" as Components
 
 // Who the connected receiver is: identifier, port, model, firmware versions
 // and its options. Only shows: the connect page drives the model.
@@ -75,24 +73,27 @@ Item {
         text: qsTr("Options")
     }
 
-    // As high as its rows: every option is laid out, and the panel scrolls.
-    ListView {
-        Ctrls.ScrollIndicator.vertical: Components.ScrollIndicator {}
-
+    // Every option is laid out, one row under another, and the panel
+    // scrolls them: a row for each option whatever the panel's size, so the
+    // rows measured for the panel's least width are all of them. A view would
+    // make and drop its rows as it lays them out, and the panel's width
+    // would then follow the rows its own width left made.
+    Column {
         anchors.top: options.bottom
         width: control.width
-        height: contentHeight
-        interactive: false
-        model: control.model.options
 
-        delegate: Text.Param {
-            id: row
+        Repeater {
+            model: control.model.options
 
-            required property string name
-            required property string value
+            Text.Param {
+                id: row
 
-            width: ListView.view.width
-            param: ({ "name": row.name, "value": row.value })
+                required property string name
+                required property string value
+
+                width: control.width
+                param: ({ "name": row.name, "value": row.value })
+            }
         }
     }
 }

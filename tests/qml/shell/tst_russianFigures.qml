@@ -76,9 +76,15 @@ Item {
         }
 
         function test_velmarSummaryReadsRussian() {
+            // The longer Russian names widen the summary's rows as the
+            // readings arrive: the page's columns settle on them without
+            // measuring the rows again while they are laid out.
+            failOnWarning(/Binding loop/)
             connectTo("SIM-VELMAR")
             tryVerify(() => shown().includes("1.9.3"), 10000, "the summary is read: " + shown().join(" | "))
             verify(shown().includes("Прошивка платы GNSS"), shown().join(" | "))
+            // Every option the receiver tells has its row.
+            tryVerify(() => shown().includes("GPS") && shown().includes("GLONASS"), 5000, shown().join(" | "))
             verify(!shown().some(t => t.includes("Firmware")), shown().join(" | "))
         }
 
