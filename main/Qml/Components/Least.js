@@ -210,6 +210,26 @@ function childrenLeast(node) {
     return Math.max(...kids.map(kid => need.get(kid))) + pad
 }
 
+// Whether no sibling of `part` stands on its line along anchors: none is
+// anchored to it, it to none, and it is centred on nothing. Its line is
+// then its own room and its margins, and its siblings need not be measured.
+function standsAlone(part, up) {
+    const p = part.anchors
+    if (p.centerIn === up || p.horizontalCenter === up.horizontalCenter)
+        return false
+    for (const kid of Array.from(up.children ?? [])) {
+        if (!kid || kid === part)
+            continue
+        const a = kid.anchors
+        if (p.centerIn === kid || p.horizontalCenter === kid.horizontalCenter)
+            return false
+        for (const side of ["left", "right"])
+            if (p[side] === kid.left || p[side] === kid.right || a[side] === part.left || a[side] === part.right)
+                return false
+    }
+    return true
+}
+
 // The least width of the line `part` stands on in its container: its own,
 // with the margins and siblings chained to it along their anchors, and the
 // container's paddings.
@@ -220,6 +240,8 @@ function lineLeast(part) {
     const pad = (up.leftPadding || 0) + (up.rightPadding || 0)
     if (isRow(up))
         return childrenLeast(up)
+    if (standsAlone(part, up))
+        return inPlace(part) + pad
     const line = placed(up)
     let least = 0
     for (const kid of line.kids)
