@@ -295,14 +295,6 @@ function besides(row, cells) {
     }
 }
 
-// Whether `part` shows whole in the fraction `share` of its container's
-// width, less `margins` px (what keeps it clear of the edges and of what
-// stands beside it): where it does not, a document moves what stands beside
-// it elsewhere (below it, say) and gives it the line.
-function fits(part, share, margins) {
-    return (part?.parent?.width ?? 0) * share - (margins || 0) >= of(part)
-}
-
 // The least width of `node` itself, its own margins not counted.
 function of(node) {
     if (!node || unmeasured.has(node))

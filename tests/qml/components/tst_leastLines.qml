@@ -4,9 +4,8 @@ import "qrc:/main/Qml/Components/Least.js" as Least
 
 // Lines the shared measure reads beyond plain chains: a child centred in its
 // container, or on a sibling, keeps clear of the children on its line at the
-// container's edges; a part inside an item of a line takes its fraction of
-// the line's container; and whether a part fits its fraction, for a document
-// that moves its neighbour elsewhere where it does not.
+// container's edges; and a part inside an item of a line takes its fraction
+// of the line's container.
 Item {
     id: root
 
@@ -101,22 +100,6 @@ Item {
             line.width = data.width
             compare(part.width, data.part)
             compare(Least.of(line), 2 + 100 + 30 + 10 + 20)
-        }
-
-        function test_fits_data() {
-            return [
-                { tag: "fits", width: 500, share: 0.2, margins: 0, fits: true },
-                { tag: "at its least", width: 250, share: 0.2, margins: 0, fits: true },
-                { tag: "short", width: 249, share: 0.2, margins: 0, fits: false },
-                { tag: "margins", width: 270, share: 0.2, margins: 4, fits: true },
-                { tag: "short by the margins", width: 260, share: 0.2, margins: 4, fits: false },
-            ]
-        }
-
-        // The left box, 50 wide, in a share of the container less margins.
-        function test_fits(data) {
-            buttons.width = data.width
-            compare(Least.fits(left, data.share, data.margins), data.fits)
         }
     }
 }
