@@ -108,7 +108,9 @@ class FaultPagesTest : public QObject, public QmlWindowFixture
     {
         QSignalSpy connected(mainModel, &Main::connected);
         mainModel->openLink([device] { return new SimulatedLink(device); }, QStringLiteral("test device"));
-        return connected.wait(20000);
+        // A deadline, not a measure: a sanitized build on a busy machine
+        // builds a family's pages slowly.
+        return connected.wait(60000);
     }
 
     QObject *object(const QString &path) { return fixture::object(*mainModel, path); }
