@@ -43,6 +43,11 @@ Ctrls.Button {
                                      : (contentItem && contentItem.font !== undefined
                                         ? Columns.widestWordIn(contentItem.font, contentItem.text ?? text)
                                         : Columns.widestWordIn(font, text)) + leftPadding + rightPadding
+    // Its label's widest word at the least size the label gets to: the
+    // least width of a button whose width is a share of a row.
+    readonly property real leastShrunk: Columns.widestWordIn(Qt.font({ family: font.family,
+                                                                       pointSize: Columns.smallest(mainModel.collection.style) }), text)
+                                        + leftPadding + rightPadding
     font.pointSize: modelSize.text.button
     Material.roundedScale: roundedScale
     Material.elevation: down ? 2 : 0

@@ -2,7 +2,6 @@ import QtQuick
 import "../Components" as Components
 import "../Components/ExpandedList" as ExpandedList
 import "DistToLast" as DistToLast
-import "../Components/Columns.js" as Columns
 import "../Components/Least.js" as Least
 
 // A reference position and, while the process runs, the receiver's distance
@@ -26,9 +25,8 @@ ExpandedList.Actions {
     // read without following it. So the wider label's widest word three
     // times, at the least size a label shrinks to, or what the position and
     // the process's rows need.
-    readonly property real leastWidth: Math.max(3 * Math.max(...[autoPos, launcher].map(button => Columns.widestWordIn(
-        Qt.font({ family: button.font.family, pointSize: Columns.smallest(mainModel.collection.style) }), button.text)
-        + button.leftPadding + button.rightPadding)), Least.of(initCoord), process.visible ? Least.of(process) : 0)
+    readonly property real leastWidth: Math.max(3 * Math.max(autoPos.leastShrunk, launcher.leastShrunk),
+                                                Least.of(initCoord), process.visible ? Least.of(process) : 0)
 
     height: lastChild ? lastChild.y + lastChild.height : 0
 

@@ -19,7 +19,7 @@ Item {
     readonly property real leastWidth: {
         const [on, off, auto, fix] = [refAutoOn, refAutoOff, fixAuto, fixPosition].map(button => button.implicitWidth)
         const beside = lineLeast(4, 0.35, [[fix, 1]])
-        return Math.max(subtitle.leastWidth, Least.of(coordinates) + 2,
+        return Math.max(Least.of(subtitle), Least.of(coordinates) + 2,
                         beside > Least.of(coordinates) / 0.65 ? beside : 0,
                         lineLeast(4, 1, [[on, 2], [off, 1]]), lineLeast(4, 1, [[off, 1], [auto, 1], [fix, 1]]))
     }
