@@ -104,6 +104,17 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Scatter Plot</source>
+        <translation>Диаграмма рассеивания</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Дополнительно</translation>
+    </message>
+</context>
+<context>
     <name>ScatterPlotGallery</name>
     <message>
         <source>Scatter Plot</source>
