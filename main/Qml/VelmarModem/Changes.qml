@@ -23,10 +23,10 @@ Item {
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
 
-    // Half the row for the parameter, the rest halved for the values, four
-    // margins around and between the columns. A parameter's name may take
-    // as many lines as it needs; a title keeps its type down to the smallest
-    // a text takes.
+    // Half the row for the parameter, the rest halved for the values; the
+    // margins around and between the titles are no column's. A parameter's
+    // name may take as many lines as it needs; a title keeps its type down
+    // to the smallest a text takes.
     Components.Table {
         id: table
 
@@ -37,7 +37,6 @@ Item {
         model: control.model
         columns: Components.ColumnSet {
             rows: control.model
-            spacing: 4 * control.marginDef
             columns: [{ role: "title", share: 0.5, plus: -2 * control.marginDef, wraps: true, titleFixed: true },
                       { role: "initValue", share: 0.25, plus: control.marginDef, wraps: true, titleFixed: true },
                       { role: "newValue", rest: true, wraps: true, titleFixed: true }]
@@ -49,6 +48,7 @@ Item {
 
         header: Rectangle {
             readonly property var titles: control.titles
+            readonly property var cells: [headTitle, headInit, headNew]
 
             width: table.rowWidth
             height: control.heightCell
@@ -57,7 +57,8 @@ Item {
             Text.Cell {
                 id: headTitle
 
-                x: control.marginDef
+                anchors.left: parent.left
+                anchors.leftMargin: control.marginDef
                 width: control.widths[0]
                 horizontalAlignment: Qt.AlignLeft
                 fontShift: 2
@@ -79,6 +80,8 @@ Item {
             }
 
             Text.Cell {
+                id: headNew
+
                 anchors.left: headInit.right
                 anchors.leftMargin: control.marginDef
                 anchors.right: parent.right

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import "../../Components" as Components
-import "../../Components/Controls.js" as Controls
 import "../../Components/Text" as Text
 import "Logging" as Logging
 
@@ -21,15 +20,14 @@ Components.Table {
     readonly property real pad: columns.padding
     readonly property real heightCell: mainModel.collection.style.size.height.cell
 
-    // The others share the row in sixths. The switch at the row's end, the
-    // name's 4 px on either side and the 2 px after each of the others are
-    // no column's; those 2 px are part of the space between two texts. The
-    // name's title keeps its size. The titles are the header's: declared
-    // here, they are measured before the list makes its header.
+    // The others share the row in sixths. What the header's titles leave of
+    // the row (the switch at its end, the margins around and between them)
+    // is no column's; the 2 px after each is part of the space between two
+    // texts. The name's title keeps its size. The titles are the header's:
+    // declared here, they are measured before the list makes its header.
     columns: Components.ColumnSet {
         rows: control.model
         gap: 2
-        spacing: Controls.switchWidth() + 4 + 4 + 4 * 2
         columns: [{ role: "name", title: qsTr("Name"), rest: true, titleFixed: true },
                   { role: "type", title: qsTr("Type"), share: 0.9 / 6 },
                   { role: "trigger", title: qsTr("Trigger"), share: 1.3 / 6 },

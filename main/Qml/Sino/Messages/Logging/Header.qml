@@ -17,6 +17,9 @@ Rectangle {
     required property real widthOffset
     // How far a title keeps from its column's edges.
     required property real pad
+    // The titles' cells, which the columns give their widths: what else
+    // the header holds is the part of a row that is no column's.
+    readonly property var cells: [name, type, trigger, period, offset]
     readonly property var modelStyle: mainModel.collection.style
     readonly property color colorTitle: "white"
 
