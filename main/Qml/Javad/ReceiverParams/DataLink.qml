@@ -24,10 +24,8 @@ Components.Table {
     readonly property real widthPeriod: widths[8]
     readonly property real heightCell: mainModel.collection.style.size.height.cell - 6
 
-    // The port cell stands 2 px in from the row's left edge.
     columns: Components.ColumnSet {
         rows: control.model
-        spacing: 2
         columns: [{ role: "port", share: 1.2, titleFixed: true },
                   { role: "decoder", share: 1.7, wraps: true },
                   { role: "refStation", share: 0.9 },

@@ -16,8 +16,11 @@ Rectangle {
     required property real widthLatency
     required property real widthPeriod
 
-    // The titles, for their columns to be measured.
-    readonly property var titles: [port, decoder, refStation, time, good, bad, quality, latency, period].map(t => t.text)
+    // The titles' cells, which the columns give their widths, and the titles
+    // for their columns to be measured: what else the header holds is the
+    // part of a row that is no column's.
+    readonly property var cells: [port, decoder, refStation, time, good, bad, quality, latency, period]
+    readonly property var titles: cells.map(t => t.text)
 
     color: mainModel.collection.style.color.general.secondary
 
