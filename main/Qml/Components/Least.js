@@ -386,9 +386,10 @@ function rowsLeast(item) {
     return { least: least, unmeasured: unmeasured }
 }
 
-// A metrics object for each font asked about, kept: one shared and set anew
-// for every font would tell a binding that read its figures that they
-// changed whenever another font is measured.
+// A metrics object for each font whose line height is asked, kept: one
+// shared and set anew for every font would tell a binding that read its
+// height that it changed whenever another font is measured. An advance is
+// asked of a method, which no binding follows, so one object serves them.
 const metricsByFont = new Map()
 function metricsFor(font) {
     const key = [font.family, font.pointSize, font.pixelSize, font.bold, font.italic, font.capitalization].join("/")
@@ -408,5 +409,5 @@ function lineHeight(font) {
 
 // How wide `text` is drawn in `font`, on one line.
 function advance(font, text) {
-    return metricsFor(font).advanceWidth(text)
+    return Columns.advanceIn(font, text)
 }
