@@ -220,7 +220,7 @@ StackView {
 
         Item {
             Broken {
-                x: 100
+                x: 120
                 word: "Edgeword"
             }
         }

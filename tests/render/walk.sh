@@ -62,22 +62,23 @@ expect broken Edgeword "$third / drill-down 'Edge'"
 expect off "Past the edge" "$third / dialog 'Wide'"
 ! grep -q 'Fourthlevelword' "$out/walk.txt" || fail "a drill-down past the depth limit was walked"
 
-# What the walk could not do, each named once in its state.
+# What the walk could not do, each named once in each state it met it in.
 complaint() {  # pattern of the complaint, pattern of its state
   local lines
-  lines=$(awk -F'\t' -v what="$1" '$1 == "walk" && $2 ~ what' "$out/walk.txt")
-  [ "$(printf '%s' "$lines" | grep -c .)" -eq 1 ] || fail "the complaint '$1' is not listed once"
-  printf '%s\n' "$lines" | grep -qE "at $2$" || fail "the complaint '$1' is not named in its state: $lines"
+  lines=$(awk -F'\t' -v what="$1" -v state="^at $2$" '$1 == "walk" && $2 ~ what && $3 ~ state' "$out/walk.txt")
+  [ "$(printf '%s' "$lines" | grep -c .)" -eq 1 ] || fail "the complaint '$1' is not listed once at $2"
 }
 complaint "^ListView of ThirdTab.qml is too long to walk" "$third"
+complaint "^ListView of ThirdTab.qml is too long to walk" "$third / switch 'Show field' on"
 complaint "^the text 'Cutoffword' \(Text of WalkWindow.qml\) is never seen whole" "tab 2 'Second'"
 complaint "^'Level 4' .* lies deeper than 3 drill-downs" "$third / drill-down 'Deep' / drill-down 'Level 2' / drill-down 'Level 3'"
-[ "$(grep -c '^walk' "$out/walk.txt")" -eq 3 ] || fail "the walk complains of more than it should"
-# The drill-down past the window's edge is seen whole once the views around it scroll.
+[ "$(grep -c '^walk' "$out/walk.txt")" -eq 4 ] || fail "the walk complains of more than it should"
+# The drill-down past the window's edge is seen whole once the views around
+# it scroll; a page the walk leaves with a text never seen whole says so.
 ! grep "never seen whole" "$out/walk.txt" | grep -qv Cutoffword || fail "a text is never seen whole"
 ! grep -q 'at the page as it opens' "$out/walk.txt" || fail "the page as it opens shows a fault"
-grep -qE '^check walk.png: texts [0-9]+ broken 18 elided 2 unverified 0 covered 0 clipped 0 crowded 0 states [0-9]+ walk 3 off 1$' "$out/walk.log" ||
-  fail "the summary does not count eighteen broken texts, two cut short, three complaints and one off the window"
+grep -qE '^check walk.png: texts [0-9]+ broken 18 elided 2 unverified 0 covered 0 clipped 0 crowded 0 states [0-9]+ walk 4 off 1$' "$out/walk.log" ||
+  fail "the summary does not count eighteen broken texts, two cut short, four complaints and one off the window"
 
 # The verdict: of the two texts cut short, the one its elisions line names
 # is excused, the other is not.

@@ -203,12 +203,13 @@ bool sourceButton(QQuickItem *item)
 
 QQuickItem *sourcePanel(QQuickItem *button)
 {
+    // The buttons may stand in loaders of their own, beside one another.
     for (QQuickItem *above = button->parentItem(); above; above = above->parentItem())
         for (QQuickItem *child : above->childItems())
-            if ((child->inherits("QQuickLoader") || child->inherits("QQuickStackView")) && !button->isAncestorOf(child)
-                && !child->isAncestorOf(button))
-                return above;
-    return button->window() ? button->window()->contentItem() : nullptr;
+            if ((child->inherits("QQuickLoader") || child->inherits("QQuickStackView")) && !child->isAncestorOf(button)
+                && visibleItems(child, sourceButton).isEmpty())
+                return child;
+    return nullptr;
 }
 
 QList<QPointer<QObject>> closedPopups(QQuickItem *root)

@@ -76,8 +76,8 @@ QObject *sortedModel(QQuickItem *title);
 // stands for and whether that is the current one, and shows its page.
 bool sourceButton(QQuickItem *item);
 
-// The panel a source button chooses the page of: its nearest ancestor that
-// also holds a loader or a stack view beside the buttons.
+// The panel a source button chooses the page of: the loader or stack view
+// nearest the button that holds no source button; null where none.
 QQuickItem *sourcePanel(QQuickItem *button);
 
 // The popups (dialogs, menus, lists) that the visible items under `root`

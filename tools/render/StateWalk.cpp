@@ -45,7 +45,7 @@ QString pageOf(QObject *drill)
 
 } // namespace
 
-StateWalk::StateWalk(QQuickWindow *window, std::function<void()> settle, std::function<QImage()> grab,
+StateWalk::StateWalk(QQuickWindow *window, std::function<QString()> settle, std::function<QImage()> grab,
                      Verdict &verdict, QString image)
     : window(window), settle(std::move(settle)), grab(std::move(grab)), verdict(verdict), image(std::move(image))
 {
@@ -61,18 +61,50 @@ void StateWalk::run()
     if (spent())
         complain(QStringLiteral("the page offers more than %1 states: the walk stopped there").arg(maxSteps));
     lastLook();
-    // A live value shows another text in each state: its item seen whole
-    // with any of them was read whole. A row a live list has dropped since,
-    // or whose delegate now shows another row, cannot be brought back to be
-    // read.
-    for (auto text = partial.cbegin(); text != partial.cend(); ++text)
-        if (!whole.contains(text.key()) && stillShows(text->holder, text.key()) && !wholeItems.contains(text->holder))
+    // A row a live list has dropped since, or whose delegate now shows
+    // another row, cannot be brought back to be read.
+    settleTexts([](const QString &key, const Partial &text) { return stillShows(text.holder, key); });
+    std::fprintf(stderr, "velmar-render: walked %d states in %lld ms\n", step, qint64(timer.elapsed()));
+}
+
+// Names each text met only in part that `leaving` takes, where it was
+// first met, and forgets it: a page the walk leaves (a drill-down popped, a
+// dialog closed, a panel replaced) is never shown again. A live value shows
+// another text in each state: its item seen whole with any of them was read
+// whole.
+void StateWalk::settleTexts(const std::function<bool(const QString &, const Partial &)> &leaving)
+{
+    for (auto text = partial.begin(); text != partial.end();) {
+        if (!leaving(text.key(), *text)) {
+            ++text;
+            continue;
+        }
+        if (!whole.contains(text.key()) && !readWhole(text->holder))
             verdict.complain(QStringLiteral("the text '%1' (%2) is never seen whole: at most %3 of its %4 px")
                                  .arg(text.key().section(u'\t', 0, 0), text->item)
                                  .arg(qRound(text->shown))
                                  .arg(qRound(text->whole)),
                              text->state);
-    std::fprintf(stderr, "velmar-render: walked %d states in %lld ms\n", step, qint64(timer.elapsed()));
+        text = partial.erase(text);
+    }
+}
+
+// The texts met only in part on a page the walk leaves: what no state of it
+// showed whole, it never shows.
+void StateWalk::leave(QQuickItem *page)
+{
+    if (page)
+        settleTexts([page](const QString &, const Partial &text) {
+            return text.holder && (text.holder == page || page->isAncestorOf(text.holder));
+        });
+}
+
+// Whether the item showed a text whole: an item made where one that did
+// stood before has read nothing yet.
+bool StateWalk::readWhole(QQuickItem *item) const
+{
+    const auto known = wholeItems.constFind(item);
+    return item && known != wholeItems.cend() && known->data() == item;
 }
 
 bool StateWalk::stillShows(QQuickItem *item, const QString &key)
@@ -96,7 +128,7 @@ void StateWalk::look()
 {
     if (spent())
         return;
-    settle();
+    settled();
     unsettled = false;
     QQuickItem *checked = lookRoot ? lookRoot.data() : window->contentItem();
     const QByteArray texts = shownTexts(checked);
@@ -127,13 +159,16 @@ void StateWalk::seeWhole(QQuickItem *root)
         for (QQuickItem *above = text->parentItem(); above && !shown.isEmpty(); above = above->parentItem())
             if (above->clip())
                 shown &= above->mapRectToScene(above->clipRect());
-        const QString key = content + u'\t' + textcheck::describe(text);
+        // Each item on its own: one copy seen whole does not read a twin
+        // that another place cuts. A row a list makes anew stands where it
+        // stood.
+        const QString key = content + u'\t' + textcheck::describe(text) + u'\t' + placeOf(text);
         if (whole.contains(key))
             continue;
         // A pixel's rounding either way is not a cut.
         if (shown.width() >= letters.width() - 1 && shown.height() >= letters.height() - 1) {
             whole << key;
-            wholeItems << text;
+            wholeItems.insert(text, text);
             partial.remove(key);
             continue;
         }
@@ -161,26 +196,9 @@ void StateWalk::lastLook()
         if (!partial.contains(key))
             continue;
         QQuickItem *item = partial.value(key).holder;
-        if (!item || !item->isVisible() || whole.contains(key) || wholeItems.contains(item))
+        if (!item || !item->isVisible() || whole.contains(key) || readWhole(item))
             continue;
-        const QList<QQuickItem *> views = flickableAncestors(item);
-        for (auto view = views.crbegin(); view != views.crend(); ++view) {
-            if (!(*view)->property("interactive").toBool())
-                continue;
-            const QRectF letters = (*view)->mapRectFromScene(lettersOf(item));
-            for (const bool vertical : {true, false}) {
-                const qreal from = vertical ? letters.top() : letters.left();
-                const qreal to = vertical ? letters.bottom() : letters.right();
-                const qreal size = vertical ? (*view)->height() : (*view)->width();
-                if (from >= 0 && to <= size)
-                    continue;
-                const char *position = vertical ? "contentY" : "contentX";
-                const Axis axis = axisOf(*view, vertical);
-                (*view)->setProperty(position, std::clamp((*view)->property(position).toReal() + from, axis.start, axis.end));
-                unsettled = true;
-            }
-        }
-        steady();
+        bringIntoSight(item, item->mapRectFromScene(lettersOf(item)));
         seeWhole(window->contentItem());
     }
 }
@@ -190,11 +208,20 @@ void StateWalk::complain(const QString &what)
     verdict.complain(what, state());
 }
 
+// Waits for the window to stand still; one that does not is a fault of the
+// state it stands in.
+void StateWalk::settled()
+{
+    const QString fault = settle();
+    if (!fault.isEmpty())
+        complain(fault);
+}
+
 // Lets what the walk changed without looking settle, before it is used.
 void StateWalk::steady()
 {
     if (unsettled)
-        settle();
+        settled();
     unsettled = false;
 }
 
@@ -238,8 +265,10 @@ void StateWalk::tabs(QQuickItem *scope, QList<QPointer<QQuickItem>> walkedBars, 
     for (int index = 0; index < count && guard && !spent(); ++index) {
         QQuickItem *tab = nullptr;
         QMetaObject::invokeMethod(bar, "itemAt", qReturnArg(tab), index);
-        if (!tab)
+        if (!tab) {
+            complain(QStringLiteral("the tab %1 of %2 has no button").arg(index + 1).arg(textcheck::describe(bar)));
             continue;
+        }
         const QString label = labelOf(tab);
         // A tab out of sight is chosen as a swipe would.
         if (shownArea(tab).isEmpty()) {
@@ -291,8 +320,6 @@ void StateWalk::content(QQuickItem *scope, bool looked, qsizetype noted)
     if (sectionCount > 1 && !spent())
         openAll(scope, noted, targets.size());
     targets.resize(noted);
-    if (!sourcesWalked && !shownItems(scope, sourceButton).isEmpty())
-        sources(scope);
     for (const Target &target : found) {
         if (spent())
             break;
@@ -313,6 +340,9 @@ void StateWalk::content(QQuickItem *scope, bool looked, qsizetype noted)
             break;
         }
     }
+    // The chosen source's panel is walked above, as part of the page.
+    if (!sourcesWalked && !visibleItems(scope, sourceButton).isEmpty() && !spent())
+        sources(scope);
 }
 
 // Every view under `root` that holds more than it shows, each through; a
@@ -511,11 +541,18 @@ void StateWalk::note()
 // its view.
 QString StateWalk::keyOf(QQuickItem *item) const
 {
+    return QStringLiteral("%1\t%2\t%3").arg(labelOf(item), textcheck::describe(item), placeOf(item));
+}
+
+// Where an item stands in what its innermost view scrolls, or in the
+// window: wherever the views stand, the same place.
+QString StateWalk::placeOf(QQuickItem *item)
+{
     const QList<QQuickItem *> views = flickableAncestors(item);
     const QPointF at = views.isEmpty()
         ? item->mapToScene(QPointF())
         : item->mapToItem(views.first()->property("contentItem").value<QQuickItem *>(), QPointF());
-    return QStringLiteral("%1\t%2\t%3,%4").arg(labelOf(item), textcheck::describe(item)).arg(qRound(at.x())).arg(qRound(at.y()));
+    return QStringLiteral("%1,%2").arg(qRound(at.x())).arg(qRound(at.y()));
 }
 
 // What a drill-down, dialog, switch or title is, wherever it stands: each
@@ -592,13 +629,26 @@ QQuickItem *StateWalk::find(const Target &target)
     QQuickItem *item = itself() ? itself() : search();
     if (!item)
         return nullptr;
+    bringIntoSight(item);
+    return itself() ? itself() : search();
+}
+
+// Each view around `item` scrolled as far as it needs to show `box` (in
+// the item's own measure; its whole box where none is given), as an
+// operator scrolls to what they look for.
+void StateWalk::bringIntoSight(QQuickItem *item, QRectF box)
+{
+    if (!item)
+        return;
+    if (box.isNull())
+        box = QRectF(0, 0, item->width(), item->height());
     for (QQuickItem *view : flickableAncestors(item)) {
         if (!view->property("interactive").toBool())
             continue;
-        const QRectF box = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
+        const QRectF at = item->mapRectToItem(view, box);
         for (const bool vertical : {true, false}) {
-            const qreal from = vertical ? box.top() : box.left();
-            const qreal to = vertical ? box.bottom() : box.right();
+            const qreal from = vertical ? at.top() : at.left();
+            const qreal to = vertical ? at.bottom() : at.right();
             if (from >= 0 && to <= (vertical ? view->height() : view->width()))
                 continue;
             const char *position = vertical ? "contentY" : "contentX";
@@ -608,7 +658,6 @@ QQuickItem *StateWalk::find(const Target &target)
         }
     }
     steady();
-    return itself() ? itself() : search();
 }
 
 // The popup a dialog target stands for, its holder brought back first.
@@ -755,7 +804,7 @@ void StateWalk::drillDown(const Target &target)
     const int before = stack->property("depth").toInt();
     click(trigger);
     until([&] { return !stack || (stack->property("depth").toInt() > before && !stack->property("busy").toBool()); });
-    QQuickItem *page = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+    const QPointer<QQuickItem> page = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
     if (!stack || stack->property("depth").toInt() <= before || !page) {
         complain(QStringLiteral("the drill-down '%1' (%2) did not open on a click").arg(target.label, target.key.section(u'\t', 1, 1)));
         return;
@@ -766,7 +815,7 @@ void StateWalk::drillDown(const Target &target)
     // the page by design (the terminal's side panel): it is checked alone.
     const QPointer<QQuickItem> outerRoot = lookRoot;
     lookRoot = qobject_cast<QQuickItem *>(stack.data());
-    settle();
+    settled();
     if (!seen.contains(shownTexts(lookRoot))) {
         ++depth;
         tabs(page, {}, false, targets.size());
@@ -775,6 +824,7 @@ void StateWalk::drillDown(const Target &target)
     }
     lookRoot = outerRoot;
     path.removeLast();
+    leave(page);
     // Back to where it stood, as the back arrow goes.
     if (stack && !QMetaObject::invokeMethod(stack, "popToIndex", Q_ARG(int, before - 1)))
         QTest::keyClick(window, Qt::Key_Escape);
@@ -813,6 +863,7 @@ void StateWalk::dialog(const Target &target)
         --depth;
         lookRoot = outerRoot;
         path.removeLast();
+        leave(item);
     }
     if (popup) {
         QMetaObject::invokeMethod(popup, "close");
@@ -882,8 +933,10 @@ void StateWalk::sort(const Target &target)
     const int column = title->property("index").toInt();
     for (const QString &way : {QStringLiteral("one way"), QStringLiteral("the other way")}) {
         title = find(target);
-        if (!title || shownArea(title).isEmpty())
+        if (!title || shownArea(title).isEmpty()) {
+            complain(QStringLiteral("the column title '%1' could not be brought into sight to sort %2").arg(target.label, way));
             break;
+        }
         click(title);
         if (!until([&] { return !model || model->property("sortedColumn").toInt() == column; })) {
             complain(QStringLiteral("the list did not sort by '%1' on a click").arg(target.label));
@@ -901,7 +954,8 @@ void StateWalk::sort(const Target &target)
 }
 
 // On the connect page, where its buttons show: each connection source's
-// panel as its button shows it, then the source that was chosen again.
+// panel walked as a page is, then the source that was chosen again. The
+// panel a source leaves is made anew when it comes back.
 void StateWalk::sources(QQuickItem *scope)
 {
     sourcesWalked = true;
@@ -910,25 +964,34 @@ void StateWalk::sources(QQuickItem *scope)
     for (const QPointer<QQuickItem> &button : buttons)
         if (button && button->property("current").toBool())
             chosen = button;
+    const auto choose = [&](const QPointer<QQuickItem> &button, const QString &name) {
+        bringIntoSight(button);
+        if (!button || shownArea(button).isEmpty()) {
+            complain(QStringLiteral("the source '%1' has its button out of sight").arg(name));
+            return false;
+        }
+        leave(sourcePanel(button));
+        click(button);
+        if (!until([&] { return !button || button->property("current").toBool(); }) || !button) {
+            complain(QStringLiteral("the source '%1' did not open on a click").arg(name));
+            return false;
+        }
+        return true;
+    };
     for (const QPointer<QQuickItem> &button : buttons) {
         if (spent() || !button || button == chosen)
             continue;
         const QString name = button->property("name").toString();
-        if (shownArea(button).isEmpty()) {
-            complain(QStringLiteral("the source '%1' has its button out of sight").arg(name));
+        if (!choose(button, name))
+            continue;
+        QQuickItem *panel = sourcePanel(button);
+        if (!panel) {
+            complain(QStringLiteral("the source '%1' shows no panel beside its button").arg(name));
             continue;
         }
-        click(button);
-        if (!until([&] { return !button || button->property("current").toBool(); }) || !button) {
-            complain(QStringLiteral("the source '%1' did not open on a click").arg(name));
-            continue;
-        }
-        path << QStringLiteral("source '%1'").arg(name);
-        tabs(sourcePanel(button), {}, false, targets.size());
-        path.removeLast();
+        const Step step(path, QStringLiteral("source '%1'").arg(name));
+        tabs(panel, {}, false, targets.size());
     }
-    if (chosen && !chosen->property("current").toBool() && !shownArea(chosen).isEmpty()) {
-        click(chosen);
-        steady();
-    }
+    if (chosen && !chosen->property("current").toBool() && !choose(chosen, chosen->property("name").toString()))
+        complain(QStringLiteral("the source chosen before the walk could not be chosen again"));
 }

@@ -30,10 +30,24 @@ class Verdict;
 class StateWalk
 {
 public:
-    // `settle` waits until the window stands still; `grab` returns what it
+    // A step of the path to a state, named while the walk stands in it.
+    class Step
+    {
+    public:
+        Step(QStringList &path, const QString &name) : path(path) { path << name; }
+        ~Step() { path.removeLast(); }
+        Step(const Step &) = delete;
+        Step &operator=(const Step &) = delete;
+
+    private:
+        QStringList &path;
+    };
+
+    // `settle` waits until the window stands still, and says why where it
+    // does not (empty where it does); `grab` returns what it
     // shows, once settled. A state with a fault not seen before keeps its
     // image beside `image`, as NAME@STEP.png; no other state is grabbed.
-    StateWalk(QQuickWindow *window, std::function<void()> settle, std::function<QImage()> grab, Verdict &verdict,
+    StateWalk(QQuickWindow *window, std::function<QString()> settle, std::function<QImage()> grab, Verdict &verdict,
               QString image);
 
     // From the page as it opens, which the caller has already looked at.
@@ -67,12 +81,16 @@ private:
     using Views = QList<QPointer<QQuickItem>>;
 
     static bool stillShows(QQuickItem *item, const QString &key);
+    bool readWhole(QQuickItem *item) const;
+    void settleTexts(const std::function<bool(const QString &, const Partial &)> &leaving);
+    void leave(QQuickItem *page);
     bool spent() const;
     QString state() const;
     void look();
     void seeWhole(QQuickItem *root);
     void lastLook();
     void complain(const QString &what);
+    void settled();
     void steady();
     bool until(const std::function<bool()> &done);
     void click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton);
@@ -86,7 +104,9 @@ private:
 
     void note();
     QString keyOf(QQuickItem *item) const;
+    static QString placeOf(QQuickItem *item);
     QString idOf(Kind kind, QObject *object) const;
+    void bringIntoSight(QQuickItem *item, QRectF box = {});
     QQuickItem *find(const Target &target);
     QObject *findPopup(const Target &target);
     bool once(const Target &target);
@@ -101,7 +121,7 @@ private:
     void sources(QQuickItem *scope);
 
     QQuickWindow *window;
-    std::function<void()> settle;
+    std::function<QString()> settle;
     std::function<QImage()> grab;
     Verdict &verdict;
     QString image;
@@ -113,7 +133,7 @@ private:
     QSet<QByteArray> seen;           // the states already looked at, by what they show
     QHash<QString, Partial> partial; // texts met only in part so far
     QSet<QString> whole;             // texts seen whole
-    QSet<QQuickItem *> wholeItems;   // the items that showed them
+    QHash<QQuickItem *, QPointer<QQuickItem>> wholeItems; // the items that showed them
     int step = 0;
     int depth = 0;                   // drill-downs and dialogs within one another
     bool sourcesWalked = false;      // the connection sources, walked where they show

@@ -73,11 +73,12 @@ bool Verdict::add(const textcheck::Report &report, const QString &state)
 
 void Verdict::complain(const QString &what, const QString &state)
 {
-    // Told once, where it was first met: a view walked again in a later
-    // state is as long as before.
-    if (complaints.contains(what))
+    // Told once in each state: the same step failing in another state is
+    // another fault.
+    const QString key = what + u'\t' + state;
+    if (complaints.contains(key))
         return;
-    complaints << what;
+    complaints << key;
     std::fprintf(stderr, "velmar-render: %s\n", qPrintable(what));
     lines << Line{QStringLiteral("walk"), QStringLiteral("walk\t") + what + QStringLiteral("\tat ") + state};
     ++counts[QStringLiteral("walk")];

@@ -9,6 +9,7 @@
 #include "StateWalk.h"
 
 #include <models/Main.h>
+#include <models/core/Operation.h>
 #include <models/core/Store.h>
 #include <models/engine/Device.h>
 #include <models/engine/Family.h>
@@ -317,26 +318,41 @@ bool deviceWaiting(QObject *model)
     return family && family->device() && family->device()->waiting();
 }
 
+// Whether an operation of the model tree runs: a transfer that a --call or
+// a click started goes on after the step, on the event loop.
+bool operationRunning(QObject *model)
+{
+    if (!model)
+        return false;
+    const QList<models::Operation *> operations = model->findChildren<models::Operation *>();
+    return std::any_of(operations.cbegin(), operations.cend(), [](const models::Operation *o) { return o->running(); });
+}
+
+enum class Settling { Still, Moving, Running };
+
 // Waits until the window has settled: for `quietMs` nothing moved, grew or
-// shrank, nothing was loading and no request waited for the device. False
-// once `deadline` passed first. A loaded machine only makes this take longer.
-bool settle(QQuickWindow *window, QObject *model, int quietMs, const QDeadlineTimer &deadline)
+// shrank, nothing was loading, no request waited for the device and no
+// operation ran. What still went on once `deadline` passed first, if
+// anything. A loaded machine only makes this take longer.
+Settling settle(QQuickWindow *window, QObject *model, int quietMs, const QDeadlineTimer &deadline)
 {
     QByteArray last;
     QElapsedTimer still;
     still.start();
+    bool running = false;
     while (!deadline.hasExpired()) {
         QTest::qWait(20);
         bool loading = false;
         const QByteArray now = layoutOf(window->contentItem(), &loading);
-        if (now != last || loading || deviceWaiting(model)) {
+        running = operationRunning(model);
+        if (now != last || loading || running || deviceWaiting(model)) {
             last = now;
             still.restart();
         } else if (still.elapsed() >= quietMs) {
-            return true;
+            return Settling::Still;
         }
     }
-    return false;
+    return running ? Settling::Running : Settling::Moving;
 }
 
 } // namespace
@@ -378,7 +394,10 @@ int main(int argc, char *argv[])
                         qPrintable(option.description()));
         return 0;
     }
-    parser.parse(args);
+    if (!parser.parse(args)) {
+        std::fprintf(stderr, "velmar-render: %s\n", qPrintable(parser.errorText()));
+        return 2;
+    }
 
     const QString android = parser.value(QStringLiteral("android"));
     if (!android.isEmpty() && android != QLatin1String("phone") && android != QLatin1String("tablet")) {
@@ -457,9 +476,13 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "velmar-render: %s\n", qPrintable(what));
         setupFaults << what;
     };
-    if (parser.isSet(QStringLiteral("terminal-mode")) && model)
-        if (auto *mode = qobject_cast<QQmlPropertyMap *>(member(model, QStringLiteral("collection.terminalMode"))))
+    if (parser.isSet(QStringLiteral("terminal-mode"))) {
+        auto *mode = qobject_cast<QQmlPropertyMap *>(member(model, QStringLiteral("collection.terminalMode")));
+        if (mode)
             mode->insert(QStringLiteral("active"), true);
+        else
+            setupFault(QStringLiteral("could not turn terminal mode on: the window has no collection.terminalMode"));
+    }
     const auto showPage = [&] {
         if (!parser.isSet(QStringLiteral("page")) || !model)
             return;
@@ -525,31 +548,39 @@ int main(int argc, char *argv[])
     // frames tells that its movement, an opening section's, say, is over.
     const int walkQuietMs = qEnvironmentVariableIntValue("VELMAR_WALK_QUIET_MS") > 0
         ? qEnvironmentVariableIntValue("VELMAR_WALK_QUIET_MS") : 150;
-    const auto settled = [&](const QDeadlineTimer &deadline, int quiet = -1) {
-        if (settle(window, model, quiet < 0 ? quietMs : quiet, deadline))
-            return true;
-        std::fprintf(stderr, "velmar-render: the window did not settle within %d ms\n", settleLimitMs);
-        return false;
+    // Empty once the window stands still; else what went on past the limit.
+    const auto settled = [&](const QDeadlineTimer &deadline, int quiet) -> QString {
+        switch (settle(window, model, quiet, deadline)) {
+        case Settling::Still:
+            return {};
+        case Settling::Running:
+            return QStringLiteral("an operation the model started did not end within %1 ms").arg(settleLimitMs);
+        case Settling::Moving:
+            break;
+        }
+        return QStringLiteral("the window did not settle within %1 ms").arg(settleLimitMs);
     };
 
     // Each step after the window has settled from the one before.
     for (const QString &step : parser.values(QStringLiteral("action"))) {
-        settled(QDeadlineTimer(settleLimitMs));
+        if (const QString fault = settled(QDeadlineTimer(settleLimitMs), quietMs); !fault.isEmpty())
+            setupFault(fault + QStringLiteral(" before %1").arg(step));
         if (!act(window, step))
             setupFault(QStringLiteral("could not do %1").arg(step));
     }
 
     // The grab lays out what was still to be laid out: where that moved
-    // anything, the window settles again.
-    const auto grabSettled = [&](int quiet) {
+    // anything, the window settles again. `fault` tells a window taken
+    // still changing.
+    const auto grabSettled = [&](int quiet, QString *fault) {
         const QDeadlineTimer deadline(settleLimitMs);
         QImage image;
         for (bool still = false; !still;) {
-            const bool waited = settled(deadline, quiet);
+            *fault = settled(deadline, quiet);
             bool loading = false;
             const QByteArray before = layoutOf(window->contentItem(), &loading);
             image = window->grabWindow();
-            still = !waited || layoutOf(window->contentItem(), &loading) == before;
+            still = !fault->isEmpty() || layoutOf(window->contentItem(), &loading) == before;
         }
         return image;
     };
@@ -559,7 +590,10 @@ int main(int argc, char *argv[])
     // a fault (named in NAME.txt with --check or --walk).
     int result = 1;
     QTimer::singleShot(parser.value(QStringLiteral("wait")).toInt(), &app, [&] {
-        const QImage image = grabSettled(quietMs);
+        QString unsettled;
+        const QImage image = grabSettled(quietMs, &unsettled);
+        if (!unsettled.isEmpty())
+            setupFault(unsettled);
         QDir().mkpath(QFileInfo(out).absolutePath());
         result = image.save(out) ? 0 : 1;
         std::fprintf(stderr, "velmar-render: %s %s (%dx%d)\n", result ? "could not write" : "wrote",
@@ -573,8 +607,13 @@ int main(int argc, char *argv[])
             verdict.add(textcheck::check(window->contentItem()), QStringLiteral("the page as it opens"));
             verdict.measure(window, QStringLiteral("the page as it opens"));
             if (parser.isSet(QStringLiteral("walk")))
-                StateWalk(window, [&] { settled(QDeadlineTimer(settleLimitMs), walkQuietMs); },
-                          [&] { return grabSettled(walkQuietMs); }, verdict, out)
+                // The walk settles before it grabs, and names what did not.
+                StateWalk(window, [&] { return settled(QDeadlineTimer(settleLimitMs), walkQuietMs); },
+                          [&] {
+                              QString ignored;
+                              return grabSettled(walkQuietMs, &ignored);
+                          },
+                          verdict, out)
                     .run();
             if (!verdict.write(out))
                 result = 1;
