@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Window
 import "../../main/Qml/Components" as Components
 
-// The walk window's third tab: a switch that shows a word, a sorting column
+// The walk window's third tab: a switch that shows a word, one whose click
+// alone shows a field and a row that drills down, a sorting column
 // title, a button that drills down without a stack of its own, a dialog as
 // wide as the screen, a list too long to walk, a panel partly past the
 // window's edge whose drill-down shows a word there, and below the fold a
@@ -118,6 +119,45 @@ StackView {
             Broken {
                 visible: sorting.sortedColumn === 0 && !sorting.up
                 word: "Sortedword"
+            }
+
+            // A switch whose click alone shows a field, as its handler
+            // tells the page: set without a click, it shows nothing.
+            Item {
+                id: clickOnly
+
+                property bool shown: false
+
+                width: parent.width
+                height: 40
+
+                Switch {
+                    text: "Click field"
+                    checked: clickOnly.shown
+                    onClicked: clickOnly.shown = checked
+                }
+            }
+
+            Column {
+                width: parent.width
+                visible: clickOnly.shown
+
+                Broken {
+                    word: "Clickfieldword"
+                }
+
+                TextField {
+                    width: 120
+                    placeholderText: "Field"
+                }
+
+                // What the click shows offers a page of its own.
+                DrillRow {
+                    text: "Behind"
+                    stack: pages
+                    page: wordPage
+                    props: ({ "word": "Behindswitchword" })
+                }
             }
 
             Button {

@@ -53,6 +53,8 @@ expect broken Sidewaysword "tab 2 'Second' / Flickable of WalkWindow.qml scrolle
 expect broken Restword "tab 2 'Second' / ListView of WalkWindow.qml scrolled down by [0-9]+ of [0-9]+"
 expect broken Sourceword "$first / source 'Net'"
 expect broken Switchword "$third / switch 'Show field' on"
+expect broken Clickfieldword "$third / switch 'Click field' on"
+expect broken Behindswitchword "$third / switch 'Click field' on / drill-down 'Behind'"
 expect broken Sortedword "$third / sorted by 'Name' the other way"
 expect broken Buttonpushword "$third / drill-down 'Open'"
 # Its trigger stands below the fold, found as the tab's view scrolls.
@@ -69,16 +71,15 @@ complaint() {  # pattern of the complaint, pattern of its state
   [ "$(printf '%s' "$lines" | grep -c .)" -eq 1 ] || fail "the complaint '$1' is not listed once at $2"
 }
 complaint "^ListView of ThirdTab.qml is too long to walk" "$third"
-complaint "^ListView of ThirdTab.qml is too long to walk" "$third / switch 'Show field' on"
 complaint "^the text 'Cutoffword' \(Text of WalkWindow.qml\) is never seen whole" "tab 2 'Second'"
 complaint "^'Level 4' .* lies deeper than 3 drill-downs" "$third / drill-down 'Deep' / drill-down 'Level 2' / drill-down 'Level 3'"
-[ "$(grep -c '^walk' "$out/walk.txt")" -eq 4 ] || fail "the walk complains of more than it should"
+[ "$(grep -c '^walk' "$out/walk.txt")" -eq 3 ] || fail "the walk complains of more than it should"
 # The drill-down past the window's edge is seen whole once the views around
 # it scroll; a page the walk leaves with a text never seen whole says so.
 ! grep "never seen whole" "$out/walk.txt" | grep -qv Cutoffword || fail "a text is never seen whole"
 ! grep -q 'at the page as it opens' "$out/walk.txt" || fail "the page as it opens shows a fault"
-grep -qE '^check walk.png: texts [0-9]+ broken 18 elided 2 unverified 0 covered 0 clipped 0 crowded 0 states [0-9]+ walk 4 off 1$' "$out/walk.log" ||
-  fail "the summary does not count eighteen broken texts, two cut short, four complaints and one off the window"
+grep -qE '^check walk.png: texts [0-9]+ broken 20 elided 2 unverified 0 covered 0 clipped 0 crowded 0 states [0-9]+ walk 3 off 1$' "$out/walk.log" ||
+  fail "the summary does not count twenty broken texts, two cut short, three complaints and one off the window"
 
 # The verdict: of the two texts cut short, the one its elisions line names
 # is excused, the other is not.

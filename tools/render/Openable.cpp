@@ -258,4 +258,30 @@ QByteArray shownTexts(QQuickItem *root)
     return hash.result();
 }
 
+QByteArray allTexts(QQuickItem *root)
+{
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    for (QQuickItem *text : visibleItems(root, [](QQuickItem *i) { return i->inherits("QQuickText"); }))
+        hash.addData(text->property("text").toString().toUtf8() + '\0');
+    return hash.result();
+}
+
+QByteArray viewContent(QQuickItem *view)
+{
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    auto *content = view->property("contentItem").value<QQuickItem *>();
+    if (!content)
+        content = view;
+    const qreal sizes[] = {view->width(), view->height(), view->property("contentWidth").toReal(),
+                           view->property("contentHeight").toReal()};
+    hash.addData(QByteArrayView(reinterpret_cast<const char *>(sizes), sizeof sizes));
+    for (QQuickItem *text : shownItems(content, [](QQuickItem *i) { return i->inherits("QQuickText"); })) {
+        const QRectF box = text->mapRectToItem(content, QRectF(0, 0, text->width(), text->height()));
+        const qreal values[] = {box.x(), box.y(), box.width(), box.height(), text->property("font").value<QFont>().pointSizeF()};
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(values), sizeof values));
+        hash.addData(text->property("text").toString().toUtf8());
+    }
+    return hash.result();
+}
+
 } // namespace openable

@@ -94,4 +94,12 @@ QRectF lettersOf(QQuickItem *text);
 // What a state shows of its texts: each text, its box and its clip.
 QByteArray shownTexts(QQuickItem *root);
 
+// What a view holds, wherever it stands: its size, its content's, and each
+// text in its content where it stands there.
+QByteArray viewContent(QQuickItem *view);
+
+// The texts visible under `root`, in sight or not: what a view holds below
+// its fold as well.
+QByteArray allTexts(QQuickItem *root);
+
 } // namespace openable

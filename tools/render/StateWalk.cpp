@@ -310,7 +310,30 @@ void StateWalk::content(QQuickItem *scope, bool looked, qsizetype noted)
     Views done;
     scrollAll(scope, done);
     noteScope = outerScope;
+    walkTargets(scope, noted, false);
+    // The chosen source's panel is walked above, as part of the page.
+    if (!sourcesWalked && !visibleItems(scope, sourceButton).isEmpty() && !spent())
+        sources(scope);
+}
+
+// What the state noted from `noted` on offers, walked: each section
+// opened alone and then all together, each drill-down and dialog, each
+// switch and each sorting title. With `newOnly`, what the states around
+// it offered is left to them.
+void StateWalk::walkTargets(QQuickItem *scope, qsizetype noted, bool newOnly)
+{
+    // What moved as the page changed is what it was: a section by its
+    // label and item, the others by what they are.
+    const auto knownAs = [](const Target &t) { return t.id.isEmpty() ? t.key.section(u'\t', 0, 1) : t.id; };
+    if (newOnly)
+        targets.erase(std::remove_if(targets.begin() + noted, targets.end(),
+                                     [&](const Target &t) { return offered.contains(knownAs(t)); }),
+                      targets.end());
     const QList<Target> found = targets.mid(noted);
+    QSet<QString> offeredHere = offered;
+    for (const Target &target : found)
+        offeredHere << knownAs(target);
+    const Held<QSet<QString>> offering(offered, offeredHere);
     qsizetype sectionCount = 0;
     for (qsizetype i = noted; i < targets.size() && !spent(); ++i)
         if (targets.at(i).kind == Kind::Section) {
@@ -340,9 +363,6 @@ void StateWalk::content(QQuickItem *scope, bool looked, qsizetype noted)
             break;
         }
     }
-    // The chosen source's panel is walked above, as part of the page.
-    if (!sourcesWalked && !visibleItems(scope, sourceButton).isEmpty() && !spent())
-        sources(scope);
 }
 
 // Every view under `root` that holds more than it shows, each through; a
@@ -358,20 +378,31 @@ void StateWalk::scrollAll(QQuickItem *root, Views &done, bool partly, QQuickItem
     Views now;
     for (;;) {
         QQuickItem *view = nullptr;
-        for (QQuickItem *found : shownItems(root, scrollable))
-            if (found != except && !done.contains(found) && !now.contains(found)) {
-                view = found;
-                break;
+        for (QQuickItem *found : shownItems(root, scrollable)) {
+            if (found == except || done.contains(found) || now.contains(found))
+                continue;
+            // Read through whole in an earlier state, and holding just what
+            // it held then: another state shows no more of it.
+            const auto read = readThrough.constFind(found);
+            if (whole(found) && read != readThrough.cend() && read->first == found && read->second == viewContent(found)) {
+                done << found;
+                continue;
             }
+            view = found;
+            break;
+        }
         if (!view || spent())
             return;
         now << view;
         if (partly || whole(view))
             done << view;
+        const QPointer<QQuickItem> guard(view);
         for (const bool vertical : {true, false})
             if (view->property(vertical ? "contentHeight" : "contentWidth").toReal()
                 > (vertical ? view->height() : view->width()) + 1)
                 scroll(view, vertical, [] { return std::numeric_limits<qreal>::max(); }, false, &done);
+        if (guard && whole(view) && !spent())
+            readThrough.insert(view, {guard, viewContent(view)});
     }
 }
 
@@ -875,11 +906,11 @@ void StateWalk::dialog(const Target &target)
     }
 }
 
-// A switch or check box shown the other way and back: where that shows or
-// hides part of the page, the state between is walked through its views.
-// It is set, not clicked: what a click alone asks of the device (a message
-// turned off for good) is not asked; what follows from the switch's state
-// follows.
+// A switch or check box clicked as an operator clicks it, and clicked back:
+// what the click shows (a field its handler alone reveals) is walked as a
+// state of its own, what it offers to open included. The click back takes
+// back what the first asked of the device. A click that leaves the switch
+// as it was is named.
 void StateWalk::flip(const Target &target, QQuickItem *scope)
 {
     if (!once(target))
@@ -890,30 +921,40 @@ void StateWalk::flip(const Target &target, QQuickItem *scope)
         return;
     }
     const bool was = control->property("checked").toBool();
-    const QByteArray before = shownTexts(window->contentItem());
-    control->setProperty("checked", !was);
-    unsettled = true;
-    path << QStringLiteral("switch '%1' %2").arg(target.label, was ? QStringLiteral("off") : QStringLiteral("on"));
-    look();
-    if (control && !shownArea(control).isEmpty() && shownTexts(window->contentItem()) != before) {
-        QQuickItem *outerScope = noteScope;
-        noteScope = nullptr;
-        Views done;
-        scrollAll(scope, done);
-        around(scope, false);
-        noteScope = outerScope;
+    // What it shows may stand below the fold of its view.
+    const QByteArray before = allTexts(scope);
+    click(control);
+    if (!until([&] { return !control || control->property("checked").toBool() != was; })) {
+        complain(QStringLiteral("the switch '%1' did not turn on a click").arg(target.label));
+        return;
     }
-    path.removeLast();
+    {
+        const Step step(path, QStringLiteral("switch '%1' %2").arg(target.label, was ? QStringLiteral("off") : QStringLiteral("on")));
+        look();
+        if (control && allTexts(scope) != before) {
+            const qsizetype noted = targets.size();
+            {
+                const Held<QQuickItem *> noting(noteScope, scope);
+                note();
+                Views done;
+                scrollAll(scope, done);
+            }
+            // What the page offered before the click is walked already.
+            walkTargets(scope, noted, true);
+            around(scope, false);
+        }
+    }
     // It may have taken the window to another mode and back into a page
     // made anew: found again by where it stood.
-    if (control)
-        control->setProperty("checked", was);
-    unsettled = true;
-    QPointer<QQuickItem> again;
-    if (!until([&] {
-            again = control && !shownArea(control).isEmpty() ? control.data() : find(target);
-            return again && again->property("checked").toBool() == was && !shownArea(again).isEmpty();
-        }))
+    QPointer<QQuickItem> again = control && !shownArea(control).isEmpty() ? control.data() : find(target);
+    if (again && again->property("checked").toBool() != was) {
+        click(again);
+        until([&] {
+            again = again ? again.data() : find(target);
+            return again && again->property("checked").toBool() == was;
+        });
+    }
+    if (!again || again->property("checked").toBool() != was)
         complain(QStringLiteral("the switch '%1' did not turn back").arg(target.label));
 }
 

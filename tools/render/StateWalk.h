@@ -21,6 +21,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 class QObject;
 class QQuickItem;
@@ -30,6 +31,22 @@ class Verdict;
 class StateWalk
 {
 public:
+    // A member of the walk's state given a value for as long as the walk
+    // stands in one place, and given back as it leaves.
+    template<typename T>
+    class Held
+    {
+    public:
+        Held(T &at, T value) : at(at), was(std::exchange(at, std::move(value))) {}
+        ~Held() { at = std::move(was); }
+        Held(const Held &) = delete;
+        Held &operator=(const Held &) = delete;
+
+    private:
+        T &at;
+        T was;
+    };
+
     // A step of the path to a state, named while the walk stands in it.
     class Step
     {
@@ -97,6 +114,7 @@ private:
 
     void tabs(QQuickItem *scope, QList<QPointer<QQuickItem>> walked, bool looked, qsizetype noted);
     void content(QQuickItem *scope, bool looked, qsizetype noted);
+    void walkTargets(QQuickItem *scope, qsizetype noted, bool newOnly);
     void scrollAll(QQuickItem *root, Views &done, bool partly = true, QQuickItem *except = nullptr);
     void scroll(QQuickItem *view, bool vertical, const std::function<qreal()> &left, bool fromHere, Views *done);
     qreal stepOf(QQuickItem *view, bool vertical, qreal page) const;
@@ -130,7 +148,10 @@ private:
     QQuickItem *noteScope = nullptr; // where targets are being noted, while they are
     QPointer<QQuickItem> lookRoot;   // what a state is checked in, where not the whole window
     QSet<QString> walked;            // the drill-downs, dialogs, switches and titles already walked
+    QSet<QString> offered;           // what the states being walked offer, by what it is
     QSet<QByteArray> seen;           // the states already looked at, by what they show
+    // The views read through whole, with what they held then.
+    QHash<QQuickItem *, std::pair<QPointer<QQuickItem>, QByteArray>> readThrough;
     QHash<QString, Partial> partial; // texts met only in part so far
     QSet<QString> whole;             // texts seen whole
     QHash<QQuickItem *, QPointer<QQuickItem>> wholeItems; // the items that showed them
