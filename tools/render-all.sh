@@ -54,9 +54,10 @@ usage: tools/dev render-all [options]
                    also those that show only once a view around them
                    scrolls sideways; every drill-down page, with the views
                    around it scrolled; every dialog, menu or list, opened
-                   and closed unanswered; each switch and check box flipped
-                   and back; each sorting column title clicked each way;
-                   and on the connect page each source's panel; all of it
+                   and closed unanswered; each switch and check box clicked
+                   and back, what the click shows walked; each sorting
+                   column title clicked each way; and on the connect page
+                   each source's panel, walked as a page; all of it
                    found in every scrolled position (the default)
   --no-walk        check each page only as it opens (quicker)
   --jobs N         renders at a time, each on its own virtual display (default 4)
@@ -65,7 +66,7 @@ usage: tools/dev render-all [options]
   --render FILE    the render tool (default the build folder's)
 Images are named SIZE-LANG-FAMILY-PAGE.png (PAGE ReceiverParamsBaseProfile: the
 Sino parameters with the base's message profile open; ToolsFirmware: the Velmar
-tools once the firmware file is downloaded). Each NAME.txt lists the breaks that
+tools once the firmware file is downloaded, the download waited out). Each NAME.txt lists the breaks that
 split a word that would have fit whole on its line ("broken", the split
 marked |), the texts cut short ("elided", with the text's item and the
 document that placed it, and the lines its whole text needs at its width

@@ -7,12 +7,14 @@
 // sight only once a view around them scrolls sideways; every drill-down page
 // the page pushes, walked in its turn with the views around it scrolled;
 // every dialog, menu or list the page holds, opened and closed unanswered;
-// each switch and check box flipped and back; each sorting column title
-// clicked once each way; and on the connect page each connection source's
-// panel. What it finds to open is found in every scrolled position of every
-// view, not only at rest. Every text it meets must be seen whole in at least
-// one state. Whatever it cannot reach, open or leave as an operator would is
-// a complaint, which fails the check as a fault does.
+// each switch and check box clicked and clicked back, what the click shows
+// walked; each sorting column title clicked once each way; and on the
+// connect page each connection source's panel, walked as a page. What it
+// finds to open is found in every scrolled position of every view, not only
+// at rest. Every text it meets must be seen whole in at least one state of
+// its page, judged as the walk leaves the page. Whatever it cannot reach,
+// open or leave as an operator would is a complaint, which fails the check
+// as a fault does.
 #include <QHash>
 #include <QImage>
 #include <QList>
