@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
+import QtQuick.Dialogs
 import "../../main/Qml/Components" as Components
 
 // The walk window's third tab: a switch that shows a word, one whose click
@@ -190,6 +191,34 @@ StackView {
                     Text {
                         x: 500
                         text: "Past the edge"
+                    }
+                }
+            }
+
+            // A folder dialog, and a popup whose owner is no item: each
+            // opened by the walk and closed unanswered.
+            Rectangle {
+                width: parent.width
+                height: 24
+                color: "lightcyan"
+
+                Text {
+                    text: "Folder"
+                }
+
+                FolderDialog {
+                    title: "Pick a folder"
+                }
+
+                QtObject {
+                    property Dialog held: Dialog {
+                        title: "Held"
+                        width: 200
+                        height: 60
+
+                        Broken {
+                            word: "Heldpopupword"
+                        }
                     }
                 }
             }

@@ -62,6 +62,11 @@ expect broken Belowfoldword "$third / drill-down 'Deep'"
 expect broken Thirdlevelword "$third / drill-down 'Deep' / drill-down 'Level 2' / drill-down 'Level 3'"
 expect broken Edgeword "$third / drill-down 'Edge'"
 expect off "Past the edge" "$third / dialog 'Wide'"
+# A dialog whose owner is no item is walked; a folder dialog, which the
+# platform draws in a window of its own, is opened and cancelled.
+expect broken Heldpopupword "$third / dialog 'Held'"
+grep -q "^velmar-render: not checked: the dialog QQuickFolderDialog 'Pick a folder' at $third: " "$out/walk.log" ||
+  fail "the folder dialog was not opened"
 ! grep -q 'Fourthlevelword' "$out/walk.txt" || fail "a drill-down past the depth limit was walked"
 
 # What the walk could not do, each named once in each state it met it in.
@@ -78,8 +83,8 @@ complaint "^'Level 4' .* lies deeper than 3 drill-downs" "$third / drill-down 'D
 # it scroll; a page the walk leaves with a text never seen whole says so.
 ! grep "never seen whole" "$out/walk.txt" | grep -qv Cutoffword || fail "a text is never seen whole"
 ! grep -q 'at the page as it opens' "$out/walk.txt" || fail "the page as it opens shows a fault"
-grep -qE '^check walk.png: texts [0-9]+ broken 20 elided 2 unverified 0 covered 0 clipped 0 crowded 0 states [0-9]+ walk 3 off 1$' "$out/walk.log" ||
-  fail "the summary does not count twenty broken texts, two cut short, three complaints and one off the window"
+grep -qE '^check walk.png: texts [0-9]+ broken 21 elided 2 unverified 0 covered 0 clipped 0 crowded 0 states [0-9]+ walk 3 off 1$' "$out/walk.log" ||
+  fail "the summary does not count twenty-one broken texts, two cut short, three complaints and one off the window"
 
 # The verdict: of the two texts cut short, the one its elisions line names
 # is excused, the other is not.

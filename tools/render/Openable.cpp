@@ -157,18 +157,24 @@ QObject *drillStack(QQuickItem *trigger)
     return drill ? drill->property("stack").value<QObject *>() : nullptr;
 }
 
+QString leftShut(const QObject *object)
+{
+    if (object->inherits("QQuickToolTip"))
+        return QStringLiteral("a tool tip is the pointer's, not a dialog");
+    if (object->inherits("QQuickAbstractDialog"))
+        return QStringLiteral("a file or folder dialog is drawn by the platform in a window of its own: opened and "
+                              "cancelled, not checked");
+    for (auto *above = qobject_cast<const QQuickItem *>(object); above; above = above->parentItem())
+        if (above->objectName() == QLatin1String("terminalMode"))
+            return QStringLiteral("the terminal-only mode's switch closes the connection and leaves the page for a "
+                                  "window of its own, which is rendered and walked by itself");
+    return {};
+}
+
 bool toggle(QQuickItem *item)
 {
-    if (!(item->inherits("QQuickSwitch") || item->inherits("QQuickCheckBox")) || !item->isEnabled()
-        || !item->property("checkable").toBool())
-        return false;
-    // The terminal-only mode's switch closes the connection and leaves the
-    // page for a window of its own, which is rendered and walked by itself:
-    // it shows no part of a page.
-    for (QQuickItem *above = item; above; above = above->parentItem())
-        if (above->objectName() == QLatin1String("terminalMode"))
-            return false;
-    return true;
+    return (item->inherits("QQuickSwitch") || item->inherits("QQuickCheckBox")) && item->isEnabled()
+        && item->property("checkable").toBool() && leftShut(item).isEmpty();
 }
 
 QObject *sortedModel(QQuickItem *title)
@@ -212,13 +218,45 @@ QQuickItem *sourcePanel(QQuickItem *button)
     return nullptr;
 }
 
+bool dialogLike(const QObject *object)
+{
+    return (object->inherits("QQuickPopup") && !object->inherits("QQuickToolTip")) || object->inherits("QQuickAbstractDialog");
+}
+
+QList<QObject *> ownedDialogs(QQuickItem *owner)
+{
+    QList<QObject *> found;
+    // Through what is not an item (a drill-down, a connection): its items
+    // are looked at in their own turn.
+    const std::function<void(QObject *)> walk = [&](QObject *object) {
+        for (QObject *child : object->children()) {
+            if (qobject_cast<QQuickItem *>(child))
+                continue;
+            if (dialogLike(child))
+                found << child;
+            else
+                walk(child);
+        }
+    };
+    walk(owner);
+    return found;
+}
+
+QQuickItem *ownerOf(QObject *dialog)
+{
+    for (QObject *above = dialog->parent(); above; above = above->parent())
+        if (auto *item = qobject_cast<QQuickItem *>(above))
+            return item;
+    return nullptr;
+}
+
 QList<QPointer<QObject>> closedPopups(QQuickItem *root)
 {
     QList<QPointer<QObject>> found;
     for (QQuickItem *item : visibleItems(root, [](QQuickItem *) { return true; }))
-        for (QObject *child : item->children())
-            if (child->inherits("QQuickPopup") && !child->inherits("QQuickToolTip") && !child->property("visible").toBool())
-                found << child;
+        for (QObject *dialog : ownedDialogs(item))
+            if (!dialog->property("visible").toBool())
+                found << dialog;
     return found;
 }
 

@@ -62,6 +62,10 @@ bool drillTrigger(QQuickItem *item);
 // The stack view a drill-down pushes onto.
 QObject *drillStack(QQuickItem *trigger);
 
+// What the walk does not open or check, and why, where it is so: the one
+// list of it. Empty for all else.
+QString leftShut(const QObject *object);
+
 // A switch or check box an operator can flip: what it shows or hides of the
 // page is a state of its own.
 bool toggle(QQuickItem *item);
@@ -80,9 +84,19 @@ bool sourceButton(QQuickItem *item);
 // nearest the button that holds no source button; null where none.
 QQuickItem *sourcePanel(QQuickItem *button);
 
-// The popups (dialogs, menus, lists) that the visible items under `root`
-// declare and that are not open; a tool tip is the pointer's, not a dialog.
+// A popup (a dialog, a menu, a list) or a file or folder dialog, but a
+// tool tip (leftShut).
+bool dialogLike(const QObject *object);
+
+// The dialogs an item declares, itself or through an object that is not an
+// item (a drill-down, a connection), and the item that owns one so.
+QList<QObject *> ownedDialogs(QQuickItem *owner);
+QQuickItem *ownerOf(QObject *dialog);
+
+// The dialogs that the visible items under `root` declare and that are not
+// open.
 QList<QPointer<QObject>> closedPopups(QQuickItem *root);
+
 
 // The item that draws a popup: its frame around its content.
 QQuickItem *popupItem(QObject *popup);

@@ -499,11 +499,11 @@ qreal StateWalk::stepOf(QQuickItem *view, bool vertical, qreal page) const
 // with them at their far end, where a page in the last panel shows most,
 // its own views once more: what opens in a panel partly past the window's
 // edge is seen whole there.
-void StateWalk::around(QQuickItem *item, bool acrossOnly)
+void StateWalk::around(QQuickItem *anchor, QQuickItem *item, bool acrossOnly)
 {
     QQuickItem *outerScope = noteScope;
     noteScope = nullptr;
-    for (QQuickItem *view : flickableAncestors(item)) {
+    for (QQuickItem *view : flickableAncestors(anchor)) {
         if (!scrollable(view) || (acrossOnly && view->property("contentWidth").toReal() <= view->width() + 1))
             continue;
         const QPointF stood(view->property("contentX").toReal(), view->property("contentY").toReal());
@@ -535,7 +535,10 @@ void StateWalk::note()
         return;
     const auto add = [&](Kind kind, QQuickItem *item, const QString &id, const QString &label) {
         const QString key = keyOf(item);
-        if (std::any_of(targets.cbegin(), targets.cend(), [&](const Target &t) { return t.kind == kind && t.key == key; }))
+        // Dialogs that one item owns are told by what they are.
+        if (std::any_of(targets.cbegin(), targets.cend(), [&](const Target &t) {
+                return t.kind == kind && (kind == Kind::Dialog ? t.id == id : t.key == key);
+            }))
             return;
         Target target{kind, key, id, label, {}, item};
         for (QQuickItem *view : flickableAncestors(item))
@@ -561,7 +564,7 @@ void StateWalk::note()
         }
     }
     for (const QPointer<QObject> &popup : closedPopups(noteScope)) {
-        QQuickItem *holder = qobject_cast<QQuickItem *>(popup->parent());
+        QQuickItem *holder = ownerOf(popup);
         const QString id = idOf(Kind::Dialog, popup);
         if (holder && !std::any_of(targets.cbegin(), targets.cend(), [&](const Target &t) { return t.id == id; }))
             add(Kind::Dialog, holder, id, popup->property("title").toString());
@@ -595,7 +598,7 @@ QString StateWalk::idOf(Kind kind, QObject *object) const
     case Kind::DrillDown:
         return QStringLiteral("drill-down\t%1\t%2\t%3").arg(textcheck::describe(item), labelOf(item), pageOf(openable::drillDown(item)));
     case Kind::Dialog: {
-        auto *holder = qobject_cast<QQuickItem *>(object->parent());
+        QQuickItem *holder = ownerOf(object);
         return QStringLiteral("dialog\t%1\t%2\t%3\t%4")
             .arg(typeOf(object), object->property("title").toString(), holder ? textcheck::describe(holder) : QString(),
                  holder ? labelOf(holder) : QString());
@@ -634,8 +637,7 @@ QQuickItem *StateWalk::find(const Target &target)
         case Kind::Sort:
             return sortTitle(item);
         case Kind::Dialog:
-            return std::any_of(item->children().cbegin(), item->children().cend(),
-                               [](QObject *child) { return child->inherits("QQuickPopup"); });
+            return !ownedDialogs(item).isEmpty();
         }
         return false;
     };
@@ -697,9 +699,9 @@ QObject *StateWalk::findPopup(const Target &target)
     QQuickItem *holder = find(target);
     if (!holder)
         return nullptr;
-    for (QObject *child : holder->children())
-        if (child->inherits("QQuickPopup") && idOf(Kind::Dialog, child) == target.id)
-            return child;
+    for (QObject *dialog : ownedDialogs(holder))
+        if (idOf(Kind::Dialog, dialog) == target.id)
+            return dialog;
     return nullptr;
 }
 
@@ -767,7 +769,7 @@ void StateWalk::openSection(qsizetype index)
         }
         noteScope = outerScope;
         tabs(holder, {}, true, noted);
-        around(holder, true);
+        around(holder, holder, true);
     }
     targets.resize(noted);
     path.removeLast();
@@ -850,7 +852,7 @@ void StateWalk::drillDown(const Target &target)
     if (!seen.contains(shownTexts(lookRoot))) {
         ++depth;
         tabs(page, {}, false, targets.size());
-        around(lookRoot, false);
+        around(lookRoot, lookRoot, false);
         --depth;
     }
     lookRoot = outerRoot;
@@ -865,9 +867,10 @@ void StateWalk::drillDown(const Target &target)
 }
 
 // A dialog, menu or list, once in the walk: shown as it opens in front of
-// the page and checked alone, with what it holds, then closed unanswered.
-// Its signals are held meanwhile: what a dialog starts as it opens (a
-// download, a removal) or on an answer is not started.
+// the page and checked alone, with what it holds and with the views around
+// its owner scrolled, then closed unanswered (a file or folder dialog
+// cancelled). Its signals are held meanwhile: what a dialog starts as it
+// opens (a download, a removal) or on an answer is not started.
 void StateWalk::dialog(const Target &target)
 {
     if (!once(target) || tooDeep(target))
@@ -881,23 +884,34 @@ void StateWalk::dialog(const Target &target)
     steady();
     const bool blocked = popup->blockSignals(true);
     QMetaObject::invokeMethod(popup, "open");
-    until([&] { return !popup || popup->property("opened").toBool(); });
-    QQuickItem *item = popup ? popupItem(popup) : nullptr;
-    if (!popup || !popup->property("visible").toBool() || !item) {
-        complain(QStringLiteral("the dialog %1 '%2' did not open").arg(popup ? typeOf(popup) : QString(), title));
+    // A file or folder dialog opens in a window of its own, which the
+    // platform draws: only its opening and its cancelling are the walk's.
+    const QString shut = leftShut(popup);
+    QPointer<QQuickItem> item;
+    if (!shut.isEmpty()) {
+        if (until([&] { return !popup || popup->property("visible").toBool(); }))
+            std::fprintf(stderr, "velmar-render: not checked: the dialog %s '%s' at %s: %s\n", qPrintable(typeOf(popup)),
+                         qPrintable(title), qPrintable(state()), qPrintable(shut));
+        else
+            complain(QStringLiteral("the dialog %1 '%2' did not open").arg(popup ? typeOf(popup) : QString(), title));
     } else {
-        path << QStringLiteral("dialog '%1'").arg(title.isEmpty() ? typeOf(popup) : title);
-        const QPointer<QQuickItem> outerRoot = lookRoot;
-        lookRoot = item;
-        ++depth;
-        content(item, false, targets.size());
-        --depth;
-        lookRoot = outerRoot;
-        path.removeLast();
-        leave(item);
+        until([&] { return !popup || popup->property("opened").toBool(); });
+        item = popup && popup->property("visible").toBool() ? popupItem(popup) : nullptr;
     }
+    if (shut.isEmpty() && !item) {
+        complain(QStringLiteral("the dialog %1 '%2' did not open").arg(popup ? typeOf(popup) : QString(), title));
+    } else if (item) {
+        const Step step(path, QStringLiteral("dialog '%1'").arg(title.isEmpty() ? typeOf(popup) : title));
+        const Held<QPointer<QQuickItem>> looking(lookRoot, item);
+        const Held<int> deeper(depth, depth + 1);
+        content(item, false, targets.size());
+        // A dialog placed by its owner moves as the views around it scroll.
+        if (QQuickItem *owner = popup ? ownerOf(popup) : nullptr)
+            around(owner, item, false);
+    }
+    leave(item);
     if (popup) {
-        QMetaObject::invokeMethod(popup, "close");
+        QMetaObject::invokeMethod(popup, shut.isEmpty() ? "close" : "reject");
         until([&] { return !popup || !popup->property("visible").toBool(); });
         if (popup && popup->property("visible").toBool())
             complain(QStringLiteral("the dialog %1 '%2' did not close").arg(typeOf(popup), title));
@@ -941,7 +955,7 @@ void StateWalk::flip(const Target &target, QQuickItem *scope)
             }
             // What the page offered before the click is walked already.
             walkTargets(scope, noted, true);
-            around(scope, false);
+            around(scope, scope, false);
         }
     }
     // It may have taken the window to another mode and back into a page

@@ -6,7 +6,9 @@
 // each view scrolled from its top to its end, also those that come into
 // sight only once a view around them scrolls sideways; every drill-down page
 // the page pushes, walked in its turn with the views around it scrolled;
-// every dialog, menu or list the page holds, opened and closed unanswered;
+// every dialog, menu or list the page holds, opened and closed unanswered
+// with the views around its owner scrolled (a file or folder dialog opened
+// and cancelled);
 // each switch and check box clicked and clicked back, what the click shows
 // walked; each sorting column title clicked once each way; and on the
 // connect page each connection source's panel, walked as a page. What it
@@ -120,7 +122,7 @@ private:
     void scrollAll(QQuickItem *root, Views &done, bool partly = true, QQuickItem *except = nullptr);
     void scroll(QQuickItem *view, bool vertical, const std::function<qreal()> &left, bool fromHere, Views *done);
     qreal stepOf(QQuickItem *view, bool vertical, qreal page) const;
-    void around(QQuickItem *item, bool acrossOnly);
+    void around(QQuickItem *anchor, QQuickItem *item, bool acrossOnly);
 
     void note();
     QString keyOf(QQuickItem *item) const;
