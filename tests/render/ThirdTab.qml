@@ -259,6 +259,14 @@ StackView {
                 }
             }
 
+            // A page whose text a box cuts in every state: named as the
+            // walk pops the page.
+            DrillRow {
+                text: "Cut page"
+                stack: pages
+                page: cutPage
+            }
+
             Item {
                 width: parent.width
                 height: 400
@@ -280,6 +288,22 @@ StackView {
 
             Broken {
                 word: parent.word
+            }
+        }
+    }
+
+    Component {
+        id: cutPage
+
+        Item {
+            Item {
+                width: 40
+                height: 20
+                clip: true
+
+                Text {
+                    text: "Poppedcutword"
+                }
             }
         }
     }

@@ -289,11 +289,24 @@ Window {
         WordPage {}
     }
 
+    // A source's panel, with a switch that shows a word.
     Component {
         id: netPanel
 
-        Broken {
-            word: "Sourceword"
+        Column {
+            Broken {
+                word: "Sourceword"
+            }
+
+            CheckBox {
+                id: netOption
+                text: "Net option"
+            }
+
+            Broken {
+                visible: netOption.checked
+                word: "Netoptionword"
+            }
         }
     }
 
@@ -334,6 +347,26 @@ Window {
                 x: 70
                 y: 120
                 text: "Cornerword"
+            }
+        }
+
+        // One copy of a text whole, and its twin of the same item type
+        // cut by a box: the whole one does not read the cut one.
+        Text {
+            x: 300
+            y: 0
+            text: "Twinword"
+        }
+
+        Item {
+            x: 300
+            y: 30
+            width: 30
+            height: 20
+            clip: true
+
+            Text {
+                text: "Twinword"
             }
         }
 

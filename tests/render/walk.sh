@@ -52,6 +52,7 @@ expect broken Dialogword "$first / dialog 'Popup'"
 expect broken Sidewaysword "tab 2 'Second' / Flickable of WalkWindow.qml scrolled across by [0-9]+ of [0-9]+ / ListView of WalkWindow.qml scrolled down by [0-9]+ of [0-9]+"
 expect broken Restword "tab 2 'Second' / ListView of WalkWindow.qml scrolled down by [0-9]+ of [0-9]+"
 expect broken Sourceword "$first / source 'Net'"
+expect broken Netoptionword "$first / source 'Net' / switch 'Net option' on"
 expect broken Switchword "$third / switch 'Show field' on"
 expect broken Clickfieldword "$third / switch 'Click field' on"
 expect broken Behindswitchword "$third / switch 'Click field' on / drill-down 'Behind'"
@@ -77,18 +78,24 @@ complaint() {  # pattern of the complaint, pattern of its state
 }
 complaint "^ListView of ThirdTab.qml is too long to walk" "$third"
 complaint "^the text 'Cutoffword' \(Text of WalkWindow.qml\) is never seen whole" "tab 2 'Second'"
+complaint "^the text 'Twinword' \(Text of WalkWindow.qml\) is never seen whole" "tab 2 'Second'"
+complaint "^the text 'Poppedcutword' \(Text of ThirdTab.qml\) is never seen whole" "$third / drill-down 'Cut page'"
 complaint "^'Level 4' .* lies deeper than 3 drill-downs" "$third / drill-down 'Deep' / drill-down 'Level 2' / drill-down 'Level 3'"
-[ "$(grep -c '^walk' "$out/walk.txt")" -eq 3 ] || fail "the walk complains of more than it should"
+[ "$(grep -c '^walk' "$out/walk.txt")" -eq 5 ] || fail "the walk complains of more than it should"
 # The drill-down past the window's edge is seen whole once the views around
 # it scroll; a page the walk leaves with a text never seen whole says so.
-! grep "never seen whole" "$out/walk.txt" | grep -qv Cutoffword || fail "a text is never seen whole"
+! grep "never seen whole" "$out/walk.txt" | grep -qvE "Cutoffword|Twinword|Poppedcutword" || fail "a text is never seen whole"
 ! grep -q 'at the page as it opens' "$out/walk.txt" || fail "the page as it opens shows a fault"
-grep -qE '^check walk.png: texts [0-9]+ broken 21 elided 2 unverified 0 covered 0 clipped 0 crowded 0 states [0-9]+ walk 3 off 1$' "$out/walk.log" ||
-  fail "the summary does not count twenty-one broken texts, two cut short, three complaints and one off the window"
+grep -qE '^check walk.png: texts [0-9]+ broken 22 elided 2 unverified 0 covered 0 clipped 0 crowded 0 states [0-9]+ walk 5 off 1$' "$out/walk.log" ||
+  fail "the summary does not count twenty-two broken texts, two cut short, five complaints and one off the window"
 
 # The verdict: of the two texts cut short, the one its elisions line names
 # is excused, the other is not.
 verdict=$(awk -v name=walk -f "$here/../../tools/render/verdict.awk" "$here/walk-elisions.tsv" "$out/walk.txt")
 printf '%s\n' "$verdict" | grep -q '^walk: elided: Elided beyond its box ' || fail "the unlisted elision is excused: $verdict"
 ! printf '%s\n' "$verdict" | grep -q 'Elided as it means to be' || fail "the listed elision is not excused: $verdict"
+# An option the tool does not know is refused before anything is drawn.
+status=0
+"$render" --out "$out/unknown.png" --no-such-option >"$out/unknown.log" 2>&1 || status=$?
+[ "$status" -eq 2 ] && [ ! -e "$out/unknown.png" ] || fail "an unknown option was not refused (exit $status)"
 echo "walk: each fault was found once, in its state"
