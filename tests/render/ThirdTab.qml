@@ -267,6 +267,21 @@ StackView {
                 page: cutPage
             }
 
+            // Two choice rows of one label and page, each to its own model.
+            DrillRow {
+                text: "Same"
+                stack: pages
+                page: wordPage
+                props: ({ "word": "Firstmodelword", "model": firstModel })
+            }
+
+            DrillRow {
+                text: "Same"
+                stack: pages
+                page: wordPage
+                props: ({ "word": "Secondmodelword", "model": secondModel })
+            }
+
             Item {
                 width: parent.width
                 height: 400
@@ -280,11 +295,20 @@ StackView {
         }
     }
 
+    QtObject {
+        id: firstModel
+    }
+
+    QtObject {
+        id: secondModel
+    }
+
     Component {
         id: wordPage
 
         Item {
             property string word
+            property var model
 
             Broken {
                 word: parent.word

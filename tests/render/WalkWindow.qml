@@ -264,9 +264,13 @@ Window {
                 Row {
                     spacing: 4
 
-                    SourceButton {
-                        source: 0
-                        name: "Port"
+                    // A button in a loader of its own, as a source
+                    // offered only on some systems.
+                    Loader {
+                        sourceComponent: SourceButton {
+                            source: 0
+                            name: "Port"
+                        }
                     }
 
                     SourceButton {

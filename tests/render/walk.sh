@@ -48,6 +48,8 @@ expect broken Lastrowword "$first / ListView of WalkWindow.qml scrolled down by 
 # Two choice rows of one kind: each opens its own page.
 expect broken Drillword "$first / drill-down 'More'"
 expect broken Otherchoiceword "$first / drill-down 'Other'"
+expect broken Firstmodelword "$third / drill-down 'Same'"
+expect broken Secondmodelword "$third / drill-down 'Same'"
 expect broken Dialogword "$first / dialog 'Popup'"
 expect broken Sidewaysword "tab 2 'Second' / Flickable of WalkWindow.qml scrolled across by [0-9]+ of [0-9]+ / ListView of WalkWindow.qml scrolled down by [0-9]+ of [0-9]+"
 expect broken Restword "tab 2 'Second' / ListView of WalkWindow.qml scrolled down by [0-9]+ of [0-9]+"
@@ -86,8 +88,8 @@ complaint "^'Level 4' .* lies deeper than 3 drill-downs" "$third / drill-down 'D
 # it scroll; a page the walk leaves with a text never seen whole says so.
 ! grep "never seen whole" "$out/walk.txt" | grep -qvE "Cutoffword|Twinword|Poppedcutword" || fail "a text is never seen whole"
 ! grep -q 'at the page as it opens' "$out/walk.txt" || fail "the page as it opens shows a fault"
-grep -qE '^check walk.png: texts [0-9]+ broken 22 elided 2 unverified 0 covered 0 clipped 0 crowded 0 states [0-9]+ walk 5 off 1$' "$out/walk.log" ||
-  fail "the summary does not count twenty-two broken texts, two cut short, five complaints and one off the window"
+grep -qE '^check walk.png: texts [0-9]+ broken 24 elided 2 unverified 0 covered 0 clipped 0 crowded 0 states [0-9]+ walk 5 off 1$' "$out/walk.log" ||
+  fail "the summary does not count twenty-four broken texts, two cut short, five complaints and one off the window"
 
 # The verdict: of the two texts cut short, the one its elisions line names
 # is excused, the other is not.
