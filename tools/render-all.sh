@@ -88,12 +88,13 @@ tab 2 'Parameters' / section 'Base' open / ListView of ... scrolled down by
 its image as NAME@STEP.png. A fault seen again in another state (the same
 kind, texts and items) counts once.
 The command exits with 1, naming each, on every fault of every kind but two
-(tools/render/verdict.awk judges them): the satellites' labels and circles
-on the sky plot, which stack where satellites stand close (a satellite's
-label covered by, clipped by or crowded beside another satellite's label
-or circle; the plot's ring labels are judged as any text), and a text cut
-short that tools/render/elisions.tsv lists (its document, its item, and the
-lines beyond which the page means it cut). It exits with 1 as well when an
+(tools/render/verdict.awk judges them): what the sky plot draws over its
+ring labels and satellites wherever they stand (a satellite's number or
+icon over, clipping or crowded beside another satellite's or a ring's
+label, and a ring over the label of a ring drawn before it; a ring label
+cut by anything else is judged as any text), and a text cut short that
+tools/render/elisions.tsv lists (its document, its item, and the lines
+beyond which the page means it cut). It exits with 1 as well when an
 image failed; with 2 on a wrong option.
 USAGE
   cat <<LOGS
@@ -258,9 +259,9 @@ awk -F'\t' '
   }' "$out/summary.tsv"
 
 # The verdict (tools/render/verdict.awk): every fault of every kind, named
-# with the state it was first seen in, but the satellites' own labels and
-# circles stacked on the sky plot and the texts that elisions.tsv lets a page
-# cut short; and every image that failed.
+# with the state it was first seen in, but what the sky plot stacks over its
+# satellites and ring labels and the texts that elisions.tsv lets a page cut
+# short; and every image that failed.
 elisions=tools/render/elisions.tsv
 faults=$(
   for log in "$out"/*.log; do

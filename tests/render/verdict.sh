@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The verdict render-all passes on each image's check list
 # (tools/render/verdict.awk), tried on a hand-made list (verdict/page.txt):
-# satellites stacked on the sky plot are no fault, but a satellite over one
-# of the plot's ring labels is, and so is a ring label clipped by the plot;
+# on the sky plot, satellites stacked, a satellite over a ring's label and a
+# ring over another ring's label are no fault; a ring's label cut by
+# anything else, and any other text a satellite or a ring covers, is;
 # a text cut short is excused only as elisions.tsv names it, by its
 # document and its item, and a drill-down title only where its whole text
 # needs more than the two lines its page gives it. Judged against the list
@@ -39,11 +40,20 @@ common() {  # output, list
   excused "$out" "G05" "a satellite's label under another satellite's circle ($list)"
   excused "$out" "G07" "a satellite's label under another satellite's label ($list)"
   excused "$out" "R12" "two satellites' labels crowded ($list)"
-  faulty "$out" covered "30°" "a satellite's label over a ring label ($list)"
-  faulty "$out" covered "60°" "a satellite's circle over a ring label ($list)"
-  faulty "$out" crowded "0°" "a ring label crowded beside a satellite's label ($list)"
+  excused "$out" "30°" "a satellite's number over a ring label ($list)"
+  excused "$out" "60°" "a satellite's icon over a ring label ($list)"
+  excused "$out" "0°" "a ring label crowded beside a satellite's number right of it ($list)"
+  excused "$out" "G14" "a satellite's number crowded beside a ring label right of it ($list)"
+  excused "$out" "20°" "a ring label clipped by a satellite's icon ($list)"
+  excused "$out" "15°" "a ring label under a ring drawn after it ($list)"
   faulty "$out" clipped "90°" "a ring label clipped by the plot ($list)"
-  faulty "$out" covered "15°" "a ring label under a ring ($list)"
+  faulty "$out" covered "45°" "a ring label under the plot's disc ($list)"
+  faulty "$out" covered "75°" "a ring label under an icon of another document ($list)"
+  faulty "$out" covered "N" "another text of the rings' document under a satellite's icon ($list)"
+  faulty "$out" crowded "10°" "a ring label crowded beside a text of the control panel ($list)"
+  faulty "$out" covered "GPS" "a text of the control panel under a satellite's icon ($list)"
+  faulty "$out" covered "R03" "a satellite's number under a ring label ($list)"
+  faulty "$out" covered "C05" "a satellite's number under a ring ($list)"
   excused "$out" "calibrate_base_and_rover_before_the_long_survey_of_the_north_field.txt" \
     "a script's name cut short in its row of the scripts panel ($list)"
   faulty "$out" elided "Scripts of the receiver" "another text of the scripts panel, cut short ($list)"
@@ -79,8 +89,8 @@ faulty "$out" elided "A note that fits one line" "a note cut short that fits its
 faulty "$out" elided "A remark that needs two lines" "a text of another object name"
 faulty "$out" elided "A text of no name that needs two lines" "a text of no object name"
 # Every fault above, and nothing else.
-[ "$(printf '%s\n' "$out" | grep -c .)" -eq 19 ] ||
-  fail "the verdict names $(printf '%s\n' "$out" | grep -c .) lines, not the 19 faults of page.txt"
+[ "$(printf '%s\n' "$out" | grep -c .)" -eq 22 ] ||
+  fail "the verdict names $(printf '%s\n' "$out" | grep -c .) lines, not the 22 faults of page.txt"
 
 out=$(judge "$root/tools/render/elisions.tsv")
 common "$out" "the render check's list"

@@ -4,11 +4,14 @@
 #
 #   awk -v name=NAME -f tools/render/verdict.awk tools/render/elisions.tsv NAME.txt
 #
-# The satellites of the sky plot stack where they stand close: a satellite's
-# label or circle covered by, clipped by or crowded beside another
-# satellite's label or circle is no fault. The plot's fixed parts (its rings,
-# their degree labels) are judged as every other text: a satellite over a
-# ring's label hides that label.
+# The sky plot draws its satellites over its rings and their degree labels,
+# each ring with its labels over the rings before it, wherever they stand:
+# a satellite's number or icon covered by, clipped by or crowded beside
+# another satellite's, a ring's label covered, clipped or crowded by a
+# satellite's number or icon, and a ring's label covered by a ring drawn
+# after it (the mask ring crossing a fixed ring's labels) are no fault. Any
+# other text a satellite or a ring covers, and a ring's label cut by
+# anything else (the plot's edge among them), is judged as every text.
 #
 # A text cut short is no fault where elisions.tsv lists it: the document
 # the text's item is declared in, the item as the check describes it
@@ -51,10 +54,33 @@ FILENAME == ARGV[1] {
 
 function at() { return $NF ~ /^at / ? " " $NF : "" }
 
-# An item of a satellite on the sky plot: its circle or its label, both made
+# An item of a satellite on the sky plot: its icon or its number, both made
 # by Satellites.qml ("in Text of Satellites/Map/SkyPlot/Satellites.qml").
 function satellite(what) {
   return what ~ /^(under|by|in|and) [^ ]+ of Satellites\/Map\/SkyPlot\/Satellites\.qml( "[^"]*")?$/
+}
+
+# A ring's degree label on the sky plot, made by PredefinedCircle.qml
+# ("in Text of Satellites/Map/SkyPlot/PredefinedCircle.qml "verticalLabel"").
+function ringLabel(what) {
+  return what ~ /^(in|and) Text of Satellites\/Map\/SkyPlot\/PredefinedCircle\.qml "(horizontal|vertical)Label"$/
+}
+
+# A ring's stroke on the sky plot ("under Circle of .../PredefinedCircle.qml").
+function ring(what) {
+  return what ~ /^under Circle of Satellites\/Map\/SkyPlot\/PredefinedCircle\.qml$/
+}
+
+# What the plot draws over a ring's label, or a satellite over another:
+# the item over it or cutting it (under X, by X) and the text's own item.
+function stacked(over, text) {
+  return satellite(over) && (satellite(text) || ringLabel(text)) || ring(over) && ringLabel(text)
+}
+
+# Two texts of the plot set close on one line: satellites' numbers, or a
+# ring's label and a satellite's number, either to the left.
+function besideOnPlot(left, right) {
+  return satellite(left) && (satellite(right) || ringLabel(right)) || ringLabel(left) && satellite(right)
 }
 
 # The elided line's count of lines: "needs N lines, M at most" (or ", no
@@ -93,8 +119,8 @@ function intended(    item, needed, i) {
 $1 == "broken" { printf "%s: broken: %s%s\n", name, $2, at() }
 $1 == "elided" && !intended() { printf "%s: elided: %s (%s%s)%s\n", name, $2, substr($3, 4), linesColumn(), at() }
 $1 == "unverified" { printf "%s: unverified: %s%s\n", name, $2, at() }
-$1 == "covered" && !(satellite($3) && satellite($4)) { printf "%s: covered: %s (%s, %s)%s\n", name, $2, $3, $4, at() }
-$1 == "clipped" && !(satellite($3) && satellite($4)) { printf "%s: clipped: %s (%s, %s)%s\n", name, $2, $3, $4, at() }
-$1 == "crowded" && !(satellite($4) && satellite($5)) { printf "%s: crowded: %s %s (%s, %s)%s\n", name, $2, $3, $4, $5, at() }
+$1 == "covered" && !stacked($3, $4) { printf "%s: covered: %s (%s, %s)%s\n", name, $2, $3, $4, at() }
+$1 == "clipped" && !(satellite($3) && (satellite($4) || ringLabel($4))) { printf "%s: clipped: %s (%s, %s)%s\n", name, $2, $3, $4, at() }
+$1 == "crowded" && !besideOnPlot($4, $5) { printf "%s: crowded: %s %s (%s, %s)%s\n", name, $2, $3, $4, $5, at() }
 $1 == "off" { printf "%s: off: %s%s (%s)%s\n", name, $2 == "" ? "" : $2 ", ", $3, substr($4, 4), at() }
 $1 == "walk" { printf "%s: walk: %s%s\n", name, $2, at() }

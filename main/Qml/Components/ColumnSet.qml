@@ -22,9 +22,11 @@ Instantiator {
     //   role         the rows' role the column shows
     //   share        its part of the row: a proportion, or, where a column
     //                is a `rest` and takes what the others leave (shared
-    //                equally where more than one is), a part of the row's
-    //                width, with `plus` pixels more
+    //                equally where more than one is), a part of `whole`,
+    //                with `plus` pixels more
     //   wraps        a value may go on two lines between its words
+    //   cut          a value is cut short where it does not fit, as its page
+    //                asks: its values never widen the column
     //   font         the type its values are drawn in, where not the rows' usual
     //   titleFixed   its title keeps its usual size rather than get smaller
     //   titleFont    the type of a title drawn in a size of its own, kept,
@@ -54,6 +56,10 @@ Instantiator {
     property var spans: []
     // The width of a row.
     property real width: 0
+    // The width a column's share is of: the row's, or more where the row
+    // leaves a part of its list to something beside it (a scroll gutter).
+    // The columns that take what the others leave give that part up.
+    property real whole: width
     // The room between two columns of a row, where they stand apart: part
     // of the space their texts keep between them.
     property real gap: 0
@@ -119,7 +125,7 @@ Instantiator {
     readonly property var shares: {
         if (!columns.some(column => column.rest))
             return columns.map(column => column.share)
-        const parts = columns.map(column => column.rest ? 0 : column.share * width + (column.plus ?? 0))
+        const parts = columns.map(column => column.rest ? 0 : column.share * whole + (column.plus ?? 0))
         const rests = columns.filter(column => column.rest).length
         const rest = Math.max(0, parts.reduce((left, part) => left - part, room)) / rests
         return columns.map((column, i) => column.rest ? rest : parts[i])
@@ -130,8 +136,9 @@ Instantiator {
     delegate: Text.Widest {
         required property var modelData
 
-        // A column without a role shows no values of the rows.
-        model: modelData.role ? control.rows : null
+        // A column without a role shows no values of the rows; one that
+        // cuts them is not widened by them.
+        model: modelData.role && !modelData.cut ? control.rows : null
         role: modelData.role ?? ""
         font: modelData.font ?? control.font
         plainFont: modelData.shortFont ?? font

@@ -11,7 +11,7 @@ Components.ScrollList {
     id: control
 
     // The widest least width its sections' rows tell, beside the scroll
-    // indicator's gutter, which their rows always leave it.
+    // indicator's gutter, which their rows leave it while they scroll.
     readonly property var rows: Least.rowsLeast(contentItem)
     readonly property real leastWidth: rows.least + (Ctrls.ScrollIndicator.vertical?.width ?? 0)
     readonly property var unmeasured: rows.unmeasured

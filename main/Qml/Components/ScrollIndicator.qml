@@ -9,12 +9,11 @@ Ctrls.ScrollIndicator {
     id: control
 
     readonly property var modelColor: mainModel.collection.style.color
-    // The width that the view's rows leave free for the bar: a row as wide as
-    // the view would run its right-aligned value under it. Kept whether the
-    // bar shows or not: whether it shows follows from how tall the rows are,
-    // and rows that wrap are as tall as the width they are left, so a room
-    // that came and went with the bar would set the rows' width from itself.
-    // A bar across keeps its height below the rows.
+    // The width that the view's rows leave free for the bar while they
+    // scroll: a row as wide as the view would run its right-aligned value
+    // under it. The view decides when its rows leave it (a list does once
+    // they have laid out, as rows that wrap are as tall as the width they are
+    // left). A bar across keeps its height below the rows.
     readonly property real gutter: orientation === Qt.Vertical ? width : height
     // It stands in that gutter or beside its view, never in a row: it asks
     // its panel for no room, and whether it shows, which follows the width,

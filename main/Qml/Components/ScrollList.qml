@@ -2,11 +2,10 @@ import QtQuick
 import QtQuick.Controls as Ctrls
 import "." as Components
 
-// A list with its scroll indicator beside the rows, not over them: a row takes
-// the list's width less the indicator's, so no letter of a row's text runs
-// under it. The room stays while the rows all fit and the indicator hides:
-// rows that wrap would otherwise decide, by their height, the width that
-// makes them wrap.
+// A list with its scroll indicator beside the rows, not over them: while the
+// rows run out of sight, a row takes the list's width less the indicator's,
+// so no letter of a row's text runs under it; while they all fit, a row is
+// as wide as the list.
 //
 // Rows that need more than the list leaves them keep `leastRowWidth` and the
 // list flicks sideways across them. Both signs of scrolling stand at the
@@ -29,8 +28,18 @@ ListView {
     // keep a gutter beside them: for rows whose last column keeps clear of
     // the edge by its own margin or ends in a control (a switch).
     property bool indicatorOver: false
-    // The room the indicator keeps free of rows.
-    readonly property real indicatorRoom: indicatorInside && !indicatorOver ? indicator.gutter : 0
+    // The room the indicator keeps free of rows while they scroll: a least
+    // width counts it whether they scroll or not, as how far they reach
+    // follows from the width the least width sets.
+    readonly property real gutterWidth: indicatorInside && !indicatorOver ? indicator.gutter : 0
+    // Whether the rows leave the indicator its gutter. Taken while the rows,
+    // at the list's full width, run out of sight; narrower, they only grow
+    // taller, so the gutter stays. Given up only when the narrower rows fit,
+    // as they then fit at the full width too. So the gutter never undoes the
+    // choice that made it, and the layout settles.
+    property bool gutterKept: false
+    // The room the indicator keeps free of rows now.
+    readonly property real indicatorRoom: gutterKept ? gutterWidth : 0
     // Whether the rows need more than the list leaves them, read from the
     // least widths alone: the rows' own width follows from it.
     readonly property bool sideways: leastRowWidth > width - indicatorRoom + 0.5
@@ -82,6 +91,16 @@ ListView {
         property: "parent"
         value: control.rowsArea
     }
+
+    // The gutter is chosen after the rows have laid out, never while their
+    // height is being set: the gutter narrows the rows, and their new height
+    // would feed back into the choice.
+    function settleGutter() {
+        gutterKept = contentHeight > height + 0.5
+    }
+
+    onContentHeightChanged: Qt.callLater(settleGutter)
+    onHeightChanged: Qt.callLater(settleGutter)
 
     clip: true
     contentWidth: sideways ? leastRowWidth + indicatorRoom : width

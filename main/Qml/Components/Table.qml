@@ -20,7 +20,7 @@ Components.ScrollList {
     // itself: a drill-down's wide table would otherwise widen the whole page.
     property bool widensPanel: !fitsRows
     // The least width that shows every column whole beside the indicator.
-    readonly property real leastWidth: leastRowWidth + indicatorRoom
+    readonly property real leastWidth: leastRowWidth + gutterWidth
 
     // The rows' width follows the least widths alone, never the header's or
     // the rows' laid-out widths: the list sets its content's width itself.
@@ -35,6 +35,15 @@ Components.ScrollList {
         target: control.columns
         property: "width"
         value: control.rowWidth
+    }
+
+    // A share is of the list's whole width: a gutter the indicator keeps
+    // beside the rows comes out of the columns that take what is left.
+    Binding {
+        when: control.columns !== null
+        target: control.columns
+        property: "whole"
+        value: control.rowWidth + control.indicatorRoom
     }
 
     // A header that names the cells its columns give widths to (`cells`)

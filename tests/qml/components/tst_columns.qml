@@ -191,14 +191,16 @@ Item {
             // The sign of a sideways scroll shows only where the rows scroll
             // sideways, as they leave room below them for it only then.
             compare(made.Ctrls.ScrollIndicator.horizontal.contentItem.visible, data.narrower)
-            // The rows keep room for the list's scroll indicator: the columns
-            // share no more than that beside their least widths.
+            // The least width keeps room for the list's scroll indicator: the
+            // columns share no more than that beside their least widths.
             const spare = made.leastWidth - made.columns.leastWidth
             made.columns.widths.forEach((w, i) => {
                 verify(w >= made.columns.least[i] - 1e-9, w + " holds " + made.columns.least[i])
                 verify(w <= made.columns.least[i] + spare + 1e-9, w + " squeezes none")
             })
-            fuzzyCompare(made.contentWidth, data.narrower ? least : made.width, 0.01)
+            // Rows that scroll sideways reach their least width, and past it
+            // the indicator's gutter where they overfill the list too.
+            fuzzyCompare(made.contentWidth, data.narrower ? made.leastRowWidth + made.indicatorRoom : made.width, 0.01)
             // The columns fill the rows; a table a rounding short of its
             // least width keeps them at theirs, no more than that rounding
             // into the room its rows leave the indicator.
@@ -210,7 +212,7 @@ Item {
             made.flick(-4000, 0)
             tryVerify(() => !made.moving)
             if (data.narrower)
-                fuzzyCompare(made.contentX, least - made.width, 0.5)
+                fuzzyCompare(made.contentX, made.contentWidth - made.width, 0.5)
             else
                 compare(made.contentX, start)
         }

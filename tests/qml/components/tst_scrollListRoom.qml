@@ -4,18 +4,19 @@ import QtTest
 import QtQuick.Controls as Ctrls
 import "qrc:/main/Qml/Components" as Components
 
-// A list keeps its scroll indicator a room beside the rows, and that room
-// never follows from how tall the rows grow at the width it leaves them:
-// rows that wrap at one width and not at the other would otherwise decide
-// whether the indicator shows, and so their own width, round and round.
+// A list keeps its scroll indicator a room beside the rows only while the
+// rows run out of sight; while they all fit, a row is as wide as the list.
+// The room is taken when the rows, at the list's full width, overfill it,
+// and given up only when the narrower rows fit: rows that wrap at one width
+// and not at the other never decide their own width round and round.
 Item {
     id: root
 
     width: 600
     height: 600
 
-    // Rows that take a second line when they are narrower than `wideFrom`
-    // (as wrapped texts do), or, with `tallWhenWide`, when they are wider.
+    // Rows that take a second line when they are narrower than `wideFrom`,
+    // as wrapped texts do.
     Component {
         id: stepList
 
@@ -23,7 +24,6 @@ Item {
             id: list
 
             property real wideFrom: 0
-            property bool tallWhenWide: false
             readonly property real short_: 20
             readonly property real tall: 40
 
@@ -33,7 +33,7 @@ Item {
                 required property int index
 
                 width: list.rowWidth
-                height: (width >= list.wideFrom) !== list.tallWhenWide ? list.short_ : list.tall
+                height: width >= list.wideFrom ? list.short_ : list.tall
             }
         }
     }
@@ -158,44 +158,58 @@ Item {
             compare(list.rowWidth, width, "the rows' width stays")
         }
 
-        function test_roomStaysWhateverTheRowsHeight_data() {
+        function test_roomOnlyWhileTheRowsOverfill_data() {
             const bar = 8
             return [
-                // Short at the full width, tall once the room is taken.
-                { tag: "rows that grow taller as they narrow", width: 300, wideFrom: 300 - bar / 2, tallWhenWide: false,
-                  shows: true },
-                // Tall at the full width, short once the room is taken.
-                { tag: "rows that grow shorter as they narrow", width: 300, wideFrom: 300 - bar / 2, tallWhenWide: true,
-                  shows: false },
-                { tag: "rows short at any width", width: 300, wideFrom: 0, tallWhenWide: false, shows: false },
-                { tag: "rows tall at any width", width: 300, wideFrom: 1000, tallWhenWide: false, shows: true },
+                { tag: "rows short at any width", wideFrom: 0, room: false },
+                { tag: "rows tall at any width", wideFrom: 1000, room: true },
+                // Short at the full width, tall beside the room: they fit,
+                // and no room is taken that would make them overfill.
+                { tag: "rows that fit at the full width only", wideFrom: 300 - bar / 2, room: false },
             ]
         }
 
-        function test_roomStaysWhateverTheRowsHeight(data) {
+        function test_roomOnlyWhileTheRowsOverfill(data) {
             failOnWarning(/Binding loop|polish\(\) loop/)
-            const list = createTemporaryObject(stepList, root, { width: data.width, wideFrom: data.wideFrom,
-                                                                tallWhenWide: data.tallWhenWide })
+            const list = createTemporaryObject(stepList, root, { width: 300, wideFrom: data.wideFrom })
             verify(list)
             const indicator = indicatorOf(list)
             tryCompare(list, "count", 5)
             settled(list)
             verify(indicator.width > 0)
-            compare(list.indicatorRoom, indicator.width, "the room is the indicator's, shown or not")
-            compare(list.rowWidth, data.width - indicator.width)
+            compare(list.gutterWidth, indicator.width, "a least width counts the room either way")
+            compare(list.indicatorRoom, data.room ? indicator.width : 0)
+            compare(list.rowWidth, 300 - list.indicatorRoom)
             compare(list.itemAtIndex(0).width, list.rowWidth)
-            compare(indicator.contentItem.visible, data.shows)
-            // The list narrows and widens across the rows' step: the room stays.
-            for (const width of [data.width - 20, data.width + 20, data.width]) {
+            // The list narrows and widens: the rows follow it.
+            for (const width of [310, 320, 300]) {
                 list.width = width
                 settled(list)
-                compare(list.rowWidth, width - indicator.width)
+                compare(list.rowWidth, width - (data.room ? indicator.width : 0))
             }
         }
 
+        // Rows that overfill the list take the room; once fewer, they fit
+        // beside it and give it up, and the rows are as wide as the list.
+        function test_roomGoesWithTheRows() {
+            failOnWarning(/Binding loop|polish\(\) loop/)
+            const list = createTemporaryObject(stepList, root, { width: 300, wideFrom: 0 })
+            tryCompare(list, "count", 5)
+            settled(list)
+            compare(list.rowWidth, 300)
+            list.model = 8
+            settled(list)
+            compare(list.rowWidth, 300 - indicatorOf(list).width)
+            list.model = 3
+            settled(list)
+            compare(list.rowWidth, 300)
+            compare(list.itemAtIndex(0).width, 300)
+        }
+
         // Text that just fits a list as wide as the rows would be without the
-        // room, and goes on two lines beside it: its rows fill the list on one
-        // line, and overfill it on two.
+        // room, and goes on two lines beside it. Rows that fit on one line
+        // keep the whole width; rows one line too many overfill the list,
+        // take the room and wrap beside it, and no letter runs under the bar.
         function test_wrappedTextsBesideTheIndicator() {
             failOnWarning(/Binding loop|polish\(\) loop/)
             const line = "Navigation messages by port"
@@ -208,8 +222,15 @@ Item {
             const textWidth = Math.ceil(metrics.advanceWidth)
             probe.destroy()
 
-            const list = createTemporaryObject(textList, root, { line: line, width: textWidth + 2,
+            const fits = createTemporaryObject(textList, root, { line: line, width: textWidth + 2,
                                                                 height: 4 * oneLine })
+            tryCompare(fits, "count", 4)
+            settled(fits)
+            compare(fits.rowWidth, fits.width)
+            compare(fits.itemAtIndex(0).lineCount, 1)
+
+            const list = createTemporaryObject(textList, root, { line: line, width: textWidth + 2,
+                                                                height: 4 * oneLine - 1 })
             tryCompare(list, "count", 4)
             settled(list)
             const indicator = indicatorOf(list)
@@ -224,8 +245,8 @@ Item {
             verify(right <= indicator.x + indicator.leftPadding, "the text ends at " + right)
         }
 
-        // The header of a table wraps beside the indicator: the list, its
-        // header and its columns keep one width.
+        // The header of a table that fits is as wide as the list; the least
+        // width still counts the indicator's room once.
         function test_tableWithAWrappingHeader() {
             failOnWarning(/Binding loop|polish\(\) loop/)
             const title = "Messages the receiver sends now"
@@ -238,17 +259,18 @@ Item {
             settled(made)
             const indicator = indicatorOf(made)
             verify(made.indicatorInside)
-            compare(made.rowWidth, width - indicator.width)
+            compare(made.rowWidth, width)
             compare(made.columns.width, made.rowWidth)
             compare(made.headerItem.width, made.rowWidth)
-            compare(made.headerItem.lineCount, 2)
-            verify(!made.sideways, "the least width counts the indicator's room once")
+            compare(made.headerItem.lineCount, 1)
+            verify(!made.sideways)
             fuzzyCompare(made.leastWidth, made.columns.leastWidth + indicator.width, 0.01)
         }
 
         // Narrowed until its heading wraps, the table's list loses the height
-        // of a line and its rows overfill it: the rows' width, which made the
-        // heading wrap, stays as it is.
+        // of a line and its rows overfill it: the room is taken and stays;
+        // widened until the heading fits on one line beside the room, the
+        // rows fit again and the room goes.
         function test_tableWhoseHeadingWrapsAsItNarrows() {
             failOnWarning(/Binding loop|polish\(\) loop/)
             const title = "Messages the receiver sends now"
@@ -266,7 +288,7 @@ Item {
             settled(list)
             const indicator = indicatorOf(list)
             verify(!indicator.contentItem.visible, "the rows fit under a heading of one line")
-            compare(list.rowWidth, wide - indicator.width)
+            compare(list.rowWidth, wide)
             // Now too narrow for the heading on one line.
             const narrow = Math.ceil(metrics.advanceWidth) - 20
             made.width = narrow
@@ -281,7 +303,7 @@ Item {
             settled(list)
             compare(heading.lineCount, 1)
             verify(!indicator.contentItem.visible)
-            compare(list.rowWidth, wide - indicator.width)
+            compare(list.rowWidth, wide)
         }
     }
 }

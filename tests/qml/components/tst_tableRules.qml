@@ -127,11 +127,16 @@ Item {
                   spacing: 20, widths: [254, 126] },
                 { tag: "proportions", columns: [{ share: 1 }, { share: 1 }, { share: 1 }], width: 308, spacing: 8,
                   widths: [100, 100, 100] },
+                // A scroll gutter beside the row comes out of the rest: a
+                // share is of the list's whole width.
+                { tag: "a gutter beside the row", columns: [{ share: 0.4 }, { rest: true }, { share: 0.34 }],
+                  width: 992, whole: 1000, spacing: 8, widths: [400, 244, 340] },
             ]
         }
 
         function test_rests(data) {
             const set = createTemporaryObject(columnSet, root, { columns: data.columns, width: data.width,
+                                                                 whole: data.whole ?? data.width,
                                                                  spacing: data.spacing, rows: null })
             verify(set)
             compare(set.widths.length, data.widths.length)
@@ -171,7 +176,7 @@ Item {
         function test_indicatorOver() {
             const beside = createTemporaryObject(list, root)
             const over = createTemporaryObject(list, root, { indicatorOver: true })
-            verify(beside.indicatorRoom > 0)
+            tryVerify(() => beside.indicatorRoom > 0, 1000, "rows that overfill the list leave the room")
             compare(beside.rowWidth, 300 - beside.indicatorRoom)
             compare(over.indicatorRoom, 0)
             compare(over.rowWidth, 300)

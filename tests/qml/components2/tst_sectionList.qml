@@ -80,9 +80,17 @@ Item {
             const closed = list.itemAtIndex(1)
             tryCompare(open, "height", cell + 120)
             compare(closed.height, cell)
-            // The sections leave the scroll indicator its room, whether it shows or not.
-            verify(list.indicatorRoom > 0)
-            compare(open.width, 400 - list.indicatorRoom)
+            // Sections that fit the list are as wide as it; once they run out
+            // of sight, they leave the scroll indicator its room.
+            tryCompare(list, "contentHeight", 2 * cell + 120)
+            wait(0)
+            compare(list.indicatorRoom, 0)
+            compare(open.width, 400)
+            list.height = cell + 60
+            tryCompare(open, "width", 400 - list.gutterWidth)
+            verify(list.gutterWidth > 0)
+            list.height = 500
+            tryCompare(open, "width", 400)
             compare(titleBar(open).expanded, true)
             compare(titleBar(closed).expanded, false)
             compare(String(Tree.image(open, "up.svg").source), "qrc:/assets/up.svg")

@@ -192,10 +192,10 @@ Item {
             const list = makeList()
             verify(list.headerItem)
             compare(list.headerItem.height, style.size.height.cell + 8)
-            // As wide as the rows, which leave the scroll indicator its room
-            // though nothing is there to scroll.
-            verify(list.indicatorRoom > 0)
-            compare(list.headerItem.width, list.width - list.indicatorRoom)
+            // As wide as the list: nothing is there to scroll, so no room
+            // is kept for the scroll indicator.
+            compare(list.indicatorRoom, 0)
+            compare(list.headerItem.width, list.width)
             compare(bands(list), [])
             compare(list.count, 0)
         }

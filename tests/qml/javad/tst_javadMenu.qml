@@ -145,9 +145,10 @@ Item {
             device.oaf.columns = data.columns
             device.oaf.selectedName = data.fits ? "Galileo E1/E5" : ""
             const table = makeTable(data.width)
-            // The rows leave the list's scroll indicator its room.
+            // The rows fit the list: as wide as it, they keep no room for its
+            // scroll indicator.
             const room = Tree.listView(table).indicatorRoom
-            verify(room > 0)
+            compare(room, 0)
             // A share a pixel wider than the date in a marked row's type.
             const width = data.width ?? 5 * (Math.ceil(marked.advanceWidth(data.fits)) + 2) + 2 * 6 + room
             table.width = width

@@ -66,10 +66,10 @@ Item {
             const list = make()
             const row = list.itemAtIndex(0)
             const w = list.widthCell
-            // Eleven equal cells in the row, which leaves the scroll
-            // indicator its room beside it.
-            verify(list.indicatorRoom > 0)
-            compare(list.rowWidth, 660 - list.indicatorRoom)
+            // Eleven equal cells in the row, as wide as the list its few
+            // rows fit.
+            compare(list.indicatorRoom, 0)
+            compare(list.rowWidth, 660)
             fuzzyCompare(w, list.rowWidth / 11, 1e-9)
             const texts = cells(row).sort((a, b) => a.x - b.x)
             compare(texts.map(t => t.text), ["08", "45", "120", "U", "44", "", "", "40", "", ""])

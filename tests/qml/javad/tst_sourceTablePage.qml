@@ -175,7 +175,9 @@ Item {
             verify(sheet.sideways)
             verify(sheet.interactive)
             verify(list.width < sheet.leastWidth, "narrower than its columns")
-            compare(list.contentWidth, sheet.leastWidth, "the rows reach the least width")
+            // The rows reach their least width, and the indicator's gutter
+            // beside them where they run out of sight down the list too.
+            compare(list.contentWidth, sheet.leastRowWidth + sheet.indicatorRoom, "the rows reach the least width")
             fuzzyCompare(list.widths[0] + list.widths[1], list.rowWidth, 0.01)
         }
 

@@ -115,9 +115,9 @@ Item {
                             table.widthBad, table.widthQuality, table.widthLatency, table.widthPeriod]
             compare(table.heightCell, cell - 6)
             if (data.shares) {
-                // The row, less the scroll indicator's room and the port's 2 px.
-                verify(list.indicatorRoom > 0)
-                const row = data.width - list.indicatorRoom - 2
+                // The whole row of a list its rows fit, less the port's 2 px.
+                compare(list.indicatorRoom, 0)
+                const row = data.width - 2
                 fuzzyCompare(table.widthCell, row / 9, 1e-9)
                 widths.forEach((w, i) => fuzzyCompare(w, [1.2, 1.7, 0.9, 0.8, 1.2, 0.7, 0.9, 0.8, 0.8][i] * row / 9, 1e-9))
                 compare(table.contentWidth, data.width)

@@ -14,14 +14,6 @@ Item {
     FakeSatellites { id: fake }
     FakeSatellites { id: texts }
 
-    // A satellite's number, as the plot sets it.
-    FontMetrics {
-        id: numberMetrics
-
-        font.pointSize: 9
-        font.bold: true
-    }
-
     Component {
         id: plotComponent
         Map.SkyPlot {
@@ -74,26 +66,6 @@ Item {
             return Math.hypot(dx, dy) <= outer && far >= inner
         }
 
-        // Places a satellite on the west side of the disc (azimuth 270°) at
-        // the whole elevation that leaves between the label's right end and
-        // the icon's left edge (where its number starts) a gap within
-        // [from, to] px, and returns that gap.
-        function placeBeside(text, from, to) {
-            const l = box(text)
-            for (let el = 0; el <= 90; ++el) {
-                const left = plot.xCenter - (plot.radius - el * plot.radius / 90) - 20
-                const gap = left - l.right
-                if (gap >= from && gap <= to) {
-                    fake.append(fake.satellite({ azimuth: 270, elevation: el }))
-                    const icon = box(icons()[0])
-                    fuzzyCompare(icon.x - l.right, gap, 0.01)
-                    verify(icon.y < l.cy && icon.bottom > l.cy, "on the label's line")
-                    return gap
-                }
-            }
-            fail("no whole elevation leaves a gap of " + from + " to " + to + " px")
-        }
-
         function icons() {
             return Tree.all(plot, i => i.setSatPos !== undefined)
         }
@@ -105,16 +77,23 @@ Item {
             return out
         }
 
-        // Drawn in a layer of the plot's, under every ring's labels.
         function circleOf(ring) {
-            return ring.stroke
+            return Tree.find(ring, i => i !== ring && i.border !== undefined)
         }
 
-        // Whether a label shows once the plot has taken in what changed: the
-        // satellites' places are gathered when the event loop next turns.
-        function shown(text) {
+        // Whether two boxes of the plot's coordinates overlap.
+        function overlap(a, b) {
+            return a.x < b.right && b.x < a.right && a.y < b.bottom && b.y < a.bottom
+        }
+
+        // Every ring label shows, also once the plot has taken in what
+        // changed when the event loop next turns.
+        function verifyAllLabelsShow(why) {
             wait(0)
-            return text.visible
+            const all = labels()
+            compare(all.length, 8)
+            for (const text of all)
+                verify(text.visible, text.text + " shows: " + why)
         }
 
         function label(ring, name) {
@@ -266,47 +245,40 @@ Item {
             compare(label(ring, "verticalLabel").text, data.text)
         }
 
-        function test_aLabelGivesWayToASatelliteOnIt_data() {
+        function test_aSatelliteOnALabelLeavesEveryLabelShown_data() {
             // The disc is 300 px across: 1° of elevation is 1.67 px, a ring's
-            // label is some 20 px high and an icon 40 px wide.
+            // label is some 20 px high and an icon 40 px wide. `on`: the label
+            // the satellite's icon or number then stands on.
             return [
-                { tag: "no satellite", satellites: [], ring: 0, label: "verticalLabel", shown: true },
-                { tag: "a satellite far from it", satellites: [{ azimuth: 90, elevation: 45 }],
-                  ring: 30, label: "horizontalLabel", shown: true },
+                { tag: "no satellite", satellites: [] },
+                { tag: "a satellite far from every label", satellites: [{ azimuth: 90, elevation: 45 }] },
                 { tag: "an icon on the 30° west label", satellites: [{ azimuth: 270, elevation: 30 }],
-                  ring: 30, label: "horizontalLabel", shown: false },
-                { tag: "the other label of that ring", satellites: [{ azimuth: 270, elevation: 30 }],
-                  ring: 30, label: "verticalLabel", shown: true },
+                  on: [30, "horizontalLabel"] },
                 { tag: "an icon on the 60° north label", satellites: [{ azimuth: 0, elevation: 60 }],
-                  ring: 60, label: "verticalLabel", shown: false },
+                  on: [60, "verticalLabel"] },
                 { tag: "an icon on the horizon's west label", satellites: [{ azimuth: 270, elevation: 0 }],
-                  ring: 0, label: "horizontalLabel", shown: false },
-                { tag: "an icon half cut off on the horizon's north label", satellites: [{ azimuth: 0, elevation: 2 }],
-                  ring: 0, label: "verticalLabel", shown: false },
+                  on: [0, "horizontalLabel"] },
+                { tag: "an icon nudged onto the horizon's north label", satellites: [{ azimuth: 0, elevation: 2 }],
+                  on: [0, "verticalLabel"] },
                 { tag: "an icon on the mask's east label", mask: 10, satellites: [{ azimuth: 90, elevation: 15 }],
-                  ring: "mask", label: "horizontalLabel", shown: false },
+                  on: ["mask", "horizontalLabel"] },
                 { tag: "an icon on the mask's south label", mask: 10, satellites: [{ azimuth: 180, elevation: 12 }],
-                  ring: "mask", label: "verticalLabel", shown: false },
+                  on: ["mask", "verticalLabel"] },
                 { tag: "one of two satellites on it",
                   satellites: [{ azimuth: 90, elevation: 45 }, { satID: "07", azimuth: 270, elevation: 30 }],
-                  ring: 30, label: "horizontalLabel", shown: false },
+                  on: [30, "horizontalLabel"] },
                 { tag: "a satellite without signal, drawn faintly, on it",
-                  satellites: [{ azimuth: 270, elevation: 30, visibleStatus: false }],
-                  ring: 30, label: "horizontalLabel", shown: false },
-                { tag: "a satellite of a hidden system on it",
-                  satellites: [{ azimuth: 270, elevation: 30, systemVisible: false }],
-                  ring: 30, label: "horizontalLabel", shown: true },
+                  satellites: [{ azimuth: 270, elevation: 30, visibleStatus: false }], on: [30, "horizontalLabel"] },
+                { tag: "a satellite of a hidden system where it would stand",
+                  satellites: [{ azimuth: 270, elevation: 30, systemVisible: false }] },
                 { tag: "a satellite without a place, not drawn", strings: true,
-                  satellites: [{ azimuth: "", elevation: "" }], ring: 0, label: "verticalLabel", shown: true },
-                { tag: "a short number by an icon left of it", satellites: [{ satID: "05", azimuth: 270, elevation: 10 }],
-                  ring: 30, label: "horizontalLabel", shown: true },
+                  satellites: [{ azimuth: "", elevation: "" }] },
                 { tag: "a long number reaching onto it from an icon left of it",
-                  satellites: [{ satID: "G01234567890", azimuth: 270, elevation: 10 }],
-                  ring: 30, label: "horizontalLabel", shown: false },
+                  satellites: [{ satID: "G01234567890", azimuth: 270, elevation: 10 }], on: [30, "horizontalLabel"] },
             ]
         }
 
-        function test_aLabelGivesWayToASatelliteOnIt(data) {
+        function test_aSatelliteOnALabelLeavesEveryLabelShown(data) {
             const model = data.strings ? texts : fake
             if (data.strings)
                 plot.model = texts
@@ -314,65 +286,45 @@ Item {
                 fake.elevationMaskUpdated(data.mask)
             for (const satellite of data.satellites)
                 model.append(model.satellite(satellite))
-            const text = label(rings()[data.ring], data.label)
-            compare(shown(text), data.shown)
-            // The ring itself stays.
-            if (data.ring !== 0)
-                verify(circleOf(rings()[data.ring]).visible)
+            if (data.on) {
+                // The satellite stands on the label, and is drawn over it.
+                const text = label(rings()[data.on[0]], data.on[1])
+                const icon = icons()[icons().length - 1]
+                verify(icon.visible)
+                const number = Tree.find(icon, i => i !== icon && i.text === icon.satID)
+                verify(overlap(box(text), box(icon)) || overlap(box(text), box(number)), "the satellite stands on it")
+                const order = paintOrder(plot)
+                verify(order.indexOf(icon) > order.indexOf(text), "drawn over the label")
+            }
+            verifyAllLabelsShow(data.tag)
         }
 
-        function test_aLabelKeepsASpaceFromASatellitesNumber_data() {
-            const space = numberMetrics.advanceWidth(" ")
-            return [
-                { tag: "less than a space apart", from: 0.5, to: space - 0.5, shown: false },
-                { tag: "more than a space apart", from: space + 0.5, to: space + 4, shown: true },
-            ]
-        }
-
-        function test_aLabelKeepsASpaceFromASatellitesNumber(data) {
-            const text = label(rings()[30], "horizontalLabel")
-            placeBeside(text, data.from, data.to)
-            compare(shown(text), data.shown)
-        }
-
-        function test_aLabelShowsAgainOnceNoSatelliteIsOnIt() {
-            const text = label(rings()[30], "horizontalLabel")
+        function test_labelsStayWhileSatellitesComeAndGo() {
             fake.append(fake.satellite({ satID: "01", azimuth: 270, elevation: 30 }))
-            verify(!shown(text))
+            verifyAllLabelsShow("a satellite on the 30° west label")
             fake.setProperty(0, "elevation", 80)
-            verify(shown(text), "the satellite moved off")
+            verifyAllLabelsShow("the satellite moved off")
             fake.setProperty(0, "elevation", 31)
-            verify(!shown(text), "and back")
-            fake.append(fake.satellite({ satID: "02", azimuth: 270, elevation: 29 }))
-            fake.setProperty(0, "azimuth", 90)
-            verify(!shown(text), "another satellite is still on it")
+            fake.append(fake.satellite({ satID: "02", azimuth: 0, elevation: 60 }))
+            verifyAllLabelsShow("two satellites on two labels")
             fake.setProperty(1, "systemVisible", false)
-            verify(shown(text), "its system hidden")
             fake.setProperty(1, "systemVisible", true)
-            verify(!shown(text))
+            verifyAllLabelsShow("a system hidden and shown again")
             fake.remove(1)
-            verify(shown(text), "the satellite left the list")
-            fake.append(fake.satellite({ satID: "03", azimuth: 270, elevation: 30 }))
-            verify(!shown(text))
             fake.clear()
-            verify(shown(text), "the list emptied")
-            fake.append(fake.satellite({ satID: "04", azimuth: 270, elevation: 30 }))
-            verify(!shown(text))
-            // Other satellites, as many: every icon is made anew.
-            texts.append(texts.satellite({ satID: "05", azimuth: "90", elevation: "80" }))
+            fake.append(fake.satellite({ satID: "04", azimuth: 270, elevation: 0 }))
+            verifyAllLabelsShow("the list emptied and filled again")
+            texts.append(texts.satellite({ satID: "05", azimuth: "0", elevation: "0" }))
             plot.model = texts
-            verify(shown(text), "another model, its satellite elsewhere")
-            plot.model = fake
-            verify(!shown(text), "the first model again")
-            // The disc grows: the label and the satellite move apart no more
-            // than they grow, the satellite stays on it.
+            verifyAllLabelsShow("another model")
             plot.width = 800
             plot.height = 600
-            verify(!shown(text))
+            verifyAllLabelsShow("the disc grown")
         }
 
-        function test_noRingStrokeIsDrawnOverALabel_data() {
-            // A mask report, and a label that the mask ring then passes through.
+        function test_eachRingIsDrawnWithItsLabelsOverTheRingsBefore_data() {
+            // A mask report, and a fixed ring's label that the mask ring then
+            // passes through, drawn over it.
             return [
                 { tag: "before any report", report: null },
                 { tag: "5°, across the horizon's labels", report: 5, crosses: [0, "horizontalLabel"] },
@@ -382,25 +334,28 @@ Item {
             ]
         }
 
-        function test_noRingStrokeIsDrawnOverALabel(data) {
+        function test_eachRingIsDrawnWithItsLabelsOverTheRingsBefore(data) {
             if (data.report !== null)
                 fake.elevationMaskUpdated(data.report)
+            fake.append(fake.satellite({ azimuth: 90, elevation: 45 }))
             const r = rings()
+            const order = paintOrder(plot)
             if (data.crosses) {
                 const mask = circleOf(r["mask"])
                 verify(mask.visible)
-                verify(strokeCrosses(mask, box(label(r[data.crosses[0]], data.crosses[1]))),
-                       "the mask ring passes through the label")
+                const text = label(r[data.crosses[0]], data.crosses[1])
+                verify(strokeCrosses(mask, box(text)), "the mask ring passes through the label")
+                verify(order.indexOf(mask) > order.indexOf(text), "the mask ring is drawn over the label")
             }
-            const order = paintOrder(plot)
-            const all = labels()
-            compare(all.length, 8)
-            for (const key in r) {
-                const stroke = circleOf(r[key])
-                for (const text of all)
-                    verify(order.indexOf(stroke) < order.indexOf(text),
-                           "the " + key + " ring's stroke is drawn before the label " + text.text)
-            }
+            // 60°, 30°, the horizon, the mask: each ring's stroke, then its
+            // two labels, then the next ring; the satellites over them all.
+            const sequence = []
+            for (const key of [60, 30, 0, "mask"])
+                sequence.push(circleOf(r[key]), label(r[key], "horizontalLabel"), label(r[key], "verticalLabel"))
+            sequence.push(icons()[0])
+            for (let i = 1; i < sequence.length; ++i)
+                verify(order.indexOf(sequence[i - 1]) < order.indexOf(sequence[i]),
+                       "drawn in order at " + i + ": " + (sequence[i].text || sequence[i]))
         }
 
         function test_withoutAModelTheRingsRemain() {

@@ -146,9 +146,9 @@ Item {
         function test_columnsLineUpWithTheirTitles(data) {
             fill([["COM1", "GPGGA"]])
             const list = make(data.width)
-            // The rows leave the list's scroll indicator its room.
+            // A row the list fits keeps no room for its scroll indicator.
             const room = list.indicatorRoom
-            verify(room > 0)
+            compare(room, 0)
             const u = (data.width - room) / 6
             // Where the rows are wider than the list, so is their unit.
             if (!data.sideways)

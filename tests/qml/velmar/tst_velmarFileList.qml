@@ -172,10 +172,10 @@ Item {
             const name = Tree.find(left, i => i.text === "Name" && i.visible && i.contentWidth !== undefined)
             fuzzyCompare(arrow(0).x, name.contentWidth, 0.5)
             // The columns: Name 40 %, Date 34 %, Size between them, of the
-            // rows' width, which leaves the scroll indicator its room.
+            // rows' width, as wide as the list its rows fit.
             const span = rows().rowWidth
-            verify(rows().indicatorRoom > 0)
-            compare(span, 600 - rows().indicatorRoom)
+            compare(rows().indicatorRoom, 0)
+            compare(span, 600)
             fuzzyCompare(left.width, 0.40 * span, 0.01)
             fuzzyCompare(centred.width, 0.34 * span, 0.01)
             compare(left.x, 2)
@@ -224,11 +224,13 @@ Item {
         // Too narrow for whole dates beside whole names (a phone), a date goes
         // on two lines between its day and its time, and the names stay whole.
         // With more rows than it shows, the list leaves its scroll bar a gutter
-        // of its own: no date stands under it.
+        // of its own: no date stands under it. The name and the date keep
+        // their shares of the list's whole width, gutter or not.
         function test_namesWholeInANarrowOrLongList_data() {
             return [
                 { tag: "narrow", width: 360, rows: 5, dateLines: 2 },
-                { tag: "long", width: 600, rows: 40, dateLines: 1 }
+                { tag: "long", width: 600, rows: 40, dateLines: 1, shares: true },
+                { tag: "few", width: 600, rows: 3, dateLines: 1, shares: true }
             ]
         }
 
@@ -249,11 +251,15 @@ Item {
             verify(shownDate.lineCount <= data.dateLines, shownDate.lineCount + " lines")
             const bar = Tree.find(list, i => i.gutter !== undefined && i.orientation === Qt.Vertical)
             compare(bar.contentItem.visible, data.rows > 5)
-            const right = shownDate.mapToItem(list, shownDate.width, 0).x
-            verify(right <= list.width - bar.gutter, "the date ends at " + right + " in " + list.width)
-            // The room stays whether the bar shows or not.
+            // The gutter is kept only while the rows run out of sight.
             verify(bar.gutter > 0)
-            compare(bar.gutter, bar.width)
+            tryCompare(list, "indicatorRoom", data.rows > 5 ? bar.gutter : 0)
+            const right = shownDate.mapToItem(list, shownDate.width, 0).x
+            verify(right <= list.width - list.indicatorRoom, "the date ends at " + right + " in " + list.width)
+            if (data.shares) {
+                fuzzyCompare(headerCell(0).width, 0.40 * data.width, 0.01)
+                fuzzyCompare(headerCell(2).width, 0.34 * data.width, 0.01)
+            }
         }
 
         // A size stands at least a space of its type clear of the name before

@@ -66,9 +66,9 @@ Item {
 
         function test_elevenCellsFillTheRowEdgeToEdge() {
             const list = make()
-            // The row leaves the scroll indicator its room beside it.
-            verify(list.indicatorRoom > 0)
-            compare(list.rowWidth, 660 - list.indicatorRoom)
+            // The row is as wide as the list its rows fit.
+            compare(list.indicatorRoom, 0)
+            compare(list.rowWidth, 660)
             const w = list.rowWidth / 11
             const expected = []
             for (let i = 0; i < 11; ++i)

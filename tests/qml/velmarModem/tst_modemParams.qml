@@ -355,9 +355,9 @@ Item {
             const list = Tree.listView(panel)
             verify(!save.visible)
             compare(list.height, panel.height - 4, "the list reaches to the bottom")
-            // The row's width: the list's, less the scroll indicator's room.
-            verify(list.indicatorRoom > 0)
-            const m = 10, w = 600 - list.indicatorRoom
+            // The row's width: the whole list's, which its rows fit.
+            compare(list.indicatorRoom, 0)
+            const m = 10, w = 600
             const header = list.headerItem
             const titles = Tree.all(header, i => ["Parameter", "Initial", "New"].indexOf(i.text) >= 0)
             compare(titles[0].x, m)

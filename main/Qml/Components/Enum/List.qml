@@ -42,7 +42,7 @@ Item {
         // out, which follow the list's height.
         readonly property real leastWidth: Array.from(control.choices).reduce((least, choice) => Math.max(
             least, Columns.twoLinesLeast({ "font": fontRow, "text": String(choice), "leftPadding": 0,
-                                           "rightPadding": 0 })), 0) + indicatorRoom
+                                           "rightPadding": 0 })), 0) + gutterWidth
 
         anchors.fill: parent
         currentIndex: control.model?.index ?? -1

@@ -26,7 +26,7 @@ Components.ScrollList {
     // sideways itself, as a table in a section does, and widens no panel: a
     // panel made wider would take the list out of its sideways scrolling,
     // narrowing the rows being measured.
-    readonly property real leastWidth: leastRowWidth + indicatorRoom
+    readonly property real leastWidth: leastRowWidth + gutterWidth
     readonly property bool widensPanel: false
     readonly property Item switchProbe: Components.Switch {
         visible: false

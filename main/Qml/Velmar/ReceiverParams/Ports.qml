@@ -29,7 +29,7 @@ Components.Table {
 
         rows: control.model
         columns: [{ role: "message", rest: true, wraps: true, titleFixed: true },
-                  { role: "period", share: 0.3, plus: 0.3 * control.indicatorRoom, wraps: true, titleFixed: true }]
+                  { role: "period", share: 0.3, wraps: true, titleFixed: true }]
         spans: [{ role: "port", wraps: true, font: columnSet.titleFont, beside: Controls.switchWidth() }]
     }
     boundsBehavior: Flickable.StopAtBounds

@@ -19,10 +19,11 @@ Components.Table {
                                                 pointSize: modelStyle.size.text.label + 1 })
 
     // Three equal columns while the widest of them fits a third; narrower,
-    // each keeps its own least width and the others share what is left.
+    // each keeps its own least width and the others share what is left. A
+    // name is cut short after two lines rather than widen its column.
     columns: Components.ColumnSet {
         rows: control.model
-        columns: [{ role: "name", share: 1, wraps: true, font: control.fontCell, titleFont: control.fontTitle },
+        columns: [{ role: "name", share: 1, cut: true, font: control.fontCell, titleFont: control.fontTitle },
                   { role: "createTime", share: 1, wraps: true, font: control.fontCell, titleFont: control.fontTitle },
                   { role: "size", share: 1, wraps: true, font: control.fontCell, titleFont: control.fontTitle }]
     }
