@@ -11,6 +11,8 @@
 #include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -46,8 +48,9 @@ QString pageOf(QObject *drill)
 } // namespace
 
 StateWalk::StateWalk(QQuickWindow *window, std::function<QString()> settle, std::function<QImage()> grab,
-                     Verdict &verdict, QString image)
-    : window(window), settle(std::move(settle)), grab(std::move(grab)), verdict(verdict), image(std::move(image))
+                     Verdict &verdict, QString image, std::function<void(bool)> hold)
+    : window(window), settle(std::move(settle)), grab(std::move(grab)), verdict(verdict), image(std::move(image)),
+      hold(std::move(hold))
 {
 }
 
@@ -937,9 +940,27 @@ void StateWalk::flip(const Target &target, QQuickItem *scope)
     const bool was = control->property("checked").toBool();
     // What it shows may stand below the fold of its view.
     const QByteArray before = allTexts(scope);
+    // What the clicks ask of the device, the device refuses until the switch
+    // stands as it stood: the walk changes nothing the device keeps. A page
+    // that shows the device's state shows the refusal, and a switch may turn
+    // back on its own.
+    if (holding++ == 0 && hold)
+        hold(true);
+    const auto release = qScopeGuard([this] {
+        if (--holding == 0 && hold)
+            hold(false);
+    });
+    QSignalSpy clicks(control.data(), SIGNAL(clicked()));
     click(control);
-    if (!until([&] { return !control || control->property("checked").toBool() != was; })) {
+    if (!until([&] { return !control || !clicks.isEmpty() || control->property("checked").toBool() != was; })) {
         complain(QStringLiteral("the switch '%1' did not turn on a click").arg(target.label));
+        return;
+    }
+    // Settled, it stands as it stood: the device refused what the click
+    // asked, and the page shows the device's state again.
+    if (control && control->property("checked").toBool() == was) {
+        std::fprintf(stderr, "velmar-render: turned back on its own: the switch '%s' at %s, its click refused\n",
+                     qPrintable(target.label), qPrintable(state()));
         return;
     }
     {
@@ -961,6 +982,14 @@ void StateWalk::flip(const Target &target, QQuickItem *scope)
     // It may have taken the window to another mode and back into a page
     // made anew: found again by where it stood.
     QPointer<QQuickItem> again = control && !shownArea(control).isEmpty() ? control.data() : find(target);
+    // A switch its page takes out of the operator's hands after a click (a
+    // message turned off stays off until the device drops it) is not turned
+    // back by any click.
+    if (again && again->property("checked").toBool() != was && !again->isEnabled()) {
+        std::fprintf(stderr, "velmar-render: not turned back: the switch '%s' at %s is disabled by its click\n",
+                     qPrintable(target.label), qPrintable(state()));
+        return;
+    }
     if (again && again->property("checked").toBool() != was) {
         click(again);
         until([&] {

@@ -68,8 +68,10 @@ public:
     // does not (empty where it does); `grab` returns what it
     // shows, once settled. A state with a fault not seen before keeps its
     // image beside `image`, as NAME@STEP.png; no other state is grabbed.
+    // `hold` holds the device while the walk flips a switch (true) and lets
+    // it go (false): what the click asks of it, the device refuses.
     StateWalk(QQuickWindow *window, std::function<QString()> settle, std::function<QImage()> grab, Verdict &verdict,
-              QString image);
+              QString image, std::function<void(bool)> hold = {});
 
     // From the page as it opens, which the caller has already looked at.
     void run();
@@ -147,6 +149,8 @@ private:
     std::function<QImage()> grab;
     Verdict &verdict;
     QString image;
+    std::function<void(bool)> hold;
+    int holding = 0;                 // switches being flipped within one another
     QStringList path;
     QList<Target> targets;           // found in the states being walked, outermost first
     QQuickItem *noteScope = nullptr; // where targets are being noted, while they are

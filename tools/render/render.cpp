@@ -613,7 +613,7 @@ int main(int argc, char *argv[])
                               QString ignored;
                               return grabSettled(walkQuietMs, &ignored);
                           },
-                          verdict, out)
+                          verdict, out, [](bool on) { models::DeviceStore::hold(on); })
                     .run();
             if (!verdict.write(out))
                 result = 1;

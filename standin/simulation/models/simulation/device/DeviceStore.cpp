@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QMutex>
 
+#include <atomic>
 #include <cmath>
 
 namespace models {
@@ -62,6 +63,13 @@ QHash<QString, DeviceStore::ListBehaviour> &listBehaviours()
     return registry;
 }
 
+// Set by the program's thread, read by the links' I/O thread.
+std::atomic<bool> &holding()
+{
+    static std::atomic<bool> held{false};
+    return held;
+}
+
 } // namespace
 
 void DeviceStore::setListBehaviour(const QString &family, ListBehaviour behaviour)
@@ -73,6 +81,11 @@ void DeviceStore::powerCycle(const QString &family)
 {
     QMutexLocker lock(&powerMutex);
     powerOnTimes().insert(family, QDateTime::currentMSecsSinceEpoch());
+}
+
+void DeviceStore::hold(bool on)
+{
+    holding().store(on);
 }
 
 void DeviceStore::setBehaviour(const QString &family, Behaviour behaviour)
@@ -270,7 +283,8 @@ std::optional<QByteArray> DeviceStore::refusal(const QString &line) const
     const Protocol::Message m = proto.parse(line);
     if (m.kind != Protocol::Set)
         return std::nullopt;
-    if (const auto rule = refusals.constFind(m.key); rule != refusals.cend() && rule->match(m.value).hasMatch())
+    if (const auto rule = refusals.constFind(m.key);
+        holding().load() || (rule != refusals.cend() && rule->match(m.value).hasMatch()))
         return proto.format(Protocol::Refusal, m.key, QStringLiteral("refused"));
     return std::nullopt;
 }

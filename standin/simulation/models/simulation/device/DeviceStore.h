@@ -43,6 +43,10 @@ public:
 
     // The simulated device of `family` restarts: its up-time begins again.
     static void powerCycle(const QString &family);
+    // While held, every device refuses each set it would take, as its data's
+    // rules refuse one: what a walk through the pages clicks changes nothing
+    // a device keeps, and the pages are told so as a device tells them.
+    static void hold(bool on);
 
     // A family's device may do more than keep values: its behaviour sees every
     // set that passed the data's rules (refusals, silences) and answers it, or
@@ -58,8 +62,9 @@ public:
     // The lines to send back for one received line: nothing when the line is
     // not of the protocol; an empty answer when the device stays silent.
     std::optional<QByteArray> answer(const QString &line);
-    // The refusal the data's rules (`refuse`) give a set, for a behaviour that
-    // answers commands of its own; nothing when they let it pass.
+    // The refusal the data's rules (`refuse`) or a hold give a set, for a
+    // behaviour that answers commands of its own; nothing when they let it
+    // pass.
     std::optional<QByteArray> refusal(const QString &line) const;
 
 private:
