@@ -938,8 +938,11 @@ void StateWalk::flip(const Target &target, QQuickItem *scope)
         return;
     }
     const bool was = control->property("checked").toBool();
-    // What it shows may stand below the fold of its view.
+    // What it shows may stand below the fold of its view, or beside its
+    // part of the page (a panel of changes to save).
+    const QPointer<QQuickItem> shown = lookRoot ? lookRoot.data() : window->contentItem();
     const QByteArray before = allTexts(scope);
+    const QByteArray beforeShown = allTexts(shown);
     // What the clicks ask of the device, the device refuses until the switch
     // stands as it stood: the walk changes nothing the device keeps. A page
     // that shows the device's state shows the refusal, and a switch may turn
@@ -977,11 +980,22 @@ void StateWalk::flip(const Target &target, QQuickItem *scope)
             // What the page offered before the click is walked already.
             walkTargets(scope, noted, true);
             around(scope, scope, false);
+        } else if (control && shown && allTexts(shown) != beforeShown) {
+            // Read as the views around it scroll to it: a view that holds
+            // just what it held when read through is not read again.
+            Views done;
+            scrollAll(shown, done);
         }
     }
-    // It may have taken the window to another mode and back into a page
-    // made anew: found again by where it stood.
-    QPointer<QQuickItem> again = control && !shownArea(control).isEmpty() ? control.data() : find(target);
+    // Where it stood when clicked: what the click showed may have scrolled
+    // it elsewhere, under a list's header. It may have taken the window to
+    // another mode and back into a page made anew: found again by where it
+    // stood.
+    QPointer<QQuickItem> again = find(target);
+    if (!again && control) {
+        bringIntoSight(control);
+        again = control;
+    }
     // A switch its page takes out of the operator's hands after a click (a
     // message turned off stays off until the device drops it) is not turned
     // back by any click.

@@ -16,11 +16,15 @@ Components.ScrollList {
     // keep that width and the list scrolls sideways, its signs below and
     // beside the rows, never over them.
     readonly property real widthSwitch: switchProbe.implicitWidth
-    readonly property real widthRowLeast: 4 + names.widest + 8 + descriptions.widest + widthSwitch
+    readonly property real widthRowLeast: 4 + names.widest + 8 + widthDescriptionLeast + widthSwitch
+    // A description no wider than the rows' part of the list in sight: a
+    // wider one could never be read whole however the list scrolls. In a list
+    // that narrow it gets smaller to stay whole.
+    readonly property real widthDescriptionLeast: Math.min(descriptions.widest, width - gutterWidth)
     readonly property real widthRow: rowWidth
     readonly property real widthTexts: widthRow - 12 - widthSwitch
     readonly property real widthName: Columns.share(widthTexts, [widthRow * 0.21, widthTexts - widthRow * 0.21],
-                                                    [names.widest, descriptions.widest])[0]
+                                                    [names.widest, widthDescriptionLeast])[0]
     readonly property real widthDescription: widthRow * 0.58
     // A row whole beside the list's sign of scrolling. The list scrolls
     // sideways itself, as a table in a section does, and widens no panel: a

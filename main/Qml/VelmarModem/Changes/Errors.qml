@@ -16,8 +16,10 @@ Popup {
 
     parent: root.contentItem
     anchors.centerIn: parent
-    width: android ? Screen.desktopAvailableWidth : 600
-    height: android ? Screen.desktopAvailableHeight : 600
+    // A window lower or narrower than the dialog takes it whole: the list
+    // between the title and "Ok" gives up the height.
+    width: android ? Screen.desktopAvailableWidth : Math.min(600, parent ? parent.width : 600)
+    height: android ? Screen.desktopAvailableHeight : Math.min(600, parent ? parent.height : 600)
     modal: true
     focus: true
     closePolicy: Popup.NoAutoClose
