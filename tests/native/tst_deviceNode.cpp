@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QMetaProperty>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -107,6 +108,27 @@ private slots:
         QTRY_COMPARE(count(*raw, QStringLiteral("#VAL,d.height,2.50")), 2);
         QCOMPARE(section()->value("height").toDouble(), 2.5);
         QCOMPARE(errors->count(), 0);
+    }
+
+    // A held device (the pages walked, their switches clicked) refuses each
+    // write and keeps its value; let go, it takes the same write.
+    void aHeldDeviceRefusesAWriteAndKeepsItsValue()
+    {
+        showSection();
+        QSignalSpy refused(section(), &DeviceNode::refused);
+        QSignalSpy accepted(section(), &DeviceNode::accepted);
+        DeviceStore::hold(true);
+        const auto release = qScopeGuard([] { DeviceStore::hold(false); });
+        section()->setProperty("height", QStringLiteral("3.5"));
+        QVERIFY(refused.wait(2000));
+        QCOMPARE(count(*raw, QStringLiteral("#VAL,d.height,3.50")), 0);
+        QCOMPARE(accepted.count(), 0);
+        DeviceStore::hold(false);
+        section()->setProperty("height", QStringLiteral("3.5"));
+        QVERIFY(accepted.wait(2000));
+        QCOMPARE(count(*raw, QStringLiteral("#VAL,d.height,3.50")), 1);
+        QCOMPARE(section()->value("height").toDouble(), 3.5);
+        QCOMPARE(refused.count(), 1);
     }
 
     void refusedWriteShowsTheDevicesValueAgain()
