@@ -10,7 +10,7 @@
 // with the views around its owner scrolled (a file or folder dialog opened
 // and cancelled);
 // each switch and check box clicked and clicked back, what the click shows
-// walked; each sorting column title clicked once each way; and on the
+// walked, the device refusing meanwhile what the clicks ask of it; each sorting column title clicked once each way; and on the
 // connect page each connection source's panel, walked as a page. What it
 // finds to open is found in every scrolled position of every view, not only
 // at rest. Every text it meets must be seen whole in at least one state of
