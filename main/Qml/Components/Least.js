@@ -1,4 +1,5 @@
 .pragma library
+.import main 1.0 as App
 .import "Columns.js" as Columns
 
 // The least width of an item, from what it declares: its texts and their
@@ -29,25 +30,66 @@ function isRow(node) {
             && node.orientation === undefined && node.columns === undefined
 }
 
-// A text: the room its words need on as many lines as its box holds. One
-// that may get smaller alone on its line (`leastAtSmallest`) is measured at
-// the smallest size it takes; the room it keeps clear of its neighbours
-// stays that of its own size.
+// The one measure of texts: by font, where Qt breaks their lines.
+function measure() {
+    return App.TextMeasure
+}
+
+// The smallest size a text takes where it gets smaller to stay whole (a
+// column's title where its column is narrow): least widths are measured there.
+function smallestSize(style) {
+    return style.size.text.label - 2
+}
+
+// `font` at the smallest size of `style`.
+function smallest(font, style) {
+    return measure().resized(font, smallestSize(style))
+}
+
+// The room a text keeps clear of either edge of its box in `font`: half a
+// space, so that two texts side by side are never closer than a space and
+// never read as one. Where their boxes stand `gap` pixels apart, the gap is
+// part of that space.
+function padding(font, gap) {
+    return Math.max(0, measure().advance(font, " ") - (gap || 0)) / 2
+}
+
+// The room around the letters of a text item: its own paddings and the one
+// padding on either side.
+function clearOf(node) {
+    return node.leftPadding + node.rightPadding + 2 * padding(node.font)
+}
+
+// A text item's font for its least width: one that may get smaller alone on
+// its line (`leastAtSmallest`) is measured at the smallest size it takes; the
+// room it keeps clear of its neighbours stays that of its own size.
+function leastFont(node) {
+    return node.leastAtSmallest === true && node.minimumPointSize > 0 && node.minimumPointSize < node.font.pointSize
+            ? measure().resized(node.font, node.minimumPointSize) : node.font
+}
+
+// A text: the room it needs on as many lines as its box holds: one whole
+// line, two lines, or its widest run where it takes as many as it needs.
 function textLeast(node) {
     if (node.text === "")
         return 0
-    const smallest = node.leastAtSmallest === true && node.minimumPointSize > 0
-            && node.minimumPointSize < node.font.pointSize
-    const font = smallest ? Qt.font({ family: node.font.family, bold: node.font.bold, italic: node.font.italic,
-                                      pointSize: node.minimumPointSize })
-                          : node.font
     if (node.wrapMode === 0 || node.maximumLineCount === 1)
-        return Columns.lineLeast(font, node.text) + node.leftPadding + node.rightPadding
-                + 2 * Columns.padding(node.font)
+        return measure().whole(leastFont(node), node.text) + clearOf(node)
     if (node.maximumLineCount === 2)
-        return Columns.twoLinesLeast(node, smallest)
-    return Columns.widestWordIn(font, node.text) + node.leftPadding + node.rightPadding
-            + 2 * Columns.padding(node.font)
+        return measure().twoLines(leastFont(node), node.text) + clearOf(node)
+    return measure().widestRun(leastFont(node), node.text) + clearOf(node)
+}
+
+// A text whose widest run stands whole, whatever its line count; an empty
+// one keeps its clear room.
+function runsLeast(node) {
+    return measure().widestRun(leastFont(node), node.text) + clearOf(node)
+}
+
+// A text field: its text whole on its one line as the field shows it (a
+// password's masks), within the field's paddings.
+function fieldLeast(field) {
+    return measure().whole(field.font, field.displayText ?? field.text) + field.leftPadding + field.rightPadding
 }
 
 function isPanelRow(row) {
@@ -310,7 +352,7 @@ function drawn(node) {
     if (!node)
         return 0
     if (isField(node))
-        return Columns.fieldLeast(node)
+        return fieldLeast(node)
     if (isText(node))
         return textLeast(node)
     // A control, told by its insets: its available width would follow the
@@ -364,9 +406,8 @@ function inPlace(node) {
             + (fill || a.right === up.right ? margin(a, "right") : 0)
 }
 
-// What a container's content needs, as `Columns.rowsLeast` tells it: the
-// least width of `item`, and the texts that rows telling their own least width
-// could not measure.
+// What a container's content needs: the least width of `item`, and the texts
+// that rows telling their own least width could not measure.
 function rowsLeast(item) {
     const unmeasured = []
     const walk = node => {
@@ -386,28 +427,12 @@ function rowsLeast(item) {
     return { least: least, unmeasured: unmeasured }
 }
 
-// A metrics object for each font whose line height is asked, kept: one
-// shared and set anew for every font would tell a binding that read its
-// height that it changed whenever another font is measured. An advance is
-// asked of a method, which no binding follows, so one object serves them.
-const metricsByFont = new Map()
-function metricsFor(font) {
-    const key = [font.family, font.pointSize, font.pixelSize, font.bold, font.italic, font.capitalization].join("/")
-    let metrics = metricsByFont.get(key)
-    if (!metrics) {
-        metrics = Qt.createQmlObject("import QtQuick; FontMetrics {}", Qt.application, "Least.js")
-        metrics.font = font
-        metricsByFont.set(key, metrics)
-    }
-    return metrics
-}
-
 // The height one line of text takes in `font`, from one baseline to the next.
 function lineHeight(font) {
-    return metricsFor(font).lineSpacing
+    return measure().lineHeight(font)
 }
 
 // How wide `text` is drawn in `font`, on one line.
 function advance(font, text) {
-    return Columns.advanceIn(font, text)
+    return measure().advance(font, text)
 }

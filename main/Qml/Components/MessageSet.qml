@@ -1,5 +1,5 @@
 import QtQuick
-import "Columns.js" as Columns
+import main as App
 import "Enum" as Enum
 import "Text" as Text
 
@@ -12,7 +12,7 @@ Item {
     property string title: qsTr("Messages")
 
     // The title's widest word beside the cell's least.
-    readonly property real leastWidth: Columns.widestWordIn(label.font, control.title) + 4 + cell.widthLeast + 2
+    readonly property real leastWidth: App.TextMeasure.widestRun(label.font, control.title) + 4 + cell.widthLeast + 2
 
     width: parent ? parent.width : 0
     implicitHeight: mainModel.collection.style.size.height.cell
@@ -21,7 +21,7 @@ Item {
     Text.Name {
         id: label
 
-        width: Math.max(control.width * 0.25, Columns.widestWordIn(font, control.title) + 4)
+        width: Math.max(control.width * 0.25, App.TextMeasure.widestRun(font, control.title) + 4)
         text: control.title
     }
 

@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import QtQuick.Controls.Material as Ctrls
 import "qrc:/main/Qml/Components" as Components
-import "qrc:/main/Qml/Components/Columns.js" as Columns
+import main as App
 import "qrc:/main/Qml/Components/Least.js" as Least
 
 // An item's least width follows from what it declares: its children's own
@@ -281,20 +281,20 @@ Item {
         }
 
         function test_texts() {
-            compare(Least.of(wrapping), Columns.textLeast(wrapping))
-            compare(Least.of(twoLines), Columns.twoLinesLeast(twoLines))
-            const line = Columns.lineLeast(oneLine.font, root.words) + 2 * Columns.padding(oneLine.font)
+            compare(Least.of(wrapping), Least.runsLeast(wrapping))
+            compare(Least.of(twoLines), App.TextMeasure.twoLines(twoLines.font, root.words) + Least.clearOf(twoLines))
+            const line = App.TextMeasure.whole(oneLine.font, root.words) + 2 * Least.padding(oneLine.font)
             compare(Least.of(oneLine), line)
-            compare(Least.of(plain), Columns.lineLeast(plain.font, root.words) + 2 * Columns.padding(plain.font))
+            compare(Least.of(plain), App.TextMeasure.whole(plain.font, root.words) + 2 * Least.padding(plain.font))
             // The three rules differ for a text of five words.
             verify(Least.of(wrapping) < Least.of(twoLines))
             verify(Least.of(twoLines) < Least.of(oneLine))
-            compare(Least.of(field), Columns.fieldLeast(field))
-            verify(Least.of(field) > Columns.widestWordIn(field.font, "North"))
+            compare(Least.of(field), Least.fieldLeast(field))
+            verify(Least.of(field) > App.TextMeasure.widestRun(field.font, "North"))
         }
 
         function test_nameBesideField() {
-            compare(Least.of(named), 2 + Columns.twoLinesLeast(name) + Columns.fieldLeast(value))
+            compare(Least.of(named), 2 + Least.textLeast(name) + Least.fieldLeast(value))
         }
 
         function test_followsTexts() {
@@ -320,7 +320,7 @@ Item {
             failOnWarning(/Binding loop/)
             const group = createTemporaryObject(fittedGroup, root)
             const radio = group.contentItem.children[0].children[0]
-            tryVerify(() => radio.implicitWidth > Columns.lineLeast(radio.font, root.words))
+            tryVerify(() => radio.implicitWidth > App.TextMeasure.whole(radio.font, root.words))
             compare(group.leastWidth, radio.implicitWidth + group.leftPadding + group.rightPadding)
             compare(group.width, group.leastWidth)
         }

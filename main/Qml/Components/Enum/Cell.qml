@@ -1,6 +1,7 @@
 import QtQuick
 import ".." as Components
-import "../Columns.js" as Columns
+import main as App
+import "../Least.js" as Least
 import "../Text" as Text
 
 // The value of an enumeration with a right arrow; a click opens the list of
@@ -35,9 +36,8 @@ Item {
     // arrow (a third would be cut short), a space clear of the cell's left
     // edge: the value's box reaches 4 px past it, where a name beside the
     // cell may end.
-    readonly property real widthLeast: Columns.twoLinesLeast({ "font": textValue.font, "text": textValue.text,
-                                                               "leftPadding": 0, "rightPadding": 0 })
-                                       + image.width + 4
+    readonly property real widthLeast: App.TextMeasure.twoLines(textValue.font, textValue.text)
+                                       + 2 * Least.padding(textValue.font) + image.width + 4
 
     width: parent ? parent.width / 2 : 0
     implicitHeight: modelSize.height.cell

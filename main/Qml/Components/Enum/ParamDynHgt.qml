@@ -1,6 +1,7 @@
 import QtQuick
 import "../Text" as Text
 import "../Columns.js" as Columns
+import "../Least.js" as Least
 import "." as Enum
 
 // A parameter row whose name wraps onto as many lines as it needs.
@@ -14,7 +15,7 @@ Item {
     // narrower than it needs: the name wraps between its words beside the
     // cell's least.
     property real shareValue: 0.5
-    readonly property real nameNeed: Columns.textLeast(name) + 6
+    readonly property real nameNeed: Least.runsLeast(name) + 6
     property real widthValue: Columns.share(width, [1 - shareValue, shareValue], [nameNeed, enum_.widthLeast], true)[1]
     property real widthName: width - widthValue - 4
 

@@ -1,7 +1,7 @@
 import QtQuick
 import "../" as Components
 import "../Text" as Text
-import "../Columns.js" as Columns
+import "../Least.js" as Least
 
 Item {
     id: control
@@ -11,7 +11,7 @@ Item {
     signal paramValueChanged(bool checked)
 
     // The name whole on its two lines beside the switch.
-    readonly property real leastWidth: name.anchors.leftMargin + switch_.width + Columns.nameLeast(name)
+    readonly property real leastWidth: name.anchors.leftMargin + switch_.width + Least.textLeast(name)
 
     width: parent ? parent.width : 0
     implicitHeight: mainModel.collection.style.size.height.cell

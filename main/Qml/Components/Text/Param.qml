@@ -1,5 +1,6 @@
 import QtQuick
 import "../Columns.js" as Columns
+import "../Least.js" as Least
 import "." as Text
 
 Item {
@@ -11,8 +12,8 @@ Item {
     // The columns as laid out: each is as wide as asked where its text fits
     // (the name on its two lines, the value's widest word, a longer value
     // cut short), and takes that room from the other where not.
-    readonly property real nameNeed: Columns.nameLeast(name) + 4
-    readonly property real valueNeed: Columns.textLeast(value) + 4
+    readonly property real nameNeed: Least.textLeast(name) + 4
+    readonly property real valueNeed: Least.runsLeast(value) + 4
     readonly property var widths: Columns.share(width, [widthName, widthValue], [nameNeed, valueNeed], true)
 
     // The width at which neither the name nor the value gives up room to the

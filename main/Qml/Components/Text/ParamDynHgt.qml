@@ -1,5 +1,6 @@
 import QtQuick
 import "../Columns.js" as Columns
+import "../Least.js" as Least
 import "." as Text
 
 Item {
@@ -13,12 +14,12 @@ Item {
     property int fontShift: 0
     property bool fontBold: false
     // The columns as laid out: each is as wide as asked where its text's
-    // widest word fits, and takes that word's room from the other where not.
-    readonly property var widths: Columns.nameAndValue(width, [widthName, widthValue], [name.font, value.font],
-                                                       [name.text, value.text], 4 + 2 * paddingWidth)
+    // widest run fits, and takes that run's room from the other where not.
+    readonly property var widths: Columns.share(width, [widthName, widthValue],
+                                                [Least.runsLeast(name) + 4, Least.runsLeast(value) + 4], true)
 
     // The name and the value wrap between their words: each its widest whole.
-    readonly property real leastWidth: Columns.textLeast(name) + Columns.textLeast(value) + 4
+    readonly property real leastWidth: Least.runsLeast(name) + Least.runsLeast(value) + 4
 
     width: parent ? parent.width : 0
     height: Math.max(name.height, value.height)

@@ -2,6 +2,7 @@ import QtQuick
 import "." as TextField
 import "../Text" as Text
 import "../Columns.js" as Columns
+import "../Least.js" as Least
 
 Item {
     id: control
@@ -10,8 +11,8 @@ Item {
     // The value's part of the row (the name's is the rest), but neither
     // narrower than its text needs: the name on two lines at most.
     property real shareValue: 0.3
-    readonly property real nameNeed: Columns.nameLeast(name) + 4
-    readonly property real valueNeed: Columns.fieldLeast(textField)
+    readonly property real nameNeed: Least.textLeast(name) + 4
+    readonly property real valueNeed: Least.fieldLeast(textField)
     property real widthValue: Columns.share(width, [1 - shareValue, shareValue], [nameNeed, valueNeed], true)[1]
     property real widthName: width - widthValue - 4
     property var valueValidator: null

@@ -2,7 +2,7 @@ import QtQuick
 import "../../Components" as Components
 import "../../Components/Text" as Text
 import "../../Components/Enum" as Enum
-import "../../Components/Columns.js" as Columns
+import "../../Components/Least.js" as Least
 
 // The port choice; while the connect page is shown the model refreshes its
 // port list every two seconds.
@@ -17,7 +17,7 @@ Item {
     readonly property bool activePage: modelMainToolbar.lastActivePage === page
     // The name and the port's cell each take half the row: either half holds
     // its widest word whole.
-    readonly property real leastWidth: 2 * Math.max(Columns.textLeast(name) + 4, cell.widthLeast)
+    readonly property real leastWidth: 2 * Math.max(Least.runsLeast(name) + 4, cell.widthLeast)
 
     height: mainModel.collection.style.size.height.cell
     opacity: 0.9

@@ -1,5 +1,5 @@
 import QtQuick
-import "../../Columns.js" as Columns
+import main as App
 import "../../Text" as Text
 import ".." as Position
 import "Row" as Row
@@ -16,7 +16,7 @@ Item {
     // seconds' field gives it up where the row is narrow; where even that
     // leaves too little, the label stands on a line of its own above the
     // fields.
-    readonly property real widthName: Columns.widestWordIn(label.font, control.name) + 4
+    readonly property real widthName: App.TextMeasure.widestRun(label.font, control.name) + 4
     readonly property real widthFields: degree.width + minute.width + 2 + direction.width
     readonly property bool stacked: widthName + widthFields + second.widthLeast > width
     readonly property real heightCell: mainModel.collection.style.size.height.cell
