@@ -292,21 +292,44 @@ function lineLeast(part) {
     return least + pad
 }
 
+// The margins along the line `part` stands on, with the container's
+// paddings: how much more the line's least width is than the least widths of
+// the items on it.
+function marginsOf(part) {
+    const up = part?.parent
+    if (!up || !counts(part))
+        return 0
+    const pad = (up.leftPadding || 0) + (up.rightPadding || 0)
+    if (isRow(up))
+        return pad + up.spacing * (Array.from(up.children ?? []).filter(counts).length - 1)
+    if (standsAlone(part, up))
+        return inPlace(part) - of(part) + pad
+    const line = placed(up)
+    let most = -1, margins = 0
+    for (const kid of line.kids) {
+        const chain = line.chain.get(kid)
+        if (kid !== part && !chain.includes(part) && !line.chain.get(part)?.includes(kid))
+            continue
+        if (line.need.get(kid) > most) {
+            most = line.need.get(kid)
+            margins = most - [kid, ...chain].reduce((sum, item) => sum + of(item), 0)
+        }
+    }
+    return margins + pad
+}
+
 // The width of `parts` (an item, or items one above another at one width)
-// that take the fraction `share` of their container's width, less `gaps`
-// where the fraction is of the room the line's margins leave: that share
-// where the container has room for it and for the least width of the rest
-// of their line (what stands beside them, and the margins) in the other
-// part. Below, the rule every share of a row follows (Columns.share): each
-// keeps its own least width and the other takes what is left, so the row's
-// least width is the sum of its parts' and its margins, not a part's least
-// width divided by its fraction. Parts that stand inside an item of the
-// line (a field with its unit mark beside it) name that item as `line`: the
-// share is of its container's width, and what the item holds beside them is
-// of the rest.
-function fraction(parts, share, gaps, line) {
+// that take the fraction `share` of `room`: that share where the container
+// has room for it and for the least width of the rest of their line (what
+// stands beside them, and the margins) in the other part. Below, the rule
+// every share of a row follows (Columns.share): each keeps its own least
+// width and the other takes what is left, so the row's least width is the
+// sum of its parts' and its margins, not a part's least width divided by its
+// fraction. `gaps`, the part of the container's width the room leaves out,
+// is not of the rest either: a part that stands alone on its line and is as
+// wide as a part of another row with gaps of its own gives their width.
+function fractionLess(parts, share, gaps, line) {
     parts = [].concat(parts)
-    gaps = gaps || 0
     let least = 0, rest = 0
     for (const part of parts) {
         const own = of(part)
@@ -315,6 +338,20 @@ function fraction(parts, share, gaps, line) {
     }
     const room = ((line || parts[0])?.parent?.width ?? 0) - gaps
     return Columns.share(room, [share, 1 - share], [least, Math.max(0, rest)])[0]
+}
+
+// The fraction `share` of the container's width. Parts that stand inside an
+// item of the line (a field with its unit mark beside it) name that item as
+// `line`: the share is of its container's width, and what the item holds
+// beside them is of the rest.
+function fraction(parts, share, line) {
+    return fractionLess(parts, share, 0, line)
+}
+
+// The fraction `share` of the room the line's margins leave: of the
+// container's width less the margins its anchors keep along the line.
+function fractionWithin(parts, share, line) {
+    return fractionLess(parts, share, marginsOf(line || [].concat(parts)[0]), line)
 }
 
 // Items measured as drawing nothing: the cells whose widths a row's columns
@@ -395,14 +432,16 @@ function isLoader(node) {
     return node.sourceComponent !== undefined && node.asynchronous !== undefined
 }
 
-// The room `node` takes in its container: its least width and the margins it
-// keeps from the container's edges it is anchored to.
-function inPlace(node) {
+// The room `node` takes in its container: its least width (or `least`, where
+// its container measures it its own way) and the margins it keeps from the
+// container's edges it is anchored to.
+function inPlace(node, least) {
     const a = node?.anchors, up = node?.parent
+    const own = least ?? of(node)
     if (!a || !up)
-        return of(node)
+        return own
     const fill = a.fill === up
-    return (fill || a.left === up.left ? margin(a, "left") : 0) + of(node)
+    return (fill || a.left === up.left ? margin(a, "left") : 0) + own
             + (fill || a.right === up.right ? margin(a, "right") : 0)
 }
 

@@ -118,7 +118,7 @@ Item {
             anchors.left: parent.left
             anchors.leftMargin: 2
             implicitWidth: 30
-            width: Least.fraction(left, 0.5, 6)
+            width: Least.fractionWithin(left, 0.5)
             height: 10
         }
 
@@ -216,19 +216,25 @@ Item {
         // keeps its own least width, and the row asks their sum.
         function test_halves_data() {
             return [
-                { tag: "wide", width: 306, left: 150, right: 150 },
-                { tag: "both at their halves", width: 146, left: 70, right: 70 },
-                { tag: "right keeps its least", width: 120, left: 44, right: 70 },
-                { tag: "at the sum", width: 106, left: 30, right: 70 },
-                { tag: "below the sum", width: 90, left: 30, right: 54 },
+                { tag: "wide", width: 306, gap: 2, left: 150, right: 150 },
+                { tag: "both at their halves", width: 146, gap: 2, left: 70, right: 70 },
+                { tag: "right keeps its least", width: 120, gap: 2, left: 44, right: 70 },
+                { tag: "at the sum", width: 106, gap: 2, left: 30, right: 70 },
+                { tag: "below the sum", width: 90, gap: 2, left: 30, right: 54 },
+                // The room is what the margins leave as the anchors declare them.
+                { tag: "a wider gap", width: 312, gap: 8, left: 150, right: 150 },
+                { tag: "a wider gap, right at its least", width: 120, gap: 8, left: 38, right: 70 },
             ]
         }
 
         function test_halves(data) {
+            right.anchors.leftMargin = data.gap
             halves.width = data.width
+            compare(Least.marginsOf(left), 2 + data.gap + 2)
             compare(left.width, data.left)
             compare(right.width, data.right)
-            compare(Least.of(halves), 2 + 30 + 2 + 70 + 2)
+            compare(Least.of(halves), 2 + 30 + data.gap + 70 + 2)
+            right.anchors.leftMargin = 2
         }
 
         function test_beside(data) {
