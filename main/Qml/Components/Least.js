@@ -432,6 +432,17 @@ function isLoader(node) {
     return node.sourceComponent !== undefined && node.asynchronous !== undefined
 }
 
+// The room `node` takes on its line: its least width and the margins its
+// anchors keep on either side, to whatever they are anchored to.
+function room(node) {
+    const a = node?.anchors, up = node?.parent
+    if (!a || !up)
+        return of(node)
+    const edges = [up, ...Array.from(up.children)].filter(item => item !== node)
+    const anchored = side => a.fill === up || edges.some(item => a[side] === item.left || a[side] === item.right)
+    return (anchored("left") ? margin(a, "left") : 0) + of(node) + (anchored("right") ? margin(a, "right") : 0)
+}
+
 // The room `node` takes in its container: its least width (or `least`, where
 // its container measures it its own way) and the margins it keeps from the
 // container's edges it is anchored to.

@@ -134,9 +134,46 @@ Item {
         }
     }
 
+    // Two parts with room about and between them, in shares of 1, 4, 2, 4, 1.
+    Components.ShareRow {
+        id: shared
+
+        y: 500
+        parts: [null, first, null, second, null]
+        shares: [1, 4, 2, 4, 1]
+
+        Rectangle { id: first; implicitWidth: 50; implicitHeight: 20 }
+        Rectangle { id: second; implicitWidth: 90; implicitHeight: 30 }
+    }
+
     TestCase {
         name: "Fractions"
         when: windowShown
+
+        function test_aSharedRow_data() {
+            return [
+                { tag: "each its share", width: 360, first: [30, 120], second: [210, 120] },
+                // The rest, 150, in shares of 1, 4, 2 and 1.
+                { tag: "the second keeps its least", width: 240, first: [18.75, 75], second: [131.25, 90] },
+                { tag: "both at their least", width: 150, first: [2.5, 50], second: [57.5, 90] },
+                { tag: "narrower than that", width: 100, first: [0, 50], second: [50, 90] },
+            ]
+        }
+
+        // The parts take their shares where they fit and never less than they
+        // need; the room between takes what is left, and each part stands
+        // centred on its place.
+        function test_aSharedRow(data) {
+            shared.width = data.width
+            compare(shared.leastWidth, 50 + 90)
+            compare(Least.of(shared), 50 + 90)
+            fuzzyCompare(first.width, data.first[1], 1e-9)
+            fuzzyCompare(second.width, data.second[1], 1e-9)
+            // On a whole pixel, as a centring anchor puts it.
+            fuzzyCompare(first.x, data.first[0], 0.5)
+            fuzzyCompare(second.x, data.second[0], 0.5)
+            compare(shared.implicitHeight, 30)
+        }
 
         readonly property real nameLeast: Least.of(name) + 3 * 2
         readonly property real fieldLeast: Least.of(field)
