@@ -24,10 +24,14 @@
 // An `implicitWidth` is the item's own least width where it has no children
 // that need more: it must not follow the container's width.
 
-// Whether `node` is a positioner that sets its children side by side.
+// What kind of item `node` is, by its type.
+function kindOf(node) {
+    return App.ItemKind.of(node)
+}
+
+// Whether `node` sets its children side by side: a Row or a RowLayout.
 function isRow(node) {
-    return node.layoutDirection !== undefined && node.spacing !== undefined && node.flow === undefined
-            && node.orientation === undefined && node.columns === undefined
+    return kindOf(node) === App.ItemKind.Row
 }
 
 // The one measure of texts: by font, where Qt breaks their lines.
@@ -92,19 +96,6 @@ function fieldLeast(field) {
     return measure().whole(field.font, field.displayText ?? field.text) + field.leftPadding + field.rightPadding
 }
 
-function isPanelRow(row) {
-    return !!row && row.panels !== undefined && row.gaps !== undefined && typeof row.leastWidth === "number"
-}
-
-function isField(node) {
-    return node.echoMode !== undefined && typeof node.text === "string" && node.font !== undefined
-}
-
-function isText(node) {
-    return typeof node.text === "string" && node.font !== undefined && node.wrapMode !== undefined
-            && node.availableWidth === undefined && node.echoMode === undefined
-}
-
 // Whether `node` takes room in its container: it widens it, and it shows.
 // One that never widens it is not asked whether it shows: a scroll
 // indicator shows at some widths only.
@@ -120,15 +111,15 @@ function margin(anchors, side) {
 // child that takes room, the least width its line needs (its own least width
 // and the margins and least widths of the siblings it is chained to, to the
 // container's edges) and the siblings that chain holds.
-function placed(node) {
+function placed(node, skip) {
     const kids = Array.from(node.children ?? []).filter(counts)
-    const least = new Map(kids.map(kid => [kid, of(kid)]))
+    const least = new Map(kids.map(kid => [kid, of(kid, skip)]))
     // A hidden sibling still stands where its anchors put it, and one
     // anchored to it keeps clear of that place: it is measured only then.
     const places = Array.from(node.children ?? []).filter(kid => kid && kid.widensPanel !== false)
     const leastOf = kid => {
         if (!least.has(kid))
-            least.set(kid, of(kid))
+            least.set(kid, of(kid, skip))
         return least.get(kid)
     }
     // The least distance of a child's `near` edge (left or right) from the
@@ -241,14 +232,14 @@ function keepCentredClear(node, kids, least, need, reach) {
 
 // The least width the children of `node` need side by side or one above
 // another, as their anchors place them.
-function childrenLeast(node) {
+function childrenLeast(node, skip) {
     const kids = Array.from(node.children ?? []).filter(counts)
     if (kids.length === 0)
         return 0
     const pad = (node.leftPadding || 0) + (node.rightPadding || 0)
     if (isRow(node))
-        return kids.reduce((sum, kid) => sum + of(kid), pad + node.spacing * (kids.length - 1))
-    const need = placed(node).need
+        return kids.reduce((sum, kid) => sum + of(kid, skip), pad + node.spacing * (kids.length - 1))
+    const need = placed(node, skip).need
     return Math.max(...kids.map(kid => need.get(kid))) + pad
 }
 
@@ -354,82 +345,67 @@ function fractionWithin(parts, share, line) {
     return fractionLess(parts, share, marginsOf(line || [].concat(parts)[0]), line)
 }
 
-// Items measured as drawing nothing: the cells whose widths a row's columns
-// give, while `besides` measures what else the row holds.
-let unmeasured = new Set()
-
 // The part of the row `row` that is none of `cells`: the margins along its
 // anchors, around and between them, and whatever else stands on its line (a
 // control at its end, shown or keeping its place hidden). It is what a table
 // whose columns are these cells leaves of its rows' width to its columns.
 function besides(row, cells) {
-    if (!row)
-        return 0
-    const saved = unmeasured
-    unmeasured = new Set(cells)
-    try {
-        return childrenLeast(row)
-    } finally {
-        unmeasured = saved
-    }
+    return row ? childrenLeast(row, new Set(cells)) : 0
 }
 
-// The least width of `node` itself, its own margins not counted.
-function of(node) {
-    if (!node || unmeasured.has(node))
+// The least width of `node` itself, its own margins not counted. Items in
+// `skip` are measured as drawing nothing (the cells whose widths a row's
+// columns give, while `besides` measures what else the row holds).
+function of(node, skip) {
+    if (!node || skip?.has(node))
         return 0
     if (typeof node.leastWidth === "number")
         return node.leastWidth
-    return drawn(node)
+    return drawn(node, skip)
 }
 
 // The least width of what `node` draws, whether or not it tells one of its
 // own: its children that tell theirs are still taken at their word.
-function drawn(node) {
+function drawn(node, skip) {
     if (!node)
         return 0
-    if (isField(node))
+    switch (kindOf(node)) {
+    case App.ItemKind.Field:
         return fieldLeast(node)
-    if (isText(node))
+    case App.ItemKind.Text:
         return textLeast(node)
-    // A control, told by its insets: its available width would follow the
-    // width this measure sets.
-    if (node.leftInset !== undefined) {
-        // A frame (a group, a pane) around what it holds: that within its
-        // paddings. Its implicit width would be its content's as laid out.
-        if (node.contentChildren !== undefined)
-            return childrenLeast(node.contentItem) + node.leftPadding + node.rightPadding
-        // A control with a text (a button, a switch) is as wide as its
-        // content and its indicator ask, as its style sums them. Its style's
-        // items are not asked for: a control makes them when they are first
-        // read, and a measure that read them as the control is made would
-        // change what it reads. One that holds items of its own (a stack of
-        // pages) is as wide as they need.
-        if (typeof node.text === "string")
-            return node.implicitWidth
+    // A control: its available width would follow the width this measure
+    // sets. A frame (a group, a pane) around what it holds: that within its
+    // paddings. Its implicit width would be its content's as laid out.
+    case App.ItemKind.Frame:
+        return childrenLeast(node.contentItem, skip) + node.leftPadding + node.rightPadding
+    // A control with a text (a button, a switch) is as wide as its content
+    // and its indicator ask, as its style sums them. Its style's items are not
+    // asked for: a control makes them when they are first read, and a measure
+    // that read them as the control is made would change what it reads.
+    case App.ItemKind.Button:
+        return node.implicitWidth
+    // Another control that holds items of its own (a stack of pages) is as
+    // wide as they need.
+    case App.ItemKind.Control: {
         const parts = [node.contentItem, node.background]
         const held = Array.from(node.children ?? []).filter(kid => !parts.includes(kid))
-        return Math.max(node.implicitWidth, ...held.filter(counts).map(of))
+        return Math.max(node.implicitWidth, ...held.filter(counts).map(kid => of(kid, skip)))
     }
-    // A page whose panels a row sets side by side (`Components.PanelRow`):
-    // the row knows which panels share a column and what room a column the
-    // page leaves empty keeps, which anchors alone do not tell.
-    if (isPanelRow(node.row))
-        return node.row.leastWidth
     // A positioner's implicit width is its children's laid-out widths, and a
     // loader's its item's: only what they hold counts.
-    if (isPositioner(node) || isLoader(node))
-        return childrenLeast(node)
-    return Math.max(node.implicitWidth || 0, childrenLeast(node))
-}
-
-// A Row, a Column, a Grid or a Flow.
-function isPositioner(node) {
-    return node.populate !== undefined && node.spacing !== undefined && node.contentItem === undefined
-}
-
-function isLoader(node) {
-    return node.sourceComponent !== undefined && node.asynchronous !== undefined
+    case App.ItemKind.Row:
+    case App.ItemKind.Positioner:
+    case App.ItemKind.Loader:
+        return childrenLeast(node, skip)
+    }
+    // A page whose panels a row sets side by side (`Components.PanelRow`)
+    // tells that row's least width: the row knows which panels share a
+    // column and what room a column the page leaves empty keeps, which
+    // anchors alone do not tell.
+    if (typeof node.row?.leastWidth === "number")
+        return node.row.leastWidth
+    return Math.max(node.implicitWidth || 0, childrenLeast(node, skip))
 }
 
 // The room `node` takes on its line: its least width and the margins its

@@ -325,6 +325,43 @@ Item {
             compare(group.width, group.leastWidth)
         }
 
+        function test_kindsByType_data() {
+            const two = "Rectangle { implicitWidth: 30; height: 5 } Rectangle { implicitWidth: 40; height: 5 }"
+            return [
+                { tag: "a Row", source: "Row { spacing: 5; " + two + " }", kind: App.ItemKind.Row, least: 75 },
+                { tag: "a RowLayout", source: "RowLayout { spacing: 5; " + two + " }", kind: App.ItemKind.Row,
+                  least: 75 },
+                // A column has a spacing and a layout direction as a row has.
+                { tag: "a ColumnLayout", source: "ColumnLayout { spacing: 5; " + two + " }", kind: App.ItemKind.Other,
+                  least: 40 },
+                { tag: "a Column", source: "Column { spacing: 5; " + two + " }", kind: App.ItemKind.Positioner,
+                  least: 40 },
+                { tag: "a Flow", source: "Flow { spacing: 5; " + two + " }", kind: App.ItemKind.Positioner,
+                  least: 40 },
+                { tag: "a loader", source: "Loader {}", kind: App.ItemKind.Loader, least: 0 },
+                { tag: "a text", source: "Text {}", kind: App.ItemKind.Text, least: 0 },
+                { tag: "a text area", source: "Ctrls.TextArea {}", kind: App.ItemKind.Text, least: 0 },
+                { tag: "a text input", source: "TextInput {}", kind: App.ItemKind.Field },
+                { tag: "a text field", source: "Ctrls.TextField {}", kind: App.ItemKind.Field },
+                { tag: "a button", source: "Ctrls.Button {}", kind: App.ItemKind.Button },
+                { tag: "a switch", source: "Ctrls.Switch {}", kind: App.ItemKind.Button },
+                { tag: "a group box", source: "Ctrls.GroupBox { " + two + " }", kind: App.ItemKind.Frame },
+                { tag: "a tab bar", source: "Ctrls.TabBar {}", kind: App.ItemKind.Frame },
+                { tag: "a combo box", source: "Ctrls.ComboBox {}", kind: App.ItemKind.Control },
+                { tag: "an item", source: "Item { " + two + " }", kind: App.ItemKind.Other, least: 40 },
+            ]
+        }
+
+        // The measure tells an item's kind by its type, never by the
+        // properties it happens to have.
+        function test_kindsByType(data) {
+            const item = createTemporaryQmlObject("import QtQuick; import QtQuick.Layouts; "
+                                                  + "import QtQuick.Controls.Material as Ctrls; " + data.source, root)
+            compare(App.ItemKind.of(item), data.kind)
+            if (data.least !== undefined)
+                compare(Least.of(item), data.least)
+        }
+
         function test_rowsLeast() {
             const rows = Least.rowsLeast(panel)
             compare(rows.least, 9 + 90)
