@@ -36,8 +36,19 @@ struct Break
     bool mandatory;
 };
 
+// Whether a line may break anywhere inside `text`: not where it is letters
+// and figures of the alphabets written with spaces between words (Latin,
+// Greek, Cyrillic) alone, which no line breaks inside of. Those need no
+// layout to tell it.
+bool mayBreak(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0530 || !c.isLetterOrNumber(); });
+}
+
 QList<Break> breaksOf(const QFont &font, const QString &text)
 {
+    if (!mayBreak(text))
+        return {};
     QString drawn = text;
     // A text item takes a line end for a line separator.
     drawn.replace(u'\n', QChar::LineSeparator);
@@ -108,6 +119,11 @@ qreal TextMeasure::widestRun(const QFont &font, const QString &text)
         return 0;
     Font &kept = fontOf(font);
     Measured &m = measured(kept, text);
+    if (m.widestRun < 0 && !mayBreak(text)) {
+        if (m.advance < 0)
+            m.advance = kept.metrics.horizontalAdvance(text);
+        m.widestRun = room(m.advance);
+    }
     if (m.widestRun < 0) {
         qreal widest = 0;
         for (const QString &run : runs(font, text))
@@ -125,6 +141,11 @@ qreal TextMeasure::twoLines(const QFont &font, const QString &text)
     Measured &m = measured(kept, text);
     if (m.twoLines >= 0)
         return m.twoLines;
+    if (!mayBreak(text)) {
+        if (m.advance < 0)
+            m.advance = kept.metrics.horizontalAdvance(text);
+        return m.twoLines = room(m.advance);
+    }
     const QList<Break> breaks = breaksOf(font, text);
     // A part's width is that of its widest line where a line must end inside it.
     const auto widthOf = [&](QStringView part) {

@@ -76,6 +76,8 @@ private slots:
         QTest::newRow("a date and a time") << "2026-12-15 08:02" << QStringList{"2026-12-15", "08:02"};
         QTest::newRow("a line end") << "Free\nMemory" << QStringList{"Free", "Memory"};
         QTest::newRow("one word") << "Latitude" << QStringList{"Latitude"};
+        QTest::newRow("one Cyrillic word with figures") << "Порт2" << QStringList{"Порт2"};
+        QTest::newRow("ideographs, each a run") << "日本語" << QStringList{"日", "本", "語"};
         QTest::newRow("nothing") << "" << QStringList{};
     }
 
