@@ -22,9 +22,8 @@ Item {
     readonly property real nameRoom: Least.inPlace(name, Least.runsLeast(name))
     readonly property real valueRoom: Least.inPlace(value, Least.runsLeast(value))
 
-    // The name and the value wrap between their runs: each its widest whole,
-    // with the margin that keeps it from the row's edge, as the columns ask.
-    readonly property real leastWidth: nameRoom + name.anchors.leftMargin + valueRoom + value.anchors.rightMargin
+    // The name and the value wrap between their runs: each its widest whole.
+    readonly property real leastWidth: nameRoom + valueRoom
 
     width: parent ? parent.width : 0
     height: Math.max(name.height, value.height)
