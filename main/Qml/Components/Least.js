@@ -452,3 +452,13 @@ function rowsLeast(item) {
     const least = !counts(item) ? 0 : typeof item.leastWidth === "number" ? item.leastWidth : childrenLeast(item)
     return { least: least, unmeasured: unmeasured }
 }
+
+// The height one line of text takes in `font`, from one baseline to the next.
+function lineHeight(font) {
+    return measure().lineHeight(font)
+}
+
+// How wide `text` is drawn in `font`, on one line.
+function advance(font, text) {
+    return measure().advance(font, text)
+}

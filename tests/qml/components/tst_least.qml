@@ -240,7 +240,7 @@ Item {
         property font font: Qt.font({ family: Qt.application.font.family, pointSize: 11 })
         readonly property real line: {
             ++counter.evaluations
-            return App.TextMeasure.lineHeight(font) + App.TextMeasure.advance(font, "x")
+            return Least.lineHeight(font) + Least.advance(font, "x")
         }
     }
 
@@ -381,19 +381,19 @@ Item {
             const larger = Qt.font({ family: Qt.application.font.family, pointSize: data.size + 6 })
             const probe = createTemporaryQmlObject("import QtQuick; Text { text: 'Wide words' }", root)
             probe.font = font
-            verify(App.TextMeasure.lineHeight(font) >= probe.implicitHeight - 1, App.TextMeasure.lineHeight(font) + " " + probe.implicitHeight)
-            verify(Math.abs(App.TextMeasure.advance(font, probe.text) - probe.implicitWidth) <= 1,
-                   App.TextMeasure.advance(font, probe.text) + " " + probe.implicitWidth)
-            verify(App.TextMeasure.lineHeight(larger) > App.TextMeasure.lineHeight(font))
-            verify(App.TextMeasure.advance(larger, probe.text) > App.TextMeasure.advance(font, probe.text))
-            compare(App.TextMeasure.advance(font, ""), 0)
+            verify(Least.lineHeight(font) >= probe.implicitHeight - 1, Least.lineHeight(font) + " " + probe.implicitHeight)
+            verify(Math.abs(Least.advance(font, probe.text) - probe.implicitWidth) <= 1,
+                   Least.advance(font, probe.text) + " " + probe.implicitWidth)
+            verify(Least.lineHeight(larger) > Least.lineHeight(font))
+            verify(Least.advance(larger, probe.text) > Least.advance(font, probe.text))
+            compare(Least.advance(font, ""), 0)
         }
 
         function test_measuringAnotherFontLeavesABindingAlone() {
             const before = lineReader.counter.evaluations
             verify(lineReader.line > 0)
             for (const size of [7, 9, 30])
-                App.TextMeasure.advance(Qt.font({ family: Qt.application.font.family, pointSize: size }), "other")
+                Least.advance(Qt.font({ family: Qt.application.font.family, pointSize: size }), "other")
             compare(lineReader.counter.evaluations, before)
             lineReader.font = Qt.font({ family: Qt.application.font.family, pointSize: 14 })
             verify(lineReader.line > 0)
