@@ -1,6 +1,5 @@
 import QtQuick
-import main as App
-import "Least.js" as Least
+import "Columns.js" as Columns
 import "Enum" as Enum
 import "Text" as Text
 
@@ -12,11 +11,8 @@ Item {
     required property var model
     property string title: qsTr("Messages")
 
-    // The title's room beside the cell's least and its margin.
-    readonly property real leastWidth: titleRoom + cell.widthLeast + cell.anchors.rightMargin
-    // The title's widest run with its margin, and as much clear of the cell.
-    readonly property real titleRoom: Least.inPlace(label, App.TextMeasure.widestRun(label.font, control.title))
-                                      + label.anchors.leftMargin
+    // The title's widest word beside the cell's least.
+    readonly property real leastWidth: Columns.widestWordIn(label.font, control.title) + 4 + cell.widthLeast + 2
 
     width: parent ? parent.width : 0
     implicitHeight: mainModel.collection.style.size.height.cell
@@ -25,7 +21,7 @@ Item {
     Text.Name {
         id: label
 
-        width: Math.max(control.width * 0.25, control.titleRoom)
+        width: Math.max(control.width * 0.25, Columns.widestWordIn(font, control.title) + 4)
         text: control.title
     }
 

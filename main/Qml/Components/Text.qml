@@ -1,6 +1,5 @@
 import QtQuick as QtQuick
-import main as App
-import "Least.js" as Least
+import "Columns.js" as Columns
 
 QtQuick.Text {
     id: control
@@ -34,9 +33,9 @@ QtQuick.Text {
                                               : QtQuick.Text.WordWrap
     fontSizeMode: font.pointSize > minimumPointSize && implicitWidth > width - leftPadding - rightPadding
                   && (implicitHeight > height + 0.5
-                      || App.TextMeasure.widestRun(font, text) > width - leftPadding - rightPadding)
+                      || Columns.widestWordIn(font, text) > width - leftPadding - rightPadding)
                   ? QtQuick.Text.HorizontalFit : QtQuick.Text.FixedSize
-    minimumPointSize: Math.min(font.pointSize, Least.smallestSize(modelStyle))
+    minimumPointSize: Math.min(font.pointSize, Columns.smallest(modelStyle))
     maximumLineCount: 2
     elide: QtQuick.Text.ElideRight
     // Device and model strings are shown as they are: markup in them is not

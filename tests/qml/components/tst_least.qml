@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import QtQuick.Controls.Material as Ctrls
 import "qrc:/main/Qml/Components" as Components
-import main as App
+import "qrc:/main/Qml/Components/Columns.js" as Columns
 import "qrc:/main/Qml/Components/Least.js" as Least
 
 // An item's least width follows from what it declares: its children's own
@@ -281,20 +281,20 @@ Item {
         }
 
         function test_texts() {
-            compare(Least.of(wrapping), Least.runsLeast(wrapping))
-            compare(Least.of(twoLines), App.TextMeasure.twoLines(twoLines.font, root.words) + Least.clearOf(twoLines))
-            const line = App.TextMeasure.whole(oneLine.font, root.words) + 2 * Least.padding(oneLine.font)
+            compare(Least.of(wrapping), Columns.textLeast(wrapping))
+            compare(Least.of(twoLines), Columns.twoLinesLeast(twoLines))
+            const line = Columns.lineLeast(oneLine.font, root.words) + 2 * Columns.padding(oneLine.font)
             compare(Least.of(oneLine), line)
-            compare(Least.of(plain), App.TextMeasure.whole(plain.font, root.words) + 2 * Least.padding(plain.font))
+            compare(Least.of(plain), Columns.lineLeast(plain.font, root.words) + 2 * Columns.padding(plain.font))
             // The three rules differ for a text of five words.
             verify(Least.of(wrapping) < Least.of(twoLines))
             verify(Least.of(twoLines) < Least.of(oneLine))
-            compare(Least.of(field), Least.fieldLeast(field))
-            verify(Least.of(field) > App.TextMeasure.widestRun(field.font, "North"))
+            compare(Least.of(field), Columns.fieldLeast(field))
+            verify(Least.of(field) > Columns.widestWordIn(field.font, "North"))
         }
 
         function test_nameBesideField() {
-            compare(Least.of(named), 2 + Least.textLeast(name) + Least.fieldLeast(value))
+            compare(Least.of(named), 2 + Columns.twoLinesLeast(name) + Columns.fieldLeast(value))
         }
 
         function test_followsTexts() {
@@ -320,46 +320,9 @@ Item {
             failOnWarning(/Binding loop/)
             const group = createTemporaryObject(fittedGroup, root)
             const radio = group.contentItem.children[0].children[0]
-            tryVerify(() => radio.implicitWidth > App.TextMeasure.whole(radio.font, root.words))
+            tryVerify(() => radio.implicitWidth > Columns.lineLeast(radio.font, root.words))
             compare(group.leastWidth, radio.implicitWidth + group.leftPadding + group.rightPadding)
             compare(group.width, group.leastWidth)
-        }
-
-        function test_kindsByType_data() {
-            const two = "Rectangle { implicitWidth: 30; height: 5 } Rectangle { implicitWidth: 40; height: 5 }"
-            return [
-                { tag: "a Row", source: "Row { spacing: 5; " + two + " }", kind: App.ItemKind.Row, least: 75 },
-                { tag: "a RowLayout", source: "RowLayout { spacing: 5; " + two + " }", kind: App.ItemKind.Row,
-                  least: 75 },
-                // A column has a spacing and a layout direction as a row has.
-                { tag: "a ColumnLayout", source: "ColumnLayout { spacing: 5; " + two + " }", kind: App.ItemKind.Other,
-                  least: 40 },
-                { tag: "a Column", source: "Column { spacing: 5; " + two + " }", kind: App.ItemKind.Positioner,
-                  least: 40 },
-                { tag: "a Flow", source: "Flow { spacing: 5; " + two + " }", kind: App.ItemKind.Positioner,
-                  least: 40 },
-                { tag: "a loader", source: "Loader {}", kind: App.ItemKind.Loader, least: 0 },
-                { tag: "a text", source: "Text {}", kind: App.ItemKind.Text, least: 0 },
-                { tag: "a text area", source: "Ctrls.TextArea {}", kind: App.ItemKind.Text, least: 0 },
-                { tag: "a text input", source: "TextInput {}", kind: App.ItemKind.Field },
-                { tag: "a text field", source: "Ctrls.TextField {}", kind: App.ItemKind.Field },
-                { tag: "a button", source: "Ctrls.Button {}", kind: App.ItemKind.Button },
-                { tag: "a switch", source: "Ctrls.Switch {}", kind: App.ItemKind.Button },
-                { tag: "a group box", source: "Ctrls.GroupBox { " + two + " }", kind: App.ItemKind.Frame },
-                { tag: "a tab bar", source: "Ctrls.TabBar {}", kind: App.ItemKind.Frame },
-                { tag: "a combo box", source: "Ctrls.ComboBox {}", kind: App.ItemKind.Control },
-                { tag: "an item", source: "Item { " + two + " }", kind: App.ItemKind.Other, least: 40 },
-            ]
-        }
-
-        // The measure tells an item's kind by its type, never by the
-        // properties it happens to have.
-        function test_kindsByType(data) {
-            const item = createTemporaryQmlObject("import QtQuick; import QtQuick.Layouts; "
-                                                  + "import QtQuick.Controls.Material as Ctrls; " + data.source, root)
-            compare(App.ItemKind.of(item), data.kind)
-            if (data.least !== undefined)
-                compare(Least.of(item), data.least)
         }
 
         function test_rowsLeast() {

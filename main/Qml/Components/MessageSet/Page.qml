@@ -52,7 +52,7 @@ Components.ScrollList {
 
         model: control.model
         role: "description"
-        twoLines: true
+        shown: description => Columns.widerOfTwoLines(control.fontDescription, description)
         font: control.fontDescription
     }
 

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick as Q
-import "../Least.js" as Least
+import "../Columns.js" as Columns
 import "." as Text
 
 // The title of a table column whose neighbours' titles stand edge to edge
@@ -11,9 +11,9 @@ import "." as Text
 Text.Title {
     id: control
 
-    rightPadding: Least.padding(font)
+    rightPadding: Columns.padding(font)
     leftPadding: rightPadding
     wrapMode: Q.Text.WordWrap
     fontSizeMode: Q.Text.HorizontalFit
-    minimumPointSize: Least.smallestSize(modelStyle)
+    minimumPointSize: Columns.smallest(modelStyle)
 }

@@ -2,7 +2,7 @@ import QtQuick
 import "../../Components" as Components
 import "../../Components/Text" as Text
 import "../../Components/Enum" as Enum
-import "../../Components/Least.js" as Least
+import "../../Components/Columns.js" as Columns
 
 // The port choice; while the connect page is shown the model refreshes its
 // port list every two seconds.
@@ -15,10 +15,9 @@ Item {
     required property var modelMainToolbar
 
     readonly property bool activePage: modelMainToolbar.lastActivePage === page
-    // The name and the port's cell each take half the row, or the room
-    // their texts need: the name's widest run and the cell's least, with the
-    // margins along their line.
-    readonly property real leastWidth: Least.drawn(control)
+    // The name and the port's cell each take half the row: either half holds
+    // its widest word whole.
+    readonly property real leastWidth: 2 * Math.max(Columns.textLeast(name) + 4, cell.widthLeast)
 
     height: mainModel.collection.style.size.height.cell
     opacity: 0.9
@@ -26,7 +25,7 @@ Item {
     Text.Name {
         id: name
 
-        anchors.right: cell.left
+        width: control.width - cell.width - 4
         text: control.model.name
         font.bold: true
         fontShift: 2
@@ -37,7 +36,6 @@ Item {
 
         anchors.right: parent.right
         anchors.rightMargin: 2
-        width: Least.fraction(cell, 1 / 2)
         model: control.model
         stack: control.stack
         textBold: true

@@ -1,7 +1,6 @@
 import QtQuick
 import "../../Components" as Components
 import "../../Components/TextField" as TextField
-import "../../Components/Least.js" as Least
 import "ControlPanel" as ControlPanel
 
 // The strip under the sky plot: which systems it shows, and the receiver's
@@ -31,8 +30,9 @@ Item {
     }
 
     // The systems' row pages through its cells; the mask's name and field
-    // keep their widths: what stands along their line with its margins.
-    readonly property real leastWidth: Least.drawn(control)
+    // keep their widths.
+    readonly property real leastWidth: systems.leastWidth + systems.anchors.rightMargin + textElMask.width
+                                       + textElMask.anchors.rightMargin + editElMask.width
 
     height: 60
 
@@ -50,10 +50,7 @@ Item {
     Components.Text {
         id: textElMask
 
-        // A column of its own width, whatever its text.
-        readonly property real leastWidth: 130
-
-        width: leastWidth
+        width: 130
         anchors.right: editElMask.left
         anchors.rightMargin: 6
         anchors.verticalCenter: parent.verticalCenter
@@ -65,9 +62,7 @@ Item {
         id: editElMask
         objectName: "editElMask"
 
-        readonly property real leastWidth: 30
-
-        width: leastWidth
+        width: 30
         anchors.right: parent.right
         anchors.verticalCenter: textElMask.verticalCenter
         value: ""

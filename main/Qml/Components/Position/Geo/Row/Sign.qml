@@ -4,10 +4,9 @@ import QtQuick
 Text {
     id: control
 
+    width: 10
     // The marks stand in a column of their own width, whatever they show.
-    readonly property real leastWidth: 10
-
-    width: leastWidth
+    readonly property real leastWidth: width
     anchors.right: parent ? parent.right : undefined
     color: enabled ? styleColor : mainModel.collection.style.color.disable.primary
 }

@@ -28,7 +28,7 @@ Item {
     Position.Hemisphere {
         id: direction
 
-        leastWidth: 35
+        width: 35
         model: control.model.direction
         stack: control.stack
     }
