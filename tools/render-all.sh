@@ -19,6 +19,10 @@ langs="en ru"
 jobs=4
 only=""
 walk=--walk
+fixed=""
+check=--check
+reference=""
+remake=""
 fonts=()
 render=./${VELMAR_BUILD_DIR:-build}/tools/render/velmar-render
 
@@ -60,6 +64,17 @@ usage: tools/dev render-all [options]
                    each source's panel, walked as a page; all of it
                    found in every scrolled position (the default)
   --no-walk        check each page only as it opens (quicker)
+  --fixed          the simulated devices on a fixed clock and seed, so that a
+                   page shows the same values at every run (the render tool's
+                   --fixed): satellites, positions, times, file lists,
+                   terminal output, port names
+  --reference DIR  compare each page as it opens, on the fixed clock, with its
+                   reference image DIR/NAME.png instead of checking it; a
+                   pixel further apart than a shade (tools/render/ImageDiff.h)
+                   fails the image, which stays in --out beside NAME.diff.png,
+                   the image with the differences marked red
+  --remake         with --reference: make the reference images instead, DIR
+                   then holding this run's images alone (not with --only)
   --jobs N         renders at a time, each on its own virtual display (default 4)
   --font FILE      draw with the font of this file in place of the bundled one
                    (repeat for its other weights), to compare fonts
@@ -116,6 +131,9 @@ while [ $# -gt 0 ]; do
     --only) only=$2; shift 2 ;;
     --walk) walk=--walk; shift ;;
     --no-walk) walk=""; shift ;;
+    --fixed) fixed=--fixed; shift ;;
+    --reference) reference=$2; shift 2 ;;
+    --remake) remake=1; shift ;;
     --jobs) jobs=$2; shift 2 ;;
     --font) fonts+=(--font "$(realpath "$2")"); shift 2 ;;
     --render) render=$(realpath "$2"); shift 2 ;;
@@ -123,6 +141,19 @@ while [ $# -gt 0 ]; do
     *) echo "render-all: unknown option $1" >&2; usage >&2; exit 2 ;;
   esac
 done
+
+# Against reference images only the look counts, of each page as it opens
+# on the fixed clock; the checks of its texts are render-all's own.
+if [ -n "$reference" ]; then
+  fixed=--fixed walk="" check=""
+  if [ -n "$remake" ] && [ -n "$only" ]; then
+    echo "render-all: --remake makes the whole set, not with --only" >&2
+    exit 2
+  fi
+elif [ -n "$remake" ]; then
+  echo "render-all: --remake goes with --reference DIR" >&2
+  exit 2
+fi
 
 mkdir -p "$out"
 rm -f "$out"/*.png "$out"/*.txt "$out"/*.log "$out"/summary.tsv
@@ -196,17 +227,19 @@ echo "render-all: $total images into $out, $jobs at a time" >&2
 limit=180
 [ -z "$walk" ] || limit=600
 worker() {
-  local slot=$1 n=0 name screen args data status
+  local slot=$1 n=0 name screen args data status compare
   while read -r name screen args; do
     n=$((n + 1))
     [ $(((n - 1) % jobs)) -eq "$slot" ] || continue
+    compare=()
+    [ -z "$reference" ] || [ -n "$remake" ] || compare=(--reference "$reference/$name.png")
     # A loaded machine can miss the simulated device's time to connect: tried three times.
     for try in 1 2 3; do
       data=$(mktemp -d)
       # shellcheck disable=SC2086
       if XDG_DATA_HOME=$data XDG_CONFIG_HOME=$data QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 \
           timeout $limit xvfb-run -a -n $((140 + slot)) -s "-screen 0 ${screen}x24" \
-          "$render" $args "${fonts[@]}" --check $walk --out "$out/$name.png" >"$out/$name.log" 2>&1; then
+          "$render" $args "${fonts[@]}" $fixed $check $walk "${compare[@]}" --out "$out/$name.png" >"$out/$name.log" 2>&1; then
         status=0
       else
         status=$?
@@ -222,6 +255,36 @@ for slot in $(seq 0 $((jobs - 1))); do
   worker "$slot" &
 done
 wait
+
+if [ -n "$reference" ]; then
+  # Every image made, and (but when they are being made) each the same as
+  # its reference image.
+  faults=$(
+    while read -r name _; do
+      line=$(grep -m1 "^reference $name.png: " "$out/$name.log" || true)
+      if [ ! -f "$out/$name.png" ] || { [ -z "$remake" ] && [ -z "$line" ]; }; then
+        printf '%s: failed (see %s)\n' "$name" "$out/$name.log"
+      elif [ -n "$line" ] && [ "${line#*: }" != same ]; then
+        printf '%s: %s; the image is %s\n' "$name" "${line#*: }" "$out/$name.png"
+      fi
+    done <"$list"
+  )
+  rm -f "$list"
+  if [ -n "$faults" ]; then
+    printf '%s\n' "$faults" | sed 's/^/render-all: /'
+    echo "render-all: $(printf '%s\n' "$faults" | wc -l) of $total images failed or unlike their reference" >&2
+    exit 1
+  fi
+  if [ -n "$remake" ]; then
+    mkdir -p "$reference"
+    rm -f "$reference"/*.png
+    cp "$out"/*.png "$reference"/
+    echo "render-all: $total reference images made in $reference" >&2
+  else
+    echo "render-all: $total images as their reference images in $reference" >&2
+  fi
+  exit 0
+fi
 rm -f "$list"
 
 # The summary: one row per image, then the sums per window size and language.

@@ -1,6 +1,7 @@
 #include <models/Main.h>
 #include <models/link/Connection.h>
 #include <models/link/IoWorker.h>
+#include <models/core/Clock.h>
 #include <models/core/Figures.h>
 #include <models/shell/Language.h>
 #include <models/link/Logging.h>
@@ -79,8 +80,11 @@ Main::Main(QObject *parent)
 
 void Main::showBuildDate()
 {
-    // The compiler writes the date in English, the day padded with a blank.
-    const QDate built = QLocale::c().toDate(QStringLiteral(__DATE__).simplified(), QStringLiteral("MMM d yyyy"));
+    // The compiler writes the date in English, the day padded with a blank. A
+    // fixed clock shows its own date: a build of another day shows the same.
+    const QDate built = Clock::fixed()
+        ? Clock::utc().date()
+        : QLocale::c().toDate(QStringLiteral(__DATE__).simplified(), QStringLiteral("MMM d yyyy"));
     tree->child(QStringLiteral("about"))->insert(QStringLiteral("date"), figures::date(built));
 }
 

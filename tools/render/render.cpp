@@ -4,6 +4,7 @@
 #include "AndroidBranch.h"
 #include "MainApplication.h"
 #include "FirstFrame.h"
+#include "ImageDiff.h"
 #include "Verdict.h"
 #include "Openable.h"
 #include "StateWalk.h"
@@ -355,6 +356,35 @@ Settling settle(QQuickWindow *window, QObject *model, int quietMs, const QDeadli
     return running ? Settling::Running : Settling::Moving;
 }
 
+// Compares the image written to `out` with its reference image and tells the
+// outcome on standard output: "reference NAME.png: same" or what differs,
+// the differences marked in NAME.diff.png.
+bool matchesReference(const QImage &image, const QString &out, const QString &referenceFile)
+{
+    const QFileInfo info(out);
+    const QString name = info.fileName();
+    const QImage reference(referenceFile);
+    QString outcome;
+    if (reference.isNull()) {
+        outcome = QStringLiteral("no reference image %1").arg(referenceFile);
+    } else {
+        const imagediff::Result diff = imagediff::compare(reference, image);
+        if (!diff.mismatch.isEmpty()) {
+            outcome = diff.mismatch;
+        } else if (diff.pixels > 0) {
+            const QString marked = info.dir().filePath(info.completeBaseName() + QStringLiteral(".diff.png"));
+            diff.marked.save(marked);
+            outcome = QStringLiteral("%1 pixels differ from %2 within %3x%4+%5+%6, marked in %7")
+                          .arg(diff.pixels).arg(referenceFile)
+                          .arg(diff.box.width()).arg(diff.box.height()).arg(diff.box.x()).arg(diff.box.y())
+                          .arg(marked);
+        }
+    }
+    std::printf("reference %s: %s\n", qPrintable(name), outcome.isEmpty() ? "same" : qPrintable(outcome));
+    std::fflush(stdout);
+    return outcome.isEmpty();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -381,6 +411,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("check"), QStringLiteral("also report the texts broken mid-word, the texts cut short, the texts something drawn over them hides, those whose letters the edge of a box that clips them cuts and those set closer than a space beside another on one line, and the texts and controls past the window's edge that no view scrolls into sight, on standard output and in a .txt file beside the PNG")},
         {QStringLiteral("walk"), QStringLiteral("check (as --check does) every state an operator reaches from the page as well: each tab; each view scrolled through a viewport at a time, and the views that come into sight as it scrolls; each collapsible section open alone, then all together; every drill-down page, with the views around it scrolled; every dialog, menu or list, opened and closed unanswered; each switch and check box clicked and back, what the click shows walked; each sorting column title clicked each way; on the connect page each source's panel, walked as a page. What can be opened is found in every scrolled position. A fault names its state, a state with a new fault keeps its image as NAME@STEP.png; a text never seen whole and whatever the walk could not reach, open or leave are faults too")},
         {QStringLiteral("action"), QStringLiteral("after the page is shown, in the order given: click:NAME (an item's objectName), type:TEXT (and Return), key:Up|Down|Escape|Return|SelectAll"), QStringLiteral("step")},
+        {QStringLiteral("fixed"), QStringLiteral("show the same values at every run, to compare with a reference image: the simulated devices and the device model run on a fixed clock and seed (VELMARGNSS_FIXED_CLOCK), the machine's own serial ports are left out and loopback ports show fixed numbers")},
+        {QStringLiteral("reference"), QStringLiteral("compare the image with this reference image (made with --fixed); where a pixel differs by more than a shade, write the image of the differences beside the image as NAME.diff.png and count it a fault"), QStringLiteral("file")},
     };
     parser.addOptions(options);
     // Before the application: its start-up loads the window.
@@ -407,6 +439,9 @@ int main(int argc, char *argv[])
     // The device model, too, runs as it would on Android (no serial source).
     if (!android.isEmpty())
         qputenv("VELMARGNSS_PLATFORM", "android");
+    // Read once, by the device model and the simulation, at their first use.
+    if (parser.isSet(QStringLiteral("fixed")))
+        qputenv("VELMARGNSS_FIXED_CLOCK", "1");
     const QUrl url = parser.isSet(QStringLiteral("url"))
         ? QUrl::fromUserInput(parser.value(QStringLiteral("url")), QDir::currentPath())
         : android == QLatin1String("phone")  ? QUrl(QStringLiteral("qrc:/main/Qml/Android/MainWindow.qml"))
@@ -599,6 +634,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "velmar-render: %s %s (%dx%d)\n", result ? "could not write" : "wrote",
                      qPrintable(out), image.width(), image.height());
         if (result == 0 && !setupFaults.isEmpty())
+            result = 4;
+        if (result == 0 && parser.isSet(QStringLiteral("reference")) && !matchesReference(image, out, parser.value(QStringLiteral("reference"))))
             result = 4;
         if ((parser.isSet(QStringLiteral("check")) || parser.isSet(QStringLiteral("walk"))) && result != 1) {
             Verdict verdict;

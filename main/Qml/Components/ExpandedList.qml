@@ -3,7 +3,6 @@ import QtQuick
 import "ExpandedList" as ExpandedList
 import "." as Components
 import "Least.js" as Least
-import QtQuick.Controls as Ctrls
 
 // A list of collapsible sections; each entry is {title, source, props}, the
 // source an ExpandedList.Actions document that keeps its open state in its model.
@@ -13,7 +12,7 @@ Components.ScrollList {
     // The widest least width its sections' rows tell, beside the scroll
     // indicator's gutter, which their rows leave it while they scroll.
     readonly property var rows: Least.rowsLeast(contentItem)
-    readonly property real leastWidth: rows.least + (Ctrls.ScrollIndicator.vertical?.width ?? 0)
+    readonly property real leastWidth: rows.least + gutterWidth
     readonly property var unmeasured: rows.unmeasured
 
     // Every section is made, however far down the view stands: the least

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <models/core/Clock.h>
 #include <models/core/Node.h>
 #include <models/gnss/Nmea.h>
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QTimer>
 #include <QVariant>
@@ -90,7 +90,7 @@ private:
 
     QList<Shown> shown;
     QHash<QString, Value> values;
-    QElapsedTimer clock;
+    Stopwatch clock;
     QTimer ageing;
     int staleMs = 5000;
     bool expireAll = false;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <models/core/Clock.h>
 #include <models/core/ActiveViews.h>
 #include <models/gnss/Sky.h>
 
 #include <QAbstractListModel>
-#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QPointer>
 #include <QTimer>
@@ -111,7 +111,7 @@ private:
     bool pending = false;
     QTimer pause;     // the stream paused: what was collected counts
     QTimer publishing; // one publication per turn of the event loop
-    QElapsedTimer clock;
+    Stopwatch clock;
 };
 
 } // namespace models

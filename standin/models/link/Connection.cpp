@@ -1,12 +1,12 @@
 #include <models/link/Connection.h>
 #include <models/link/Bluetooth.h>
 #include <models/core/Enums.h>
+#include <models/core/Clock.h>
 #include <models/link/PortRegistry.h>
 #include <models/link/Secrets.h>
 #include <models/core/Store.h>
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -99,6 +99,9 @@ void PortList::prefetch()
 QList<PortList::Port> PortList::scan()
 {
     QList<Port> real;
+    // A fixed clock's pages list the same ports on every machine.
+    if (Clock::fixed())
+        return real;
     for (const QSerialPortInfo &p : QSerialPortInfo::availablePorts())
         real.append({{p.portName(), p.manufacturer(), p.serialNumber(), p.systemLocation(), p.description()}, false,
                      p.hasVendorIdentifier()});
@@ -274,7 +277,7 @@ void RecentConnections::add(const ConnectionSpec &spec)
     ConnectionSpec kept = spec;
     kept.password.clear();
     kept.proxyPassword.clear();
-    entries.prepend({kept, QDateTime::currentMSecsSinceEpoch()});
+    entries.prepend({kept, Clock::msecsSinceEpoch()});
     while (entries.size() > maxEntries)
         entries.removeLast();
     save();

@@ -1,5 +1,6 @@
 #include <models/link/Link.h>
 #include <models/link/PortRegistry.h>
+#include <models/core/Loopback.h>
 
 #include <QBluetoothSocket>
 #include <QCoreApplication>
@@ -196,7 +197,7 @@ void TcpLink::open()
         emit failed(text);
     });
     timeout->start(connectTimeoutMs);
-    socket->connectToHost(spec.host, quint16(spec.port));
+    socket->connectToHost(spec.host, Loopback::reach(spec.host, quint16(spec.port)));
 }
 
 void TcpLink::answerLoginPrompt(const QByteArray &bytes)

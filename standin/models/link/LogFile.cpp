@@ -1,9 +1,9 @@
 #include <models/link/LogFile.h>
+#include <models/core/Clock.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <filesystem>
 
@@ -31,7 +31,7 @@ bool LogFile::open()
     }
     // Beside the target, so that committing is a rename within one file system.
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const QString suffix = QString::number(QRandomGenerator::global()->generate() % 1000000).rightJustified(6, u'0');
+        const QString suffix = QString::number(Clock::random() % 1000000).rightJustified(6, u'0');
         file.setFileName(info.absolutePath() + u'/' + info.fileName() + u'.' + suffix + QStringLiteral(".part"));
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
             error.clear();

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <models/core/Clock.h>
 #include <models/core/Node.h>
 #include <models/position/Fix.h>
 
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include <optional>
@@ -94,7 +94,7 @@ private:
     DistProcess *results;
     FixReader reader;
     std::optional<Fix> last;
-    QElapsedTimer sinceLast;
+    Stopwatch sinceLast;
     QTimer silence;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <models/core/Clock.h>
 #include <models/gnss/Nmea.h>
 
 #include <QDateTime>
@@ -45,7 +46,7 @@ private:
 
     QDate rmcDate;
     qint64 rmcMs = 0;  // date and time of the last RMC, ms since 1970 UTC
-    QDateTime (*clock)() = &QDateTime::currentDateTimeUtc;
+    QDateTime (*clock)() = &Clock::utc;
 };
 
 } // namespace models::position

@@ -168,6 +168,18 @@ Item {
                     fuzzyCompare(cells[c].width, widths[c], 0.01)
             }
             compare(cells[0].x, 4)
+            // Where a title fits its column, it keeps its own size: it keeps
+            // the column's padding on either side, no more.
+            if (data.width >= 900) {
+                for (const title of titles) {
+                    verify(!title.truncated)
+                    compare(title.lineCount, 1)
+                    verify(title.fontInfo.pointSize > title.font.pointSize - 0.3,
+                           title.text + " at " + title.fontInfo.pointSize + " of " + title.font.pointSize)
+                }
+                for (const title of titles.slice(1))
+                    fuzzyCompare(title.leftPadding, title.rightPadding, 0.01, title.text)
+            }
             const sw = rowSwitch(list, 0)
             const table = (data.sideways ? list.contentWidth : data.width) - room
             verify(!data.sideways || table > data.width, "the rows are wider than the list")

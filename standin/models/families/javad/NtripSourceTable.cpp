@@ -1,6 +1,7 @@
 #include <models/families/javad/NtripSourceTable.h>
 #include <models/engine/Family.h>
 #include <models/core/ListModel.h>
+#include <models/core/Loopback.h>
 #include <models/core/Node.h>
 
 #include <QCoreApplication>
@@ -149,7 +150,7 @@ void NtripSourceTable::update()
         }
     });
     deadline.start(timeoutMs);
-    socket->connectToHost(host, port);
+    socket->connectToHost(host, Loopback::reach(host, port));
     emit busyChanged();
 }
 

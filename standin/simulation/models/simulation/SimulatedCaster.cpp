@@ -1,4 +1,5 @@
 #include <models/simulation/SimulatedCaster.h>
+#include <models/core/Loopback.h>
 
 #include <QTcpSocket>
 
@@ -14,6 +15,7 @@ SimulatedCaster::SimulatedCaster(const QStringList &records, QObject *parent) : 
         table += record.toUtf8() + "\r\n";
     table += "ENDSOURCETABLE\r\n";
     server.listen(QHostAddress::LocalHost);
+    shownPort = Loopback::show(server.serverPort(), 2101);
     connect(&server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *socket = server.nextPendingConnection()) {
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);

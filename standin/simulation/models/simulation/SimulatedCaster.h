@@ -15,14 +15,16 @@ class SimulatedCaster : public QObject
 public:
     SimulatedCaster(const QStringList &records, QObject *parent = nullptr);
 
+    // Its port as shown (2101, NTRIP's own, with a fixed clock: Loopback.h);
     // 0 when no port could be had.
-    quint16 port() const { return server.serverPort(); }
+    quint16 port() const { return shownPort; }
 
 private:
     QByteArray reply(const QByteArray &request) const;
 
     QTcpServer server;
     QByteArray table;
+    quint16 shownPort = 0;
 };
 
 } // namespace models

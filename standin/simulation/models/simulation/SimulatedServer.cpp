@@ -1,5 +1,6 @@
 #include <models/simulation/SimulatedServer.h>
 #include <models/simulation/Simulator.h>
+#include <models/core/Loopback.h>
 
 #include <QTcpSocket>
 
@@ -29,15 +30,16 @@ quint16 SimulatedServer::serve(const QString &portName)
             simulated->open();
         }
     });
-    servers.insert(device.value(QStringLiteral("family")).toString(), server);
-    return server->serverPort();
+    const quint16 shown = Loopback::show(server->serverPort(), quint16(5001 + SimulatedDevices::all().indexOf(device)));
+    servers.insert(device.value(QStringLiteral("family")).toString(), shown);
+    return shown;
 }
 
 QVariantMap SimulatedServer::ports() const
 {
     QVariantMap out;
     for (auto it = servers.cbegin(); it != servers.cend(); ++it)
-        out.insert(it.key(), (*it)->serverPort());
+        out.insert(it.key(), *it);
     return out;
 }
 

@@ -16,13 +16,15 @@ public:
     explicit SimulatedServer(QObject *parent = nullptr);
 
     // Serves the simulated device of `portName` (e.g. "SIM-VELMAR") on a free
-    // port of 127.0.0.1; 0 when there is no such device or no port.
+    // port of 127.0.0.1; 0 when there is no such device or no port. The port
+    // as shown: with a fixed clock 5001 for the first device of the list,
+    // 5002 for the second and so on (Loopback.h).
     quint16 serve(const QString &portName);
     // The ports by family name ("velmar": 40123, ...), for every device served.
     QVariantMap ports() const;
 
 private:
-    QHash<QString, QTcpServer *> servers;
+    QHash<QString, quint16> servers; // family -> port as shown
 };
 
 } // namespace models

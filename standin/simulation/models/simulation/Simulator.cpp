@@ -3,6 +3,7 @@
 #include <models/simulation/javad/SimulatedJavad.h>
 #include <models/simulation/sino/SimulatedReceiver.h>
 #include <models/simulation/velmar/SimulatedFiles.h>
+#include <models/core/Clock.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -205,6 +206,7 @@ void SimulatedLink::startCaster()
 void SimulatedLink::start()
 {
     running = true;
+    lastEpochAt.reset();
     if (receiver) {
         emit received(Nmea::sentence("GPTXT,01,01,02," + device.value("identity").toString().toLatin1()));
         tick();
@@ -244,7 +246,12 @@ void SimulatedLink::tick()
 {
     if (!running)
         return;
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    // One epoch for each instant of the receiver's clock: a fixed clock, which
+    // stands still, gives one.
+    const qint64 now = Clock::msecsSinceEpoch();
+    if (lastEpochAt == now)
+        return;
+    lastEpochAt = now;
     const QByteArray out = behaviour ? behaviour->stream(epoch(now), now) : epoch(now);
     if (!out.isEmpty())
         emitAnswer(out);
@@ -508,7 +515,7 @@ QByteArray SimulatedLink::reply(const QString &command)
 
 QString SimulatedLink::fill(QString text, const QString &command) const
 {
-    const Sky sky = skyAt(QDateTime::currentMSecsSinceEpoch() / 1000.0);
+    const Sky sky = skyAt(Clock::msecsSinceEpoch() / 1000.0);
     const QList<std::pair<const char *, QString>> values = {
         {"{identity}", device.value("identity").toString()},
         {"{model}", device.value("model").toString()},
@@ -519,7 +526,7 @@ QString SimulatedLink::fill(QString text, const QString &command) const
         {"{alt}", QString::number(alt, 'f', 3)},
         {"{sats}", QString::number(sky.inView)},
         {"{used}", QString::number(sky.used)},
-        {"{utc}", QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+        {"{utc}", Clock::utc().toString(Qt::ISODate)},
     };
     for (const auto &[key, value] : values)
         text.replace(QLatin1String(key), value);

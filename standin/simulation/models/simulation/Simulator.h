@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 
 #include <memory>
+#include <optional>
 #include <QJsonObject>
 #include <QList>
 #include <QRandomGenerator>
@@ -38,8 +39,9 @@ bool isDown(const QString &portName);
 namespace Nmea = gnss::Nmea;
 
 // A simulated device behind a serial port: a receiver streams NMEA 0183 (GGA,
-// RMC, GSA, GSV with the signal ids of NMEA 4.10) once a second under a slowly
-// moving sky, above the elevation mask its store holds; every device answers its
+// RMC, GSA, GSV with the signal ids of NMEA 4.10) once a second (once, on a
+// fixed clock, which stands still: Clock.h) under a slowly moving sky, above
+// the elevation mask its store holds; every device answers its
 // family's line protocol from a store of values (DeviceStore) and the plain
 // commands its data lists. It runs on timers in the I/O thread like any link.
 class SimulatedLink : public Link
@@ -104,6 +106,7 @@ private:
     double lat0, lon0, alt0;
     double lat, lon, alt;
     bool running = false;
+    std::optional<qint64> lastEpochAt; // on the clock, since it last started
     bool silent = false;
     QRegularExpression faultAfter;
     int faultCount = 0;

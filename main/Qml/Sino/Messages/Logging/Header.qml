@@ -15,7 +15,9 @@ Rectangle {
     required property real widthTriger
     required property real widthPeriod
     required property real widthOffset
-    // How far a title keeps from its column's edges.
+    // How far a title keeps from its column's edges, on either side (a
+    // column title's left padding follows its right): with the 2 px between
+    // two columns, a space between their titles.
     required property real pad
     // The titles' cells, which the columns give their widths: what else
     // the header holds is the part of a row that is no column's.
@@ -46,7 +48,7 @@ Rectangle {
         anchors.right: trigger.left
         anchors.rightMargin: 2
         width: control.widthType
-        leftPadding: control.pad
+        rightPadding: control.pad
         color: control.colorTitle
         text: control.columns[1].title
     }
@@ -57,7 +59,7 @@ Rectangle {
         anchors.right: period.left
         anchors.rightMargin: 2
         width: control.widthTriger
-        leftPadding: control.pad
+        rightPadding: control.pad
         color: control.colorTitle
         text: control.columns[2].title
     }
@@ -68,7 +70,7 @@ Rectangle {
         anchors.right: offset.left
         anchors.rightMargin: 2
         width: control.widthPeriod
-        leftPadding: control.pad
+        rightPadding: control.pad
         color: control.colorTitle
         text: control.columns[3].title
     }
@@ -79,7 +81,7 @@ Rectangle {
         anchors.right: switch_.left
         anchors.rightMargin: 2
         width: control.widthOffset
-        leftPadding: control.pad
+        rightPadding: control.pad
         color: control.colorTitle
         text: control.columns[4].title
     }

@@ -1,6 +1,6 @@
 #include <models/simulation/device/DeviceStore.h>
+#include <models/core/Clock.h>
 
-#include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -47,7 +47,7 @@ qint64 poweredOnAt(const QString &family)
     QMutexLocker lock(&powerMutex);
     auto it = powerOnTimes().find(family);
     if (it == powerOnTimes().end())
-        it = powerOnTimes().insert(family, QDateTime::currentMSecsSinceEpoch());
+        it = powerOnTimes().insert(family, Clock::msecsSinceEpoch());
     return *it;
 }
 
@@ -80,7 +80,7 @@ void DeviceStore::setListBehaviour(const QString &family, ListBehaviour behaviou
 void DeviceStore::powerCycle(const QString &family)
 {
     QMutexLocker lock(&powerMutex);
-    powerOnTimes().insert(family, QDateTime::currentMSecsSinceEpoch());
+    powerOnTimes().insert(family, Clock::msecsSinceEpoch());
 }
 
 void DeviceStore::hold(bool on)
@@ -152,12 +152,15 @@ DeviceStore::DeviceStore(const Protocol &protocol, const QJsonObject &tree, cons
 
 void DeviceStore::query(const QString &key)
 {
-    if (const auto step = counters.constFind(key); step != counters.cend())
+    // Readings that move on with each read stand still on a fixed clock: how
+    // often a page reads them is up to its timers.
+    const bool moving = !Clock::fixed();
+    if (const auto step = counters.constFind(key); step != counters.cend() && moving)
         values.insert(key, QString::number(values.value(key).toLongLong() + *step));
     if (const auto list = cycles.constFind(key); list != cycles.cend() && !list->isEmpty()) {
         qsizetype &at = cyclePosition[key];
         values.insert(key, list->at(at % list->size()));
-        ++at;
+        at += moving;
     }
     if (auto next = sequences.find(key); next != sequences.end() && !next->isEmpty()) {
         values.insert(key, next->takeFirst());
@@ -213,7 +216,7 @@ QString DeviceStore::value(const QString &key) const
 
 QString DeviceStore::liveValue(const QJsonObject &rule) const
 {
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = Clock::msecsSinceEpoch();
     const QString kind = rule.value(QStringLiteral("kind")).toString();
     if (kind == QLatin1String("upTime")) {
         const qint64 seconds = std::max<qint64>(0, (now - poweredOnAt(familyName)) / 1000);

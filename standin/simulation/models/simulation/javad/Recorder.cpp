@@ -1,4 +1,5 @@
 #include <models/simulation/javad/Recorder.h>
+#include <models/core/Clock.h>
 
 #include <QHash>
 #include <QJsonArray>
@@ -19,7 +20,7 @@ QHash<QString, std::shared_ptr<Recorder>> &registry()
     return recorders;
 }
 
-qint64 now() { return QDateTime::currentMSecsSinceEpoch(); }
+qint64 now() { return Clock::msecsSinceEpoch(); }
 
 quint64 mix(quint64 x)
 {

@@ -1,6 +1,6 @@
 #include <models/simulation/javad/SimulatedReceiver.h>
+#include <models/core/Clock.h>
 
-#include <QDateTime>
 
 #include <cmath>
 
@@ -18,7 +18,7 @@ std::optional<QList<QStringList>> list(DeviceStore &store, const QString &key)
         store.setValue(sinceKey, QString());
         return QList<QStringList>();
     }
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = Clock::msecsSinceEpoch();
     if (store.value(sinceKey).isEmpty())
         store.setValue(sinceKey, QString::number(now));
     const qint64 up = now - store.value(sinceKey).toLongLong() - linkDelayMs;

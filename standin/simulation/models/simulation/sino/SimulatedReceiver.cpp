@@ -2,6 +2,7 @@
 #include <models/simulation/device/DeviceStore.h>
 #include <models/gnss/Nmea.h>
 #include <models/simulation/device/NmeaWriter.h>
+#include <models/core/Clock.h>
 
 #include <QDateTime>
 #include <QFile>
@@ -147,7 +148,7 @@ bool SimulatedReceiver::take(const QString &line, DeviceStore &store)
 {
     // What the device's data refuses, it refuses of the receiver's commands too.
     const std::optional<QByteArray> refused = store.refusal(line);
-    const std::optional<QByteArray> reply = refused ? refused : answer(line, QDateTime::currentMSecsSinceEpoch());
+    const std::optional<QByteArray> reply = refused ? refused : answer(line, Clock::msecsSinceEpoch());
     if (!reply)
         return false;
     // At the store's pace, so that answers keep the order of the requests.

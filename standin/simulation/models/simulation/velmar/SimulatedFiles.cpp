@@ -1,5 +1,6 @@
 #include <models/simulation/velmar/SimulatedFiles.h>
 #include <models/simulation/device/DeviceStore.h>
+#include <models/core/Clock.h>
 
 #include <QDateTime>
 #include <QHash>
@@ -63,7 +64,7 @@ public:
     {
         // Older recordings, a few hours apart, the same for every run.
         QRandomGenerator random(qHash(serial));
-        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QDateTime now = Clock::utc();
         for (int i = 0; i < starting; ++i) {
             const QDateTime created = now.addSecs(-3600 * (6 * (i + 1) + int(random.bounded(5))));
             files.append({QStringLiteral("VR_%1.vmr").arg(created.toString(QStringLiteral("yyyyMMdd_hhmm"))),
@@ -99,7 +100,7 @@ public:
         const QMutexLocker lock(&mutex);
         if (!recording)
             return std::nullopt;
-        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QDateTime now = Clock::utc();
         if (durationMin > 0 && recording->created.secsTo(now) >= qint64(durationMin) * 60) {
             closeLocked(now);
             openLocked(prefix, nameMode, period, now);
@@ -115,7 +116,7 @@ public:
         const QMutexLocker lock(&mutex);
         if (recording)
             return false;
-        openLocked(prefix, nameMode, periodS, QDateTime::currentDateTimeUtc());
+        openLocked(prefix, nameMode, periodS, Clock::utc());
         return true;
     }
 
@@ -125,7 +126,7 @@ public:
         const QMutexLocker lock(&mutex);
         if (!recording)
             return false;
-        closeLocked(QDateTime::currentDateTimeUtc());
+        closeLocked(Clock::utc());
         return true;
     }
 
