@@ -14,6 +14,12 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QMetaProperty>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -38,6 +44,37 @@ int count(const QSignalSpy &raw, const QString &text)
         n += int(call.at(0).toString().count(text));
     return n;
 }
+
+// A switch row over a section's member as the pages show one: a param object
+// as it is, an inline member through a literal its row's signal writes back.
+const char *const switchWindow = R"(
+import QtQuick
+import "qrc:/main/Qml/Components/Switch" as Switch
+
+Window {
+    id: window
+
+    required property QtObject section
+    required property string member
+    required property bool inlined
+    property alias row: row
+
+    width: 400
+    height: 60
+    visible: true
+
+    Switch.Param {
+        id: row
+
+        param: window.inlined ? ({ name: window.member, value: window.section[window.member] })
+                              : window.section[window.member]
+        onParamValueChanged: checked => {
+            if (window.inlined)
+                window.section[window.member] = checked
+        }
+    }
+}
+)";
 
 } // namespace
 
@@ -129,6 +166,55 @@ private slots:
         QCOMPARE(count(*raw, QStringLiteral("#VAL,d.height,3.50")), 1);
         QCOMPARE(section()->value("height").toDouble(), 3.5);
         QCOMPARE(refused.count(), 1);
+    }
+
+    // The device refuses to turn a switch off, or never answers: the model
+    // shows its value again, and the switch turns back on without asking the
+    // device anything more.
+    void aSwitchTheDeviceDoesNotTurnIsWrittenOnce_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<bool>("inlined");
+        QTest::newRow("refused") << "lamp" << false;
+        QTest::newRow("unanswered") << "fan" << false;
+        QTest::newRow("refused, inline") << "pump" << true;
+        QTest::newRow("unanswered, inline") << "heater" << true;
+    }
+
+    void aSwitchTheDeviceDoesNotTurnIsWrittenOnce()
+    {
+        QFETCH(QString, member);
+        QFETCH(bool, inlined);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Binding loop")));
+        Param *param = section()->param(member);
+        QSignalSpy writes(param, &Param::writeRequested);
+        section()->update();
+        QTRY_COMPARE(param->value(param->member()), QVariant(true));
+
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("mainModel"), model.get());
+        QQmlComponent component(&engine);
+        component.setData(switchWindow, QUrl(QStringLiteral("qrc:/tests/SwitchWindow.qml")));
+        std::unique_ptr<QObject> object(component.createWithInitialProperties(
+            {{QStringLiteral("section"), QVariant::fromValue<QObject *>(section())},
+             {QStringLiteral("member"), member},
+             {QStringLiteral("inlined"), inlined}}));
+        QVERIFY2(object, qPrintable(component.errorString()));
+        auto *window = qobject_cast<QQuickWindow *>(object.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *row = object->property("row").value<QQuickItem *>();
+        QQuickItem *toggle = row->childItems().at(1);
+        QTRY_VERIFY(toggle->property("checked").toBool());
+        QCOMPARE(writes.count(), 0);
+
+        QTest::mouseClick(window, Qt::LeftButton, {}, toggle->mapToScene(toggle->boundingRect().center()).toPoint());
+        QCOMPARE(writes.count(), 1);
+        QCOMPARE(writes.first().at(0).toString(), QStringLiteral("0"));
+        QTRY_VERIFY_WITH_TIMEOUT(toggle->property("checked").toBool(), 2000);
+        QTest::qWait(600); // past the protocol's time for an answer
+        QCOMPARE(writes.count(), 1);
+        QVERIFY(toggle->property("checked").toBool());
+        QCOMPARE(param->value(param->member()), QVariant(true));
     }
 
     void refusedWriteShowsTheDevicesValueAgain()

@@ -48,7 +48,7 @@ void DeviceNode::mirror(const QString &member)
     // The same value again is news too: a view showing a refused edit puts
     // the kept value back when it is told it.
     if (value(member) == shown)
-        insert(member, QVariant());
+        insert(member, Param::passingValue(shown));
     insert(member, shown);
 }
 

@@ -215,12 +215,15 @@ void Param::show(const QVariant &shown)
     emit changed();
 }
 
+QVariant Param::passingValue(const QVariant &kept)
+{
+    return kept.typeId() == QMetaType::Bool ? QVariant(!kept.toBool()) : QVariant();
+}
+
 void Param::renotify()
 {
-    // A property map notifies only a change; passing through an empty value
-    // makes every binding read the kept one again.
     const QVariant kept = value(valueKey);
-    insert(valueKey, QVariant());
+    insert(valueKey, passingValue(kept));
     insert(valueKey, kept);
     emit changed();
 }

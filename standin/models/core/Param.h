@@ -34,6 +34,11 @@ public:
 
     QString key() const { return deviceKey; }
     Kind kind() const { return valueKind; }
+    // A value other than `kept` that a member passes through to tell its views
+    // `kept` again, since a property map notifies only a change. A bool passes
+    // through the other bool: a switch row takes anything but its own bool
+    // for the operator's toggle and writes it to the device.
+    static QVariant passingValue(const QVariant &kept);
     bool isSecret() const { return secret; }
     // A command rather than a setting: only ever set, never read.
     bool isWriteOnly() const { return writeOnly; }
