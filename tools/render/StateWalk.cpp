@@ -558,10 +558,7 @@ void StateWalk::note()
         } else if (drillTrigger(item)) {
             add(Kind::DrillDown, item, idOf(Kind::DrillDown, item), labelOf(item));
         } else if (toggle(item)) {
-            // A switch of a parameter row is named by the row.
-            const QString own = labelOf(item);
-            add(Kind::Toggle, item, idOf(Kind::Toggle, item),
-                own.isEmpty() && item->parentItem() ? labelOf(item->parentItem()) : own);
+            add(Kind::Toggle, item, idOf(Kind::Toggle, item), nameOf(item));
         } else {
             add(Kind::Sort, item, idOf(Kind::Sort, item), labelOf(item));
         }
@@ -578,7 +575,16 @@ void StateWalk::note()
 // its view.
 QString StateWalk::keyOf(QQuickItem *item) const
 {
-    return QStringLiteral("%1\t%2\t%3").arg(labelOf(item), textcheck::describe(item), placeOf(item));
+    return QStringLiteral("%1\t%2\t%3").arg(nameOf(item), textcheck::describe(item), placeOf(item));
+}
+
+// What an operator reads on a target; a switch of a parameter row, which
+// says nothing itself, is named by the row: a list that lays its rows out
+// anew may move it, and it is found again by that name.
+QString StateWalk::nameOf(QQuickItem *item)
+{
+    const QString own = labelOf(item);
+    return own.isEmpty() && toggle(item) && item->parentItem() ? labelOf(item->parentItem()) : own;
 }
 
 // Where an item stands in what its innermost view scrolls, or in the

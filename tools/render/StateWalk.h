@@ -128,6 +128,7 @@ private:
 
     void note();
     QString keyOf(QQuickItem *item) const;
+    static QString nameOf(QQuickItem *item);
     static QString placeOf(QQuickItem *item);
     QString idOf(Kind kind, QObject *object) const;
     void bringIntoSight(QQuickItem *item, QRectF box = {});

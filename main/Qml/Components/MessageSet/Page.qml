@@ -19,13 +19,22 @@ Components.ScrollList {
     readonly property real widthRowLeast: 4 + names.widest + 8 + widthDescriptionLeast + widthSwitch
     // A description no wider than the rows' part of the list in sight: a
     // wider one could never be read whole however the list scrolls. In a list
-    // that narrow it gets smaller to stay whole.
+    // too narrow for it on two lines it takes the lines it needs (heightRow).
     readonly property real widthDescriptionLeast: Math.min(descriptions.widest, width - gutterWidth)
     readonly property real widthRow: rowWidth
     readonly property real widthTexts: widthRow - 12 - widthSwitch
     readonly property real widthName: Columns.share(widthTexts, [widthRow * 0.21, widthTexts - widthRow * 0.21],
                                                     [names.widest, widthDescriptionLeast])[0]
     readonly property real widthDescription: widthRow * 0.58
+    // Every row as high as the tallest description needs at its column's
+    // width: two lines where the list is wide enough for them, more where it
+    // is narrower. Rows of one height keep the list's scrolling exact.
+    readonly property real heightRow: {
+        let tallest = heighCell
+        for (let i = 0; i < descriptionLines.count; ++i)
+            tallest = Math.max(tallest, descriptionLines.objectAt(i)?.implicitHeight ?? 0)
+        return tallest
+    }
     // A row whole beside the list's sign of scrolling. The list scrolls
     // sideways itself, as a table in a section does, and widens no panel: a
     // panel made wider would take the list out of its sideways scrolling,
@@ -49,6 +58,20 @@ Components.ScrollList {
         model: control.model
         role: "name"
         font: control.fontName
+    }
+
+    Instantiator {
+        id: descriptionLines
+
+        model: control.model
+        delegate: Text.Cell {
+            required property string description
+
+            visible: false
+            width: control.widthTexts - control.widthName
+            maximumLineCount: undefined
+            text: description
+        }
     }
 
     Text.Widest {
@@ -85,7 +108,7 @@ Components.ScrollList {
         required property int index
 
         width: control.widthRow
-        height: control.heighCell
+        height: control.heightRow
 
         Text.Name {
             id: name
@@ -97,6 +120,8 @@ Components.ScrollList {
         }
 
         Text.Cell {
+            height: control.heightRow
+            maximumLineCount: undefined
             anchors.left: name.right
             anchors.leftMargin: 8
             anchors.right: switch_.left
