@@ -65,17 +65,6 @@ QString labelOf(QQuickItem *item)
     return {};
 }
 
-QString typeOf(const QObject *object)
-{
-    QString type = QString::fromLatin1(object->metaObject()->className());
-    for (const char *suffix : {"_QMLTYPE_", "_QML_"}) {
-        const int at = type.indexOf(QLatin1String(suffix));
-        if (at > 0)
-            type.truncate(at);
-    }
-    return type;
-}
-
 bool scrollable(QQuickItem *item)
 {
     if (!item->inherits("QQuickFlickable") || !item->property("interactive").toBool())
@@ -268,18 +257,7 @@ QQuickItem *popupItem(QObject *popup)
 
 QRectF lettersOf(QQuickItem *text)
 {
-    const auto get = [text](const char *name) { return text->property(name).toReal(); };
-    const qreal left = get("leftPadding");
-    const qreal top = get("topPadding");
-    const qreal across = text->width() - left - get("rightPadding");
-    const qreal down = text->height() - top - get("bottomPadding");
-    const qreal wide = get("contentWidth");
-    const qreal high = get("contentHeight");
-    const int horizontal = text->property("effectiveHorizontalAlignment").toInt();
-    const int vertical = text->property("verticalAlignment").toInt();
-    const qreal x = left + (horizontal & Qt::AlignRight ? across - wide : horizontal & Qt::AlignHCenter ? (across - wide) / 2 : 0);
-    const qreal y = top + (vertical & Qt::AlignBottom ? down - high : vertical & Qt::AlignVCenter ? (down - high) / 2 : 0);
-    return text->mapRectToScene(QRectF(x, y, wide, high));
+    return text->mapRectToScene(textcheck::letterBox(text));
 }
 
 QByteArray shownTexts(QQuickItem *root)

@@ -6,6 +6,8 @@
 // or hide part of a page, a sorting column title or a connection source's
 // button. The walk (StateWalk.h) keeps the books of what it opened; this
 // only recognises.
+#include "TextCheck.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPointer>
@@ -33,8 +35,7 @@ QList<QPointer<QQuickItem>> guarded(const QList<QQuickItem *> &items);
 // What an operator reads on an item: its text, else its first text inside.
 QString labelOf(QQuickItem *item);
 
-// The type an item or object is, without the engine's decoration.
-QString typeOf(const QObject *object);
+using textcheck::typeOf;
 
 // A view that holds more than it shows and that an operator can scroll; the
 // page views of a swipe view or a tab bar are left to their tabs.

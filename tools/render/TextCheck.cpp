@@ -135,8 +135,8 @@ struct Drawn
     Kind kind;
 };
 
-// The box a text's lines take inside the item: its laid-out size, placed by
-// its alignment within the padding.
+} // namespace
+
 QRectF letterBox(QQuickItem *text)
 {
     const qreal left = text->property("leftPadding").toReal();
@@ -154,6 +154,16 @@ QRectF letterBox(QQuickItem *text)
     const qreal y = vertical & Qt::AlignBottom ? top + freeHeight
                     : vertical & Qt::AlignVCenter ? top + freeHeight / 2 : top;
     return QRectF(x, y, width, height);
+}
+
+namespace {
+
+// A text laid out as plain text, not as rich text's markup.
+bool isPlain(QQuickItem *text, const QString &content)
+{
+    const int format = text->property("textFormat").toInt();
+    return format == Qt::PlainText || format == Qt::MarkdownText
+           || (format == Qt::AutoText && !Qt::mightBeRichText(content));
 }
 
 // The font a text's lines were laid out in. A text that fits its size to
@@ -246,9 +256,7 @@ QRectF inkBox(QQuickItem *text)
     QTextOption option = wrapOption(mode, text->property("renderType").toInt() != 1);
     const int shown = text->property("lineCount").toInt();
     const bool truncated = text->property("truncated").toBool();
-    const int format = text->property("textFormat").toInt();
-    const bool plain = format == Qt::PlainText || format == Qt::MarkdownText
-                       || (format == Qt::AutoText && !Qt::mightBeRichText(content));
+    const bool plain = isPlain(text, content);
 
     // Each shown line's glyphs, placed as the lines are stacked from the top.
     QRectF ink;
@@ -328,14 +336,20 @@ QString documentOf(QQuickItem *item)
     return document;
 }
 
-QString describe(QQuickItem *item)
+QString typeOf(const QObject *object)
 {
-    QString type = QString::fromLatin1(item->metaObject()->className());
+    QString type = QString::fromLatin1(object->metaObject()->className());
     for (const char *suffix : {"_QMLTYPE_", "_QML_"}) {
         const int at = type.indexOf(QLatin1String(suffix));
         if (at > 0)
             type.truncate(at);
     }
+    return type;
+}
+
+QString describe(QQuickItem *item)
+{
+    QString type = typeOf(item);
     if (type.startsWith(QLatin1String("QQuick")))
         type.remove(0, 6);
     const QString document = documentOf(item);
@@ -381,6 +395,101 @@ struct Shown
     qreal space;
 };
 
+// Children in the order they are drawn: by z, then as declared; those
+// below zero under the item's own content.
+QList<QQuickItem *> paintOrder(QQuickItem *item)
+{
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+    return children;
+}
+
+// The controls an operator works with a finger, a mouse or the keys.
+bool operated(const QQuickItem *item)
+{
+    for (const char *type : {"QQuickAbstractButton", "QQuickTextInput", "QQuickTextEdit", "QQuickComboBox",
+                             "QQuickSlider", "QQuickRangeSlider", "QQuickSpinBox", "QQuickDial"})
+        if (item->inherits(type))
+            return true;
+    return false;
+}
+
+// What a control says, to name it by: its text, a field's hint where it
+// holds none, a choice's shown value, a slider's value.
+QString saying(const QQuickItem *control)
+{
+    if (control->inherits("QQuickComboBox"))
+        return control->property("displayText").toString();
+    if (control->inherits("QQuickAbstractButton") || control->inherits("QQuickTextInput")
+        || control->inherits("QQuickTextEdit")) {
+        const QString text = control->property("text").toString();
+        return text.isEmpty() ? control->property("placeholderText").toString() : text;
+    }
+    return control->property("value").toString();
+}
+
+// Whether a list or a grid leaves the item undrawn: a view culls each
+// delegate that lies wholly outside what it shows and its display
+// margins, whether it clips or not.
+bool culled(QQuickItem *item)
+{
+    for (QQuickItem *delegate = item; delegate->parentItem(); delegate = delegate->parentItem()) {
+        QQuickItem *content = delegate->parentItem();
+        QQuickItem *view = content->parentItem();
+        if (!view || !view->inherits("QQuickItemView") || view->property("contentItem").value<QQuickItem *>() != content)
+            continue;
+        const bool down = view->inherits("QQuickListView") ? view->property("orientation").toInt() == Qt::Vertical
+                          : view->inherits("QQuickGridView") ? view->property("flow").toInt() == 0 // FlowLeftToRight
+                                                             : true;
+        const qreal before = view->property("displayMarginBeginning").toReal();
+        const qreal after = view->property("displayMarginEnd").toReal();
+        const QRectF at = delegate->mapRectToItem(view, QRectF(0, 0, delegate->width(), delegate->height()));
+        if (down ? at.bottom() < -before || at.top() > view->height() + after
+                 : at.right() < -before || at.left() > view->width() + after)
+            return true;
+    }
+    return false;
+}
+
+enum Side { Left, Top, Right, Bottom };
+
+// How far the views that hold an item can still scroll it toward the
+// window from past that side, in the scene's measure: an operator
+// brings into sight what lies within it by scrolling.
+qreal room(QQuickItem *item, Side side)
+{
+    const bool across = side == Left || side == Right;
+    qreal total = 0;
+    for (QQuickItem *view = item->parentItem(); view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable") || !view->property("interactive").toBool())
+            continue;
+        // What it scrolls is what its content item holds, not its scroll bars.
+        const auto *content = view->property("contentItem").value<QQuickItem *>();
+        if (!content || !within(item, content))
+            continue;
+        const int direction = view->property("flickableDirection").toInt();
+        if (direction == (across ? 0x2 : 0x1)) // Flickable.VerticalFlick, Flickable.HorizontalFlick
+            continue;
+        const auto value = [view](const char *name) { return view->property(name).toReal(); };
+        // A size it was never given is its own.
+        const qreal contentSize = value(across ? "contentWidth" : "contentHeight");
+        const qreal size = value(across ? "width" : "height");
+        const qreal extent = contentSize < 0 ? size : contentSize;
+        const qreal at = value(across ? "contentX" : "contentY");
+        const qreal origin = value(across ? "originX" : "originY");
+        const qreal left = side == Left     ? at - (origin - value("leftMargin"))
+                           : side == Top    ? at - (origin - value("topMargin"))
+                           : side == Right  ? origin + extent + value("rightMargin") - size - at
+                                            : origin + extent + value("bottomMargin") - size - at;
+        if (left <= 0)
+            continue;
+        const QRectF scene = view->mapRectToScene(QRectF(0, 0, left, left));
+        total += across ? scene.width() : scene.height();
+    }
+    return total;
+}
+
 struct Walk
 {
     Report report;
@@ -393,16 +502,6 @@ struct Walk
     // The text or control being visited that stands off the window: its
     // own parts (a button's label) are that one fault, not more.
     QQuickItem *offControl = nullptr;
-
-    // Children in the order they are drawn: by z, then as declared; those
-    // below zero under the item's own content.
-    static QList<QQuickItem *> paintOrder(QQuickItem *item)
-    {
-        QList<QQuickItem *> children = item->childItems();
-        std::stable_sort(children.begin(), children.end(),
-                         [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
-        return children;
-    }
 
     void visit(QQuickItem *item, QRectF clip, qreal opacity)
     {
@@ -570,91 +669,6 @@ struct Walk
         }
     }
 
-    // The controls an operator works with a finger, a mouse or the keys.
-    static bool operated(const QQuickItem *item)
-    {
-        for (const char *type : {"QQuickAbstractButton", "QQuickTextInput", "QQuickTextEdit", "QQuickComboBox",
-                                 "QQuickSlider", "QQuickRangeSlider", "QQuickSpinBox", "QQuickDial"})
-            if (item->inherits(type))
-                return true;
-        return false;
-    }
-
-    // What a control says, to name it by: its text, a field's hint where it
-    // holds none, a choice's shown value, a slider's value.
-    static QString saying(const QQuickItem *control)
-    {
-        if (control->inherits("QQuickComboBox"))
-            return control->property("displayText").toString();
-        if (control->inherits("QQuickAbstractButton") || control->inherits("QQuickTextInput")
-            || control->inherits("QQuickTextEdit")) {
-            const QString text = control->property("text").toString();
-            return text.isEmpty() ? control->property("placeholderText").toString() : text;
-        }
-        return control->property("value").toString();
-    }
-
-    // Whether a list or a grid leaves the item undrawn: a view culls each
-    // delegate that lies wholly outside what it shows and its display
-    // margins, whether it clips or not.
-    static bool culled(QQuickItem *item)
-    {
-        for (QQuickItem *delegate = item; delegate->parentItem(); delegate = delegate->parentItem()) {
-            QQuickItem *content = delegate->parentItem();
-            QQuickItem *view = content->parentItem();
-            if (!view || !view->inherits("QQuickItemView") || view->property("contentItem").value<QQuickItem *>() != content)
-                continue;
-            const bool down = view->inherits("QQuickListView") ? view->property("orientation").toInt() == Qt::Vertical
-                              : view->inherits("QQuickGridView") ? view->property("flow").toInt() == 0 // FlowLeftToRight
-                                                                 : true;
-            const qreal before = view->property("displayMarginBeginning").toReal();
-            const qreal after = view->property("displayMarginEnd").toReal();
-            const QRectF at = delegate->mapRectToItem(view, QRectF(0, 0, delegate->width(), delegate->height()));
-            if (down ? at.bottom() < -before || at.top() > view->height() + after
-                     : at.right() < -before || at.left() > view->width() + after)
-                return true;
-        }
-        return false;
-    }
-
-    enum Side { Left, Top, Right, Bottom };
-
-    // How far the views that hold an item can still scroll it toward the
-    // window from past that side, in the scene's measure: an operator
-    // brings into sight what lies within it by scrolling.
-    static qreal room(QQuickItem *item, Side side)
-    {
-        const bool across = side == Left || side == Right;
-        qreal total = 0;
-        for (QQuickItem *view = item->parentItem(); view; view = view->parentItem()) {
-            if (!view->inherits("QQuickFlickable") || !view->property("interactive").toBool())
-                continue;
-            // What it scrolls is what its content item holds, not its scroll bars.
-            const auto *content = view->property("contentItem").value<QQuickItem *>();
-            if (!content || !within(item, content))
-                continue;
-            const int direction = view->property("flickableDirection").toInt();
-            if (direction == (across ? 0x2 : 0x1)) // Flickable.VerticalFlick, Flickable.HorizontalFlick
-                continue;
-            const auto value = [view](const char *name) { return view->property(name).toReal(); };
-            // A size it was never given is its own.
-            const qreal contentSize = value(across ? "contentWidth" : "contentHeight");
-            const qreal size = value(across ? "width" : "height");
-            const qreal extent = contentSize < 0 ? size : contentSize;
-            const qreal at = value(across ? "contentX" : "contentY");
-            const qreal origin = value(across ? "originX" : "originY");
-            const qreal left = side == Left     ? at - (origin - value("leftMargin"))
-                               : side == Top    ? at - (origin - value("topMargin"))
-                               : side == Right  ? origin + extent + value("rightMargin") - size - at
-                                                : origin + extent + value("bottomMargin") - size - at;
-            if (left <= 0)
-                continue;
-            const QRectF scene = view->mapRectToScene(QRectF(0, 0, left, left));
-            total += across ? scene.width() : scene.height();
-        }
-        return total;
-    }
-
     // Whether a text, or a control an operator works, stands past the
     // window's edge where no view brings it into sight. Only what the
     // clipping boxes around it leave shown counts: the window's edge, not
@@ -769,10 +783,7 @@ struct Walk
                     const qreal width = text->width() - text->property("leftPadding").toReal()
                                         - text->property("rightPadding").toReal();
                     const QTextOption option = wrapOption(mode, text->property("renderType").toInt() != 1);
-                    const int format = text->property("textFormat").toInt();
-                    const bool plain = format == Qt::PlainText || format == Qt::MarkdownText
-                                       || (format == Qt::AutoText && !Qt::mightBeRichText(content));
-                    whole = plain ? plainLines(content, font, width, option) : richLines(content, font, width, option);
+                    whole = isPlain(text, content) ? plainLines(content, font, width, option) : richLines(content, font, width, option);
                 }
             }
             return whole ? &*whole : nullptr;

@@ -8,8 +8,10 @@
 // another on the same line that the two read as one; and texts and controls
 // that stand past the window's edge, where the operator cannot reach them.
 #include <QList>
+#include <QRectF>
 #include <QString>
 
+class QObject;
 class QQuickItem;
 
 namespace textcheck {
@@ -99,6 +101,9 @@ struct Report
 // without that content to see whether it draws over the letters.
 Report check(QQuickItem *root);
 
+// The type an item or object is, without the engine's decoration.
+QString typeOf(const QObject *object);
+
 // What an item is, for a list a person reads: its type, the document that
 // made it, and its object name.
 QString describe(QQuickItem *item);
@@ -106,6 +111,10 @@ QString describe(QQuickItem *item);
 // The document that made an item ("Velmar/Files/ListPanel/Row.qml"), empty
 // for one made by none.
 QString documentOf(QQuickItem *item);
+
+// The box a text's lines take inside its item: their laid-out size, placed
+// by the item's alignment within its padding.
+QRectF letterBox(QQuickItem *text);
 
 // True where a line break between text[position - 1] and text[position]
 // splits a word: both sides are letters or digits, or the line-breaking rules

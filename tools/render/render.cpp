@@ -385,15 +385,9 @@ bool matchesReference(const QImage &image, const QString &out, const QString &re
     return outcome.isEmpty();
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+QList<QCommandLineOption> commandLine()
 {
-    QStringList args;
-    for (int i = 0; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    QCommandLineParser parser;
-    const QList<QCommandLineOption> options{
+    return {
         {QStringLiteral("out"), QStringLiteral("PNG file to write"), QStringLiteral("file")},
         {QStringLiteral("url"), QStringLiteral("window document to load instead of the main window"), QStringLiteral("url")},
         {QStringLiteral("android"), QStringLiteral("the Android phone (412x915) or tablet (1280x800) window (or --size), with the documents as Android sees them, on a screen of exactly the window's size (refused on any other); --connect then goes over loopback TCP"), QStringLiteral("phone|tablet")},
@@ -414,26 +408,296 @@ int main(int argc, char *argv[])
         {QStringLiteral("fixed"), QStringLiteral("show the same values at every run, to compare with a reference image: the simulated devices and the device model run on a fixed clock and seed (VELMARGNSS_FIXED_CLOCK), the machine's own serial ports are left out and loopback ports show fixed numbers")},
         {QStringLiteral("reference"), QStringLiteral("compare the image with this reference image (made with --fixed); where a pixel differs by more than a shade, write the image of the differences beside the image as NAME.diff.png and count it a fault"), QStringLiteral("file")},
     };
+}
+
+void printHelp(const QList<QCommandLineOption> &options)
+{
+    std::printf("usage: velmar-render --out FILE [options]\n"
+                "exits 0 once the image is written, 4 when it is written but its check (or a\n"
+                "step before it) found a fault, 1 when no image was made\n");
+    for (const QCommandLineOption &option : options)
+        std::printf("  --%s%s\n      %s\n", qPrintable(option.names().constFirst()),
+                    option.valueName().isEmpty() ? "" : qPrintable(QStringLiteral(" <") + option.valueName() + u'>'),
+                    qPrintable(option.description()));
+}
+
+QUrl windowUrl(const QCommandLineParser &parser, const QString &android)
+{
+    if (parser.isSet(QStringLiteral("url")))
+        return QUrl::fromUserInput(parser.value(QStringLiteral("url")), QDir::currentPath());
+    return android == QLatin1String("phone")    ? QUrl(QStringLiteral("qrc:/main/Qml/Android/MainWindow.qml"))
+           : android == QLatin1String("tablet") ? QUrl(QStringLiteral("qrc:/main/Qml/Android/MainWindow_Tablet.qml"))
+                                                : QUrl(QStringLiteral("qrc:/main/Qml/MainWindow.qml"));
+}
+
+// The window at the size asked for. On a phone or a tablet the window is the
+// screen: its dialogs take the screen's width (Screen.desktopAvailableWidth).
+// On a larger screen they would open wider than the window and run off both
+// its sides, which no device shows, so such a picture is refused rather than
+// drawn. False where it is refused.
+bool sizeWindow(QQuickWindow *window, QString size, const QString &android)
+{
+    if (size.isEmpty() && !android.isEmpty())
+        size = android == QLatin1String("phone") ? QStringLiteral("412x915") : QStringLiteral("1280x800");
+    if (size.isEmpty())
+        return true;
+    const QSize wanted(size.section(u'x', 0, 0).toInt(), size.section(u'x', 1, 1).toInt());
+    const QSize screen = window->screen() ? window->screen()->size() : QSize();
+    if (!android.isEmpty() && screen != wanted) {
+        std::fprintf(stderr,
+                     "velmar-render: the Android %s window is %dx%d, but the screen is %dx%d; on a phone or a "
+                     "tablet the window fills the screen, and its dialogs size themselves to the screen: give it "
+                     "a screen of the window's size (xvfb-run -s \"-screen 0 %dx%dx24\", as tools/dev render does)\n",
+                     qPrintable(android), wanted.width(), wanted.height(), screen.width(), screen.height(),
+                     wanted.width(), wanted.height());
+        return false;
+    }
+    window->resize(wanted);
+    return true;
+}
+
+// Waits for the window to stand still, and takes it so.
+class Settler
+{
+public:
+    // The window is taken once it has stood still this long, counted anew
+    // after each step; a page that never settles is taken at the limit.
+    static constexpr int quietMs = 400;
+    static constexpr int limitMs = 30000;
+
+    Settler(QQuickWindow *window, QObject *model) : window(window), model(model) {}
+
+    // Empty once the window stands still; else what went on past the limit.
+    QString settled(int quiet, const QDeadlineTimer &deadline = QDeadlineTimer(limitMs)) const
+    {
+        switch (settle(window, model, quiet, deadline)) {
+        case Settling::Still:
+            return {};
+        case Settling::Running:
+            return QStringLiteral("an operation the model started did not end within %1 ms").arg(limitMs);
+        case Settling::Moving:
+            break;
+        }
+        return QStringLiteral("the window did not settle within %1 ms").arg(limitMs);
+    }
+
+    // The grab lays out what was still to be laid out: where that moved
+    // anything, the window settles again. `fault` tells a window taken
+    // still changing.
+    QImage grab(int quiet, QString *fault) const
+    {
+        const QDeadlineTimer deadline(limitMs);
+        QImage image;
+        for (bool still = false; !still;) {
+            *fault = settled(quiet, deadline);
+            bool loading = false;
+            const QByteArray before = layoutOf(window->contentItem(), &loading);
+            image = window->grabWindow();
+            still = !fault->isEmpty() || layoutOf(window->contentItem(), &loading) == before;
+        }
+        return image;
+    }
+
+private:
+    QQuickWindow *window;
+    QObject *model;
+};
+
+// What the command line asks of the window before it is taken, in order:
+// terminal mode, a device connected, members set, methods called, a page
+// shown, steps taken. What the window could not do fails the render, and a
+// check names it among its faults.
+class Preparation
+{
+public:
+    Preparation(const QCommandLineParser &parser, QQuickWindow *window, QObject *model, const QString &android)
+        : parser(parser), window(window), model(model), android(android)
+    {
+    }
+
+    QStringList faults;
+
+    // False where the device did not connect: nothing is drawn then.
+    bool run(const Settler &settler)
+    {
+        if (parser.isSet(QStringLiteral("terminal-mode")))
+            turnTerminalModeOn();
+        if (parser.isSet(QStringLiteral("connect")) && model && !connect())
+            return false;
+        setMembers();
+        callMethods();
+        showPage();
+        for (const QString &step : parser.values(QStringLiteral("action"))) {
+            if (const QString fault = settler.settled(Settler::quietMs); !fault.isEmpty())
+                fail(fault + QStringLiteral(" before %1").arg(step));
+            if (!act(window, step))
+                fail(QStringLiteral("could not do %1").arg(step));
+        }
+        return true;
+    }
+
+    void fail(const QString &what)
+    {
+        std::fprintf(stderr, "velmar-render: %s\n", qPrintable(what));
+        faults << what;
+    }
+
+private:
+    void turnTerminalModeOn()
+    {
+        auto *mode = qobject_cast<QQmlPropertyMap *>(member(model, QStringLiteral("collection.terminalMode")));
+        if (mode)
+            mode->insert(QStringLiteral("active"), true);
+        else
+            fail(QStringLiteral("could not turn terminal mode on: the window has no collection.terminalMode"));
+    }
+
+    bool connect()
+    {
+        const bool programWindow = !parser.isSet(QStringLiteral("url"));
+        const QString family = parser.value(QStringLiteral("connect"));
+        // A local loop: quitting the application's own would end its windows' rendering.
+        QEventLoop waiting;
+        QObject::connect(model, SIGNAL(connected()), &waiting, SLOT(quit()));
+        QObject::connect(model, SIGNAL(error(QString)), &waiting, SLOT(quit()));
+        QTimer::singleShot(15000, &waiting, &QEventLoop::quit);
+        bool connected = false;
+        const bool opening = parser.isSet(QStringLiteral("replay"))
+            ? connectReplay(model, family, parser.value(QStringLiteral("replay")))
+            : !android.isEmpty() ? connectSimulatedOverTcp(window, model, family, programWindow)
+                                 : connectSimulated(window, model, family, programWindow);
+        if (opening) {
+            waiting.exec();
+            QMetaObject::invokeMethod(model, "isConnected", qReturnArg(connected));
+        }
+        if (!connected)
+            std::fprintf(stderr, "velmar-render: the simulated %s device did not connect\n", qPrintable(family));
+        return connected;
+    }
+
+    // Model members as an operator would have left them: sections open, a profile chosen.
+    void setMembers()
+    {
+        for (const QString &assignment : parser.values(QStringLiteral("set"))) {
+            const QString path = assignment.section(u'=', 0, 0);
+            const QString text = assignment.section(u'=', 1);
+            QObject *owner = member(model, QStringLiteral("collection.") + path.section(u'.', 0, -2));
+            const QVariant value = text == QLatin1String("true") ? QVariant(true)
+                                   : text == QLatin1String("false") ? QVariant(false) : QVariant(text);
+            if (!owner || !owner->setProperty(path.section(u'.', -1).toUtf8().constData(), value))
+                fail(QStringLiteral("could not set %1").arg(path));
+        }
+    }
+
+    void callMethods()
+    {
+        for (const QString &call : parser.values(QStringLiteral("call"))) {
+            const QString path = call.section(u'=', 0, 0);
+            QObject *owner = member(model, QStringLiteral("collection.") + path.section(u'.', 0, -2));
+            const QByteArray method = path.section(u'.', -1).toUtf8();
+            // Without "=", the method takes nothing (a download started, say).
+            const bool called = owner
+                && (call.contains(u'=') ? QMetaObject::invokeMethod(owner, method.constData(), Q_ARG(QString, call.section(u'=', 1)))
+                                        : QMetaObject::invokeMethod(owner, method.constData()));
+            if (!called)
+                fail(QStringLiteral("could not call %1").arg(path));
+        }
+    }
+
+    void showPage()
+    {
+        if (!parser.isSet(QStringLiteral("page")) || !model)
+            return;
+        const int page = pageValue(parser.value(QStringLiteral("page")));
+        if (page < 0) {
+            fail(QStringLiteral("no page %1").arg(parser.value(QStringLiteral("page"))));
+            return;
+        }
+        member(model, QStringLiteral("collection.mainToolbar"))->setProperty("lastActivePage", page);
+        if (parser.isSet(QStringLiteral("connect")))
+            showCommonPageAlone(window, parser.value(QStringLiteral("page")));
+    }
+
+    const QCommandLineParser &parser;
+    QQuickWindow *window;
+    QObject *model;
+    QString android;
+};
+
+// The window taken to `out` and, with --check or --walk, checked.
+// 0: the image is written and nothing is wrong with it; 1: no image;
+// 4: the image is written, but its check or the steps before it found a
+// fault (named in NAME.txt with --check or --walk).
+int take(const QCommandLineParser &parser, QQuickWindow *window, const Settler &settler, Preparation &preparation)
+{
+    const QString out = parser.value(QStringLiteral("out"));
+    QString unsettled;
+    const QImage image = settler.grab(Settler::quietMs, &unsettled);
+    if (!unsettled.isEmpty())
+        preparation.fail(unsettled);
+    QDir().mkpath(QFileInfo(out).absolutePath());
+    int result = image.save(out) ? 0 : 1;
+    std::fprintf(stderr, "velmar-render: %s %s (%dx%d)\n", result ? "could not write" : "wrote", qPrintable(out),
+                 image.width(), image.height());
+    if (result == 0 && !preparation.faults.isEmpty())
+        result = 4;
+    if (result == 0 && parser.isSet(QStringLiteral("reference"))
+        && !matchesReference(image, out, parser.value(QStringLiteral("reference"))))
+        result = 4;
+    if ((!parser.isSet(QStringLiteral("check")) && !parser.isSet(QStringLiteral("walk"))) || result == 1)
+        return result;
+    const QString opening = QStringLiteral("the page as it opens");
+    Verdict verdict;
+    for (const QString &fault : std::as_const(preparation.faults))
+        verdict.complain(fault, opening);
+    verdict.add(textcheck::check(window->contentItem()), opening);
+    verdict.measure(window, opening);
+    if (parser.isSet(QStringLiteral("walk"))) {
+        // A step of the walk changes less than the page's opening, and what
+        // waits for the device is told apart (deviceWaiting): a quiet of a
+        // few frames tells that its movement, an opening section's, say, is
+        // over. The walk settles before it grabs, and names what did not.
+        const int quiet = qEnvironmentVariableIntValue("VELMAR_WALK_QUIET_MS") > 0
+            ? qEnvironmentVariableIntValue("VELMAR_WALK_QUIET_MS") : 150;
+        StateWalk(window, [&] { return settler.settled(quiet); },
+                  [&] {
+                      QString ignored;
+                      return settler.grab(quiet, &ignored);
+                  },
+                  verdict, out, [](bool on) { models::DeviceStore::hold(on); })
+            .run();
+    }
+    if (!verdict.write(out))
+        return 1;
+    return verdict.faulty() ? 4 : result;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    const QList<QCommandLineOption> options = commandLine();
     parser.addOptions(options);
     // Before the application: its start-up loads the window.
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
-        std::printf("usage: velmar-render --out FILE [options]\n"
-                    "exits 0 once the image is written, 4 when it is written but its check (or a\n"
-                    "step before it) found a fault, 1 when no image was made\n");
-        for (const QCommandLineOption &option : options)
-            std::printf("  --%s%s\n      %s\n", qPrintable(option.names().constFirst()),
-                        option.valueName().isEmpty() ? "" : qPrintable(QStringLiteral(" <") + option.valueName() + u'>'),
-                        qPrintable(option.description()));
+        printHelp(options);
         return 0;
     }
     if (!parser.parse(args)) {
         std::fprintf(stderr, "velmar-render: %s\n", qPrintable(parser.errorText()));
         return 2;
     }
-
     const QString android = parser.value(QStringLiteral("android"));
     if (!android.isEmpty() && android != QLatin1String("phone") && android != QLatin1String("tablet")) {
         std::fprintf(stderr, "velmar-render: --android takes phone or tablet\n");
+        return 2;
+    }
+    if (!parser.isSet(QStringLiteral("out")) && !parser.isSet(QStringLiteral("first-frame"))) {
+        std::fprintf(stderr, "velmar-render: --out FILE is required\n");
         return 2;
     }
     // The device model, too, runs as it would on Android (no serial source).
@@ -442,11 +706,7 @@ int main(int argc, char *argv[])
     // Read once, by the device model and the simulation, at their first use.
     if (parser.isSet(QStringLiteral("fixed")))
         qputenv("VELMARGNSS_FIXED_CLOCK", "1");
-    const QUrl url = parser.isSet(QStringLiteral("url"))
-        ? QUrl::fromUserInput(parser.value(QStringLiteral("url")), QDir::currentPath())
-        : android == QLatin1String("phone")  ? QUrl(QStringLiteral("qrc:/main/Qml/Android/MainWindow.qml"))
-        : android == QLatin1String("tablet") ? QUrl(QStringLiteral("qrc:/main/Qml/Android/MainWindow_Tablet.qml"))
-                                             : QUrl(QStringLiteral("qrc:/main/Qml/MainWindow.qml"));
+    const QUrl url = windowUrl(parser, android);
     // Chosen as a returning operator would have it: the window then starts in
     // that language, as on a real start-up.
     if (parser.isSet(QStringLiteral("lang")))
@@ -465,198 +725,25 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "velmar-render: the window did not load: %s\n", qPrintable(url.toString()));
         return 1;
     }
-
     if (parser.isSet(QStringLiteral("first-frame"))) {
         bench::reportFirstFrame(window);
         return app.exec();
     }
-
-    QString size = parser.value(QStringLiteral("size"));
-    if (size.isEmpty() && !android.isEmpty())
-        size = android == QLatin1String("phone") ? QStringLiteral("412x915") : QStringLiteral("1280x800");
-    // On a phone or a tablet the window is the screen: its dialogs take the
-    // screen's width (Screen.desktopAvailableWidth). On a larger screen they
-    // would open wider than the window and run off both its sides, which no
-    // device shows, so such a picture is refused rather than drawn.
-    if (!android.isEmpty()) {
-        const QSize wanted(size.section(u'x', 0, 0).toInt(), size.section(u'x', 1, 1).toInt());
-        const QSize screen = window->screen() ? window->screen()->size() : QSize();
-        if (screen != wanted) {
-            std::fprintf(stderr,
-                         "velmar-render: the Android %s window is %dx%d, but the screen is %dx%d; on a phone or a "
-                         "tablet the window fills the screen, and its dialogs size themselves to the screen: give it "
-                         "a screen of the window's size (xvfb-run -s \"-screen 0 %dx%dx24\", as tools/dev render does)\n",
-                         qPrintable(android), wanted.width(), wanted.height(), screen.width(), screen.height(),
-                         wanted.width(), wanted.height());
-            return 2;
-        }
-    }
-    if (!size.isEmpty())
-        window->resize(size.section(u'x', 0, 0).toInt(), size.section(u'x', 1, 1).toInt());
+    if (!sizeWindow(window, parser.value(QStringLiteral("size")), android))
+        return 2;
 
     QObject *model = mainModel(window);
     if (parser.isSet(QStringLiteral("lang")) && model)
         QMetaObject::invokeMethod(member(model, QStringLiteral("collection.language")), "selectLanguage",
                                   Q_ARG(int, parser.value(QStringLiteral("lang")).toInt()));
 
-    const QString out = parser.value(QStringLiteral("out"));
-    if (out.isEmpty()) {
-        std::fprintf(stderr, "velmar-render: --out FILE is required\n");
-        return 2;
-    }
-    // What the command line asked for and the window could not do: each
-    // fails the render, and a check names it among its faults.
-    QStringList setupFaults;
-    const auto setupFault = [&](const QString &what) {
-        std::fprintf(stderr, "velmar-render: %s\n", qPrintable(what));
-        setupFaults << what;
-    };
-    if (parser.isSet(QStringLiteral("terminal-mode"))) {
-        auto *mode = qobject_cast<QQmlPropertyMap *>(member(model, QStringLiteral("collection.terminalMode")));
-        if (mode)
-            mode->insert(QStringLiteral("active"), true);
-        else
-            setupFault(QStringLiteral("could not turn terminal mode on: the window has no collection.terminalMode"));
-    }
-    const auto showPage = [&] {
-        if (!parser.isSet(QStringLiteral("page")) || !model)
-            return;
-        const int page = pageValue(parser.value(QStringLiteral("page")));
-        if (page < 0)
-            setupFault(QStringLiteral("no page %1").arg(parser.value(QStringLiteral("page"))));
-        else
-            member(model, QStringLiteral("collection.mainToolbar"))->setProperty("lastActivePage", page);
-    };
-    const bool programWindow = !parser.isSet(QStringLiteral("url"));
-    if (parser.isSet(QStringLiteral("connect")) && model) {
-        // A local loop: quitting the application's own would end its windows' rendering.
-        QEventLoop waiting;
-        QObject::connect(model, SIGNAL(connected()), &waiting, SLOT(quit()));
-        QObject::connect(model, SIGNAL(error(QString)), &waiting, SLOT(quit()));
-        QTimer::singleShot(15000, &waiting, &QEventLoop::quit);
-        bool connected = false;
-        const bool opening = parser.isSet(QStringLiteral("replay"))
-            ? connectReplay(model, parser.value(QStringLiteral("connect")), parser.value(QStringLiteral("replay")))
-            : !android.isEmpty() ? connectSimulatedOverTcp(window, model, parser.value(QStringLiteral("connect")), programWindow)
-                                 : connectSimulated(window, model, parser.value(QStringLiteral("connect")), programWindow);
-        if (opening) {
-            waiting.exec();
-            QMetaObject::invokeMethod(model, "isConnected", qReturnArg(connected));
-        }
-        if (!connected) {
-            std::fprintf(stderr, "velmar-render: the simulated %s device did not connect\n",
-                         qPrintable(parser.value(QStringLiteral("connect"))));
-            return 3;
-        }
-    }
-    // Model members as an operator would have left them: sections open, a profile chosen.
-    for (const QString &assignment : parser.values(QStringLiteral("set"))) {
-        const QString path = assignment.section(u'=', 0, 0);
-        const QString text = assignment.section(u'=', 1);
-        QObject *owner = member(model, QStringLiteral("collection.") + path.section(u'.', 0, -2));
-        const QVariant value = text == QLatin1String("true") ? QVariant(true)
-                               : text == QLatin1String("false") ? QVariant(false) : QVariant(text);
-        if (!owner || !owner->setProperty(path.section(u'.', -1).toUtf8().constData(), value))
-            setupFault(QStringLiteral("could not set %1").arg(path));
-    }
-    for (const QString &call : parser.values(QStringLiteral("call"))) {
-        const QString path = call.section(u'=', 0, 0);
-        QObject *owner = member(model, QStringLiteral("collection.") + path.section(u'.', 0, -2));
-        const QByteArray method = path.section(u'.', -1).toUtf8();
-        // Without "=", the method takes nothing (a download started, say).
-        const bool called = owner
-            && (call.contains(u'=') ? QMetaObject::invokeMethod(owner, method.constData(), Q_ARG(QString, call.section(u'=', 1)))
-                                    : QMetaObject::invokeMethod(owner, method.constData()));
-        if (!called)
-            setupFault(QStringLiteral("could not call %1").arg(path));
-    }
-    showPage();
-    if (parser.isSet(QStringLiteral("page")) && model && parser.isSet(QStringLiteral("connect")))
-        showCommonPageAlone(window, parser.value(QStringLiteral("page")));
-
-    // The window is taken once it has stood still this long, counted anew
-    // after each step; a page that never settles is taken at the limit.
-    constexpr int quietMs = 400;
-    constexpr int settleLimitMs = 30000;
-    // A step of the walk changes less than the page's opening, and what
-    // waits for the device is told apart (deviceWaiting): a quiet of a few
-    // frames tells that its movement, an opening section's, say, is over.
-    const int walkQuietMs = qEnvironmentVariableIntValue("VELMAR_WALK_QUIET_MS") > 0
-        ? qEnvironmentVariableIntValue("VELMAR_WALK_QUIET_MS") : 150;
-    // Empty once the window stands still; else what went on past the limit.
-    const auto settled = [&](const QDeadlineTimer &deadline, int quiet) -> QString {
-        switch (settle(window, model, quiet, deadline)) {
-        case Settling::Still:
-            return {};
-        case Settling::Running:
-            return QStringLiteral("an operation the model started did not end within %1 ms").arg(settleLimitMs);
-        case Settling::Moving:
-            break;
-        }
-        return QStringLiteral("the window did not settle within %1 ms").arg(settleLimitMs);
-    };
-
-    // Each step after the window has settled from the one before.
-    for (const QString &step : parser.values(QStringLiteral("action"))) {
-        if (const QString fault = settled(QDeadlineTimer(settleLimitMs), quietMs); !fault.isEmpty())
-            setupFault(fault + QStringLiteral(" before %1").arg(step));
-        if (!act(window, step))
-            setupFault(QStringLiteral("could not do %1").arg(step));
-    }
-
-    // The grab lays out what was still to be laid out: where that moved
-    // anything, the window settles again. `fault` tells a window taken
-    // still changing.
-    const auto grabSettled = [&](int quiet, QString *fault) {
-        const QDeadlineTimer deadline(settleLimitMs);
-        QImage image;
-        for (bool still = false; !still;) {
-            *fault = settled(deadline, quiet);
-            bool loading = false;
-            const QByteArray before = layoutOf(window->contentItem(), &loading);
-            image = window->grabWindow();
-            still = !fault->isEmpty() || layoutOf(window->contentItem(), &loading) == before;
-        }
-        return image;
-    };
-
-    // 0: the image is written and nothing is wrong with it; 1: no image;
-    // 4: the image is written, but its check or the steps before it found
-    // a fault (named in NAME.txt with --check or --walk).
+    const Settler settler(window, model);
+    Preparation preparation(parser, window, model, android);
+    if (!preparation.run(settler))
+        return 3;
     int result = 1;
     QTimer::singleShot(parser.value(QStringLiteral("wait")).toInt(), &app, [&] {
-        QString unsettled;
-        const QImage image = grabSettled(quietMs, &unsettled);
-        if (!unsettled.isEmpty())
-            setupFault(unsettled);
-        QDir().mkpath(QFileInfo(out).absolutePath());
-        result = image.save(out) ? 0 : 1;
-        std::fprintf(stderr, "velmar-render: %s %s (%dx%d)\n", result ? "could not write" : "wrote",
-                     qPrintable(out), image.width(), image.height());
-        if (result == 0 && !setupFaults.isEmpty())
-            result = 4;
-        if (result == 0 && parser.isSet(QStringLiteral("reference")) && !matchesReference(image, out, parser.value(QStringLiteral("reference"))))
-            result = 4;
-        if ((parser.isSet(QStringLiteral("check")) || parser.isSet(QStringLiteral("walk"))) && result != 1) {
-            Verdict verdict;
-            for (const QString &fault : std::as_const(setupFaults))
-                verdict.complain(fault, QStringLiteral("the page as it opens"));
-            verdict.add(textcheck::check(window->contentItem()), QStringLiteral("the page as it opens"));
-            verdict.measure(window, QStringLiteral("the page as it opens"));
-            if (parser.isSet(QStringLiteral("walk")))
-                // The walk settles before it grabs, and names what did not.
-                StateWalk(window, [&] { return settled(QDeadlineTimer(settleLimitMs), walkQuietMs); },
-                          [&] {
-                              QString ignored;
-                              return grabSettled(walkQuietMs, &ignored);
-                          },
-                          verdict, out, [](bool on) { models::DeviceStore::hold(on); })
-                    .run();
-            if (!verdict.write(out))
-                result = 1;
-            else if (verdict.faulty())
-                result = 4;
-        }
+        result = take(parser, window, settler, preparation);
         QCoreApplication::exit(result);
     });
     app.exec();
