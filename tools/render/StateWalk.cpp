@@ -126,13 +126,14 @@ QString StateWalk::state() const
 }
 
 // Checks the state the window stands in, once it has settled: the whole
-// window, or what a dialog or drill-down in front of it shows.
+// window, or what a dialog or drill-down in front of it shows. Each step of
+// the walk marks the window unsettled; one that has settled since is not
+// waited for again.
 void StateWalk::look()
 {
     if (spent())
         return;
-    settled();
-    unsettled = false;
+    steady();
     QQuickItem *checked = lookRoot ? lookRoot.data() : window->contentItem();
     const QByteArray texts = shownTexts(checked);
     if (seen.contains(texts))
