@@ -281,14 +281,12 @@ void StateWalk::tabs(QQuickItem *scope, QList<QPointer<QQuickItem>> walkedBars, 
         } else if (index != bar->property("currentIndex").toInt()) {
             click(tab);
         }
-        path << QStringLiteral("tab %1 '%2'").arg(index + 1).arg(label);
+        const Step step(path, QStringLiteral("tab %1 '%2'").arg(index + 1).arg(label));
         if (!until([&] { return !guard || guard->property("currentIndex").toInt() == index; })) {
             complain(QStringLiteral("the tab '%1' did not open on a click").arg(label));
-            path.removeLast();
             continue;
         }
         tabs(scope, walkedBars, looked && index == current, noted);
-        path.removeLast();
     }
     if (guard && bar->property("currentIndex").toInt() != current) {
         bar->setProperty("currentIndex", current);
@@ -306,14 +304,14 @@ void StateWalk::content(QQuickItem *scope, bool looked, qsizetype noted)
 {
     if (!looked)
         look();
-    QQuickItem *outerScope = noteScope;
-    noteScope = scope;
-    // Sections are found with every other one closed: where one is open,
-    // those below it stand elsewhere than they will when it closes.
-    note();
-    Views done;
-    scrollAll(scope, done);
-    noteScope = outerScope;
+    {
+        const Held<QQuickItem *> noting(noteScope, scope);
+        // Sections are found with every other one closed: where one is open,
+        // those below it stand elsewhere than they will when it closes.
+        note();
+        Views done;
+        scrollAll(scope, done);
+    }
     walkTargets(scope, noted, false);
     // The chosen source's panel is walked above, as part of the page.
     if (!sourcesWalked && !visibleItems(scope, sourceButton).isEmpty() && !spent())
@@ -441,9 +439,8 @@ void StateWalk::scroll(QQuickItem *view, bool vertical, const std::function<qrea
     if (!fromHere && qAbs(stood - axisOf(view, vertical).start) >= 0.5) {
         view->setProperty(position, axisOf(view, vertical).start);
         unsettled = true;
-        path << QStringLiteral("%1 scrolled to its %2").arg(name, vertical ? QStringLiteral("top") : QStringLiteral("left end"));
+        const Step step(path, QStringLiteral("%1 scrolled to its %2").arg(name, vertical ? QStringLiteral("top") : QStringLiteral("left end")));
         looked();
-        path.removeLast();
     } else if (done) {
         // The views already whole where this one stands are read there
         // first: scrolled only at a later step, they might stand mostly
@@ -466,12 +463,11 @@ void StateWalk::scroll(QQuickItem *view, bool vertical, const std::function<qrea
         view->setProperty(position, at + by);
         unsettled = true;
         scrolled += by;
-        path << QStringLiteral("%1 scrolled %2 by %3 of %4")
-                    .arg(name, vertical ? QStringLiteral("down") : QStringLiteral("across"))
-                    .arg(qRound(scrolled))
-                    .arg(qRound(scrolled + rest - by));
+        const Step step(path, QStringLiteral("%1 scrolled %2 by %3 of %4")
+                                  .arg(name, vertical ? QStringLiteral("down") : QStringLiteral("across"))
+                                  .arg(qRound(scrolled))
+                                  .arg(qRound(scrolled + rest - by)));
         looked();
-        path.removeLast();
     }
     // What came only partly into sight and never whole, where it shows most.
     if (guard && done && !spent())
@@ -505,8 +501,7 @@ qreal StateWalk::stepOf(QQuickItem *view, bool vertical, qreal page) const
 // edge is seen whole there.
 void StateWalk::around(QQuickItem *anchor, QQuickItem *item, bool acrossOnly)
 {
-    QQuickItem *outerScope = noteScope;
-    noteScope = nullptr;
+    const Held<QQuickItem *> noting(noteScope, nullptr);
     for (QQuickItem *view : flickableAncestors(anchor)) {
         if (!scrollable(view) || (acrossOnly && view->property("contentWidth").toReal() <= view->width() + 1))
             continue;
@@ -520,16 +515,16 @@ void StateWalk::around(QQuickItem *anchor, QQuickItem *item, bool acrossOnly)
         if (!acrossOnly)
             view->setProperty("contentY", axisOf(view, true).end);
         unsettled = true;
-        path << QStringLiteral("%1 scrolled to its end").arg(textcheck::describe(view));
-        look();
-        Views done;
-        scrollAll(item, done);
-        path.removeLast();
+        {
+            const Step step(path, QStringLiteral("%1 scrolled to its end").arg(textcheck::describe(view)));
+            look();
+            Views done;
+            scrollAll(item, done);
+        }
         view->setProperty("contentX", stood.x());
         view->setProperty("contentY", stood.y());
         unsettled = true;
     }
-    noteScope = outerScope;
 }
 
 // What the state being noted offers where the views stand now.
@@ -759,30 +754,31 @@ void StateWalk::openSection(qsizetype index)
         complain(QStringLiteral("the section '%1' did not open on a click").arg(section.label));
         return;
     }
-    path << QStringLiteral("section '%1' open").arg(section.label);
-    look();
-    QQuickItem *holder = title->parentItem();
-    const qsizetype noted = targets.size();
-    if (holder) {
-        QQuickItem *outerScope = noteScope;
-        noteScope = holder;
-        for (QQuickItem *view : flickableAncestors(title)) {
-            if (!scrollable(view))
-                continue;
-            const QPointer<QQuickItem> inside(holder);
-            scroll(view, true, [&] {
-                return inside ? inside->mapRectToItem(view, QRectF(0, 0, inside->width(), inside->height())).bottom()
-                        - view->height()
-                              : 0;
-            }, true, nullptr);
-            break;
+    {
+        const Step step(path, QStringLiteral("section '%1' open").arg(section.label));
+        look();
+        QQuickItem *holder = title->parentItem();
+        const qsizetype noted = targets.size();
+        if (holder) {
+            {
+                const Held<QQuickItem *> noting(noteScope, holder);
+                for (QQuickItem *view : flickableAncestors(title)) {
+                    if (!scrollable(view))
+                        continue;
+                    const QPointer<QQuickItem> inside(holder);
+                    scroll(view, true, [&] {
+                        return inside ? inside->mapRectToItem(view, QRectF(0, 0, inside->width(), inside->height())).bottom()
+                                - view->height()
+                                      : 0;
+                    }, true, nullptr);
+                    break;
+                }
+            }
+            tabs(holder, {}, true, noted);
+            around(holder, holder, true);
         }
-        noteScope = outerScope;
-        tabs(holder, {}, true, noted);
-        around(holder, holder, true);
+        targets.resize(noted);
     }
-    targets.resize(noted);
-    path.removeLast();
     // Closed again, so that the next section is looked at alone.
     title = find(section);
     if (title && title->property("expanded").toBool() && !shownArea(title).isEmpty()) {
@@ -811,14 +807,13 @@ void StateWalk::openAll(QQuickItem *scope, qsizetype from, qsizetype to)
         if (!title || !title->property("expanded").toBool())
             complain(QStringLiteral("the section '%1' could not be opened with the others").arg(section->label));
     }
-    path << QStringLiteral("all %1 sections open").arg(sections.size());
-    look();
-    QQuickItem *outerScope = noteScope;
-    noteScope = nullptr;
-    Views done;
-    scrollAll(scope, done);
-    noteScope = outerScope;
-    path.removeLast();
+    {
+        const Step step(path, QStringLiteral("all %1 sections open").arg(sections.size()));
+        look();
+        const Held<QQuickItem *> noting(noteScope, nullptr);
+        Views done;
+        scrollAll(scope, done);
+    }
     for (const Target &section : sections) {
         QQuickItem *title = find(section);
         if (title && title->property("expanded").toBool() && !shownArea(title).isEmpty()) {
@@ -853,20 +848,19 @@ void StateWalk::drillDown(const Target &target)
         return;
     }
     const QString name = page->property("name").toString();
-    path << QStringLiteral("drill-down '%1'").arg(name.isEmpty() ? target.label : name);
-    // What the drill-down changes is its stack view's, which may lie over
-    // the page by design (the terminal's side panel): it is checked alone.
-    const QPointer<QQuickItem> outerRoot = lookRoot;
-    lookRoot = qobject_cast<QQuickItem *>(stack.data());
-    settled();
-    if (!seen.contains(shownTexts(lookRoot))) {
-        ++depth;
-        tabs(page, {}, false, targets.size());
-        around(lookRoot, lookRoot, false);
-        --depth;
+    {
+        const Step step(path, QStringLiteral("drill-down '%1'").arg(name.isEmpty() ? target.label : name));
+        // What the drill-down changes is its stack view's, which may lie
+        // over the page by design (the terminal's side panel): it is
+        // checked alone.
+        const Held<QPointer<QQuickItem>> looking(lookRoot, qobject_cast<QQuickItem *>(stack.data()));
+        settled();
+        if (!seen.contains(shownTexts(lookRoot))) {
+            const Held<int> deeper(depth, depth + 1);
+            tabs(page, {}, false, targets.size());
+            around(lookRoot, lookRoot, false);
+        }
     }
-    lookRoot = outerRoot;
-    path.removeLast();
     leave(page);
     // Back to where it stood, as the back arrow goes.
     if (stack && !QMetaObject::invokeMethod(stack, "popToIndex", Q_ARG(int, before - 1)))
@@ -1047,9 +1041,8 @@ void StateWalk::sort(const Target &target)
             complain(QStringLiteral("the list did not sort by '%1' on a click").arg(target.label));
             break;
         }
-        path << QStringLiteral("sorted by '%1' %2").arg(target.label, way);
+        const Step step(path, QStringLiteral("sorted by '%1' %2").arg(target.label, way));
         look();
-        path.removeLast();
     }
     title = find(target);
     if (title && !shownArea(title).isEmpty())
