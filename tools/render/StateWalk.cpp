@@ -63,7 +63,7 @@ void StateWalk::run()
     tabs(window->contentItem(), {}, true, 0);
     if (spent())
         complain(QStringLiteral("the page offers more than %1 states: the walk stopped there").arg(maxSteps));
-    lastLook();
+    lastLook([](const Partial &) { return true; });
     // A row a live list has dropped since, or whose delegate now shows
     // another row, cannot be brought back to be read.
     settleTexts([](const QString &key, const Partial &text) { return stillShows(text.holder, key); });
@@ -92,14 +92,17 @@ void StateWalk::settleTexts(const std::function<bool(const QString &, const Part
     }
 }
 
-// The texts met only in part on a page the walk leaves: what no state of it
-// showed whole, it never shows.
+// The texts met only in part on a page the walk leaves, each looked at once
+// more brought into sight: what no state of it showed whole, it never shows.
 void StateWalk::leave(QQuickItem *page)
 {
-    if (page)
-        settleTexts([page](const QString &, const Partial &text) {
-            return text.holder && (text.holder == page || page->isAncestorOf(text.holder));
-        });
+    if (!page)
+        return;
+    const auto onPage = [page](const Partial &text) {
+        return text.holder && (text.holder == page || page->isAncestorOf(text.holder));
+    };
+    lastLook(onPage);
+    settleTexts([&](const QString &, const Partial &text) { return onPage(text); });
 }
 
 // Whether the item showed a text whole: an item made where one that did
@@ -189,15 +192,16 @@ void StateWalk::seeWhole(QQuickItem *root)
     }
 }
 
-// Each text met only in part that still stands where the walk left the
-// page, brought into its views' sight as an operator scrolls to read it:
-// a row a live list added between two steps of the walk is read so.
-void StateWalk::lastLook()
+// Each text of those `chosen` met only in part that still stands where the
+// walk leaves it, brought into its views' sight as an operator scrolls to
+// read it: a row a live list added between two steps of the walk, or a
+// column that no step of a view's sideways walk showed whole, is read so.
+void StateWalk::lastLook(const std::function<bool(const Partial &)> &chosen)
 {
     // Looking again takes texts off the list as it goes.
     const QList<QString> keys = partial.keys();
     for (const QString &key : keys) {
-        if (!partial.contains(key))
+        if (!partial.contains(key) || !chosen(partial.value(key)))
             continue;
         QQuickItem *item = partial.value(key).holder;
         if (!item || !item->isVisible() || whole.contains(key) || readWhole(item))

@@ -111,7 +111,7 @@ private:
     QString state() const;
     void look();
     void seeWhole(QQuickItem *root);
-    void lastLook();
+    void lastLook(const std::function<bool(const Partial &)> &chosen);
     void complain(const QString &what);
     void settled();
     void steady();
