@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJSValue>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
@@ -588,13 +589,28 @@ QString StateWalk::nameOf(QQuickItem *item)
 }
 
 // Where an item stands in what its innermost view scrolls, or in the
-// window: wherever the views stand, the same place.
+// window: wherever the views stand, the same place. In a row of a list or
+// a grid, its row and its place in that row: such a view may lay its rows
+// out anew a few pixels from where they stood.
 QString StateWalk::placeOf(QQuickItem *item)
 {
     const QList<QQuickItem *> views = flickableAncestors(item);
-    const QPointF at = views.isEmpty()
-        ? item->mapToScene(QPointF())
-        : item->mapToItem(views.first()->property("contentItem").value<QQuickItem *>(), QPointF());
+    if (views.isEmpty()) {
+        const QPointF at = item->mapToScene(QPointF());
+        return QStringLiteral("%1,%2").arg(qRound(at.x())).arg(qRound(at.y()));
+    }
+    auto *content = views.first()->property("contentItem").value<QQuickItem *>();
+    QQuickItem *row = item;
+    while (row && row->parentItem() != content)
+        row = row->parentItem();
+    QVariant index = row ? row->property("index") : QVariant();
+    if (!index.isValid() && row && qmlContext(row))
+        index = qmlContext(row)->contextProperty(QStringLiteral("index"));
+    if (row && views.first()->inherits("QQuickItemView") && index.isValid()) {
+        const QPointF at = item->mapToItem(row, QPointF());
+        return QStringLiteral("row %1 %2,%3").arg(index.toInt()).arg(qRound(at.x())).arg(qRound(at.y()));
+    }
+    const QPointF at = item->mapToItem(content, QPointF());
     return QStringLiteral("%1,%2").arg(qRound(at.x())).arg(qRound(at.y()));
 }
 
