@@ -594,24 +594,22 @@ QString StateWalk::nameOf(QQuickItem *item)
 // out anew a few pixels from where they stood.
 QString StateWalk::placeOf(QQuickItem *item)
 {
+    const auto point = [](QPointF at) { return QStringLiteral("%1,%2").arg(qRound(at.x())).arg(qRound(at.y())); };
     const QList<QQuickItem *> views = flickableAncestors(item);
-    if (views.isEmpty()) {
-        const QPointF at = item->mapToScene(QPointF());
-        return QStringLiteral("%1,%2").arg(qRound(at.x())).arg(qRound(at.y()));
-    }
+    if (views.isEmpty())
+        return point(item->mapToScene(QPointF()));
     auto *content = views.first()->property("contentItem").value<QQuickItem *>();
     QQuickItem *row = item;
     while (row && row->parentItem() != content)
         row = row->parentItem();
-    QVariant index = row ? row->property("index") : QVariant();
-    if (!index.isValid() && row && qmlContext(row))
-        index = qmlContext(row)->contextProperty(QStringLiteral("index"));
-    if (row && views.first()->inherits("QQuickItemView") && index.isValid()) {
-        const QPointF at = item->mapToItem(row, QPointF());
-        return QStringLiteral("row %1 %2,%3").arg(index.toInt()).arg(qRound(at.x())).arg(qRound(at.y()));
+    if (row && views.first()->inherits("QQuickItemView")) {
+        QVariant index = row->property("index");
+        if (!index.isValid() && qmlContext(row))
+            index = qmlContext(row)->contextProperty(QStringLiteral("index"));
+        if (index.isValid())
+            return QStringLiteral("row %1 ").arg(index.toInt()) + point(item->mapToItem(row, QPointF()));
     }
-    const QPointF at = item->mapToItem(content, QPointF());
-    return QStringLiteral("%1,%2").arg(qRound(at.x())).arg(qRound(at.y()));
+    return point(item->mapToItem(content, QPointF()));
 }
 
 // What a drill-down, dialog, switch or title is, wherever it stands: each
