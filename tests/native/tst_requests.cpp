@@ -123,7 +123,11 @@ private slots:
         QVERIFY(requests.waiting(QStringLiteral("k")));
         QVERIFY(requests.waiting(QStringLiteral("m")));
 
+        // The two were added a moment apart, so a poll may fall between
+        // their times: silence ends both, in one poll or in two.
         expired = firstExpired(requests);
+        if (expired.size() == 1)
+            expired += firstExpired(requests);
         QCOMPARE(expired.size(), 2);
         QVERIFY(!requests.waiting(QStringLiteral("k")));
         QVERIFY(!requests.waiting(QStringLiteral("m")));
