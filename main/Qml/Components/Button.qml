@@ -3,7 +3,7 @@ import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
 import QtQuick.Controls.Material as Ctrls
 import "." as Components
-import "Columns.js" as Columns
+import main as App
 import "Least.js" as Least
 import "Elevation" as Elevation
 
@@ -30,7 +30,7 @@ Ctrls.Button {
     // into less than a line sets its letters out of its box, where the edge
     // of a list cuts them.
     readonly property bool labelWraps: !!contentItem && contentItem.font !== undefined
-                                       && Columns.advanceIn(contentItem.font, contentItem.text ?? text) > availableWidth
+                                       && App.TextMeasure.advance(contentItem.font, contentItem.text ?? text) > availableWidth
     verticalPadding: labelWraps ? 0 : Math.max(0, Math.min(Material.buttonVerticalPadding, (height - implicitContentHeight) / 2))
     font.capitalization: Font.MixedCase
     // Where the label must show whole, all its words on the two lines its
@@ -41,12 +41,12 @@ Ctrls.Button {
     // the label's own font where a page sets a label of its own.
     readonly property real leastWidth: labelWhole ? Least.of(contentItem) + leftPadding + rightPadding
                                      : (contentItem && contentItem.font !== undefined
-                                        ? Columns.widestWordIn(contentItem.font, contentItem.text ?? text)
-                                        : Columns.widestWordIn(font, text)) + leftPadding + rightPadding
+                                        ? App.TextMeasure.widestRun(contentItem.font, contentItem.text ?? text)
+                                        : App.TextMeasure.widestRun(font, text)) + leftPadding + rightPadding
     // Its label's widest word at the least size the label gets to: the
     // least width of a button whose width is a share of a row.
-    readonly property real leastShrunk: Columns.widestWordIn(Qt.font({ family: font.family,
-                                                                       pointSize: Columns.smallest(mainModel.collection.style) }), text)
+    readonly property real leastShrunk: App.TextMeasure.widestRun(Least.smallest(Qt.font({ family: font.family }),
+                                                                                 mainModel.collection.style), text)
                                         + leftPadding + rightPadding
     font.pointSize: modelSize.text.button
     Material.roundedScale: roundedScale

@@ -1,6 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import main as App
 import "Columns.js" as Columns
+import "Least.js" as Least
 import "Text" as Text
 
 // The columns of a table, not drawn: how wide each must be to show its title
@@ -70,16 +72,14 @@ Instantiator {
     // The rows' usual type, the titles' and the titles' at their smallest.
     readonly property font font: Qt.font({ family: Qt.application.font.family, pointSize: modelSize.text.label })
     readonly property font titleFont: Qt.font({ family: font.family, bold: true, pointSize: font.pointSize })
-    readonly property font smallestTitleFont: Qt.font({ family: font.family, bold: true,
-                                                        pointSize: Columns.smallest(mainModel.collection.style) })
+    readonly property font smallestTitleFont: Least.smallest(titleFont, mainModel.collection.style)
     // The rows' type at the smallest size, of a value that gets smaller
     // rather than break where its column is narrow.
-    readonly property font smallestFont: Qt.font({ family: font.family,
-                                                   pointSize: Columns.smallest(mainModel.collection.style) })
+    readonly property font smallestFont: Least.smallest(font, mainModel.collection.style)
     // How far a value, and a title in the titles' usual type, keeps from
     // either edge of its column.
-    readonly property real padding: Columns.padding(font, gap)
-    readonly property real titlePadding: Columns.padding(titleFont, gap)
+    readonly property real padding: Least.padding(font, gap)
+    readonly property real titlePadding: Least.padding(titleFont, gap)
     // The least widths of the columns as declared, then short and shorter
     // where they say how: the first whose row fits `width`, or the last.
     readonly property var leastForms: columns.some(column => column.shortFont !== undefined || column.shortWraps)
@@ -94,7 +94,7 @@ Instantiator {
         return spans.map((span, i) => {
             const values = columns.length + i < measured ? objectAt(columns.length + i) : null
             const widest = !values ? 0 : span.wraps ? values.widestWord : values.widest
-            return widest + 2 * Columns.padding(span.font ?? font, gap) + (span.beside ?? 0)
+            return widest + 2 * Least.padding(span.font ?? font, gap) + (span.beside ?? 0)
         })
     }
 
@@ -105,16 +105,16 @@ Instantiator {
             const smaller = form > 0 && column.shortFont !== undefined
             const wraps = column.wraps || form > 1 && column.shortWraps
             const font = smaller ? column.shortFont : column.font ?? control.font
-            const listed = (column.values ?? []).map(text => wraps ? Columns.widestWordIn(font, text)
-                                                                   : Columns.lineLeast(font, text))
+            const listed = (column.values ?? []).map(text => wraps ? App.TextMeasure.widestRun(font, text)
+                                                                   : App.TextMeasure.whole(font, text))
             const widest = !values ? 0 : smaller ? (wraps ? values.plainWidestWord : values.plainWidest)
                                                : (wraps ? values.widestWord : values.widest)
             const value = Math.max(widest, ...listed)
             const titleText = titles[i] ?? column.title ?? ""
             const titleType = column.titleFont ?? (column.titleFixed ? titleFont : smallestTitleFont)
-            const title = column.titleWhole ? Columns.lineLeast(titleType, titleText)
-                                            : Columns.widestWordIn(titleType, titleText)
-            const titleRoom = column.titleFont ? Columns.padding(column.titleFont, gap) : titlePadding
+            const title = column.titleWhole ? App.TextMeasure.whole(titleType, titleText)
+                                            : App.TextMeasure.widestRun(titleType, titleText)
+            const titleRoom = column.titleFont ? Least.padding(column.titleFont, gap) : titlePadding
             return Math.max(title + 2 * titleRoom + (titlesBeside[i] ?? column.titleBeside ?? 0),
                             value + ((column.padded ?? true) ? 2 * padding : 0) + (column.beside ?? 0))
         })

@@ -1,4 +1,5 @@
 .pragma library
+.import main 1.0 as App
 .import "Columns.js" as Columns
 
 // The least width of an item, from what it declares: its texts and their
@@ -23,44 +24,76 @@
 // An `implicitWidth` is the item's own least width where it has no children
 // that need more: it must not follow the container's width.
 
-// Whether `node` is a positioner that sets its children side by side.
-function isRow(node) {
-    return node.layoutDirection !== undefined && node.spacing !== undefined && node.flow === undefined
-            && node.orientation === undefined && node.columns === undefined
+// What kind of item `node` is, by its type.
+function kindOf(node) {
+    return App.ItemKind.of(node)
 }
 
-// A text: the room its words need on as many lines as its box holds. One
-// that may get smaller alone on its line (`leastAtSmallest`) is measured at
-// the smallest size it takes; the room it keeps clear of its neighbours
-// stays that of its own size.
+// Whether `node` sets its children side by side: a Row or a RowLayout.
+function isRow(node) {
+    return kindOf(node) === App.ItemKind.Row
+}
+
+// The one measure of texts: by font, where Qt breaks their lines.
+function measure() {
+    return App.TextMeasure
+}
+
+// The smallest size a text takes where it gets smaller to stay whole (a
+// column's title where its column is narrow): least widths are measured there.
+function smallestSize(style) {
+    return style.size.text.label - 2
+}
+
+// `font` at the smallest size of `style`.
+function smallest(font, style) {
+    return measure().resized(font, smallestSize(style))
+}
+
+// The room a text keeps clear of either edge of its box in `font`: half a
+// space, so that two texts side by side are never closer than a space and
+// never read as one. Where their boxes stand `gap` pixels apart, the gap is
+// part of that space.
+function padding(font, gap) {
+    return Math.max(0, measure().advance(font, " ") - (gap || 0)) / 2
+}
+
+// The room around the letters of a text item: its own paddings and the one
+// padding on either side.
+function clearOf(node) {
+    return node.leftPadding + node.rightPadding + 2 * padding(node.font)
+}
+
+// A text item's font for its least width: one that may get smaller alone on
+// its line (`leastAtSmallest`) is measured at the smallest size it takes; the
+// room it keeps clear of its neighbours stays that of its own size.
+function leastFont(node) {
+    return node.leastAtSmallest === true && node.minimumPointSize > 0 && node.minimumPointSize < node.font.pointSize
+            ? measure().resized(node.font, node.minimumPointSize) : node.font
+}
+
+// A text: the room it needs on as many lines as its box holds: one whole
+// line, two lines, or its widest run where it takes as many as it needs.
 function textLeast(node) {
     if (node.text === "")
         return 0
-    const smallest = node.leastAtSmallest === true && node.minimumPointSize > 0
-            && node.minimumPointSize < node.font.pointSize
-    const font = smallest ? Qt.font({ family: node.font.family, bold: node.font.bold, italic: node.font.italic,
-                                      pointSize: node.minimumPointSize })
-                          : node.font
     if (node.wrapMode === 0 || node.maximumLineCount === 1)
-        return Columns.lineLeast(font, node.text) + node.leftPadding + node.rightPadding
-                + 2 * Columns.padding(node.font)
+        return measure().whole(leastFont(node), node.text) + clearOf(node)
     if (node.maximumLineCount === 2)
-        return Columns.twoLinesLeast(node, smallest)
-    return Columns.widestWordIn(font, node.text) + node.leftPadding + node.rightPadding
-            + 2 * Columns.padding(node.font)
+        return measure().twoLines(leastFont(node), node.text) + clearOf(node)
+    return measure().widestRun(leastFont(node), node.text) + clearOf(node)
 }
 
-function isPanelRow(row) {
-    return !!row && row.panels !== undefined && row.gaps !== undefined && typeof row.leastWidth === "number"
+// A text whose widest run stands whole, whatever its line count; an empty
+// one keeps its clear room.
+function runsLeast(node) {
+    return measure().widestRun(leastFont(node), node.text) + clearOf(node)
 }
 
-function isField(node) {
-    return node.echoMode !== undefined && typeof node.text === "string" && node.font !== undefined
-}
-
-function isText(node) {
-    return typeof node.text === "string" && node.font !== undefined && node.wrapMode !== undefined
-            && node.availableWidth === undefined && node.echoMode === undefined
+// A text field: its text whole on its one line as the field shows it (a
+// password's masks), within the field's paddings.
+function fieldLeast(field) {
+    return measure().whole(field.font, field.displayText ?? field.text) + field.leftPadding + field.rightPadding
 }
 
 // Whether `node` takes room in its container: it widens it, and it shows.
@@ -78,15 +111,15 @@ function margin(anchors, side) {
 // child that takes room, the least width its line needs (its own least width
 // and the margins and least widths of the siblings it is chained to, to the
 // container's edges) and the siblings that chain holds.
-function placed(node) {
+function placed(node, skip) {
     const kids = Array.from(node.children ?? []).filter(counts)
-    const least = new Map(kids.map(kid => [kid, of(kid)]))
+    const least = new Map(kids.map(kid => [kid, of(kid, skip)]))
     // A hidden sibling still stands where its anchors put it, and one
     // anchored to it keeps clear of that place: it is measured only then.
     const places = Array.from(node.children ?? []).filter(kid => kid && kid.widensPanel !== false)
     const leastOf = kid => {
         if (!least.has(kid))
-            least.set(kid, of(kid))
+            least.set(kid, of(kid, skip))
         return least.get(kid)
     }
     // The least distance of a child's `near` edge (left or right) from the
@@ -199,14 +232,14 @@ function keepCentredClear(node, kids, least, need, reach) {
 
 // The least width the children of `node` need side by side or one above
 // another, as their anchors place them.
-function childrenLeast(node) {
+function childrenLeast(node, skip) {
     const kids = Array.from(node.children ?? []).filter(counts)
     if (kids.length === 0)
         return 0
     const pad = (node.leftPadding || 0) + (node.rightPadding || 0)
     if (isRow(node))
-        return kids.reduce((sum, kid) => sum + of(kid), pad + node.spacing * (kids.length - 1))
-    const need = placed(node).need
+        return kids.reduce((sum, kid) => sum + of(kid, skip), pad + node.spacing * (kids.length - 1))
+    const need = placed(node, skip).need
     return Math.max(...kids.map(kid => need.get(kid))) + pad
 }
 
@@ -250,21 +283,44 @@ function lineLeast(part) {
     return least + pad
 }
 
+// The margins along the line `part` stands on, with the container's
+// paddings: how much more the line's least width is than the least widths of
+// the items on it.
+function marginsOf(part) {
+    const up = part?.parent
+    if (!up || !counts(part))
+        return 0
+    const pad = (up.leftPadding || 0) + (up.rightPadding || 0)
+    if (isRow(up))
+        return pad + up.spacing * (Array.from(up.children ?? []).filter(counts).length - 1)
+    if (standsAlone(part, up))
+        return inPlace(part) - of(part) + pad
+    const line = placed(up)
+    let most = -1, margins = 0
+    for (const kid of line.kids) {
+        const chain = line.chain.get(kid)
+        if (kid !== part && !chain.includes(part) && !line.chain.get(part)?.includes(kid))
+            continue
+        if (line.need.get(kid) > most) {
+            most = line.need.get(kid)
+            margins = most - [kid, ...chain].reduce((sum, item) => sum + of(item), 0)
+        }
+    }
+    return margins + pad
+}
+
 // The width of `parts` (an item, or items one above another at one width)
-// that take the fraction `share` of their container's width, less `gaps`
-// where the fraction is of the room the line's margins leave: that share
-// where the container has room for it and for the least width of the rest
-// of their line (what stands beside them, and the margins) in the other
-// part. Below, the rule every share of a row follows (Columns.share): each
-// keeps its own least width and the other takes what is left, so the row's
-// least width is the sum of its parts' and its margins, not a part's least
-// width divided by its fraction. Parts that stand inside an item of the
-// line (a field with its unit mark beside it) name that item as `line`: the
-// share is of its container's width, and what the item holds beside them is
-// of the rest.
-function fraction(parts, share, gaps, line) {
+// that take the fraction `share` of `room`: that share where the container
+// has room for it and for the least width of the rest of their line (what
+// stands beside them, and the margins) in the other part. Below, the rule
+// every share of a row follows (Columns.share): each keeps its own least
+// width and the other takes what is left, so the row's least width is the
+// sum of its parts' and its margins, not a part's least width divided by its
+// fraction. `gaps`, the part of the container's width the room leaves out,
+// is not of the rest either: a part that stands alone on its line and is as
+// wide as a part of another row with gaps of its own gives their width.
+function fractionLess(parts, share, gaps, line) {
     parts = [].concat(parts)
-    gaps = gaps || 0
     let least = 0, rest = 0
     for (const part of parts) {
         const own = of(part)
@@ -275,98 +331,109 @@ function fraction(parts, share, gaps, line) {
     return Columns.share(room, [share, 1 - share], [least, Math.max(0, rest)])[0]
 }
 
-// Items measured as drawing nothing: the cells whose widths a row's columns
-// give, while `besides` measures what else the row holds.
-let unmeasured = new Set()
+// The fraction `share` of the container's width. Parts that stand inside an
+// item of the line (a field with its unit mark beside it) name that item as
+// `line`: the share is of its container's width, and what the item holds
+// beside them is of the rest.
+function fraction(parts, share, line) {
+    return fractionLess(parts, share, 0, line)
+}
+
+// The fraction `share` of the room the line's margins leave: of the
+// container's width less the margins its anchors keep along the line.
+function fractionWithin(parts, share, line) {
+    return fractionLess(parts, share, marginsOf(line || [].concat(parts)[0]), line)
+}
 
 // The part of the row `row` that is none of `cells`: the margins along its
 // anchors, around and between them, and whatever else stands on its line (a
 // control at its end, shown or keeping its place hidden). It is what a table
 // whose columns are these cells leaves of its rows' width to its columns.
 function besides(row, cells) {
-    if (!row)
-        return 0
-    const saved = unmeasured
-    unmeasured = new Set(cells)
-    try {
-        return childrenLeast(row)
-    } finally {
-        unmeasured = saved
-    }
+    return row ? childrenLeast(row, new Set(cells)) : 0
 }
 
-// The least width of `node` itself, its own margins not counted.
-function of(node) {
-    if (!node || unmeasured.has(node))
+// The least width of `node` itself, its own margins not counted. Items in
+// `skip` are measured as drawing nothing (the cells whose widths a row's
+// columns give, while `besides` measures what else the row holds).
+function of(node, skip) {
+    if (!node || skip?.has(node))
         return 0
     if (typeof node.leastWidth === "number")
         return node.leastWidth
-    return drawn(node)
+    return drawn(node, skip)
 }
 
 // The least width of what `node` draws, whether or not it tells one of its
 // own: its children that tell theirs are still taken at their word.
-function drawn(node) {
+function drawn(node, skip) {
     if (!node)
         return 0
-    if (isField(node))
-        return Columns.fieldLeast(node)
-    if (isText(node))
+    switch (kindOf(node)) {
+    case App.ItemKind.Field:
+        return fieldLeast(node)
+    case App.ItemKind.Text:
         return textLeast(node)
-    // A control, told by its insets: its available width would follow the
-    // width this measure sets.
-    if (node.leftInset !== undefined) {
-        // A frame (a group, a pane) around what it holds: that within its
-        // paddings. Its implicit width would be its content's as laid out.
-        if (node.contentChildren !== undefined)
-            return childrenLeast(node.contentItem) + node.leftPadding + node.rightPadding
-        // A control with a text (a button, a switch) is as wide as its
-        // content and its indicator ask, as its style sums them. Its style's
-        // items are not asked for: a control makes them when they are first
-        // read, and a measure that read them as the control is made would
-        // change what it reads. One that holds items of its own (a stack of
-        // pages) is as wide as they need.
-        if (typeof node.text === "string")
-            return node.implicitWidth
+    // A control: its available width would follow the width this measure
+    // sets. A frame (a group, a pane) around what it holds: that within its
+    // paddings. Its implicit width would be its content's as laid out.
+    case App.ItemKind.Frame:
+        return childrenLeast(node.contentItem, skip) + node.leftPadding + node.rightPadding
+    // A control with a text (a button, a switch) is as wide as its content
+    // and its indicator ask, as its style sums them. Its style's items are not
+    // asked for: a control makes them when they are first read, and a measure
+    // that read them as the control is made would change what it reads.
+    case App.ItemKind.Button:
+        return node.implicitWidth
+    // Another control that holds items of its own (a stack of pages) is as
+    // wide as they need.
+    case App.ItemKind.Control: {
         const parts = [node.contentItem, node.background]
         const held = Array.from(node.children ?? []).filter(kid => !parts.includes(kid))
-        return Math.max(node.implicitWidth, ...held.filter(counts).map(of))
+        return Math.max(node.implicitWidth, ...held.filter(counts).map(kid => of(kid, skip)))
     }
-    // A page whose panels a row sets side by side (`Components.PanelRow`):
-    // the row knows which panels share a column and what room a column the
-    // page leaves empty keeps, which anchors alone do not tell.
-    if (isPanelRow(node.row))
-        return node.row.leastWidth
     // A positioner's implicit width is its children's laid-out widths, and a
     // loader's its item's: only what they hold counts.
-    if (isPositioner(node) || isLoader(node))
-        return childrenLeast(node)
-    return Math.max(node.implicitWidth || 0, childrenLeast(node))
+    case App.ItemKind.Row:
+    case App.ItemKind.Positioner:
+    case App.ItemKind.Loader:
+        return childrenLeast(node, skip)
+    }
+    // A page whose panels a row sets side by side (`Components.PanelRow`)
+    // tells that row's least width: the row knows which panels share a
+    // column and what room a column the page leaves empty keeps, which
+    // anchors alone do not tell.
+    if (typeof node.row?.leastWidth === "number")
+        return node.row.leastWidth
+    return Math.max(node.implicitWidth || 0, childrenLeast(node, skip))
 }
 
-// A Row, a Column, a Grid or a Flow.
-function isPositioner(node) {
-    return node.populate !== undefined && node.spacing !== undefined && node.contentItem === undefined
-}
-
-function isLoader(node) {
-    return node.sourceComponent !== undefined && node.asynchronous !== undefined
-}
-
-// The room `node` takes in its container: its least width and the margins it
-// keeps from the container's edges it is anchored to.
-function inPlace(node) {
+// The room `node` takes on its line: its least width and the margins its
+// anchors keep on either side, to whatever they are anchored to.
+function room(node) {
     const a = node?.anchors, up = node?.parent
     if (!a || !up)
         return of(node)
+    const edges = [up, ...Array.from(up.children)].filter(item => item !== node)
+    const anchored = side => a.fill === up || edges.some(item => a[side] === item.left || a[side] === item.right)
+    return (anchored("left") ? margin(a, "left") : 0) + of(node) + (anchored("right") ? margin(a, "right") : 0)
+}
+
+// The room `node` takes in its container: its least width (or `least`, where
+// its container measures it its own way) and the margins it keeps from the
+// container's edges it is anchored to.
+function inPlace(node, least) {
+    const a = node?.anchors, up = node?.parent
+    const own = least ?? of(node)
+    if (!a || !up)
+        return own
     const fill = a.fill === up
-    return (fill || a.left === up.left ? margin(a, "left") : 0) + of(node)
+    return (fill || a.left === up.left ? margin(a, "left") : 0) + own
             + (fill || a.right === up.right ? margin(a, "right") : 0)
 }
 
-// What a container's content needs, as `Columns.rowsLeast` tells it: the
-// least width of `item`, and the texts that rows telling their own least width
-// could not measure.
+// What a container's content needs: the least width of `item`, and the texts
+// that rows telling their own least width could not measure.
 function rowsLeast(item) {
     const unmeasured = []
     const walk = node => {
@@ -384,30 +451,4 @@ function rowsLeast(item) {
     // to what it holds, as laid out.
     const least = !counts(item) ? 0 : typeof item.leastWidth === "number" ? item.leastWidth : childrenLeast(item)
     return { least: least, unmeasured: unmeasured }
-}
-
-// A metrics object for each font whose line height is asked, kept: one
-// shared and set anew for every font would tell a binding that read its
-// height that it changed whenever another font is measured. An advance is
-// asked of a method, which no binding follows, so one object serves them.
-const metricsByFont = new Map()
-function metricsFor(font) {
-    const key = [font.family, font.pointSize, font.pixelSize, font.bold, font.italic, font.capitalization].join("/")
-    let metrics = metricsByFont.get(key)
-    if (!metrics) {
-        metrics = Qt.createQmlObject("import QtQuick; FontMetrics {}", Qt.application, "Least.js")
-        metrics.font = font
-        metricsByFont.set(key, metrics)
-    }
-    return metrics
-}
-
-// The height one line of text takes in `font`, from one baseline to the next.
-function lineHeight(font) {
-    return metricsFor(font).lineSpacing
-}
-
-// How wide `text` is drawn in `font`, on one line.
-function advance(font, text) {
-    return Columns.advanceIn(font, text)
 }

@@ -1,5 +1,6 @@
 import QtQuick
-import "Columns.js" as Columns
+import main as App
+import "Least.js" as Least
 import "Enum" as Enum
 import "Text" as Text
 
@@ -11,8 +12,11 @@ Item {
     required property var model
     property string title: qsTr("Messages")
 
-    // The title's widest word beside the cell's least.
-    readonly property real leastWidth: Columns.widestWordIn(label.font, control.title) + 4 + cell.widthLeast + 2
+    // The title's room beside the cell's least and its margin.
+    readonly property real leastWidth: titleRoom + cell.widthLeast + cell.anchors.rightMargin
+    // The title's widest run with its margin, and as much clear of the cell.
+    readonly property real titleRoom: Least.inPlace(label, App.TextMeasure.widestRun(label.font, control.title))
+                                      + label.anchors.leftMargin
 
     width: parent ? parent.width : 0
     implicitHeight: mainModel.collection.style.size.height.cell
@@ -21,7 +25,7 @@ Item {
     Text.Name {
         id: label
 
-        width: Math.max(control.width * 0.25, Columns.widestWordIn(font, control.title) + 4)
+        width: Math.max(control.width * 0.25, control.titleRoom)
         text: control.title
     }
 

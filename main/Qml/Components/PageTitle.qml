@@ -1,6 +1,7 @@
 import QtQuick
 import "." as Components
-import "Columns.js" as Columns
+import main as App
+import "Least.js" as Least
 
 // Title bar of a drill-down page: the back arrow closes the page.
 Item {
@@ -10,10 +11,8 @@ Item {
     required property var stack
     // The title between the arrow and as much room on its right, on two lines
     // at most at the smallest size it takes.
-    readonly property var fontLeast: Qt.font({ family: title.font.family, bold: true,
-                                               pointSize: Columns.smallest(title.modelStyle) })
     readonly property real leastWidth: 2 * (back.width + title.anchors.leftMargin)
-                                       + Columns.lineLeast(fontLeast, Columns.widerOfTwoLines(fontLeast, name))
+                                       + App.TextMeasure.twoLines(Least.smallest(title.font, title.modelStyle), name)
 
     // Only the page on top closes: a page still leaving under a pop transition
     // must not close the one that is now shown.

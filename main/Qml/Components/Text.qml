@@ -1,5 +1,6 @@
 import QtQuick as QtQuick
-import "Columns.js" as Columns
+import main as App
+import "Least.js" as Least
 
 QtQuick.Text {
     id: control
@@ -33,9 +34,9 @@ QtQuick.Text {
                                               : QtQuick.Text.WordWrap
     fontSizeMode: font.pointSize > minimumPointSize && implicitWidth > width - leftPadding - rightPadding
                   && (implicitHeight > height + 0.5
-                      || Columns.widestWordIn(font, text) > width - leftPadding - rightPadding)
+                      || App.TextMeasure.widestRun(font, text) > width - leftPadding - rightPadding)
                   ? QtQuick.Text.HorizontalFit : QtQuick.Text.FixedSize
-    minimumPointSize: Math.min(font.pointSize, Columns.smallest(modelStyle))
+    minimumPointSize: Math.min(font.pointSize, Least.smallestSize(modelStyle))
     maximumLineCount: 2
     elide: QtQuick.Text.ElideRight
     // Device and model strings are shown as they are: markup in them is not

@@ -1,6 +1,7 @@
 import QtQuick
 import "." as Components
-import "Columns.js" as Columns
+import main as App
+import "Least.js" as Least
 
 Components.Text {
     id: control
@@ -10,9 +11,9 @@ Components.Text {
     // to; a heading kept on one line, the whole line there, clear of what
     // stands beside it.
     readonly property real leastWidth: {
-        const smallest = Qt.font({ family: font.family, bold: true, pointSize: minimumPointSize })
-        return maximumLineCount === 1 ? Columns.lineLeast(smallest, name) + 2 * Columns.padding(font)
-                                      : Columns.widestWordIn(smallest, name)
+        const smallest = App.TextMeasure.resized(font, minimumPointSize)
+        return maximumLineCount === 1 ? App.TextMeasure.whole(smallest, name) + 2 * Least.padding(font)
+                                      : App.TextMeasure.widestRun(smallest, name)
     }
 
     text: name

@@ -2,7 +2,6 @@ import QtQuick
 import "../Components" as Components
 import "../Components/ExpandedList" as ExpandedList
 import "DistToLast" as DistToLast
-import "../Components/Least.js" as Least
 
 // A reference position and, while the process runs, the receiver's distance
 // and azimuth from it. The reference is locked while the process runs.
@@ -20,14 +19,6 @@ ExpandedList.Actions {
         return last
     }
 
-    // The buttons stand a third of the width wide, a quarter of it from the
-    // middle: offsets that follow the width, which the shared measure cannot
-    // read without following it. So the wider label's widest word three
-    // times, at the least size a label shrinks to, or what the position and
-    // the process's rows need.
-    readonly property real leastWidth: Math.max(3 * Math.max(autoPos.leastShrunk, launcher.leastShrunk),
-                                                Least.of(initCoord), process.visible ? Least.of(process) : 0)
-
     height: lastChild ? lastChild.y + lastChild.height : 0
 
     Components.Position {
@@ -40,32 +31,36 @@ ExpandedList.Actions {
         stack: control.stack
     }
 
-    Components.Button {
-        id: autoPos
+    // The buttons a third of the width wide, a quarter of it from the
+    // middle: room of a twelfth, a button, room of a sixth, a button, room of
+    // a twelfth.
+    Components.ShareRow {
+        id: buttons
 
-        width: parent.width / 3
+        width: parent.width
         anchors.top: initCoord.bottom
         anchors.topMargin: 10
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.horizontalCenterOffset: -parent.width / 4
-        enabled: !control.running
-        text: qsTr("AutoPos")
-        onClicked: control.model.autoPos()
-    }
+        parts: [null, autoPos, null, launcher, null]
+        shares: [1, 4, 2, 4, 1]
 
-    Components.Button {
-        id: launcher
+        Components.Button {
+            id: autoPos
 
-        width: autoPos.width
-        anchors.verticalCenter: autoPos.verticalCenter
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.horizontalCenterOffset: parent.width / 4
-        text: control.running ? qsTr("Stop") : qsTr("Start")
-        onClicked: {
-            if (control.running)
-                control.model.stopProcess()
-            else
-                control.model.startProcess()
+            enabled: !control.running
+            text: qsTr("AutoPos")
+            onClicked: control.model.autoPos()
+        }
+
+        Components.Button {
+            id: launcher
+
+            text: control.running ? qsTr("Stop") : qsTr("Start")
+            onClicked: {
+                if (control.running)
+                    control.model.stopProcess()
+                else
+                    control.model.startProcess()
+            }
         }
     }
 
@@ -73,7 +68,7 @@ ExpandedList.Actions {
         id: process
 
         width: parent.width
-        anchors.top: autoPos.bottom
+        anchors.top: buttons.bottom
         anchors.topMargin: 14
         visible: control.running
         model: control.model.process

@@ -15,13 +15,13 @@ Item {
     // The plots are at least as tall as their upright titles are long: in a
     // shorter panel they keep that height and the panel scrolls.
     // The plots' titles below them, clear of the scroll indicator either
-    // side, the values of the picked point and the button, half the width,
-    // are what must show whole.
-    readonly property real leastWidth: Math.max(info.visible ? Least.of(info) : 0, 2 * Least.of(action),
+    // side, the values of the picked point and the button's row are what
+    // must show whole.
+    readonly property real leastWidth: Math.max(info.visible ? Least.of(info) : 0, Least.of(actions),
                                                 Math.max(plane.widthLeast, height_.widthLeast)
                                                 + 2 * view.Ctrls.ScrollIndicator.vertical.width)
     readonly property real heightLeast: 2 * Math.max(plane.heightLeast, height_.heightLeast + 8) + 4
-                                        + (info.visible ? info.height + 4 : 0) + action.height + 4
+                                        + (info.visible ? info.height + 4 : 0) + actions.height + 4
 
     Flickable {
         id: view
@@ -44,7 +44,7 @@ Item {
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.topMargin: 2
-                anchors.bottom: info.visible ? info.top : action.top
+                anchors.bottom: info.visible ? info.top : actions.top
                 anchors.bottomMargin: 2
 
                 ScatterPlot.Plane {
@@ -70,27 +70,34 @@ Item {
                 id: info
 
                 width: parent.width
-                anchors.bottom: action.top
+                anchors.bottom: actions.top
                 anchors.bottomMargin: 4
                 visible: control.model.info.selection
                 model: control.model.info
             }
 
-            Components.Button {
-                id: action
+            // The button half the width, in the middle.
+            Components.ShareRow {
+                id: actions
 
-                readonly property bool started: control.model.active
-
-                width: parent.width / 2
-                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: graphs.anchors.topMargin
-                text: started ? qsTr("Stop") : qsTr("Start")
-                onClicked: {
-                    if (started)
-                        control.model.stop()
-                    else
-                        control.model.start()
+                parts: [null, action, null]
+                shares: [1, 2, 1]
+
+                Components.Button {
+                    id: action
+
+                    readonly property bool started: control.model.active
+
+                    text: started ? qsTr("Stop") : qsTr("Start")
+                    onClicked: {
+                        if (started)
+                            control.model.stop()
+                        else
+                            control.model.start()
+                    }
                 }
             }
         }

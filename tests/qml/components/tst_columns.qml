@@ -4,7 +4,8 @@ import QtTest
 import QtQuick.Controls as Ctrls
 import "qrc:/main/Qml/Components" as Components
 import "qrc:/main/Qml/Components/Text" as Text
-import "qrc:/main/Qml/Components/Columns.js" as Columns
+import main as App
+import "qrc:/main/Qml/Components/Least.js" as Least
 
 // The shared table: its columns share its width, but a column whose share is
 // narrower than its widest word or its title takes that width, and a table
@@ -160,8 +161,8 @@ Item {
             verify(made)
             tryVerify(() => made.columns.least[1] > 0)
             const set = made.columns
-            const titleLeast = Columns.widestWordIn(set.smallestTitleFont, title) + 2 * set.titlePadding
-            const dateLeast = Columns.advanceIn(set.font, "2027-06-30") + 2 * set.padding
+            const titleLeast = App.TextMeasure.widestRun(set.smallestTitleFont, title) + 2 * set.titlePadding
+            const dateLeast = App.TextMeasure.advance(set.font, "2027-06-30") + 2 * set.padding
             verify(titleLeast > dateLeast, "the title is the wider")
             fuzzyCompare(set.least[1], titleLeast, 0.01)
             verify(set.widths[1] >= titleLeast - 1e-9)
@@ -170,7 +171,7 @@ Item {
             verify(heading)
             verify(!heading.truncated)
             compare(heading.lineCount, 1)
-            verify(heading.fontInfo.pointSize >= Columns.smallest(mainModel.collection.style) - 0.01)
+            verify(heading.fontInfo.pointSize >= Least.smallestSize(mainModel.collection.style) - 0.01)
         }
 
         // A table narrower than its columns' least widths keeps them and
@@ -233,8 +234,8 @@ Item {
             const set = createTemporaryObject(shortColumns, root)
             verify(set)
             tryVerify(() => set.count === 2 && set.least[0] > 0)
-            const whole = (font, text) => Math.ceil(Columns.advanceIn(font, text)) + 1 + 2 * set.padding
-            const word = (font, text) => Columns.widestWordIn(font, text) + 2 * set.padding
+            const whole = (font, text) => Math.ceil(App.TextMeasure.advance(font, text)) + 1 + 2 * set.padding
+            const word = (font, text) => App.TextMeasure.widestRun(font, text) + 2 * set.padding
             const forms = [[whole(set.large, "VR_20261215_0802.vmr"), whole(set.large, "2026-12-15 08:02")],
                            [whole(set.small, "VR_20261215_0802.vmr"), whole(set.small, "2026-12-15 08:02")],
                            [whole(set.small, "VR_20261215_0802.vmr"), word(set.small, "2026-12-15")]]

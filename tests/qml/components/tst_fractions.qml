@@ -118,7 +118,7 @@ Item {
             anchors.left: parent.left
             anchors.leftMargin: 2
             implicitWidth: 30
-            width: Least.fraction(left, 0.5, 6)
+            width: Least.fractionWithin(left, 0.5)
             height: 10
         }
 
@@ -134,9 +134,46 @@ Item {
         }
     }
 
+    // Two parts with room about and between them, in shares of 1, 4, 2, 4, 1.
+    Components.ShareRow {
+        id: shared
+
+        y: 500
+        parts: [null, first, null, second, null]
+        shares: [1, 4, 2, 4, 1]
+
+        Rectangle { id: first; implicitWidth: 50; implicitHeight: 20 }
+        Rectangle { id: second; implicitWidth: 90; implicitHeight: 30 }
+    }
+
     TestCase {
         name: "Fractions"
         when: windowShown
+
+        function test_aSharedRow_data() {
+            return [
+                { tag: "each its share", width: 360, first: [30, 120], second: [210, 120] },
+                // The rest, 150, in shares of 1, 4, 2 and 1.
+                { tag: "the second keeps its least", width: 240, first: [18.75, 75], second: [131.25, 90] },
+                { tag: "both at their least", width: 150, first: [2.5, 50], second: [57.5, 90] },
+                { tag: "narrower than that", width: 100, first: [0, 50], second: [50, 90] },
+            ]
+        }
+
+        // The parts take their shares where they fit and never less than they
+        // need; the room between takes what is left, and each part stands
+        // centred on its place.
+        function test_aSharedRow(data) {
+            shared.width = data.width
+            compare(shared.leastWidth, 50 + 90)
+            compare(Least.of(shared), 50 + 90)
+            fuzzyCompare(first.width, data.first[1], 1e-9)
+            fuzzyCompare(second.width, data.second[1], 1e-9)
+            // On a whole pixel, as a centring anchor puts it.
+            fuzzyCompare(first.x, data.first[0], 0.5)
+            fuzzyCompare(second.x, data.second[0], 0.5)
+            compare(shared.implicitHeight, 30)
+        }
 
         readonly property real nameLeast: Least.of(name) + 3 * 2
         readonly property real fieldLeast: Least.of(field)
@@ -216,19 +253,25 @@ Item {
         // keeps its own least width, and the row asks their sum.
         function test_halves_data() {
             return [
-                { tag: "wide", width: 306, left: 150, right: 150 },
-                { tag: "both at their halves", width: 146, left: 70, right: 70 },
-                { tag: "right keeps its least", width: 120, left: 44, right: 70 },
-                { tag: "at the sum", width: 106, left: 30, right: 70 },
-                { tag: "below the sum", width: 90, left: 30, right: 54 },
+                { tag: "wide", width: 306, gap: 2, left: 150, right: 150 },
+                { tag: "both at their halves", width: 146, gap: 2, left: 70, right: 70 },
+                { tag: "right keeps its least", width: 120, gap: 2, left: 44, right: 70 },
+                { tag: "at the sum", width: 106, gap: 2, left: 30, right: 70 },
+                { tag: "below the sum", width: 90, gap: 2, left: 30, right: 54 },
+                // The room is what the margins leave as the anchors declare them.
+                { tag: "a wider gap", width: 312, gap: 8, left: 150, right: 150 },
+                { tag: "a wider gap, right at its least", width: 120, gap: 8, left: 38, right: 70 },
             ]
         }
 
         function test_halves(data) {
+            right.anchors.leftMargin = data.gap
             halves.width = data.width
+            compare(Least.marginsOf(left), 2 + data.gap + 2)
             compare(left.width, data.left)
             compare(right.width, data.right)
-            compare(Least.of(halves), 2 + 30 + 2 + 70 + 2)
+            compare(Least.of(halves), 2 + 30 + data.gap + 70 + 2)
+            right.anchors.leftMargin = 2
         }
 
         function test_beside(data) {

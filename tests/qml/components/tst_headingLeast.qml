@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import "qrc:/main/Qml/Components" as Components
-import "qrc:/main/Qml/Components/Columns.js" as Columns
+import main as App
 import "qrc:/main/Qml/Components/Least.js" as Least
 
 // A text alone on its line may get smaller before its container widens: the
@@ -29,7 +29,7 @@ Item {
         readonly property var style: mainModel.collection.style
 
         function smallFont(item) {
-            return Qt.font({ family: item.font.family, bold: item.font.bold, pointSize: Columns.smallest(style) })
+            return Qt.font({ family: item.font.family, bold: item.font.bold, pointSize: Least.smallestSize(style) })
         }
 
         function test_measuredAtTheSmallestSize_data() {
@@ -52,14 +52,14 @@ Item {
             const own = Least.of(heading)
             heading.leastAtSmallest = true
             const small = smallFont(heading)
-            const clear = 2 * Columns.padding(heading.font)
+            const clear = 2 * Least.padding(heading.font)
             let expected
             if (data.lines === 1)
-                expected = Columns.lineLeast(small, data.text) + clear
+                expected = App.TextMeasure.whole(small, data.text) + clear
             else if (data.lines === 2)
-                expected = Columns.lineLeast(small, Columns.widerOfTwoLines(small, data.text)) + clear
+                expected = App.TextMeasure.twoLines(small, data.text) + clear
             else
-                expected = Columns.widestWordIn(small, data.text) + clear
+                expected = App.TextMeasure.widestRun(small, data.text) + clear
             compare(Least.of(heading), expected)
             verify(Least.of(heading) < own, "smaller than at its own size: " + Least.of(heading) + " < " + own)
             // Not the width it is laid out at: the measure reads none.

@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import QtQuick.Controls.Material as Ctrls
 import "qrc:/main/Qml/Components" as Components
-import "qrc:/main/Qml/Components/Columns.js" as Columns
+import main as App
 import "qrc:/main/Qml/Components/Least.js" as Least
 
 // An item's least width follows from what it declares: its children's own
@@ -240,7 +240,7 @@ Item {
         property font font: Qt.font({ family: Qt.application.font.family, pointSize: 11 })
         readonly property real line: {
             ++counter.evaluations
-            return Least.lineHeight(font) + Least.advance(font, "x")
+            return App.TextMeasure.lineHeight(font) + App.TextMeasure.advance(font, "x")
         }
     }
 
@@ -281,20 +281,20 @@ Item {
         }
 
         function test_texts() {
-            compare(Least.of(wrapping), Columns.textLeast(wrapping))
-            compare(Least.of(twoLines), Columns.twoLinesLeast(twoLines))
-            const line = Columns.lineLeast(oneLine.font, root.words) + 2 * Columns.padding(oneLine.font)
+            compare(Least.of(wrapping), Least.runsLeast(wrapping))
+            compare(Least.of(twoLines), App.TextMeasure.twoLines(twoLines.font, root.words) + Least.clearOf(twoLines))
+            const line = App.TextMeasure.whole(oneLine.font, root.words) + 2 * Least.padding(oneLine.font)
             compare(Least.of(oneLine), line)
-            compare(Least.of(plain), Columns.lineLeast(plain.font, root.words) + 2 * Columns.padding(plain.font))
+            compare(Least.of(plain), App.TextMeasure.whole(plain.font, root.words) + 2 * Least.padding(plain.font))
             // The three rules differ for a text of five words.
             verify(Least.of(wrapping) < Least.of(twoLines))
             verify(Least.of(twoLines) < Least.of(oneLine))
-            compare(Least.of(field), Columns.fieldLeast(field))
-            verify(Least.of(field) > Columns.widestWordIn(field.font, "North"))
+            compare(Least.of(field), Least.fieldLeast(field))
+            verify(Least.of(field) > App.TextMeasure.widestRun(field.font, "North"))
         }
 
         function test_nameBesideField() {
-            compare(Least.of(named), 2 + Columns.twoLinesLeast(name) + Columns.fieldLeast(value))
+            compare(Least.of(named), 2 + Least.textLeast(name) + Least.fieldLeast(value))
         }
 
         function test_followsTexts() {
@@ -320,9 +320,46 @@ Item {
             failOnWarning(/Binding loop/)
             const group = createTemporaryObject(fittedGroup, root)
             const radio = group.contentItem.children[0].children[0]
-            tryVerify(() => radio.implicitWidth > Columns.lineLeast(radio.font, root.words))
+            tryVerify(() => radio.implicitWidth > App.TextMeasure.whole(radio.font, root.words))
             compare(group.leastWidth, radio.implicitWidth + group.leftPadding + group.rightPadding)
             compare(group.width, group.leastWidth)
+        }
+
+        function test_kindsByType_data() {
+            const two = "Rectangle { implicitWidth: 30; height: 5 } Rectangle { implicitWidth: 40; height: 5 }"
+            return [
+                { tag: "a Row", source: "Row { spacing: 5; " + two + " }", kind: App.ItemKind.Row, least: 75 },
+                { tag: "a RowLayout", source: "RowLayout { spacing: 5; " + two + " }", kind: App.ItemKind.Row,
+                  least: 75 },
+                // A column has a spacing and a layout direction as a row has.
+                { tag: "a ColumnLayout", source: "ColumnLayout { spacing: 5; " + two + " }", kind: App.ItemKind.Other,
+                  least: 40 },
+                { tag: "a Column", source: "Column { spacing: 5; " + two + " }", kind: App.ItemKind.Positioner,
+                  least: 40 },
+                { tag: "a Flow", source: "Flow { spacing: 5; " + two + " }", kind: App.ItemKind.Positioner,
+                  least: 40 },
+                { tag: "a loader", source: "Loader {}", kind: App.ItemKind.Loader, least: 0 },
+                { tag: "a text", source: "Text {}", kind: App.ItemKind.Text, least: 0 },
+                { tag: "a text area", source: "Ctrls.TextArea {}", kind: App.ItemKind.Text, least: 0 },
+                { tag: "a text input", source: "TextInput {}", kind: App.ItemKind.Field },
+                { tag: "a text field", source: "Ctrls.TextField {}", kind: App.ItemKind.Field },
+                { tag: "a button", source: "Ctrls.Button {}", kind: App.ItemKind.Button },
+                { tag: "a switch", source: "Ctrls.Switch {}", kind: App.ItemKind.Button },
+                { tag: "a group box", source: "Ctrls.GroupBox { " + two + " }", kind: App.ItemKind.Frame },
+                { tag: "a tab bar", source: "Ctrls.TabBar {}", kind: App.ItemKind.Frame },
+                { tag: "a combo box", source: "Ctrls.ComboBox {}", kind: App.ItemKind.Control },
+                { tag: "an item", source: "Item { " + two + " }", kind: App.ItemKind.Other, least: 40 },
+            ]
+        }
+
+        // The measure tells an item's kind by its type, never by the
+        // properties it happens to have.
+        function test_kindsByType(data) {
+            const item = createTemporaryQmlObject("import QtQuick; import QtQuick.Layouts; "
+                                                  + "import QtQuick.Controls.Material as Ctrls; " + data.source, root)
+            compare(App.ItemKind.of(item), data.kind)
+            if (data.least !== undefined)
+                compare(Least.of(item), data.least)
         }
 
         function test_rowsLeast() {
@@ -344,19 +381,19 @@ Item {
             const larger = Qt.font({ family: Qt.application.font.family, pointSize: data.size + 6 })
             const probe = createTemporaryQmlObject("import QtQuick; Text { text: 'Wide words' }", root)
             probe.font = font
-            verify(Least.lineHeight(font) >= probe.implicitHeight - 1, Least.lineHeight(font) + " " + probe.implicitHeight)
-            verify(Math.abs(Least.advance(font, probe.text) - probe.implicitWidth) <= 1,
-                   Least.advance(font, probe.text) + " " + probe.implicitWidth)
-            verify(Least.lineHeight(larger) > Least.lineHeight(font))
-            verify(Least.advance(larger, probe.text) > Least.advance(font, probe.text))
-            compare(Least.advance(font, ""), 0)
+            verify(App.TextMeasure.lineHeight(font) >= probe.implicitHeight - 1, App.TextMeasure.lineHeight(font) + " " + probe.implicitHeight)
+            verify(Math.abs(App.TextMeasure.advance(font, probe.text) - probe.implicitWidth) <= 1,
+                   App.TextMeasure.advance(font, probe.text) + " " + probe.implicitWidth)
+            verify(App.TextMeasure.lineHeight(larger) > App.TextMeasure.lineHeight(font))
+            verify(App.TextMeasure.advance(larger, probe.text) > App.TextMeasure.advance(font, probe.text))
+            compare(App.TextMeasure.advance(font, ""), 0)
         }
 
         function test_measuringAnotherFontLeavesABindingAlone() {
             const before = lineReader.counter.evaluations
             verify(lineReader.line > 0)
             for (const size of [7, 9, 30])
-                Least.advance(Qt.font({ family: Qt.application.font.family, pointSize: size }), "other")
+                App.TextMeasure.advance(Qt.font({ family: Qt.application.font.family, pointSize: size }), "other")
             compare(lineReader.counter.evaluations, before)
             lineReader.font = Qt.font({ family: Qt.application.font.family, pointSize: 14 })
             verify(lineReader.line > 0)

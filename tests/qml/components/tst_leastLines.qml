@@ -42,7 +42,7 @@ Item {
             anchors.left: fixed.right
             width: part.width + mark.width
 
-            Rectangle { id: part; implicitWidth: 30; width: Least.fraction(part, 0.2, 0, holder) }
+            Rectangle { id: part; implicitWidth: 30; width: Least.fraction(part, 0.2, holder) }
             Rectangle { id: mark; anchors.left: part.right; implicitWidth: 10 }
         }
         Rectangle { anchors.left: holder.right; anchors.right: parent.right; implicitWidth: 20 }

@@ -204,6 +204,21 @@ Item {
                 compare(label.lineCount, data.lines)
         }
 
+        // Given its least width, a row that grows with its lines keeps each
+        // column's widest run whole with a space clear of the other: neither
+        // column is squeezed below what its least width counted.
+        function test_aDynamicRowAtItsLeastWidth() {
+            const row = make("Text/ParamDynHgt.qml", { param: { name: "MAC адрес", value: "00:1B:7C:03:15:8A" } })
+            column.width = row.leastWidth
+            waitForRendering(row)
+            const [name, value] = row.children.filter(item => item.text !== undefined)
+            compare(name.text, "MAC адрес")
+            fuzzyCompare(row.widths[0] + row.widths[1], row.width, 0.01)
+            verify(row.widths[0] >= row.nameRoom + name.anchors.leftMargin - 0.01, "the name: " + row.widths[0])
+            verify(row.widths[1] >= row.valueRoom + value.anchors.rightMargin - 0.01, "the value: " + row.widths[1])
+            column.width = 300
+        }
+
         function test_fixedRowElidesAndDynamicRowGrows() {
             const longText = "Reference station antenna phase centre offsets from the marker, north east up"
             const fixed = make("Text/Param.qml", { param: { name: "Offsets", value: longText } })

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import "qrc:/main/Qml/Components" as Components
-import "qrc:/main/Qml/Components/Columns.js" as Columns
+import main as App
 import "qrc:/main/Qml/Components/Least.js" as Least
 
 // What a table reads of its rows: the room of a row that is none of its
@@ -150,9 +150,9 @@ Item {
             return [
                 { tag: "no span", spans: [], wider: false },
                 { tag: "a span beside a control", font: font, wraps: false, beside: 50, wider: true,
-                  least: Columns.lineLeast(font, port) + 2 * Columns.padding(font) + 50 },
+                  least: App.TextMeasure.whole(font, port) + 2 * Least.padding(font) + 50 },
                 { tag: "a span that wraps", font: font, wraps: true, beside: 0, wider: true,
-                  least: Columns.widestWordIn(font, port) + 2 * Columns.padding(font) },
+                  least: App.TextMeasure.widestRun(font, port) + 2 * Least.padding(font) },
             ]
         }
 

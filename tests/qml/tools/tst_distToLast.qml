@@ -110,7 +110,7 @@ Item {
             compare(launcher.width, 200)
             compare(autoPos.x + autoPos.width / 2, 300 - 150)
             compare(launcher.x + launcher.width / 2, 300 + 150)
-            compare(autoPos.y, bottomOf(editor()) + 10)
+            compare(bottomOf(autoPos) - autoPos.height, bottomOf(editor()) + 10)
             compare(launcher.y + launcher.height / 2, autoPos.y + autoPos.height / 2)
             verify(!results().visible)
             compare(section.height, bottomOf(launcher))
@@ -125,7 +125,7 @@ Item {
 
             const process = results()
             verify(process.visible)
-            compare(process.y, button("AutoPos").y + button("AutoPos").height + 14)
+            compare(process.y, bottomOf(button("AutoPos")) + 14)
             compare(section.height, bottomOf(process))
             const launcher = button("Stop")
             verify(launcher && launcher.enabled)

@@ -99,7 +99,7 @@ Item {
             const action = button(tool)
             compare(action.text, "Start")
             compare(action.width, tool.width / 2)
-            compare(action.y + action.height, tool.height - 2)
+            compare(action.mapToItem(tool, 0, action.height).y, tool.height - 2)
             mouseClick(action)
             compare(recorder.entries, ["start"])
             compare(action.text, "Stop")
@@ -257,14 +257,16 @@ Item {
             const [plane, height] = views(tool)
             const action = button(tool)
             const info = infoPanel(tool)
+            // The button's top where the charts and the panel stand.
+            const top = action.mapToItem(info.parent, 0, 0).y
             verify(!info.visible)
             const tall = plane.height + height.height
             // Without the panel the charts end 2 above the button.
-            compare(height.mapToItem(tool, 0, height.height).y, action.y - 2 - 4)
+            compare(height.mapToItem(tool, 0, height.height).y, top - 2 - 4)
 
             model.info.selection = true
             verify(info.visible)
-            compare(info.y + info.height, action.y - 4)
+            compare(info.y + info.height, top - 4)
             compare(info.width, tool.width)
             verify(info.height > 0)
             compare(plane.height + height.height, tall - info.height - 4)

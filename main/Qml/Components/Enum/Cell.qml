@@ -1,6 +1,7 @@
 import QtQuick
 import ".." as Components
-import "../Columns.js" as Columns
+import main as App
+import "../Least.js" as Least
 import "../Text" as Text
 
 // The value of an enumeration with a right arrow; a click opens the list of
@@ -32,12 +33,12 @@ Item {
     property real clearance: 0
 
     // The width at which the value stands whole on its two lines before the
-    // arrow (a third would be cut short), a space clear of the cell's left
-    // edge: the value's box reaches 4 px past it, where a name beside the
-    // cell may end.
-    readonly property real widthLeast: Columns.twoLinesLeast({ "font": textValue.font, "text": textValue.text,
-                                                               "leftPadding": 0, "rightPadding": 0 })
-                                       + image.width + 4
+    // arrow (a third would be cut short) with its margin, a space clear of the
+    // cell's left edge: the value's box reaches past it as far as that margin,
+    // where a name beside the cell may end.
+    readonly property real widthLeast: App.TextMeasure.twoLines(textValue.font, textValue.text)
+                                       + 2 * Least.padding(textValue.font) + textValue.anchors.rightMargin
+                                       + image.leastWidth
 
     width: parent ? parent.width / 2 : 0
     implicitHeight: modelSize.height.cell
@@ -58,6 +59,9 @@ Item {
 
     Image {
         id: image
+
+        // As wide as it is high, whatever width the cell has.
+        readonly property real leastWidth: height
 
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter

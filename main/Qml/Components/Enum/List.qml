@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import "../Columns.js" as Columns
+import main as App
+import "../Least.js" as Least
 import "../Text" as Text
 import ".." as Components
 
@@ -41,8 +42,7 @@ Item {
         // scroll indicator: read from the choices, not from the rows laid
         // out, which follow the list's height.
         readonly property real leastWidth: Array.from(control.choices).reduce((least, choice) => Math.max(
-            least, Columns.twoLinesLeast({ "font": fontRow, "text": String(choice), "leftPadding": 0,
-                                           "rightPadding": 0 })), 0) + gutterWidth
+            least, App.TextMeasure.twoLines(fontRow, String(choice)) + 2 * Least.padding(fontRow)), 0) + gutterWidth
 
         anchors.fill: parent
         currentIndex: control.model?.index ?? -1

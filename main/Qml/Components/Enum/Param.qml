@@ -1,5 +1,6 @@
 import QtQuick
 import "../Columns.js" as Columns
+import "../Least.js" as Least
 import "../Text" as Text
 import "." as Enum
 
@@ -17,7 +18,7 @@ Item {
     property real widthValue: Columns.share(width, [1 - shareValue, shareValue], [nameNeed, enum_.widthLeast], true)[1]
     property real widthName: width - widthValue - 4
     // The name on two lines at most beside it, and the cell's least, each whole.
-    readonly property real nameNeed: Columns.nameLeast(label) - 2 * Columns.padding(label.font) + 6
+    readonly property real nameNeed: Least.textLeast(label) - 2 * Least.padding(label.font) + 6
     readonly property real leastWidth: nameNeed + 4 + enum_.widthLeast
 
     width: parent ? parent.width : 0
@@ -39,7 +40,7 @@ Item {
         anchors.rightMargin: 2
         anchors.top: parent.top
         width: control.widthValue
-        clearance: 4 + 2 * Columns.padding(label.font)
+        clearance: 4 + 2 * Least.padding(label.font)
         name: control.name
         model: control.model
         stack: control.stack

@@ -1,6 +1,6 @@
 import QtQuick
 import "../Text" as Text
-import "../Columns.js" as Columns
+import "../Least.js" as Least
 import "." as Enum
 
 // A parameter row whose name wraps onto as many lines as it needs.
@@ -14,11 +14,13 @@ Item {
     // narrower than it needs: the name wraps between its words beside the
     // cell's least.
     property real shareValue: 0.5
-    readonly property real nameNeed: Columns.textLeast(name) + 6
-    property real widthValue: Columns.share(width, [1 - shareValue, shareValue], [nameNeed, enum_.widthLeast], true)[1]
-    property real widthName: width - widthValue - 4
+    property real widthValue: Least.fraction(enum_, shareValue)
+    // The name ends where the cell begins.
+    property real widthName: name.width
 
-    readonly property real leastWidth: nameNeed + enum_.widthLeast
+    // The name's widest run beside the cell's least, with the margins along
+    // their line.
+    readonly property real leastWidth: Least.drawn(control)
 
     width: parent ? parent.width : 0
     // The row holds both the wrapped name and the cell, so rows stacked under
@@ -32,7 +34,7 @@ Item {
         // the row's top instead of rising above it.
         anchors.verticalCenter: undefined
         y: Math.max(0, (enum_.height - height) / 2)
-        width: control.widthName
+        anchors.right: enum_.left
         height: implicitHeight
         maximumLineCount: undefined
         text: control.name

@@ -79,7 +79,7 @@ Components.ScrollList {
 
         model: control.model
         role: "description"
-        shown: description => Columns.widerOfTwoLines(control.fontDescription, description)
+        twoLines: true
         font: control.fontDescription
     }
 

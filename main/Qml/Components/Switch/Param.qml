@@ -1,7 +1,7 @@
 import QtQuick
 import "../" as Components
 import "../Text" as Text
-import "../Columns.js" as Columns
+import "../Least.js" as Least
 
 Item {
     id: control
@@ -10,8 +10,9 @@ Item {
 
     signal paramValueChanged(bool checked)
 
-    // The name whole on its two lines beside the switch.
-    readonly property real leastWidth: name.anchors.leftMargin + switch_.width + Columns.nameLeast(name)
+    // The name whole on its two lines beside the switch, and the margins
+    // along their line.
+    readonly property real leastWidth: Least.drawn(control)
 
     width: parent ? parent.width : 0
     implicitHeight: mainModel.collection.style.size.height.cell

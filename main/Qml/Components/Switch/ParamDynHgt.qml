@@ -1,7 +1,7 @@
 import QtQuick
 import "../" as Components
 import "../Text" as Text
-import "../Columns.js" as Columns
+import "../Least.js" as Least
 
 Item {
     id: control
@@ -10,8 +10,9 @@ Item {
 
     signal paramValueChanged(bool checked)
 
-    // The name wraps between its words beside the switch.
-    readonly property real leastWidth: Columns.textLeast(name) + switch_.width
+    // The name wraps between its runs beside the switch, with the margins
+    // along their line.
+    readonly property real leastWidth: Least.drawn(control)
 
     width: parent ? parent.width : 0
     height: Math.max(name.height, switch_.height)

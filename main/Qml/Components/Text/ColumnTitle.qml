@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick as Q
-import "../Columns.js" as Columns
+import "../Least.js" as Least
 import "." as Text
 
 // The title of a table column whose neighbours' titles stand edge to edge
@@ -11,9 +11,9 @@ import "." as Text
 Text.Title {
     id: control
 
-    rightPadding: Columns.padding(font)
+    rightPadding: Least.padding(font)
     leftPadding: rightPadding
     wrapMode: Q.Text.WordWrap
     fontSizeMode: Q.Text.HorizontalFit
-    minimumPointSize: Columns.smallest(modelStyle)
+    minimumPointSize: Least.smallestSize(modelStyle)
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import "../Columns.js" as Columns
+import "../Least.js" as Least
 import "." as Text
 
 Item {
@@ -9,10 +10,11 @@ Item {
     property real widthValue: width * 0.3
     property real widthName: width - widthValue
     // The columns as laid out: each is as wide as asked where its text fits
-    // (the name on its two lines, the value's widest word, a longer value
-    // cut short), and takes that room from the other where not.
-    readonly property real nameNeed: Columns.nameLeast(name) + 4
-    readonly property real valueNeed: Columns.textLeast(value) + 4
+    // with its margin (the name on its two lines, the value's widest run, a
+    // longer value cut short), and takes that room from the other where not.
+    // Each keeps as much clear of the other as of the row's edge.
+    readonly property real nameNeed: Least.inPlace(name) + name.anchors.leftMargin
+    readonly property real valueNeed: Least.inPlace(value, Least.runsLeast(value)) + value.anchors.rightMargin
     readonly property var widths: Columns.share(width, [widthName, widthValue], [nameNeed, valueNeed], true)
 
     // The width at which neither the name nor the value gives up room to the

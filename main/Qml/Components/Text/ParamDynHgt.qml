@@ -1,5 +1,6 @@
 import QtQuick
 import "../Columns.js" as Columns
+import "../Least.js" as Least
 import "." as Text
 
 Item {
@@ -13,12 +14,17 @@ Item {
     property int fontShift: 0
     property bool fontBold: false
     // The columns as laid out: each is as wide as asked where its text's
-    // widest word fits, and takes that word's room from the other where not.
-    readonly property var widths: Columns.nameAndValue(width, [widthName, widthValue], [name.font, value.font],
-                                                       [name.text, value.text], 4 + 2 * paddingWidth)
+    // widest run fits with its margin, and as much clear of the other, and
+    // takes that room from the other where not.
+    readonly property var widths: Columns.share(width, [widthName, widthValue],
+                                                [nameRoom + name.anchors.leftMargin,
+                                                 valueRoom + value.anchors.rightMargin], true)
+    readonly property real nameRoom: Least.inPlace(name, Least.runsLeast(name))
+    readonly property real valueRoom: Least.inPlace(value, Least.runsLeast(value))
 
-    // The name and the value wrap between their words: each its widest whole.
-    readonly property real leastWidth: Columns.textLeast(name) + Columns.textLeast(value) + 4
+    // The name and the value wrap between their runs: each its widest whole,
+    // with the margin that keeps it from the row's edge, as the columns ask.
+    readonly property real leastWidth: nameRoom + name.anchors.leftMargin + valueRoom + value.anchors.rightMargin
 
     width: parent ? parent.width : 0
     height: Math.max(name.height, value.height)

@@ -1,6 +1,6 @@
 import QtQuick
 import "." as Text
-import "../Columns.js" as Columns
+import "../Least.js" as Least
 
 Text.Cell {
     id: control
@@ -13,5 +13,5 @@ Text.Cell {
     font.bold: true
     color: modelStyle.color.general.tertiary
     // A heading stands on a line of its own.
-    readonly property real leastWidth: Columns.textLeast(control)
+    readonly property real leastWidth: Least.runsLeast(control)
 }

@@ -1,13 +1,15 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import "../Columns.js" as Columns
+import main as App
 
 // How wide one role's texts of a list model are drawn in a font: the room a
 // column needs so that none of them breaks. `widest` is the widest whole text
-// (a file name, a date, a number: texts that must never break), `widestWord`
-// the widest word (a name, which may wrap between its words). Both follow the
-// model's rows and the font. The same two in `plainFont` (a row's usual type,
-// where `font` is a selected row's larger one): `plainWidest`, `plainWidestWord`.
+// (a file name, a date, a number: texts that must never break), or where the
+// texts take two lines (`twoLines`) the widest of them on two; `widestWord`
+// the widest run no line breaks (a name, which may wrap between its words).
+// Both follow the model's rows and the font. The same two in `plainFont` (a
+// row's usual type, where `font` is a selected row's larger one):
+// `plainWidest`, `plainWidestWord`.
 //
 // A row that comes or changes widens them at once, before the list lays the
 // row out, so no frame draws it in a column too narrow for it; they narrow
@@ -17,35 +19,30 @@ Instantiator {
 
     required property string role
     required property font font
-    // The text a row shows for the role's value, where that is not the value itself.
-    property var shown: value => value
     property font plainFont: font
+    // Whether a value is shown on two lines.
+    property bool twoLines: false
     property real widest: 0
     property real widestWord: 0
     property real plainWidest: 0
     property real plainWidestWord: 0
-    readonly property FontMetrics metrics: FontMetrics {
-        font: control.font
-        onFontChanged: control.measure()
-    }
-    readonly property FontMetrics plainMetrics: FontMetrics {
-        font: control.plainFont
-        onFontChanged: control.measure()
+
+    onFontChanged: measure()
+    onPlainFontChanged: measure()
+
+    // A text's [whole, widest run] room in a font.
+    function widthsOf(font, value) {
+        return [twoLines ? App.TextMeasure.twoLines(font, value) : App.TextMeasure.whole(font, value),
+                App.TextMeasure.widestRun(font, value)]
     }
 
-    // A text's [whole, widest word] width in a font.
-    function widthsOf(fontMetrics, value) {
-        // A pixel more: the text item rounds its glyphs' advances its own way.
-        return value === "" ? [0, 0] : [Math.ceil(fontMetrics.advanceWidth(value)) + 1, Columns.widestWord(fontMetrics, value)]
-    }
-
-    function measureWith(fontMetrics) {
+    function measureWith(font) {
         let whole = 0, word = 0
         for (let i = 0; i < count; ++i) {
             const row = objectAt(i)
             if (!row)
                 continue
-            const [w, v] = widthsOf(fontMetrics, row.value)
+            const [w, v] = widthsOf(font, row.value)
             whole = Math.max(whole, w)
             word = Math.max(word, v)
         }
@@ -53,8 +50,8 @@ Instantiator {
     }
 
     function measure() {
-        const selected = measureWith(metrics)
-        const plain = measureWith(plainMetrics)
+        const selected = measureWith(font)
+        const plain = measureWith(plainFont)
         widest = selected[0]
         widestWord = selected[1]
         plainWidest = plain[0]
@@ -62,8 +59,8 @@ Instantiator {
     }
 
     function grow(value) {
-        const selected = widthsOf(metrics, value)
-        const plain = widthsOf(plainMetrics, value)
+        const selected = widthsOf(font, value)
+        const plain = widthsOf(plainFont, value)
         widest = Math.max(widest, selected[0])
         widestWord = Math.max(widestWord, selected[1])
         plainWidest = Math.max(plainWidest, plain[0])
@@ -72,7 +69,7 @@ Instantiator {
 
     delegate: QtObject {
         required property var model
-        readonly property string value: String(control.shown(String(model[control.role] ?? "")))
+        readonly property string value: String(model[control.role] ?? "")
 
         onValueChanged: {
             control.grow(value)

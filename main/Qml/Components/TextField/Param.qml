@@ -1,7 +1,7 @@
 import QtQuick
 import "." as TextField
 import "../Text" as Text
-import "../Columns.js" as Columns
+import "../Least.js" as Least
 
 Item {
     id: control
@@ -10,16 +10,16 @@ Item {
     // The value's part of the row (the name's is the rest), but neither
     // narrower than its text needs: the name on two lines at most.
     property real shareValue: 0.3
-    readonly property real nameNeed: Columns.nameLeast(name) + 4
-    readonly property real valueNeed: Columns.fieldLeast(textField)
-    property real widthValue: Columns.share(width, [1 - shareValue, shareValue], [nameNeed, valueNeed], true)[1]
-    property real widthName: width - widthValue - 4
+    property real widthValue: Least.fraction(textField, shareValue)
+    // The name takes what the field leaves, less the gap between them.
+    property real widthName: name.width
     property var valueValidator: null
     property string valueMask: ""
     property real valueMaxLength: 32767
     property bool passwordMode: false
 
-    readonly property real leastWidth: nameNeed + valueNeed
+    // The name, the field and the margins along their line.
+    readonly property real leastWidth: Least.drawn(control)
 
     signal checkValid(string text)
     signal valid()
@@ -33,7 +33,8 @@ Item {
     Text.Name {
         id: name
 
-        width: control.widthName
+        anchors.right: textField.left
+        anchors.rightMargin: anchors.leftMargin
         height: control.height
         anchors.verticalCenter: textField.verticalCenter
         text: control.param.name ?? ""

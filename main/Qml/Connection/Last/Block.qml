@@ -1,6 +1,6 @@
 import QtQuick
 import "../../Components" as Components
-import "../../Components/Least.js" as Least
+import main as App
 
 // The kind of connection over its parameters.
 Item {
@@ -24,7 +24,7 @@ Item {
     // One line of the kind at its size: on a short screen (a laptop's) two
     // fifths of the block are less than that line over its padding, and the
     // line, set at the foot of its box, would rise into the heading.
-    readonly property real typeLine: Math.ceil(Least.lineHeight(type.font))
+    readonly property real typeLine: Math.ceil(App.TextMeasure.lineHeight(type.font))
 
     Components.Text {
         id: type

@@ -22,7 +22,7 @@ Item {
         id: textName
 
         // Half of what the margins leave, the value the other half.
-        width: Least.fraction(textName, 1 / 2, 6)
+        width: Least.fractionWithin(textName, 1 / 2)
         fontShift: -1
         text: control.name
     }

@@ -17,7 +17,7 @@ Item {
         id: name
 
         // The left half of what the row's margins leave.
-        width: Least.fraction(name, 1 / 2, 6)
+        width: Least.fractionWithin(name, 1 / 2)
         text: control.model.name
     }
 
@@ -30,7 +30,7 @@ Item {
         anchors.rightMargin: 2
         // The cell spans the row, under the name: its value, set at the
         // right, keeps clear of the name's words.
-        clearance: Least.inPlace(name)
+        clearance: Least.inPlace(name) - anchors.leftMargin
         model: control.model
         stack: control.stack
     }

@@ -2,7 +2,7 @@ import QtQuick
 import "../../Components" as Components
 import "../../Components/Text" as Text
 import "../../Components/Enum" as Enum
-import "../../Components/Columns.js" as Columns
+import "../../Components/Least.js" as Least
 
 // The port choice; while the connect page is shown the model refreshes its
 // port list every two seconds.
@@ -15,9 +15,10 @@ Item {
     required property var modelMainToolbar
 
     readonly property bool activePage: modelMainToolbar.lastActivePage === page
-    // The name and the port's cell each take half the row: either half holds
-    // its widest word whole.
-    readonly property real leastWidth: 2 * Math.max(Columns.textLeast(name) + 4, cell.widthLeast)
+    // The name and the port's cell each take half the row, or the room
+    // their texts need: the name's widest run and the cell's least, with the
+    // margins along their line.
+    readonly property real leastWidth: Least.drawn(control)
 
     height: mainModel.collection.style.size.height.cell
     opacity: 0.9
@@ -25,7 +26,7 @@ Item {
     Text.Name {
         id: name
 
-        width: control.width - cell.width - 4
+        anchors.right: cell.left
         text: control.model.name
         font.bold: true
         fontShift: 2
@@ -36,6 +37,7 @@ Item {
 
         anchors.right: parent.right
         anchors.rightMargin: 2
+        width: Least.fraction(cell, 1 / 2)
         model: control.model
         stack: control.stack
         textBold: true

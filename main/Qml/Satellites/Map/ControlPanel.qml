@@ -1,6 +1,7 @@
 import QtQuick
 import "../../Components" as Components
 import "../../Components/TextField" as TextField
+import "../../Components/Least.js" as Least
 import "ControlPanel" as ControlPanel
 
 // The strip under the sky plot: which systems it shows, and the receiver's
@@ -30,9 +31,8 @@ Item {
     }
 
     // The systems' row pages through its cells; the mask's name and field
-    // keep their widths.
-    readonly property real leastWidth: systems.leastWidth + systems.anchors.rightMargin + textElMask.width
-                                       + textElMask.anchors.rightMargin + editElMask.width
+    // keep their widths: what stands along their line with its margins.
+    readonly property real leastWidth: Least.drawn(control)
 
     height: 60
 
@@ -50,7 +50,10 @@ Item {
     Components.Text {
         id: textElMask
 
-        width: 130
+        // A column of its own width, whatever its text.
+        readonly property real leastWidth: 130
+
+        width: leastWidth
         anchors.right: editElMask.left
         anchors.rightMargin: 6
         anchors.verticalCenter: parent.verticalCenter
@@ -62,7 +65,9 @@ Item {
         id: editElMask
         objectName: "editElMask"
 
-        width: 30
+        readonly property real leastWidth: 30
+
+        width: leastWidth
         anchors.right: parent.right
         anchors.verticalCenter: textElMask.verticalCenter
         value: ""

@@ -2,7 +2,7 @@ import QtQuick
 import QtGraphs
 import "." as ScatterPlot
 import "../../Components/Figures.js" as Figures
-import "../../Components/Least.js" as Least
+import main as App
 
 // Height against time, titled with the spread of the heights and the duration.
 Item {
@@ -14,7 +14,7 @@ Item {
     readonly property real heightLeast: yAxis.heightLeast
     // How wide, for its title below it to stand whole beside the upright one.
     readonly property real widthLeast: Math.max(...time.titleText.split("\n").map(
-        line => Least.advance(time.titleFont, line))) + 60
+        line => App.TextMeasure.advance(time.titleFont, line))) + 60
 
     width: parent ? parent.width : 0
 

@@ -1,14 +1,14 @@
 import QtQuick
 import QtGraphs
 import "." as ScatterPlot
-import "../../Components/Least.js" as Least
+import main as App
 
 // One tick at each end of the range and nothing between: the chart is about
 // the spread, which the title gives in metres.
 ValueAxis {
     // The length its title takes upright beside the plot, with the room the
     // other axis's figures and title take below the plot.
-    readonly property real heightLeast: Math.max(...titleText.split("\n").map(line => Least.advance(titleFont, line))) + 60
+    readonly property real heightLeast: Math.max(...titleText.split("\n").map(line => App.TextMeasure.advance(titleFont, line))) + 60
 
     gridVisible: false
     labelsVisible: max != min

@@ -1,5 +1,6 @@
 import QtQuick
-import "../../Columns.js" as Columns
+import main as App
+import "../../Least.js" as Least
 import "../../Text" as Text
 import ".." as Position
 import "Row" as Row
@@ -12,12 +13,15 @@ Item {
     required property var coord
     required property var stack
 
-    // The label's room: its widest word whole, with its margins. The
-    // seconds' field gives it up where the row is narrow; where even that
-    // leaves too little, the label stands on a line of its own above the
-    // fields.
-    readonly property real widthName: Columns.widestWordIn(label.font, control.name) + 4
-    readonly property real widthFields: degree.width + minute.width + 2 + direction.width
+    // The label's room: its widest run whole, with its margin and as much
+    // clear of the fields. The seconds' field gives it up where the row is
+    // narrow; where even that leaves too little, the label stands on a line
+    // of its own above the fields.
+    readonly property real widthName: Least.inPlace(label, App.TextMeasure.widestRun(label.font, control.name))
+                                      + label.anchors.leftMargin
+    // The fields of fixed widths, as they tell them, and the margin between.
+    readonly property real widthFields: Least.of(degree) + Least.of(minute) + second.anchors.rightMargin
+                                        + Least.of(direction)
     readonly property bool stacked: widthName + widthFields + second.widthLeast > width
     readonly property real heightCell: mainModel.collection.style.size.height.cell
 
@@ -32,7 +36,7 @@ Item {
 
         anchors.top: parent.top
         anchors.verticalCenter: undefined
-        width: control.stacked ? control.width - 4 : control.width - control.widthFields - second.width - 4
+        width: control.width - 2 * anchors.leftMargin - (control.stacked ? 0 : control.widthFields + second.width)
         text: control.name
     }
 

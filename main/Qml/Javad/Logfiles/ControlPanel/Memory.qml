@@ -32,8 +32,8 @@ Item {
 
         anchors.top: parent.top
         anchors.verticalCenter: undefined
-        // Half of the width less 4 px; the figures the rest.
-        width: Least.fraction(name, 1 / 2, 4)
+        // Half of what the margins leave; the figures the rest.
+        width: Least.fractionWithin(name, 1 / 2)
         height: implicitHeight
         maximumLineCount: undefined
         fontShift: 6

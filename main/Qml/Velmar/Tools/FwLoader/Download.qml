@@ -25,8 +25,8 @@ Item {
         anchors.top: info.bottom
         anchors.topMargin: 10
         anchors.left: parent.left
-        // Half the width less 5 px; the other button the rest.
-        width: Least.fraction(select, 1 / 2, 10)
+        // Half of what the gap between the buttons leaves; the other button the rest.
+        width: Least.fractionWithin(select, 1 / 2)
         text: qsTr("Select")
 
         onClicked: fileDialog.open()

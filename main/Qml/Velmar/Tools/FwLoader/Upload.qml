@@ -37,8 +37,9 @@ Item {
         anchors.top: file.bottom
         anchors.topMargin: 15
         anchors.horizontalCenter: parent.horizontalCenter
-        // Half the width less 5 px.
-        width: Least.fraction(upload, 1 / 2, 10)
+        // As wide as the buttons of the stage before, which stand 10 px apart:
+        // alone on its line, it keeps no margin the measure could read.
+        width: Least.fractionLess(upload, 1 / 2, 10)
         text: qsTr("Upload")
 
         onClicked: folderDialog.open()

@@ -1,5 +1,5 @@
 import QtQuick
-import "../../../Columns.js" as Columns
+import main as App
 import "../../../TextField" as TextField
 import "." as Row
 
@@ -19,7 +19,7 @@ Item {
     }
 
     // The narrowest it gets: its field as wide as its text.
-    readonly property real widthLeast: Columns.widestWordIn(field.font, shown()) + field.leftPadding + field.rightPadding
+    readonly property real widthLeast: App.TextMeasure.whole(field.font, shown()) + field.leftPadding + field.rightPadding
                                        + 2 + sign.width
 
     implicitWidth: field.width + 2 + sign.width
@@ -30,7 +30,7 @@ Item {
 
         anchors.top: parent.top
         width: Math.min(90, Math.max(control.room - 2 - sign.width,
-                                     Columns.widestWordIn(font, control.shown()) + leftPadding + rightPadding))
+                                     App.TextMeasure.whole(font, control.shown()) + leftPadding + rightPadding))
         value: control.shown()
         validator: DoubleValidator {
             locale: "en_US"

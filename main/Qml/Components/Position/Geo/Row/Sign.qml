@@ -4,9 +4,10 @@ import QtQuick
 Text {
     id: control
 
-    width: 10
     // The marks stand in a column of their own width, whatever they show.
-    readonly property real leastWidth: width
+    readonly property real leastWidth: 10
+
+    width: leastWidth
     anchors.right: parent ? parent.right : undefined
     color: enabled ? styleColor : mainModel.collection.style.color.disable.primary
 }

@@ -64,7 +64,7 @@ Item {
 
         anchors.verticalCenter: undefined
         // Half of what the margins leave; the size the other half.
-        width: Least.fraction(name, 1 / 2, 6)
+        width: Least.fractionWithin(name, 1 / 2)
         height: control.height
         fontShift: 4
         font.bold: true

@@ -28,7 +28,7 @@ Item {
     Position.Hemisphere {
         id: direction
 
-        width: 35
+        leastWidth: 35
         model: control.model.direction
         stack: control.stack
     }

@@ -14,7 +14,7 @@ Item {
     required property var stack
     required property var degreeValidator
     // The room the label takes whole, within its margins.
-    readonly property real nameRoom: label.anchors.leftMargin + Least.of(label) + label.anchors.rightMargin
+    readonly property real nameRoom: Least.room(label)
     // The room the fields leave the label: rows one above another give the
     // widest of their labels' rooms, so that their fields stand in columns.
     property real widthName: nameRoom

@@ -17,7 +17,7 @@ Item {
         id: field
 
         // A fifth of the coordinate's row, never narrower than its text.
-        width: Least.fraction(field, 0.2, 0, control)
+        width: Least.fraction(field, 0.2, control)
         height: control.height
         param: control.param
         inputMask: "00.000"
