@@ -171,6 +171,28 @@ qreal TextMeasure::twoLines(const QFont &font, const QString &text)
     return m.twoLines;
 }
 
+qreal TextMeasure::widestLine(const QFont &font, const QString &text, qreal width)
+{
+    if (text.isEmpty())
+        return 0;
+    if (whole(font, text) <= width)
+        return advance(font, text);
+    QString drawn = text;
+    drawn.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(drawn, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        widest = qMax(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return widest;
+}
+
 qreal TextMeasure::lineHeight(const QFont &font)
 {
     return fontOf(font).metrics.lineSpacing();

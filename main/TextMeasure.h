@@ -38,6 +38,9 @@ public:
     // wraps fills its first line before it starts the second. A text with no
     // break takes its whole room, one with a line end inside its room at that end.
     Q_INVOKABLE qreal twoLines(const QFont &font, const QString &text);
+    // How wide the widest line of `text` is, unrounded, where a text item that
+    // wraps between words sets it in lines `width` wide.
+    Q_INVOKABLE qreal widestLine(const QFont &font, const QString &text, qreal width);
     // The height a line takes in `font`, from one baseline to the next.
     Q_INVOKABLE qreal lineHeight(const QFont &font);
     // `font` at another size, all else kept.

@@ -119,6 +119,11 @@ private slots:
             QVERIFY(two <= whole);
         }
         QVERIFY(run <= two);
+        // Laid out in lines as wide as a room, its widest line is no wider,
+        // and in lines as wide as its widest run, it is that run.
+        QVERIFY(measure.widestLine(font, text, two) <= two);
+        QVERIFY(measure.widestLine(font, text, run) > run - 2);
+        QVERIFY(measure.widestLine(font, text, run) <= run);
     }
 
     void nothingTakesNoRoom()
@@ -128,6 +133,7 @@ private slots:
         QCOMPARE(measure.whole(font, QString()), 0.0);
         QCOMPARE(measure.widestRun(font, QString()), 0.0);
         QCOMPARE(measure.twoLines(font, QString()), 0.0);
+        QCOMPARE(measure.widestLine(font, QString(), 100), 0.0);
         QCOMPARE(measure.widestRun(font, QStringLiteral("   ")), 0.0);
     }
 

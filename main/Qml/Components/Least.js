@@ -432,6 +432,31 @@ function inPlace(node, least) {
             + (fill || a.right === up.right ? margin(a, "right") : 0)
 }
 
+// Widths of a name and a value that share `room` as `asked`: the name set
+// from the row's left edge and the value from its right, each kept from its
+// edge by its anchor's margin and as much clear of the other, each wrapping
+// between its runs and at least its widest run wide. Where the shares set
+// their lines less than a space apart, they would read as one: the row is
+// split instead where they stand apart nearest the shares, with the name's
+// or the value's whole line, or either at its widest run.
+function nameAndValue(room, asked, name, value) {
+    const texts = [name, value]
+    const margins = [name.anchors.leftMargin, value.anchors.rightMargin]
+    const runs = texts.map((text, i) => runsLeast(text) + 2 * margins[i])
+    const shares = Columns.share(room, asked, runs, true)
+    const lines = (text, width) => measure().widestLine(text.font, text.text, width - text.leftPadding - text.rightPadding)
+    const apart = x => room - (margins[0] + name.leftPadding + lines(name, x))
+                    - (lines(value, room - x) + value.rightPadding + margins[1]) >= measure().advance(name.font, " ")
+    if (apart(shares[0]))
+        return shares
+    const wholes = texts.map((text, i) => measure().whole(text.font, text.text) + clearOf(text) + 2 * margins[i])
+    const splits = [wholes[0], room - wholes[1], runs[0], room - runs[1]]
+            .filter(x => x >= runs[0] && room - x >= runs[1])
+            .sort((a, b) => Math.abs(a - shares[0]) - Math.abs(b - shares[0]))
+    const split = splits.find(apart)
+    return split === undefined ? shares : [split, room - split]
+}
+
 // What a container's content needs: the least width of `item`, and the texts
 // that rows telling their own least width could not measure.
 function rowsLeast(item) {

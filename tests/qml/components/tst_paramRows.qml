@@ -204,19 +204,36 @@ Item {
                 compare(label.lineCount, data.lines)
         }
 
-        // Given its least width, a row that grows with its lines keeps each
-        // column's widest run whole with a space clear of the other: neither
-        // column is squeezed below what its least width counted.
-        function test_aDynamicRowAtItsLeastWidth() {
-            const row = make("Text/ParamDynHgt.qml", { param: { name: "MAC адрес", value: "00:1B:7C:03:15:8A" } })
-            column.width = row.leastWidth
-            waitForRendering(row)
-            const [name, value] = row.children.filter(item => item.text !== undefined)
-            compare(name.text, "MAC адрес")
-            fuzzyCompare(row.widths[0] + row.widths[1], row.width, 0.01)
-            verify(row.widths[0] >= row.nameRoom + name.anchors.leftMargin - 0.01, "the name: " + row.widths[0])
-            verify(row.widths[1] >= row.valueRoom + value.anchors.rightMargin - 0.01, "the value: " + row.widths[1])
+        // A row that grows with its lines, from its least width up: neither
+        // text is cut short, and the two never stand closer than a space,
+        // even where their shares would set them so. Where they stand apart
+        // in their shares, the columns are the shares asked.
+        function test_aDynamicRowKeepsItsTextsApart_data() {
+            const mac = { name: "MAC адрес", value: "00:1B:7C:03:15:8A" }
+            return [
+                { tag: "value at 60 %, no padding", param: mac, props: { paddingWidth: 0 }, share: 0.6 },
+                { tag: "value at 30 %", param: mac, props: {}, share: 0.3 },
+                { tag: "a long name", props: { paddingWidth: 0 }, share: 0.6,
+                  param: { name: "Clock Synchronization State", value: "Not synchronized" } },
+            ]
+        }
+
+        function test_aDynamicRowKeepsItsTextsApart(data) {
+            const row = make("Text/ParamDynHgt.qml", Object.assign({ param: data.param }, data.props))
+            row.widthValue = Qt.binding(() => row.width * data.share)
+            const [name, value] = row.children
+            metrics.font = name.font
+            const space = metrics.advanceWidth(" ")
+            for (let width = Math.ceil(row.leastWidth); width <= 400; ++width) {
+                column.width = width
+                const at = " at " + width
+                verify(!name.truncated && !value.truncated, "a text is cut short" + at)
+                const gap = value.x + value.width - value.rightPadding - value.contentWidth
+                          - (name.x + name.leftPadding + name.contentWidth)
+                verify(gap >= space, "only " + gap + " px between the two" + at)
+            }
             column.width = 300
+            fuzzyCompare(value.width, 300 * data.share, 0.01)
         }
 
         function test_fixedRowElidesAndDynamicRowGrows() {

@@ -1,5 +1,4 @@
 import QtQuick
-import "../Columns.js" as Columns
 import "../Least.js" as Least
 import "." as Text
 
@@ -13,18 +12,15 @@ Item {
     property int paddingHeight: 6
     property int fontShift: 0
     property bool fontBold: false
-    // The columns as laid out: each is as wide as asked where its text's
-    // widest run fits with its margin, and as much clear of the other, and
-    // takes that room from the other where not.
-    readonly property var widths: Columns.share(width, [widthName, widthValue],
-                                                [nameRoom + name.anchors.leftMargin,
-                                                 valueRoom + value.anchors.rightMargin], true)
-    readonly property real nameRoom: Least.inPlace(name, Least.runsLeast(name))
-    readonly property real valueRoom: Least.inPlace(value, Least.runsLeast(value))
+    // The columns as laid out: each as wide as asked where its text fits, and
+    // a space kept between the name and the value where they face each other
+    // on one line.
+    readonly property var widths: Least.nameAndValue(width, [widthName, widthValue], name, value)
 
     // The name and the value wrap between their runs: each its widest whole,
     // with the margin that keeps it from the row's edge, as the columns ask.
-    readonly property real leastWidth: nameRoom + name.anchors.leftMargin + valueRoom + value.anchors.rightMargin
+    readonly property real leastWidth: Least.runsLeast(name) + 2 * name.anchors.leftMargin
+                                       + Least.runsLeast(value) + 2 * value.anchors.rightMargin
 
     width: parent ? parent.width : 0
     height: Math.max(name.height, value.height)
