@@ -140,6 +140,27 @@ Item {
                 compare(row.height, style.size.height.cell)
         }
 
+        // A page that replaces a row's name width gets a name that wide, the
+        // value keeping its own column.
+        function test_aGivenNameWidthIsTheNames_data() {
+            return [
+                { tag: "TextField.Param", url: "TextField/Param.qml" },
+                { tag: "Enum.Param", url: "Enum/Param.qml", enumeration: true },
+                { tag: "Enum.ParamDynHgt", url: "Enum/ParamDynHgt.qml", enumeration: true },
+            ]
+        }
+
+        function test_aGivenNameWidthIsTheNames(data) {
+            const props = data.enumeration ? { model: createTemporaryObject(enumModel, root, { name: "Port" }), stack: null }
+                                           : { param: { name: "Port", value: "12" } }
+            const row = make(data.url, Object.assign(props, { widthName: 100 }))
+            const label = row.children.find(item => item.text === "Port")
+            compare(label.width, 100)
+            compare(label.x, 2)
+            const cell = row.children.find(item => item !== label && item.width > 0)
+            compare(cell.width, row.widthValue)
+        }
+
         // A column narrower than its text's widest word takes that word's room
         // from its neighbour: neither text is cut short, and the two stay a
         // space apart.

@@ -28,9 +28,11 @@ Item {
     property bool textBold: false
     property int fontShift: 0
     // The room the value's letters keep clear at the left of its box, which
-    // reaches 4 px past the cell's left edge: a row with a name beside the
-    // cell gives it 4 px and a space.
+    // reaches past the cell's left edge (`reach`): a row with a name beside
+    // the cell gives it that reach and a space.
     property real clearance: 0
+    // How far the value's box reaches past the cell's left edge.
+    readonly property real reach: textValue.anchors.rightMargin
 
     // The width at which the value stands whole on its two lines before the
     // arrow (a third would be cut short) with its margin, a space clear of the

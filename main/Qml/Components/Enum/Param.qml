@@ -12,14 +12,16 @@ Item {
     required property var stack
     property string name: model?.name ?? ""
     // The value's part of the row (the name's is the rest), but neither
-    // narrower than it needs; the name and the value each keep their padding
-    // clear of the other.
+    // narrower than it needs. The cell keeps its value's letters a space clear
+    // of the name, so the name needs no room of its own beside them: only its
+    // margin from the row's edge, as much again, and the cell's margin.
     property real shareValue: 0.5
     property real widthValue: Columns.share(width, [1 - shareValue, shareValue], [nameNeed, enum_.widthLeast], true)[1]
-    property real widthName: width - widthValue - 4
+    property real widthName: width - widthValue - label.anchors.leftMargin - enum_.anchors.rightMargin
     // The name on two lines at most beside it, and the cell's least, each whole.
-    readonly property real nameNeed: Least.textLeast(label) - 2 * Least.padding(label.font) + 6
-    readonly property real leastWidth: nameNeed + 4 + enum_.widthLeast
+    readonly property real nameNeed: Least.inPlace(label, Least.textLeast(label) - 2 * Least.padding(label.font))
+                                     + label.anchors.leftMargin + enum_.anchors.rightMargin
+    readonly property real leastWidth: nameNeed + enum_.widthLeast
 
     width: parent ? parent.width : 0
     implicitHeight: mainModel.collection.style.size.height.cell
@@ -40,7 +42,7 @@ Item {
         anchors.rightMargin: 2
         anchors.top: parent.top
         width: control.widthValue
-        clearance: 4 + 2 * Least.padding(label.font)
+        clearance: reach + 2 * Least.padding(label.font)
         name: control.name
         model: control.model
         stack: control.stack

@@ -1,5 +1,6 @@
 import QtQuick
 import "../Text" as Text
+import "../Columns.js" as Columns
 import "../Least.js" as Least
 import "." as Enum
 
@@ -11,16 +12,16 @@ Item {
     required property var stack
     property string name: model?.name ?? ""
     // The value's part of the row (the name's is the rest), but neither
-    // narrower than it needs: the name wraps between its words beside the
-    // cell's least.
+    // narrower than it needs: the name wraps between its runs beside the
+    // cell's least, with the margins either side of it.
     property real shareValue: 0.5
-    property real widthValue: Least.fraction(enum_, shareValue)
+    readonly property real nameNeed: Least.inPlace(name, Least.runsLeast(name)) + name.anchors.leftMargin
+                                     + enum_.anchors.rightMargin
+    property real widthValue: Columns.share(width, [1 - shareValue, shareValue], [nameNeed, enum_.widthLeast], true)[1]
     // The name ends where the cell begins.
-    property real widthName: name.width
+    property real widthName: width - widthValue - name.anchors.leftMargin - enum_.anchors.rightMargin
 
-    // The name's widest run beside the cell's least, with the margins along
-    // their line.
-    readonly property real leastWidth: Least.drawn(control)
+    readonly property real leastWidth: nameNeed + enum_.widthLeast
 
     width: parent ? parent.width : 0
     // The row holds both the wrapped name and the cell, so rows stacked under
@@ -34,7 +35,7 @@ Item {
         // the row's top instead of rising above it.
         anchors.verticalCenter: undefined
         y: Math.max(0, (enum_.height - height) / 2)
-        anchors.right: enum_.left
+        width: control.widthName
         height: implicitHeight
         maximumLineCount: undefined
         text: control.name

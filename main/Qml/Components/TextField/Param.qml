@@ -1,6 +1,7 @@
 import QtQuick
 import "." as TextField
 import "../Text" as Text
+import "../Columns.js" as Columns
 import "../Least.js" as Least
 
 Item {
@@ -8,18 +9,21 @@ Item {
 
     required property var param
     // The value's part of the row (the name's is the rest), but neither
-    // narrower than its text needs: the name on two lines at most.
+    // narrower than its text needs: the name on two lines at most, with its
+    // margin from the row's edge and as much clear of the field.
     property real shareValue: 0.3
-    property real widthValue: Least.fraction(textField, shareValue)
-    // The name takes what the field leaves, less the gap between them.
-    property real widthName: name.width
+    readonly property real nameNeed: Least.inPlace(name) + name.anchors.leftMargin
+    readonly property real valueNeed: Least.inPlace(textField)
+    property real widthValue: Columns.share(width, [1 - shareValue, shareValue], [nameNeed, valueNeed], true)[1]
+    // What the field leaves the name, less its margin either side.
+    property real widthName: width - widthValue - 2 * name.anchors.leftMargin
     property var valueValidator: null
     property string valueMask: ""
     property real valueMaxLength: 32767
     property bool passwordMode: false
 
-    // The name, the field and the margins along their line.
-    readonly property real leastWidth: Least.drawn(control)
+    // The name and the field side by side, each whole.
+    readonly property real leastWidth: nameNeed + valueNeed
 
     signal checkValid(string text)
     signal valid()
@@ -33,8 +37,7 @@ Item {
     Text.Name {
         id: name
 
-        anchors.right: textField.left
-        anchors.rightMargin: anchors.leftMargin
+        width: control.widthName
         height: control.height
         anchors.verticalCenter: textField.verticalCenter
         text: control.param.name ?? ""
