@@ -457,6 +457,13 @@ function nameAndValue(room, asked, name, value) {
     return split === undefined ? shares : [split, room - split]
 }
 
+// The width of an item that asks for `asked` where its row leaves it `room`:
+// narrower where the row needs that room, never narrower than `least`, what
+// the item needs itself.
+function yielding(asked, room, least) {
+    return Math.max(least, Math.min(asked, room))
+}
+
 // What a container's content needs: the least width of `item`, and the texts
 // that rows telling their own least width could not measure.
 function rowsLeast(item) {

@@ -1,5 +1,6 @@
 import QtQuick
 import main as App
+import "../../../Least.js" as Least
 import "../../../TextField" as TextField
 import "." as Row
 
@@ -29,8 +30,8 @@ Item {
         id: field
 
         anchors.top: parent.top
-        width: Math.min(90, Math.max(control.room - 2 - sign.width,
-                                     App.TextMeasure.whole(font, control.shown()) + leftPadding + rightPadding))
+        width: Least.yielding(90, control.room - 2 - sign.width,
+                              App.TextMeasure.whole(font, control.shown()) + leftPadding + rightPadding)
         value: control.shown()
         validator: DoubleValidator {
             locale: "en_US"

@@ -36,7 +36,7 @@ Item {
         anchors.rightMargin: 2
         anchors.top: parent.top
         coord: control.coord
-        room: control.width - control.widthName - direction.width - 2 - minute.width - degree.width
+        room: control.width - control.widthName - direction.width - anchors.rightMargin - minute.width - degree.width
     }
 
     Row.Minute {

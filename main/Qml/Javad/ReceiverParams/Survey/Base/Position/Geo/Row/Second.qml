@@ -8,21 +8,23 @@ Item {
     id: control
 
     required property var coord
-    // The width the row leaves the seconds: the field is 90 px wide where
-    // that is there, narrower where the row's label needs the room, but never
-    // narrower than its text.
+    // The width the row leaves the seconds.
     property real room: Infinity
 
-    width: Math.max(Least.of(control), Math.min(90 + 2 + sign.width, room))
+    // Set, not implicit: the field follows the row's width, and the measure
+    // takes an implicit width for what the item needs whatever its row.
+    width: field.width + 2 + sign.width
     implicitHeight: parent ? parent.height : 0
 
     TextField.Accepted {
         id: field
 
         anchors.top: parent.top
-        anchors.left: parent.left
         anchors.right: sign.left
         anchors.rightMargin: 2
+        // 90 px where the row leaves that, narrower where the row's label
+        // needs the room, never narrower than its text.
+        width: Least.yielding(90, control.room - anchors.rightMargin - sign.width, Least.of(field))
         value: String(control.coord.second ?? "")
 
         onSetValue: control.coord.second = text
