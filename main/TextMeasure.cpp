@@ -45,26 +45,36 @@ bool mayBreak(QStringView text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0530 || !c.isLetterOrNumber(); });
 }
 
-QList<Break> breaksOf(const QFont &font, const QString &text)
+// Lays `text` out as a text item sets it, in lines `width` wide, and hands
+// each line and the text as laid out to `take`.
+template<typename Take>
+void layOut(const QFont &font, const QString &text, QTextOption::WrapMode mode, qreal width, Take take)
 {
-    if (!mayBreak(text))
-        return {};
     QString drawn = text;
     // A text item takes a line end for a line separator.
     drawn.replace(u'\n', QChar::LineSeparator);
     QTextLayout layout(drawn, font);
     QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
+    option.setWrapMode(mode);
     layout.setTextOption(option);
-    QList<Break> breaks;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(0);
+        line.setLineWidth(width);
+        take(line, drawn);
+    }
+    layout.endLayout();
+}
+
+QList<Break> breaksOf(const QFont &font, const QString &text)
+{
+    if (!mayBreak(text))
+        return {};
+    QList<Break> breaks;
+    layOut(font, text, QTextOption::WordWrap, 0, [&](const QTextLine &line, const QString &drawn) {
         const qsizetype at = line.textStart();
         if (at > 0 && at < drawn.size())
             breaks << Break{at, drawn.at(at - 1) == QChar::LineSeparator};
-    }
-    layout.endLayout();
+    });
     return breaks;
 }
 
@@ -177,19 +187,10 @@ qreal TextMeasure::widestLine(const QFont &font, const QString &text, qreal widt
         return 0;
     if (whole(font, text) <= width)
         return advance(font, text);
-    QString drawn = text;
-    drawn.replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(drawn, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
+    // A text that grows with its lines breaks inside a run too wide for them.
     qreal widest = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        widest = qMax(widest, line.naturalTextWidth());
-    }
-    layout.endLayout();
+    layOut(font, text, QTextOption::WrapAtWordBoundaryOrAnywhere, width,
+           [&](const QTextLine &line, const QString &) { widest = qMax(widest, line.naturalTextWidth()); });
     return widest;
 }
 
