@@ -432,6 +432,21 @@ function inPlace(node, least) {
             + (fill || a.right === up.right ? margin(a, "right") : 0)
 }
 
+// The room `node` takes as a column of its row: its room in its container
+// (`inPlace`), and as much clear of the column beside it as its margin keeps
+// it from the container's edge.
+function inColumn(node, least) {
+    const a = node.anchors, up = node.parent
+    return inPlace(node, least) + (a.left === up?.left ? margin(a, "left") : 0)
+            + (a.right === up?.right ? margin(a, "right") : 0)
+}
+
+// The least widths of a name's and a value's columns as `nameAndValue`
+// shares them: each its widest run.
+function runColumns(name, value) {
+    return [name, value].map(text => inColumn(text, runsLeast(text)))
+}
+
 // Widths of a name and a value that share `room` as `asked`: the name set
 // from the row's left edge and the value from its right, each kept from its
 // edge by its anchor's margin and as much clear of the other, each wrapping
@@ -442,14 +457,14 @@ function inPlace(node, least) {
 function nameAndValue(room, asked, name, value) {
     const texts = [name, value]
     const margins = [name.anchors.leftMargin, value.anchors.rightMargin]
-    const runs = texts.map((text, i) => runsLeast(text) + 2 * margins[i])
+    const runs = runColumns(name, value)
     const shares = Columns.share(room, asked, runs, true)
     const lines = (text, width) => measure().widestLine(text.font, text.text, width - text.leftPadding - text.rightPadding)
     const apart = x => room - (margins[0] + name.leftPadding + lines(name, x))
                     - (lines(value, room - x) + value.rightPadding + margins[1]) >= measure().advance(name.font, " ")
     if (apart(shares[0]))
         return shares
-    const wholes = texts.map((text, i) => measure().whole(text.font, text.text) + clearOf(text) + 2 * margins[i])
+    const wholes = texts.map(text => inColumn(text, measure().whole(text.font, text.text) + clearOf(text)))
     const splits = [wholes[0], room - wholes[1], runs[0], room - runs[1]]
             .filter(x => x >= runs[0] && room - x >= runs[1])
             .sort((a, b) => Math.abs(a - shares[0]) - Math.abs(b - shares[0]))

@@ -15,8 +15,7 @@ Item {
     // The title's room beside the cell's least and its margin.
     readonly property real leastWidth: titleRoom + cell.widthLeast + cell.anchors.rightMargin
     // The title's widest run with its margin, and as much clear of the cell.
-    readonly property real titleRoom: Least.inPlace(label, App.TextMeasure.widestRun(label.font, control.title))
-                                      + label.anchors.leftMargin
+    readonly property real titleRoom: Least.inColumn(label, App.TextMeasure.widestRun(label.font, control.title))
 
     width: parent ? parent.width : 0
     implicitHeight: mainModel.collection.style.size.height.cell

@@ -19,8 +19,8 @@ Item {
     property real widthValue: Columns.share(width, [1 - shareValue, shareValue], [nameNeed, enum_.widthLeast], true)[1]
     property real widthName: width - widthValue - label.anchors.leftMargin - enum_.anchors.rightMargin
     // The name on two lines at most beside it, and the cell's least, each whole.
-    readonly property real nameNeed: Least.inPlace(label, Least.textLeast(label) - 2 * Least.padding(label.font))
-                                     + label.anchors.leftMargin + enum_.anchors.rightMargin
+    readonly property real nameNeed: Least.inColumn(label, Least.textLeast(label) - 2 * Least.padding(label.font))
+                                     + enum_.anchors.rightMargin
     readonly property real leastWidth: nameNeed + enum_.widthLeast
 
     width: parent ? parent.width : 0

@@ -15,8 +15,7 @@ Item {
     // narrower than it needs: the name wraps between its runs beside the
     // cell's least, with the margins either side of it.
     property real shareValue: 0.5
-    readonly property real nameNeed: Least.inPlace(name, Least.runsLeast(name)) + name.anchors.leftMargin
-                                     + enum_.anchors.rightMargin
+    readonly property real nameNeed: Least.inColumn(name, Least.runsLeast(name)) + enum_.anchors.rightMargin
     property real widthValue: Columns.share(width, [1 - shareValue, shareValue], [nameNeed, enum_.widthLeast], true)[1]
     // The name ends where the cell begins.
     property real widthName: width - widthValue - name.anchors.leftMargin - enum_.anchors.rightMargin

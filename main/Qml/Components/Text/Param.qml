@@ -13,8 +13,8 @@ Item {
     // with its margin (the name on its two lines, the value's widest run, a
     // longer value cut short), and takes that room from the other where not.
     // Each keeps as much clear of the other as of the row's edge.
-    readonly property real nameNeed: Least.inPlace(name) + name.anchors.leftMargin
-    readonly property real valueNeed: Least.inPlace(value, Least.runsLeast(value)) + value.anchors.rightMargin
+    readonly property real nameNeed: Least.inColumn(name)
+    readonly property real valueNeed: Least.inColumn(value, Least.runsLeast(value))
     readonly property var widths: Columns.share(width, [widthName, widthValue], [nameNeed, valueNeed], true)
 
     // The width at which neither the name nor the value gives up room to the

@@ -19,8 +19,7 @@ Item {
 
     // The name and the value wrap between their runs: each its widest whole,
     // with the margin that keeps it from the row's edge, as the columns ask.
-    readonly property real leastWidth: Least.runsLeast(name) + 2 * name.anchors.leftMargin
-                                       + Least.runsLeast(value) + 2 * value.anchors.rightMargin
+    readonly property real leastWidth: Least.runColumns(name, value).reduce((sum, least) => sum + least, 0)
 
     width: parent ? parent.width : 0
     height: Math.max(name.height, value.height)

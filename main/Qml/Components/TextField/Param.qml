@@ -12,7 +12,7 @@ Item {
     // narrower than its text needs: the name on two lines at most, with its
     // margin from the row's edge and as much clear of the field.
     property real shareValue: 0.3
-    readonly property real nameNeed: Least.inPlace(name) + name.anchors.leftMargin
+    readonly property real nameNeed: Least.inColumn(name)
     readonly property real valueNeed: Least.inPlace(textField)
     property real widthValue: Columns.share(width, [1 - shareValue, shareValue], [nameNeed, valueNeed], true)[1]
     // What the field leaves the name, less its margin either side.

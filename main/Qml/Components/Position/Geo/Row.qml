@@ -17,8 +17,7 @@ Item {
     // clear of the fields. The seconds' field gives it up where the row is
     // narrow; where even that leaves too little, the label stands on a line
     // of its own above the fields.
-    readonly property real widthName: Least.inPlace(label, App.TextMeasure.widestRun(label.font, control.name))
-                                      + label.anchors.leftMargin
+    readonly property real widthName: Least.inColumn(label, App.TextMeasure.widestRun(label.font, control.name))
     // The fields of fixed widths, as they tell them, and the margin between.
     readonly property real widthFields: Least.of(degree) + Least.of(minute) + second.anchors.rightMargin
                                         + Least.of(direction)
