@@ -15,11 +15,6 @@ Item {
     required property var modelMainToolbar
 
     readonly property bool activePage: modelMainToolbar.lastActivePage === page
-    // The name and the port's cell each take half the row, or the room
-    // their texts need: the name's widest run and the cell's least, with the
-    // margins along their line.
-    readonly property real leastWidth: Least.drawn(control)
-
     height: mainModel.collection.style.size.height.cell
     opacity: 0.9
 
@@ -37,6 +32,7 @@ Item {
 
         anchors.right: parent.right
         anchors.rightMargin: 2
+        // Half the row, where the name beside it has its room.
         width: Least.fraction(cell, 1 / 2)
         model: control.model
         stack: control.stack

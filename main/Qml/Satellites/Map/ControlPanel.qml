@@ -1,7 +1,6 @@
 import QtQuick
 import "../../Components" as Components
 import "../../Components/TextField" as TextField
-import "../../Components/Least.js" as Least
 import "ControlPanel" as ControlPanel
 
 // The strip under the sky plot: which systems it shows, and the receiver's
@@ -29,10 +28,6 @@ Item {
         const number = Number(trimmed.replace(",", "."))
         return trimmed === "" || !isFinite(number) ? 0 : Math.trunc(number)
     }
-
-    // The systems' row pages through its cells; the mask's name and field
-    // keep their widths: what stands along their line with its margins.
-    readonly property real leastWidth: Least.drawn(control)
 
     height: 60
 
